@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages Tavrin needs and that are missing.
+#   install-deps.sh run    what building and running the calendar needs
+#   install-deps.sh test   that, plus the test, fuzz and benchmark tools
+set -euo pipefail
+
+run_packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev
+    libglib2.0-dev pkg-config fonts-liberation2 fonts-dejavu-core xdg-utils)
+test_packages=(xvfb xdotool x11-utils x11-xserver-utils wmctrl openbox libfaketime
+    gsettings-desktop-schemas libglib2.0-bin dbus libbenchmark-dev clang libclang-rt-14-dev
+    procps)
+
+wanted=("${run_packages[@]}")
+if [[ "${1:-run}" == test ]]; then
+    wanted+=("${test_packages[@]}")
+fi
+
+missing=()
+for pkg in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$pkg")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
