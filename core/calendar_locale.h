@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+namespace Tavrin::Core {
+
+/// The user's locale as the calendar sees it: first day of the week, weekday
+/// and month names, separators and the date forms. Tests pin en_GB, en_US
+/// and de_DE.
+class CalendarLocale {
+public:
+    explicit CalendarLocale(QLocale locale = QLocale::system()) : m_locale(std::move(locale)) {}
+
+    [[nodiscard]] const QLocale &qlocale() const { return m_locale; }
+    [[nodiscard]] Qt::DayOfWeek firstDayOfWeek() const;
+    /// Weekday names; day is Qt's 1 (Monday) to 7 (Sunday).
+    [[nodiscard]] QString dayName(int day, QLocale::FormatType format = QLocale::LongFormat) const;
+    /// Month names for 1 to 12, in the standalone form.
+    [[nodiscard]] QString monthName(int month, QLocale::FormatType format = QLocale::LongFormat) const;
+    [[nodiscard]] QString dateSeparator() const;
+    [[nodiscard]] QString timeSeparator() const;
+    /// The locale's short date form with a four-digit year, so that what an
+    /// export writes an import reads back.
+    [[nodiscard]] QString shortDateFormat() const;
+    [[nodiscard]] QString shortDate(QDate date) const;
+    [[nodiscard]] QDate parseShortDate(const QString &text) const;
+    [[nodiscard]] QString longDate(QDate date) const;
+    [[nodiscard]] QString dateTime(const QDateTime &dateTime) const;
+
+private:
+    QLocale m_locale;
+};
+
+} // namespace Tavrin::Core

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window/calendar_labels.h"
+
+#include "support/twips.h"
+
+#include <QMouseEvent>
+
+namespace Tavrin::MainWindow {
+
+namespace {
+
+int buttonCode(Qt::MouseButtons buttons)
+{
+    int code = 0;
+    if (buttons & Qt::LeftButton)
+        code |= 1;
+    if (buttons & Qt::RightButton)
+        code |= 2;
+    if (buttons & Qt::MiddleButton)
+        code |= 4;
+    return code;
+}
+
+int shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    int code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= 1;
+    if (modifiers & Qt::ControlModifier)
+        code |= 2;
+    if (modifiers & Qt::AltModifier)
+        code |= 4;
+    return code;
+}
+
+QPoint twipsOf(const QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    return {Support::pixelsToTwipsX(p.x()), Support::pixelsToTwipsY(p.y())};
+}
+
+} // namespace
+
+CalendarLabel::CalendarLabel(QWidget *parent) : QLabel(parent)
+{
+    setMouseTracking(true);
+}
+
+void CalendarLabel::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint t = twipsOf(event);
+    emit mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), t.x(), t.y());
+}
+
+void CalendarLabel::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint t = twipsOf(event);
+    emit mouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), t.x(), t.y());
+}
+
+void CalendarLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint t = twipsOf(event);
+    emit mouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), t.x(), t.y());
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void CalendarLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+    else
+        mousePressEvent(event);
+}
+
+} // namespace Tavrin::MainWindow

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLabel>
+
+#include <array>
+
+namespace Tavrin::MainWindow {
+
+/// A label that reports its mouse events as the calendar's handlers take
+/// them: button (1 left, 2 right), Shift/Ctrl/Alt state, and X, Y in twips
+/// relative to the label.
+class CalendarLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit CalendarLabel(QWidget *parent = nullptr);
+
+signals:
+    void mouseDown(int button, int shift, int x, int y);
+    void mouseMove(int button, int shift, int x, int y);
+    void mouseUp(int button, int shift, int x, int y);
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
+
+constexpr int boxCount = 37;
+constexpr int dayCount = 7;
+
+/// The labels of the calendar window, by their fixed names. The window owns
+/// them; layout, colouring and shaping work through this record.
+struct CalendarLabels {
+    QWidget *window = nullptr;
+    CalendarLabel *Which_Month_Lbl = nullptr;
+    CalendarLabel *Prev_Month_Lbl = nullptr;
+    CalendarLabel *Next_Month_Lbl = nullptr;
+    std::array<CalendarLabel *, dayCount> Day_Lbl{};
+    std::array<CalendarLabel *, boxCount> Box_Lbl{};
+    std::array<CalendarLabel *, boxCount> Box_Caption_Lbl{};
+    QLabel *DotDotDot_Lbl = nullptr;
+};
+
+} // namespace Tavrin::MainWindow

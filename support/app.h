@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/app_state.h"
+#include "core/calendar_locale.h"
+#include "core/clock.h"
+#include "core/prompter.h"
+#include "core/settings_store.h"
+#include "support/platform/desktop_shell.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace Tavrin::Support {
+
+/// The application context: one per run, made in main() (or by a test) and
+/// passed by reference to every window. It owns nothing it is handed.
+struct App {
+    App(Core::SettingsStore &settings, Core::Prompter &prompter, Core::Clock &clock,
+        Core::CalendarLocale locale, DesktopShell &desktop, QString programFolder)
+        : settings(settings), prompter(prompter), clock(clock), locale(std::move(locale)),
+          desktop(desktop), programFolder(std::move(programFolder))
+    {
+    }
+
+    Core::AppState state;
+    Core::SettingsStore &settings;
+    Core::Prompter &prompter;
+    Core::Clock &clock;
+    Core::CalendarLocale locale;
+    DesktopShell &desktop;
+    /// The folder of calendar.dat and the theme packs, without a trailing separator.
+    QString programFolder;
+
+    /// The windows that exist once each; null until first used.
+    QPointer<QWidget> mainFrm;
+    QPointer<QWidget> editFrm;
+    QPointer<QWidget> settingsFrm;
+    QPointer<QWidget> splashFrm;
+
+    /// Opens the settings dialog, not modal. Set by whoever links the dialog.
+    std::function<void()> showSettingsDialog;
+};
+
+} // namespace Tavrin::Support

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QRect>
+#include <QRegion>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+class QWidget;
+
+namespace Tavrin::Support {
+
+/// What the running desktop offers the calendar window.
+struct DesktopProbe {
+    /// A desktop layer the window can live on exists.
+    bool desktopFound = false;
+    /// The desktop shows icons in a window of its own, whose label colours
+    /// can be read.
+    bool iconListFound = false;
+    /// Icon label colours in blue-green-red order; -1 background means none.
+    qint32 iconBackColour = 0;
+    qint32 iconTextColour = 0;
+};
+
+/// The desktop shell: the layer below ordinary windows, the work area and
+/// window shapes. One backend per windowing system, and a headless one.
+class DesktopShell {
+public:
+    virtual ~DesktopShell() = default;
+
+    [[nodiscard]] virtual QString backendName() const = 0;
+    /// Looks for the desktop layer and the icons window.
+    [[nodiscard]] virtual DesktopProbe probe() = 0;
+    /// Puts the window on the desktop layer. Called once, before it is shown.
+    virtual void attach(QWidget *window) = 0;
+    /// The primary screen's work area in pixels.
+    [[nodiscard]] virtual QRect workArea() const = 0;
+    /// Cuts the window to the region (window pixels); an empty region clears it.
+    virtual void setShape(QWidget *window, const QRegion &region) = 0;
+};
+
+/// Records what it was asked and answers what the test set; used on the
+/// offscreen platform and by the tests.
+class HeadlessDesktopShell final : public DesktopShell {
+public:
+    [[nodiscard]] QString backendName() const override { return QStringLiteral("headless"); }
+    [[nodiscard]] DesktopProbe probe() override { return m_probe; }
+    void attach(QWidget *window) override { m_attached = window; }
+    [[nodiscard]] QRect workArea() const override { return m_workArea; }
+    void setShape(QWidget *window, const QRegion &region) override;
+
+    void setProbe(const DesktopProbe &probe) { m_probe = probe; }
+    void setWorkArea(const QRect &rect) { m_workArea = rect; }
+    [[nodiscard]] QWidget *attachedWindow() const { return m_attached; }
+    [[nodiscard]] QRegion lastShape() const { return m_shape; }
+
+private:
+    DesktopProbe m_probe;
+    QRect m_workArea{0, 0, 1024, 738};
+    QWidget *m_attached = nullptr;
+    QRegion m_shape;
+};
+
+/// The backend for the running platform: X11 when Qt runs on xcb with a
+/// connection, else headless.
+[[nodiscard]] std::unique_ptr<DesktopShell> createDesktopShell();
+
+} // namespace Tavrin::Support

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace Tavrin::Support {
+
+/// Screen twips per pixel (1440 / logical dpi), horizontally and vertically.
+[[nodiscard]] double twipsPerPixelX();
+[[nodiscard]] double twipsPerPixelY();
+
+[[nodiscard]] int twipsToPixelsX(int twips);
+[[nodiscard]] int twipsToPixelsY(int twips);
+[[nodiscard]] int pixelsToTwipsX(int pixels);
+[[nodiscard]] int pixelsToTwipsY(int pixels);
+
+/// Places a widget by its geometry in twips (relative to its parent, or the
+/// screen for a window). The twips are kept on the widget, so that what was
+/// set reads back exactly, whatever the pixel rounding.
+void setTwipsGeometry(QWidget *widget, const QRect &twips);
+void moveTwips(QWidget *widget, const QPoint &topLeft);
+/// The geometry last set in twips; for a widget never placed that way, its
+/// pixel geometry converted.
+[[nodiscard]] QRect twipsGeometry(const QWidget *widget);
+
+} // namespace Tavrin::Support
