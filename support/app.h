@@ -7,6 +7,8 @@
 #include "core/prompter.h"
 #include "core/settings_store.h"
 #include "support/platform/desktop_shell.h"
+#include "support/platform/logon_start.h"
+#include "support/platform/wallpaper.h"
 
 #include <QPointer>
 #include <QString>
@@ -32,6 +34,10 @@ struct App {
     Core::Clock &clock;
     Core::CalendarLocale locale;
     DesktopShell &desktop;
+    /// The desktop wallpaper and the logon-start entry; set by main() or a
+    /// test, null where the caller has none.
+    WallpaperService *wallpaper = nullptr;
+    LogonStartService *logonStart = nullptr;
     /// The folder of calendar.dat and the theme packs, without a trailing separator.
     QString programFolder;
 

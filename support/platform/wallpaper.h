@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace Tavrin::Support {
+
+/// How a picture covers the desktop. The numbers are the display modes the
+/// theme packs and the settings use.
+enum class WallpaperLayout { Centre = 0, Tile = 1, Stretch = 2 };
+
+/// The picture the desktop shows and how. An empty path means no picture.
+struct WallpaperState {
+    QString path;
+    WallpaperLayout layout = WallpaperLayout::Centre;
+
+    friend bool operator==(const WallpaperState &, const WallpaperState &) = default;
+};
+
+/// The layout of a display mode: 0 centred, 1 tiled, 2 and any other value
+/// stretched.
+[[nodiscard]] WallpaperLayout layoutFromDisplayMode(int mode);
+
+/// The Windows-style "TileWallpaper" value of a layout: "1" for tiled, else "0".
+[[nodiscard]] QString tileWallpaperValue(WallpaperLayout layout);
+/// The Windows-style "WallpaperStyle" value of a layout: "2" for stretched,
+/// else "0" (a tiled picture is style "0" with "TileWallpaper" "1").
+[[nodiscard]] QString wallpaperStyleValue(WallpaperLayout layout);
+/// The layout the two Windows-style values describe: "TileWallpaper" "1" is
+/// tiled, otherwise "WallpaperStyle" "2" (or any other non-zero style) is
+/// stretched, otherwise centred.
+[[nodiscard]] WallpaperLayout layoutFromWindowsValues(const QString &tileWallpaper,
+                                                      const QString &wallpaperStyle);
+
+/// The desktop wallpaper: set a picture with a layout or none, and read back
+/// what is shown. One backend per desktop mechanism, and a headless one.
+class WallpaperService {
+public:
+    virtual ~WallpaperService() = default;
+
+    /// A short name of the mechanism ("gnome", "xfconf", "root-pixmap", ...).
+    [[nodiscard]] virtual QString backendName() const = 0;
+    /// False where the desktop has no wallpaper mechanism this service knows;
+    /// setting then does nothing and reading gives nothing.
+    [[nodiscard]] virtual bool isSupported() const { return true; }
+    /// Shows the picture at path with the layout; an empty path removes the
+    /// picture. True when the desktop took it. Never shows a message.
+    virtual bool setWallpaper(const QString &path, WallpaperLayout layout) = 0;
+    /// What the desktop shows now, or nothing when that cannot be read.
+    [[nodiscard]] virtual std::optional<WallpaperState> current() const = 0;
+};
+
+/// Records every request and reads back the last one; used on the offscreen
+/// platform and by tests. It can be told to act as an unsupported desktop.
+class HeadlessWallpaperService final : public WallpaperService {
+public:
+    [[nodiscard]] QString backendName() const override { return QStringLiteral("headless"); }
+    [[nodiscard]] bool isSupported() const override { return m_supported; }
+    bool setWallpaper(const QString &path, WallpaperLayout layout) override;
+    [[nodiscard]] std::optional<WallpaperState> current() const override;
+
+    void setSupported(bool supported) { m_supported = supported; }
+    /// Sets what current() reports, as if another program had set it.
+    void setCurrent(const std::optional<WallpaperState> &state) { m_current = state; }
+    /// Every setWallpaper() call, oldest first.
+    [[nodiscard]] const QList<WallpaperState> &requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
+
+private:
+    bool m_supported = true;
+    std::optional<WallpaperState> m_current;
+    QList<WallpaperState> m_requests;
+};
+
+/// The backend for the running session, chosen from the desktop it names
+/// (XDG_CURRENT_DESKTOP, DESKTOP_SESSION) and what runs on it; headless on
+/// the offscreen platform. Costs nothing up front: the desktop is probed and
+/// connections are made on first use.
+[[nodiscard]] std::unique_ptr<WallpaperService> createWallpaperService();
+
+} // namespace Tavrin::Support
