@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/prompter.h"
+#include "core/settings_store.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QLockFile;
+class QSettings;
+class QWidget;
+
+namespace Tavrin::Support {
+
+/// The settings store over QSettings in INI form: ~/.config/Tavrin/Tavrin.conf
+/// (XDG_CONFIG_HOME respected), groups "Settings" and "Colours". Values are
+/// kept as exactly the texts given.
+class QtSettingsStore final : public Core::SettingsStore {
+public:
+    /// The per-user store of organisation and application "Tavrin".
+    QtSettingsStore();
+    /// A store in the given INI file.
+    explicit QtSettingsStore(const QString &filePath);
+    ~QtSettingsStore() override;
+
+    [[nodiscard]] std::optional<QString> value(const QString &section, const QString &key) const override;
+    void setValue(const QString &section, const QString &key, const QString &text) override;
+
+    /// The file behind the store.
+    [[nodiscard]] QString fileName() const;
+    /// Writes pending changes to the file; false when it could not be written.
+    bool sync();
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};
+
+/// Message boxes as modal QMessageBox; the nested event loop keeps timers running.
+class QtPrompter final : public Core::Prompter {
+public:
+    explicit QtPrompter(QWidget *parent = nullptr) : m_parent(parent) {}
+    Core::MsgResult show(const QString &text, const QString &title, Core::MsgIcon icon,
+                         Core::MsgButtons buttons = Core::MsgButtons::Ok) override;
+    void setParent(QWidget *parent) { m_parent = parent; }
+
+private:
+    QWidget *m_parent = nullptr;
+};
+
+/// The program folder: "--home DIR" (or "--home=DIR") among the arguments,
+/// else TAVRIN_HOME, else the per-user data folder. Created when missing;
+/// absolute and without a trailing separator.
+[[nodiscard]] QString resolveProgramFolder(const QStringList &arguments);
+
+/// One running copy per user: a lock file "tavrin.lock" in the runtime folder,
+/// held for the object's life. A lock left by a crashed copy does not block.
+class SingleInstance {
+public:
+    SingleInstance();
+    /// A lock in the given folder instead of the runtime folder (tests).
+    explicit SingleInstance(const QString &folder);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance &) = delete;
+    SingleInstance &operator=(const SingleInstance &) = delete;
+
+    /// Takes the lock; false when another live copy holds it. True again
+    /// once held.
+    [[nodiscard]] bool acquire();
+    [[nodiscard]] bool isHeld() const;
+    [[nodiscard]] QString lockPath() const { return m_path; }
+
+private:
+    QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+/// True when another copy of the program is already running, i.e. the lock
+/// could not be taken. The start-up check of the main window.
+[[nodiscard]] bool Check_For_Multiple(SingleInstance &instance);
+
+/// Maps the fonts the layouts name ("Tahoma", "MS Sans Serif", "Microsoft Sans
+/// Serif") to Liberation Sans, then DejaVu Sans. Call once after QApplication.
+void installFontSubstitutions();
+
+} // namespace Tavrin::Support
