@@ -49,6 +49,16 @@ struct App {
 
     /// Opens the settings dialog, not modal. Set by whoever links the dialog.
     std::function<void()> showSettingsDialog;
+
+    /// A balloon tooltip window is open; the compact timer leaves the window
+    /// full while it is set.
+    bool BalloonVisible = false;
+    /// Set by the main window: lays the shown month out again (headers, boxes,
+    /// texts, colours, today), as every balloon asks when it opens.
+    std::function<void()> redrawShownMonth;
+    /// Set by the main window: starts Compact_Timer again (a window that kept
+    /// the calendar in use has closed).
+    std::function<void()> restartCompactTimer;
 };
 
 } // namespace Tavrin::Support
