@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
@@ -44,7 +46,6 @@ public:
     /// A new balloon owned by owner (main window or settings dialog). Loading
     /// it sets App::BalloonVisible.
     frmBalloon(Support::App &app, QWidget *owner);
-    ~frmBalloon() override;
 
     /// Fills, sizes, shapes and places the balloon. lPosX and lPosY are the
     /// left and top edge in screen twips; 0 places it next to the day box
@@ -76,7 +77,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -92,6 +92,9 @@ private:
     void SetRoundRegion();
     void fitTextHeight();
     void setInsideSizePixels(int width, int height);
+    /// The other balloons of this program that are loaded and not yet unloaded.
+    [[nodiscard]] QList<frmBalloon *> otherOpenBalloons() const;
+    [[nodiscard]] QRect captionTwips(qint16 index) const;
 
     Support::App &m_app;
     bool m_loaded = false;

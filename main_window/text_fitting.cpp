@@ -1,0 +1,310 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window/text_fitting.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QLabel>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <vector>
+
+namespace Tavrin::MainWindow {
+
+namespace {
+
+const QString lineBreak = QStringLiteral("\r\n");
+const QString ellipsis = QStringLiteral("...");
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+int lineAdvance(const QFontMetrics &metrics, QStringView line)
+{
+    return line.isEmpty() ? 0 : metrics.horizontalAdvance(line.toString());
+}
+
+/// The grapheme cluster boundaries of a text, found as far as they are asked
+/// for: a fitting looks at the first few dozen characters of a text that may
+/// be thousands long. Boundary 0 is the start of the text.
+class Graphemes {
+public:
+    explicit Graphemes(QStringView text) : m_text(text)
+    {
+        m_bounds.push_back(0);
+        m_complete = text.isEmpty();
+    }
+
+    /// Whether boundary k exists (k <= number of graphemes).
+    bool has(qsizetype k)
+    {
+        while (qsizetype(m_bounds.size()) <= k && !m_complete)
+            extend();
+        return qsizetype(m_bounds.size()) > k;
+    }
+    qsizetype at(qsizetype k) const { return m_bounds[size_t(k)]; }
+    qsizetype count()
+    {
+        while (!m_complete)
+            extend();
+        return qsizetype(m_bounds.size()) - 1;
+    }
+
+private:
+    // Segments a window that starts at the last boundary found. Grapheme
+    // rules look only backwards from a break and never across a boundary, so
+    // the text from a boundary segments as it does within the whole text. A
+    // window that stops short of the end only vouches for boundaries with a
+    // whole code point after them (a cut surrogate pair would look like a
+    // control character).
+    void extend()
+    {
+        const qsizetype start = m_bounds.back();
+        const qsizetype rest = m_text.size() - start;
+        for (;;) {
+            const qsizetype length = std::min(rest, m_window);
+            const bool toEnd = length == rest;
+            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, m_text.data() + start, length);
+            bool added = false;
+            for (qsizetype p = finder.toNextBoundary(); p > 0; p = finder.toNextBoundary()) {
+                if (!toEnd && p + 2 > length)
+                    break;
+                m_bounds.push_back(start + p);
+                added = true;
+            }
+            if (toEnd) {
+                m_complete = true;
+                return;
+            }
+            m_window *= 2;
+            if (added)
+                return;
+        }
+    }
+
+    QStringView m_text;
+    std::vector<qsizetype> m_bounds;
+    qsizetype m_window = 64;
+    bool m_complete = false;
+};
+
+/// Widths of prefixes of one text as a label draws them: each line measured
+/// on its own, the widest counting. Whole lines are measured once.
+class PrefixWidths {
+public:
+    PrefixWidths(const QFontMetrics &metrics, QStringView text) : m_metrics(metrics), m_text(text) {}
+
+    int width(qsizetype end)
+    {
+        scanTo(end);
+        const auto line = std::upper_bound(m_lineStart.begin(), m_lineStart.end(), end) - 1;
+        const size_t i = size_t(line - m_lineStart.begin());
+        qsizetype partEnd = end;
+        while (partEnd > *line && isLineBreak(m_text[partEnd - 1]))
+            --partEnd;
+        return std::max(m_widestBefore[i], lineAdvance(m_metrics, m_text.sliced(*line, partEnd - *line)));
+    }
+
+private:
+    void scanTo(qsizetype end)
+    {
+        while (m_scanned < end) {
+            const QChar c = m_text[m_scanned];
+            if (!isLineBreak(c)) {
+                ++m_scanned;
+                continue;
+            }
+            qsizetype next = m_scanned + 1;
+            if (c == u'\r' && next < m_text.size() && m_text[next] == u'\n')
+                ++next;
+            const qsizetype start = m_lineStart.back();
+            const int w = lineAdvance(m_metrics, m_text.sliced(start, m_scanned - start));
+            m_widestBefore.push_back(std::max(m_widestBefore.back(), w));
+            m_lineStart.push_back(next);
+            m_scanned = next;
+        }
+    }
+
+    const QFontMetrics &m_metrics;
+    QStringView m_text;
+    std::vector<qsizetype> m_lineStart{0};
+    std::vector<int> m_widestBefore{0};
+    qsizetype m_scanned = 0;
+};
+
+/// The text without its last count grapheme clusters (empty when it has
+/// fewer).
+QStringView withoutLastGraphemes(QStringView text, int count)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    finder.toEnd();
+    qsizetype p = text.size();
+    for (int i = 0; i < count && p > 0; ++i)
+        p = finder.toPreviousBoundary();
+    return text.first(std::max<qsizetype>(p, 0));
+}
+
+} // namespace
+
+int textWidth(const QFontMetrics &metrics, QStringView text)
+{
+    int widest = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isLineBreak(text[i]))
+            continue;
+        widest = std::max(widest, lineAdvance(metrics, text.sliced(start, i - start)));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    return std::max(widest, lineAdvance(metrics, text.sliced(start)));
+}
+
+qsizetype fittingPrefixLength(const QFontMetrics &metrics, QStringView text, int width)
+{
+    if (text.isEmpty())
+        return 0;
+
+    // Advance widths are not strictly monotonic in the prefix: a kerning
+    // pair, a contextual (Arabic) form or a ligature can make a longer prefix
+    // a little narrower than a shorter one. Appending text only reshapes the
+    // end of what is already there, by less than the widest glyph, so once a
+    // prefix is wider than the label by two widest glyphs no longer prefix
+    // can fit again. The search below bisects for the first prefix that is
+    // that clearly too wide and then walks back one grapheme at a time to the
+    // first that fits, which is what cutting one character at a time from the
+    // end finds.
+    const qint64 slack = 2 * qint64(std::max({metrics.maxWidth(), metrics.height(), 1}));
+    const qint64 over = qint64(width) + slack;
+
+    Graphemes graphemes(text);
+    PrefixWidths widths(metrics, text);
+    QHash<qsizetype, int> measured;
+    auto widthOf = [&](qsizetype k) {
+        const auto found = measured.constFind(k);
+        if (found != measured.constEnd())
+            return *found;
+        const int w = widths.width(graphemes.at(k));
+        measured.insert(k, w);
+        return w;
+    };
+    auto clearlyTooWide = [&](qsizetype k) { return widthOf(k) >= over; };
+
+    // below: not clearly too wide; above: clearly too wide, or -1 for none.
+    qsizetype below = 0;
+    qsizetype above = -1;
+    for (qsizetype k = 1;; k *= 2) {
+        if (!graphemes.has(k)) {
+            const qsizetype all = graphemes.count();
+            if (all > below) {
+                if (clearlyTooWide(all))
+                    above = all;
+                else
+                    below = all;
+            }
+            break;
+        }
+        if (clearlyTooWide(k)) {
+            above = k;
+            break;
+        }
+        below = k;
+    }
+    if (above != -1) {
+        while (above - below > 1) {
+            const qsizetype middle = below + (above - below) / 2;
+            if (clearlyTooWide(middle))
+                above = middle;
+            else
+                below = middle;
+        }
+    }
+    for (qsizetype k = below; k > 0; --k) {
+        if (widthOf(k) < width)
+            return graphemes.at(k);
+    }
+    return 0;
+}
+
+QString fitCaption(const QFontMetrics &metrics, const QString &text, int width, qint16 style)
+{
+    auto cutWithEllipsis = [](QStringView piece) { return withoutLastGraphemes(piece, 3).toString() + ellipsis; };
+
+    QStringView remaining(text);
+    qsizetype cut = fittingPrefixLength(metrics, remaining, width);
+    if (style == 0)
+        return cut == remaining.size() ? text : cutWithEllipsis(remaining.first(cut));
+
+    QString lines[3];
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            cut = fittingPrefixLength(metrics, remaining, width);
+        if (cut == remaining.size()) {
+            lines[i] = remaining.toString();
+            break;
+        }
+        if (i == 2) {
+            lines[i] = cutWithEllipsis(remaining.first(cut));
+            break;
+        }
+        lines[i] = remaining.first(cut).toString();
+        remaining = remaining.sliced(cut);
+    }
+    return lines[0] + lineBreak + lines[1] + lineBreak + lines[2];
+}
+
+void DotDotDot(const QString &Str, QLabel *Output_Lbl, QLabel *DotDotDot_Lbl, qint16 dddStyle)
+{
+    if (!Output_Lbl)
+        return;
+    // Event texts are shown as typed: a text that happens to look like
+    // markup must not be rendered as rich text.
+    Output_Lbl->setTextFormat(Qt::PlainText);
+    Output_Lbl->setText(fitCaption(QFontMetrics(Output_Lbl->font()), Str, Output_Lbl->width(), dddStyle));
+    if (DotDotDot_Lbl) {
+        DotDotDot_Lbl->setTextFormat(Qt::PlainText);
+        DotDotDot_Lbl->setText(Str);
+    }
+}
+
+void Get_Line(QLabel *Output_Lbl, QLabel *DotDotDot_Lbl)
+{
+    if (!Output_Lbl || !DotDotDot_Lbl)
+        return;
+    const QString scratch = DotDotDot_Lbl->text();
+    const qsizetype cut = fittingPrefixLength(QFontMetrics(Output_Lbl->font()), scratch, Output_Lbl->width());
+    DotDotDot_Lbl->setText(scratch.left(cut));
+}
+
+void Clear_Tooltips(CalendarLabels &labels)
+{
+    for (int i = 0; i < boxCount; ++i) {
+        if (labels.Box_Caption_Lbl[size_t(i)])
+            labels.Box_Caption_Lbl[size_t(i)]->setToolTip(QString());
+        if (labels.Box_Lbl[size_t(i)])
+            labels.Box_Lbl[size_t(i)]->setToolTip(QString());
+    }
+}
+
+void Set_Box_Tooltip(CalendarLabels &labels, int index, const QString &text)
+{
+    if (index < 0 || index >= boxCount)
+        return;
+    // Qt renders a tooltip that looks like markup as rich text; such a text
+    // is escaped so that it shows as typed.
+    QString tip = text;
+    if (Qt::mightBeRichText(tip)) {
+        tip.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        tip = Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal);
+    }
+    if (labels.Box_Lbl[size_t(index)])
+        labels.Box_Lbl[size_t(index)]->setToolTip(tip);
+    if (labels.Box_Caption_Lbl[size_t(index)])
+        labels.Box_Caption_Lbl[size_t(index)]->setToolTip(tip);
+}
+
+} // namespace Tavrin::MainWindow
