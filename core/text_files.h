@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace Tavrin::Core {
+
+/// Decodes the bytes of a text file: UTF-8, or Windows-1252 where the bytes
+/// are not valid UTF-8 (files written on Windows). A leading UTF-8 byte order
+/// mark is dropped.
+[[nodiscard]] QString decodeText(const QByteArray &bytes);
+
+/// Encodes text for a file: UTF-8, without a byte order mark.
+[[nodiscard]] QByteArray encodeText(const QString &text);
+
+/// What went wrong with a file, and which file.
+struct FileError {
+    enum Code { None, NotFound, ReadFailed, WriteFailed } code = None;
+    QString path;
+};
+
+/// Reads and decodes a whole text file. NotFound when no such file exists,
+/// ReadFailed when it exists but cannot be read.
+[[nodiscard]] std::optional<QString> readTextFile(const QString &path, FileError *error = nullptr);
+
+/// Replaces the file's content with bytes through a temporary file renamed
+/// over it; on a failure the old file stays whole and WriteFailed is set.
+[[nodiscard]] bool writeFileAtomically(const QString &path, const QByteArray &bytes, FileError *error = nullptr);
+
+/// True when a file (not a folder) of that path exists; any failure of the
+/// test counts as not existing.
+[[nodiscard]] bool File_Exists(const QString &path);
+
+} // namespace Tavrin::Core
