@@ -1,2 +1,161 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/calendar_locale.h"
+
+#include <QList>
+
+namespace Tavrin::Core {
+
+namespace {
+
+/// A locale format cut into its fields (runs of one letter) and the literal
+/// text between them, quotes resolved.
+struct FormatPiece {
+    bool field = false;
+    QString text;
+};
+
+QList<FormatPiece> splitFormat(const QString &format)
+{
+    QList<FormatPiece> pieces;
+    const auto appendLiteral = [&pieces](QStringView text) {
+        if (pieces.isEmpty() || pieces.last().field)
+            pieces.append({false, QString()});
+        pieces.last().text += text;
+    };
+    qsizetype i = 0;
+    while (i < format.size()) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            // '' is a quote; 'text' is literal text.
+            const qsizetype close = format.indexOf(u'\'', i + 1);
+            if (close == i + 1) {
+                appendLiteral(u"'");
+                i += 2;
+                continue;
+            }
+            const qsizetype end = close < 0 ? format.size() : close;
+            appendLiteral(QStringView(format).sliced(i + 1, end - i - 1));
+            i = close < 0 ? format.size() : close + 1;
+            continue;
+        }
+        if (c.isLetter() && c.unicode() < 128) {
+            qsizetype end = i;
+            while (end < format.size() && format[end] == c)
+                ++end;
+            pieces.append({true, format.sliced(i, end - i)});
+            i = end;
+            continue;
+        }
+        appendLiteral(QStringView(format).sliced(i, 1));
+        ++i;
+    }
+    return pieces;
+}
+
+/// The literal text between the first two fields of the format drawn from
+/// the given letters, e.g. "/" in "dd/MM/yyyy" or ":" in "AP h:mm".
+QString separatorBetween(const QString &format, QStringView letters, const QString &fallback)
+{
+    const QList<FormatPiece> pieces = splitFormat(format);
+    const auto isWanted = [&letters](const FormatPiece &piece) {
+        return piece.field && letters.contains(piece.text[0]);
+    };
+    for (qsizetype i = 0; i + 2 < pieces.size(); ++i) {
+        if (isWanted(pieces[i]) && !pieces[i + 1].field && isWanted(pieces[i + 2]))
+            return pieces[i + 1].text;
+    }
+    return fallback;
+}
+
+QString joinFormat(const QList<FormatPiece> &pieces)
+{
+    QString format;
+    for (const FormatPiece &piece : pieces) {
+        if (piece.field) {
+            format += piece.text;
+            continue;
+        }
+        bool plain = true;
+        for (QChar c : piece.text)
+            plain = plain && !c.isLetter() && c != u'\'';
+        if (plain) {
+            format += piece.text;
+        } else {
+            QString quoted = piece.text;
+            quoted.replace(QStringLiteral("'"), QStringLiteral("''"));
+            format += u'\'' + quoted + u'\'';
+        }
+    }
+    return format;
+}
+
+} // namespace
+
+Qt::DayOfWeek CalendarLocale::firstDayOfWeek() const { return m_locale.firstDayOfWeek(); }
+
+QString CalendarLocale::dayName(int day, QLocale::FormatType format) const
+{
+    // The standalone form: the names stand alone in headers and titles.
+    return m_locale.standaloneDayName(day, format);
+}
+
+QString CalendarLocale::monthName(int month, QLocale::FormatType format) const
+{
+    return m_locale.standaloneMonthName(month, format);
+}
+
+QString CalendarLocale::dateSeparator() const
+{
+    return separatorBetween(m_locale.dateFormat(QLocale::ShortFormat), u"dMy", QStringLiteral("/"));
+}
+
+QString CalendarLocale::timeSeparator() const
+{
+    return separatorBetween(m_locale.timeFormat(QLocale::ShortFormat), u"hHms", QStringLiteral(":"));
+}
+
+QString CalendarLocale::shortDateFormat() const
+{
+    QList<FormatPiece> pieces = splitFormat(m_locale.dateFormat(QLocale::ShortFormat));
+    for (FormatPiece &piece : pieces) {
+        if (piece.field && piece.text[0] == u'y')
+            piece.text = QStringLiteral("yyyy");
+    }
+    return joinFormat(pieces);
+}
+
+QString CalendarLocale::shortDate(QDate date) const { return m_locale.toString(date, shortDateFormat()); }
+
+QDate CalendarLocale::parseShortDate(const QString &text) const
+{
+    const QString trimmed = text.trimmed();
+    const QString format = shortDateFormat();
+    QDate date = m_locale.toDate(trimmed, format);
+    if (date.isValid())
+        return date;
+    // Written by hand or by another program, days and months may come
+    // without their leading zero: single-letter fields take one or two digits.
+    QList<FormatPiece> pieces = splitFormat(format);
+    for (FormatPiece &piece : pieces) {
+        if (piece.field && (piece.text == u"dd" || piece.text == u"MM"))
+            piece.text.truncate(1);
+    }
+    return m_locale.toDate(trimmed, joinFormat(pieces));
+}
+
+QString CalendarLocale::longDate(QDate date) const { return m_locale.toString(date, QLocale::LongFormat); }
+
+QString CalendarLocale::dateTime(const QDateTime &dateTime) const
+{
+    // Short date and long time, as the general form shows them, without the
+    // time zone that Qt's long time form carries.
+    QList<FormatPiece> pieces = splitFormat(m_locale.timeFormat(QLocale::LongFormat));
+    pieces.removeIf([](const FormatPiece &piece) { return piece.field && piece.text[0] == u't'; });
+    QString timeFormat = joinFormat(pieces).trimmed();
+    if (timeFormat.endsWith(u"()"))
+        timeFormat = timeFormat.chopped(2).trimmed();
+    return m_locale.toString(dateTime.date(), shortDateFormat()) + u' '
+        + m_locale.toString(dateTime.time(), timeFormat);
+}
+
+} // namespace Tavrin::Core
