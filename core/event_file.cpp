@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/event_file.h"
+
+#include "core/calendar_locale.h"
+#include "core/dates.h"
+#include "core/field_reader.h"
+#include "core/text_files.h"
+
+namespace Tavrin::Core {
+
+namespace {
+
+constexpr int yearlyYear = 9999;
+
+// A decimal number of ASCII digits only; -1 for anything else. Values are
+// capped well above every valid day, month and year so that a long run of
+// digits cannot overflow.
+int parseNumber(QStringView text)
+{
+    if (text.isEmpty())
+        return -1;
+    int value = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < u'0' || u > u'9')
+            return -1;
+        value = value * 10 + (u - u'0');
+        if (value > 99999)
+            return 100000;
+    }
+    return value;
+}
+
+QStringView keyOf(QStringView entry, bool *hasEquals = nullptr)
+{
+    const qsizetype eq = entry.indexOf(u'=');
+    if (hasEquals)
+        *hasEquals = eq >= 0;
+    return eq < 0 ? QStringView() : entry.first(eq);
+}
+
+} // namespace
+
+QString dataFilePath(const QString &programFolder)
+{
+    return programFolder + u'/' + QString::fromUtf16(dataFileName);
+}
+
+void showDataFileError(Prompter &prompter, DataFileError error)
+{
+    if (error == DataFileError::None)
+        return;
+    const QString text = QString::fromUtf16(error == DataFileError::Load ? dataFileLoadError : dataFileSaveError);
+    prompter.show(text, QString::fromUtf16(dataFileErrorTitle), MsgIcon::Critical, MsgButtons::Ok);
+}
+
+QString eventKey(const QString &dayKey, bool yearly)
+{
+    return yearly ? yearlyKey(dayKey) : dayKey;
+}
+
+bool entryMatches(QStringView entry, QStringView dayKey, QStringView yearlyDayKey)
+{
+    bool hasEquals = false;
+    const QStringView key = keyOf(entry, &hasEquals);
+    return hasEquals && (key == dayKey || key == yearlyDayKey);
+}
+
+QByteArray dataFileBytes(const QStringList &entries)
+{
+    qsizetype length = 0;
+    for (const QString &entry : entries)
+        length += entry.size() + 4;
+    QString text;
+    text.reserve(length);
+    for (const QString &entry : entries) {
+        text += u'"';
+        if (entry.contains(u'"'))
+            text += QString(entry).replace(u'"', u'\'');
+        else
+            text += entry;
+        text += u"\"\r\n";
+    }
+    return encodeText(text);
+}
+
+std::optional<ParsedEntryView> parseEntryView(QStringView entry)
+{
+    const qsizetype eq = entry.indexOf(u'=');
+    if (eq < 0)
+        return std::nullopt;
+    const QStringView key = entry.first(eq);
+    const qsizetype slash1 = key.indexOf(u'/');
+    const qsizetype slash2 = slash1 < 0 ? -1 : key.indexOf(u'/', slash1 + 1);
+    if (slash2 < 0)
+        return std::nullopt;
+    ParsedEntryView parsed;
+    parsed.day = parseNumber(key.first(slash1));
+    parsed.month = parseNumber(key.sliced(slash1 + 1, slash2 - slash1 - 1));
+    parsed.year = parseNumber(key.sliced(slash2 + 1));
+    // A day outside 1-31 would land outside the 37 boxes.
+    if (parsed.day < 1 || parsed.day > 31 || parsed.month < 1 || parsed.month > 12 || parsed.year < 100
+        || parsed.year > yearlyYear)
+        return std::nullopt;
+    parsed.text = entry.sliced(eq + 1);
+    return parsed;
+}
+
+std::optional<ParsedEntry> parseEntry(QStringView entry)
+{
+    const std::optional<ParsedEntryView> view = parseEntryView(entry);
+    if (!view)
+        return std::nullopt;
+    return ParsedEntry{view->day, view->month, view->year, view->text.toString()};
+}
+
+MonthEvents monthEvents(QStringView fileText, const MonthEventsQuery &query)
+{
+    MonthEvents events;
+    const int start = Start_Box(query.shownMonth, query.shownYear, query.firstDayOfWeek);
+    bool wantAlert = !query.alertShown && query.showAlerts == 1 && query.today.isValid();
+    const int todayDay = query.today.day();
+    const int todayMonth = query.today.month();
+    const int todayYear = query.today.year();
+
+    FieldReader reader(fileText);
+    while (const std::optional<QStringView> field = reader.nextView()) {
+        const std::optional<ParsedEntryView> entry = parseEntryView(*field);
+        if (!entry) {
+            events.error = DataFileError::Load;
+            return events;
+        }
+        const bool everyYear = entry->year == yearlyYear;
+        if (entry->month == query.shownMonth && (everyYear || entry->year == query.shownYear))
+            events.texts[start + entry->day - 1] = entry->text.toString();
+        if (wantAlert && entry->day == todayDay && entry->month == todayMonth
+            && (everyYear || entry->year == todayYear)) {
+            events.alertText = entry->text.toString();
+            wantAlert = false;
+        }
+    }
+    if (reader.failed())
+        events.error = DataFileError::Load;
+    return events;
+}
+
+MonthEvents Load_Month_Events(const QString &path, const MonthEventsQuery &query)
+{
+    FileError fileError;
+    const std::optional<QString> text = readTextFile(path, &fileError);
+    if (!text) {
+        MonthEvents none;
+        if (fileError.code != FileError::NotFound)
+            none.error = DataFileError::Load;
+        return none;
+    }
+    return monthEvents(*text, query);
+}
+
+QString alertMessage(QDate today, const CalendarLocale &locale, const QString &text)
+{
+    return QStringLiteral("Today: ") + locale.shortDate(today) + QStringLiteral("\n\n") + text;
+}
+
+void EventStore::setEntries(QStringList entries)
+{
+    m_entries = std::move(entries);
+    m_partial = false;
+}
+
+qsizetype EventStore::findFirst(const QString &dayKey) const
+{
+    const QString yearly = yearlyKey(dayKey);
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (entryMatches(m_entries.at(i), dayKey, yearly))
+            return i;
+    }
+    return -1;
+}
+
+DataFileError EventStore::Load_File(const QString &path)
+{
+    FileError fileError;
+    const std::optional<QString> text = readTextFile(path, &fileError);
+    if (!text) {
+        if (fileError.code == FileError::NotFound)
+            return DataFileError::None;
+        m_entries.clear();
+        m_partial = true;
+        return DataFileError::Load;
+    }
+    bool ok = true;
+    m_entries = readFields(*text, &ok);
+    m_partial = !ok;
+    return ok ? DataFileError::None : DataFileError::Load;
+}
+
+SaveResult EventStore::Write_ALL(const QString &path) const
+{
+    if (m_partial)
+        return SaveResult::Refused;
+    return writeFileAtomically(path, dataFileBytes(m_entries)) ? SaveResult::Written : SaveResult::Failed;
+}
+
+SaveResult EventStore::Write_New_Line(const QString &path, const QString &selectedKey, const QString &text,
+                                      bool yearly) const
+{
+    if (text.isEmpty())
+        return SaveResult::Unchanged;
+    if (m_partial)
+        return SaveResult::Refused;
+    QStringList entries = m_entries;
+    entries.append(eventKey(selectedKey, yearly) + u'=' + text);
+    return writeFileAtomically(path, dataFileBytes(entries)) ? SaveResult::Written : SaveResult::Failed;
+}
+
+SaveResult EventStore::Check_For_Pre(const QString &path, const QString &selectedKey, const QString &text,
+                                     bool yearly)
+{
+    if (m_partial)
+        return SaveResult::Refused;
+    const qsizetype found = findFirst(selectedKey);
+    if (found < 0)
+        return Write_New_Line(path, selectedKey, text, yearly);
+
+    const QString before = m_entries.at(found);
+    if (text.isEmpty())
+        m_entries.removeAt(found);
+    else
+        m_entries[found] = eventKey(selectedKey, yearly) + u'=' + text;
+    const SaveResult result = Write_ALL(path);
+    if (result != SaveResult::Written) {
+        // The file still holds the old entry; keep the store in step with it.
+        if (text.isEmpty())
+            m_entries.insert(found, before);
+        else
+            m_entries[found] = before;
+    }
+    return result;
+}
+
+QString EventStore::Get_Message(const QString &path, const QString &selectedKey, bool *yearlyMatched,
+                                DataFileError *error)
+{
+    if (error)
+        *error = DataFileError::None;
+    if (yearlyMatched)
+        *yearlyMatched = false;
+    FileError fileError;
+    const std::optional<QString> text = readTextFile(path, &fileError);
+    if (!text) {
+        if (error && fileError.code != FileError::NotFound)
+            *error = DataFileError::Load;
+        return {};
+    }
+    const QString yearly = yearlyKey(selectedKey);
+    QStringView result;
+    FieldReader reader(*text);
+    while (const std::optional<QStringView> field = reader.nextView()) {
+        const qsizetype eq = field->indexOf(u'=');
+        if (eq < 0) {
+            if (error)
+                *error = DataFileError::Load;
+            return result.toString();
+        }
+        const QStringView key = field->first(eq);
+        if (key == yearly) {
+            result = field->sliced(eq + 1);
+            if (yearlyMatched)
+                *yearlyMatched = true;
+        } else if (key == selectedKey) {
+            result = field->sliced(eq + 1);
+        }
+    }
+    if (reader.failed() && error)
+        *error = DataFileError::Load;
+    return result.toString();
+}
+
+} // namespace Tavrin::Core

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/month_grid.h"
+#include "core/prompter.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+namespace Tavrin::Core {
+
+class CalendarLocale;
+
+/// The event data file's name in the program folder.
+inline constexpr char16_t dataFileName[] = u"calendar.dat";
+/// The messages of a data file failure, shown with the stop icon.
+inline constexpr char16_t dataFileLoadError[] = u"Error loading in data file.";
+inline constexpr char16_t dataFileSaveError[] = u"Error saving data file.";
+inline constexpr char16_t dataFileErrorTitle[] = u"ERROR";
+
+/// The path of calendar.dat in the program folder (given without a trailing
+/// separator).
+[[nodiscard]] QString dataFilePath(const QString &programFolder);
+
+/// Which data file failure, if any, an operation met.
+enum class DataFileError { None, Load, Save };
+
+/// Shows the message of a data file failure ("ERROR", stop icon, OK);
+/// nothing for None.
+void showDataFileError(Prompter &prompter, DataFileError error);
+
+/// The key a save writes for the day: its yearly key when yearly, else the
+/// day key itself.
+[[nodiscard]] QString eventKey(const QString &dayKey, bool yearly);
+
+/// True when the part of the entry before its first "=" is exactly the day
+/// key or the day's yearly key. An entry without "=" matches nothing.
+[[nodiscard]] bool entryMatches(QStringView entry, QStringView dayKey, QStringView yearlyDayKey);
+
+/// The file content for entries: each as a double quote, the entry, a double
+/// quote, CR LF, in UTF-8. The format has no escape for a double quote, so one
+/// inside an entry is written as an apostrophe rather than breaking the record.
+[[nodiscard]] QByteArray dataFileBytes(const QStringList &entries);
+
+/// One entry of the data file, read for a day box: key day/month/year and text.
+struct ParsedEntry {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    QString text;
+};
+
+/// The same as ParsedEntry with the text as a view into the entry.
+struct ParsedEntryView {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    QStringView text;
+};
+
+/// Splits an entry at its first "=", and the key at its first two "/" into
+/// day, month and year, read as decimal numbers (05 is 5). Nothing when the
+/// entry is not one: no "=", fewer than two "/", a part that is not a number,
+/// a day outside 1-31, a month outside 1-12 or a year outside 100-9999 (9999
+/// being the yearly entries).
+[[nodiscard]] std::optional<ParsedEntry> parseEntry(QStringView entry);
+[[nodiscard]] std::optional<ParsedEntryView> parseEntryView(QStringView entry);
+
+/// What the events of a data file put on the boxes of one shown month.
+struct MonthEventsQuery {
+    int shownMonth = 1;
+    int shownYear = 2000;
+    Qt::DayOfWeek firstDayOfWeek = Qt::Monday;
+    QDate today;
+    /// Today's alert was already shown (it is raised once a day).
+    bool alertShown = false;
+    /// The Show_Alerts setting; alerts are on only when it is 1.
+    qint16 showAlerts = 0;
+};
+
+struct MonthEvents {
+    /// Per box, the text of the last entry landing on it (boxes of days the
+    /// month does not have included), nothing where no entry lands.
+    std::array<std::optional<QString>, MonthGrid::boxCount> texts;
+    /// The text of the first entry for today, when an alert is wanted.
+    std::optional<QString> alertText;
+    /// Load on a failure: the boxes and alert hold what came before it.
+    DataFileError error = DataFileError::None;
+};
+
+/// Walks the fields of decoded data file text in order.
+[[nodiscard]] MonthEvents monthEvents(QStringView fileText, const MonthEventsQuery &query);
+/// The same over the file: a missing file has no events and is no failure.
+[[nodiscard]] MonthEvents Load_Month_Events(const QString &path, const MonthEventsQuery &query);
+
+/// The alert message for today's event: "Today: ", the short date, two line
+/// breaks and the text.
+[[nodiscard]] QString alertMessage(QDate today, const CalendarLocale &locale, const QString &text);
+
+/// What a change of the data file came to.
+enum class SaveResult {
+    Written,   ///< the file was rewritten
+    Unchanged, ///< nothing to write (an empty text for a day without entry)
+    Refused,   ///< the last Load_File failed: the store holds only part of the
+               ///< file, and writing it would drop the rest
+    Failed,    ///< the write failed; the old file is whole (dataFileSaveError)
+};
+
+/// The ordered entries of calendar.dat, held in memory. Every change first
+/// reloads the store from the file (Load_File), changes it and rewrites the
+/// whole file; the order is the order entries were first created.
+class EventStore {
+public:
+    EventStore() = default;
+
+    [[nodiscard]] const QStringList &entries() const { return m_entries; }
+    [[nodiscard]] qsizetype size() const { return m_entries.size(); }
+    /// Replaces the entries as a whole, which also ends a partial state.
+    void setEntries(QStringList entries);
+    /// The last Load_File failed part way: the store lacks the rest of the
+    /// file, so no write is made from it until a load succeeds.
+    [[nodiscard]] bool isPartial() const { return m_partial; }
+
+    /// The position of the first entry matching the day, or -1.
+    [[nodiscard]] qsizetype findFirst(const QString &dayKey) const;
+
+    /// When the file exists, empties the store and appends every field of it
+    /// in order; on a failure keeps what it appended and returns Load. A
+    /// missing file keeps the entries and is no failure.
+    DataFileError Load_File(const QString &path);
+
+    /// Writes the file anew with one record per entry, in store order.
+    SaveResult Write_ALL(const QString &path) const;
+
+    /// Writes the store followed by one record for eventKey(selectedKey,
+    /// yearly) "=" text; the store itself is not changed. An empty text writes
+    /// nothing.
+    SaveResult Write_New_Line(const QString &path, const QString &selectedKey, const QString &text,
+                              bool yearly) const;
+
+    /// Saves the day's text: replaces the first matching entry in place (its
+    /// key following yearly), removes it when the text is empty, or appends a
+    /// new entry when none matches. Call Load_File right before. On a failed
+    /// write the store is left as the file is.
+    SaveResult Check_For_Pre(const QString &path, const QString &selectedKey, const QString &text, bool yearly);
+
+    /// The text of the day read straight from the file: that of the last
+    /// matching entry, "" when none matches or the file is missing.
+    /// yearlyMatched (when given) tells whether any yearly entry matched. On
+    /// a failure, error is Load and the text is what was found before it.
+    [[nodiscard]] static QString Get_Message(const QString &path, const QString &selectedKey,
+                                             bool *yearlyMatched = nullptr, DataFileError *error = nullptr);
+
+private:
+    QStringList m_entries;
+    bool m_partial = false;
+};
+
+} // namespace Tavrin::Core
