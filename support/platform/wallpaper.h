@@ -52,6 +52,9 @@ public:
     virtual bool setWallpaper(const QString &path, WallpaperLayout layout) = 0;
     /// What the desktop shows now, or nothing when that cannot be read.
     [[nodiscard]] virtual std::optional<WallpaperState> current() const = 0;
+    /// Why the last setWallpaper() failed, as the desktop said it; empty when
+    /// it did not fail. For diagnostics only, never shown by itself.
+    [[nodiscard]] virtual QString lastError() const { return {}; }
 };
 
 /// Records every request and reads back the last one; used on the offscreen

@@ -2,16 +2,40 @@
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
 
+#include <QGuiApplication>
+
+#if defined(Q_OS_LINUX)
+#include "support/platform/linux/wallpaper_session.h"
+#endif
+
 namespace Tavrin::Support {
+
+namespace {
+
+// The offscreen platform runs the tests: nothing may reach the real desktop.
+bool headlessPlatform()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+} // namespace
 
 std::unique_ptr<WallpaperService> createWallpaperService()
 {
-    // The desktop backends join here.
+#if defined(Q_OS_LINUX)
+    if (!headlessPlatform())
+        return Linux::createSessionWallpaperService();
+#endif
     return std::make_unique<HeadlessWallpaperService>();
 }
 
 std::unique_ptr<LogonStartService> createLogonStartService()
 {
+#if defined(Q_OS_LINUX)
+    if (!headlessPlatform())
+        return Linux::createSessionLogonStartService();
+#endif
     return std::make_unique<HeadlessLogonStartService>();
 }
 

@@ -1,0 +1,332 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/platform/linux/dbus_wallpaper.h"
+
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVariant>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
+#include <QUrl>
+
+#include <atomic>
+
+namespace Tavrin::Support::Linux {
+
+namespace {
+
+// A desktop that does not answer within this is taken as failed rather than
+// freezing the calendar.
+constexpr int callTimeoutMs = 5000;
+
+const QString xfconfService = QStringLiteral("org.xfce.Xfconf");
+const QString xfconfPath = QStringLiteral("/org/xfce/Xfconf");
+const QString xfconfInterface = QStringLiteral("org.xfce.Xfconf");
+const QString xfceChannel = QStringLiteral("xfce4-desktop");
+const QString lastImage = QStringLiteral("last-image");
+const QString imageStyle = QStringLiteral("image-style");
+
+const QString plasmaService = QStringLiteral("org.kde.plasmashell");
+
+QString dbusError(const QDBusMessage &reply)
+{
+    return reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
+}
+
+// A JavaScript string literal holding text, whatever the text holds.
+QString jsString(const QString &text)
+{
+    const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+} // namespace
+
+LazyBus::LazyBus(QString address) : m_address(std::move(address))
+{
+    static std::atomic<int> counter{0};
+    if (!m_address.isEmpty())
+        m_name = QStringLiteral("tavrin-wallpaper-%1").arg(++counter);
+}
+
+LazyBus::~LazyBus()
+{
+    if (!m_name.isEmpty() && m_connection)
+        QDBusConnection::disconnectFromBus(m_name);
+}
+
+QDBusConnection LazyBus::connection() const
+{
+    if (!m_connection) {
+        m_connection = m_address.isEmpty() ? QDBusConnection::sessionBus()
+                                           : QDBusConnection::connectToBus(m_address, m_name);
+    }
+    return *m_connection;
+}
+
+int xfconfImageStyle(std::optional<WallpaperLayout> layout)
+{
+    if (!layout)
+        return 0;
+    switch (*layout) {
+    case WallpaperLayout::Centre:
+        return 1;
+    case WallpaperLayout::Tile:
+        return 2;
+    case WallpaperLayout::Stretch:
+        break;
+    }
+    return 3;
+}
+
+std::optional<WallpaperLayout> layoutFromXfconfImageStyle(int style)
+{
+    switch (style) {
+    case 0:
+        return std::nullopt;
+    case 1:
+        return WallpaperLayout::Centre;
+    case 2:
+        return WallpaperLayout::Tile;
+    default:
+        return WallpaperLayout::Stretch;
+    }
+}
+
+XfconfWallpaperService::XfconfWallpaperService(QString busAddress, QStringList monitors)
+    : m_bus(std::move(busAddress)), m_monitors(std::move(monitors))
+{
+}
+
+bool XfconfWallpaperService::isSupported() const
+{
+    return m_bus.connection().isConnected();
+}
+
+std::optional<QVariantMap> XfconfWallpaperService::backdropProperties(QString *error) const
+{
+    const QDBusConnection bus = m_bus.connection();
+    if (!bus.isConnected()) {
+        *error = QStringLiteral("no session bus");
+        return std::nullopt;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(xfconfService, xfconfPath, xfconfInterface,
+                                                       QStringLiteral("GetAllProperties"));
+    call << xfceChannel << QStringLiteral("/backdrop");
+    const QDBusMessage reply = bus.call(call, QDBus::Block, callTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        // A channel or branch that does not exist yet is an empty one.
+        if (reply.errorName().startsWith(QLatin1String("org.xfce.Xfconf.Error")))
+            return QVariantMap();
+        *error = dbusError(reply);
+        return std::nullopt;
+    }
+    if (reply.arguments().isEmpty())
+        return QVariantMap();
+    return qdbus_cast<QVariantMap>(reply.arguments().constFirst());
+}
+
+bool XfconfWallpaperService::setProperty(const QString &property, const QVariant &value)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(xfconfService, xfconfPath, xfconfInterface,
+                                                       QStringLiteral("SetProperty"));
+    call << xfceChannel << property << QVariant::fromValue(QDBusVariant(value));
+    const QDBusMessage reply = m_bus.connection().call(call, QDBus::Block, callTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        m_lastError = dbusError(reply);
+        return false;
+    }
+    return true;
+}
+
+bool XfconfWallpaperService::setWallpaper(const QString &path, WallpaperLayout layout)
+{
+    m_lastError.clear();
+    const auto properties = backdropProperties(&m_lastError);
+    if (!properties)
+        return false;
+
+    // Each "…/last-image" names one monitor's workspace; its style sits
+    // beside it.
+    QStringList prefixes;
+    for (auto it = properties->cbegin(); it != properties->cend(); ++it) {
+        if (it.key().endsWith(QLatin1Char('/') + lastImage))
+            prefixes.append(it.key().chopped(lastImage.size()));
+    }
+    if (prefixes.isEmpty()) {
+        QStringList monitors = m_monitors;
+        if (monitors.isEmpty() && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            for (const QScreen *screen : QGuiApplication::screens())
+                monitors.append(screen->name());
+        }
+        for (const QString &monitor : std::as_const(monitors))
+            prefixes.append(QStringLiteral("/backdrop/screen0/monitor%1/workspace0/").arg(monitor));
+    }
+    if (prefixes.isEmpty()) {
+        m_lastError = QStringLiteral("no monitor to set a backdrop for");
+        return false;
+    }
+
+    const std::optional<WallpaperLayout> shown =
+        path.isEmpty() ? std::nullopt : std::optional<WallpaperLayout>(layout);
+    const QString file = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    bool ok = true;
+    for (const QString &prefix : std::as_const(prefixes)) {
+        // A removed picture keeps its last path: the style "none" hides it,
+        // and xfdesktop treats an empty path as a broken file.
+        if (!file.isEmpty())
+            ok = setProperty(prefix + lastImage, file) && ok;
+        ok = setProperty(prefix + imageStyle, xfconfImageStyle(shown)) && ok;
+    }
+    return ok;
+}
+
+std::optional<WallpaperState> XfconfWallpaperService::current() const
+{
+    QString error;
+    const auto properties = backdropProperties(&error);
+    if (!properties)
+        return std::nullopt;
+
+    QStringList keys;
+    for (auto it = properties->cbegin(); it != properties->cend(); ++it) {
+        if (it.key().endsWith(QLatin1Char('/') + lastImage))
+            keys.append(it.key());
+    }
+    if (keys.isEmpty())
+        return std::nullopt;
+    keys.sort();
+    // The first monitor's first workspace stands for the desktop.
+    QString key = keys.constFirst();
+    for (const QString &candidate : std::as_const(keys)) {
+        if (candidate.endsWith(QStringLiteral("/workspace0/") + lastImage)) {
+            key = candidate;
+            break;
+        }
+    }
+    const QString prefix = key.chopped(lastImage.size());
+    bool styleOk = false;
+    const int style = properties->value(prefix + imageStyle).toInt(&styleOk);
+    // xfdesktop's default style is "zoomed".
+    const auto layout = layoutFromXfconfImageStyle(styleOk ? style : 5);
+    const QString path = properties->value(key).toString();
+    if (!layout || path.isEmpty())
+        return WallpaperState{};
+    return WallpaperState{path, *layout};
+}
+
+int plasmaFillMode(WallpaperLayout layout)
+{
+    switch (layout) {
+    case WallpaperLayout::Centre:
+        return 6;
+    case WallpaperLayout::Tile:
+        return 3;
+    case WallpaperLayout::Stretch:
+        break;
+    }
+    return 0;
+}
+
+WallpaperLayout layoutFromPlasmaFillMode(int fillMode)
+{
+    switch (fillMode) {
+    case 6:
+        return WallpaperLayout::Centre;
+    case 3:
+    case 4: // tiled vertically
+    case 5: // tiled horizontally
+        return WallpaperLayout::Tile;
+    default:
+        return WallpaperLayout::Stretch;
+    }
+}
+
+PlasmaWallpaperService::PlasmaWallpaperService(QString busAddress) : m_bus(std::move(busAddress)) {}
+
+bool PlasmaWallpaperService::isSupported() const
+{
+    return m_bus.connection().isConnected();
+}
+
+QString PlasmaWallpaperService::setScript(const QString &path, WallpaperLayout layout)
+{
+    if (path.isEmpty()) {
+        return QStringLiteral("for (const d of desktops()) { d.wallpaperPlugin = \"org.kde.color\"; }");
+    }
+    const QString url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    return QStringLiteral("const image = %1; const fill = %2;\n"
+                          "for (const d of desktops()) {\n"
+                          "  d.wallpaperPlugin = \"org.kde.image\";\n"
+                          "  d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];\n"
+                          "  d.writeConfig(\"Image\", image);\n"
+                          "  d.writeConfig(\"FillMode\", fill);\n"
+                          "}")
+        .arg(jsString(url))
+        .arg(plasmaFillMode(layout));
+}
+
+std::optional<QString> PlasmaWallpaperService::evaluate(const QString &script, QString *error) const
+{
+    const QDBusConnection bus = m_bus.connection();
+    if (!bus.isConnected()) {
+        *error = QStringLiteral("no session bus");
+        return std::nullopt;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(plasmaService, QStringLiteral("/PlasmaShell"),
+                                                       QStringLiteral("org.kde.PlasmaShell"),
+                                                       QStringLiteral("evaluateScript"));
+    call << script;
+    const QDBusMessage reply = bus.call(call, QDBus::Block, callTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        // For example "Widgets are locked" when the user locked the desktop.
+        *error = dbusError(reply);
+        return std::nullopt;
+    }
+    return reply.arguments().isEmpty() ? QString() : reply.arguments().constFirst().toString();
+}
+
+bool PlasmaWallpaperService::setWallpaper(const QString &path, WallpaperLayout layout)
+{
+    m_lastError.clear();
+    return evaluate(setScript(path, layout), &m_lastError).has_value();
+}
+
+std::optional<WallpaperState> PlasmaWallpaperService::current() const
+{
+    static const QString script = QStringLiteral(
+        "const ds = desktops();\n"
+        "if (ds.length > 0) {\n"
+        "  const d = ds[0];\n"
+        "  const plugin = String(d.wallpaperPlugin);\n"
+        "  d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];\n"
+        "  print(JSON.stringify({plugin: plugin, image: String(d.readConfig(\"Image\")),"
+        " fill: Number(d.readConfig(\"FillMode\"))}));\n"
+        "}");
+    QString error;
+    const auto output = evaluate(script, &error);
+    if (!output)
+        return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(output->trimmed().toUtf8());
+    if (!doc.isObject())
+        return std::nullopt;
+    const QJsonObject reply = doc.object();
+    if (reply.value(QLatin1String("plugin")).toString() != QLatin1String("org.kde.image"))
+        return WallpaperState{};
+    const QString image = reply.value(QLatin1String("image")).toString();
+    const QUrl url(image);
+    const QString path = url.isLocalFile() ? url.toLocalFile() : (QDir::isAbsolutePath(image) ? image : QString());
+    if (path.isEmpty())
+        return WallpaperState{};
+    // Plasma's default fill mode (2, scaled and cropped) when none is stored.
+    const int fill = reply.value(QLatin1String("fill")).toInt(2);
+    return WallpaperState{path, layoutFromPlasmaFillMode(fill)};
+}
+
+} // namespace Tavrin::Support::Linux

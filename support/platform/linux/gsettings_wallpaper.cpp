@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// GIO first: its headers use "signals" as a name, which Qt defines away.
+#include <gio/gio.h>
+
+#include "support/platform/linux/gsettings_wallpaper.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace Tavrin::Support::Linux {
+
+namespace {
+
+struct GCharDeleter {
+    void operator()(gchar *p) const { g_free(p); }
+};
+using GCharPtr = std::unique_ptr<gchar, GCharDeleter>;
+
+QString takeString(gchar *text)
+{
+    GCharPtr owner(text);
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+} // namespace
+
+const char *pictureOptionsNick(WallpaperLayout layout)
+{
+    switch (layout) {
+    case WallpaperLayout::Centre:
+        return "centered";
+    case WallpaperLayout::Tile:
+        return "wallpaper";
+    case WallpaperLayout::Stretch:
+        break;
+    }
+    return "stretched";
+}
+
+std::optional<WallpaperLayout> layoutFromPictureOptions(const QString &nick)
+{
+    if (nick == QLatin1String("none"))
+        return std::nullopt;
+    if (nick == QLatin1String("centered"))
+        return WallpaperLayout::Centre;
+    if (nick == QLatin1String("wallpaper"))
+        return WallpaperLayout::Tile;
+    return WallpaperLayout::Stretch;
+}
+
+GSettingsWallpaperService::GSettingsWallpaperService(Desktop desktop, QString schemaDirectory)
+    : m_desktop(desktop), m_schemaDirectory(std::move(schemaDirectory))
+{
+}
+
+GSettingsWallpaperService::~GSettingsWallpaperService()
+{
+    if (m_settings)
+        g_object_unref(m_settings);
+    if (m_schema)
+        g_settings_schema_unref(m_schema);
+}
+
+QString GSettingsWallpaperService::backendName() const
+{
+    switch (m_desktop) {
+    case Desktop::Gnome:
+        return QStringLiteral("gnome");
+    case Desktop::Cinnamon:
+        return QStringLiteral("cinnamon");
+    case Desktop::Mate:
+        break;
+    }
+    return QStringLiteral("mate");
+}
+
+QString GSettingsWallpaperService::schemaId() const
+{
+    switch (m_desktop) {
+    case Desktop::Gnome:
+        return QStringLiteral("org.gnome.desktop.background");
+    case Desktop::Cinnamon:
+        return QStringLiteral("org.cinnamon.desktop.background");
+    case Desktop::Mate:
+        break;
+    }
+    return QStringLiteral("org.mate.background");
+}
+
+bool GSettingsWallpaperService::open() const
+{
+    if (m_opened)
+        return m_settings != nullptr;
+    m_opened = true;
+
+    GSettingsSchemaSource *source = nullptr;
+    if (m_schemaDirectory.isEmpty()) {
+        source = g_settings_schema_source_get_default();
+        if (source)
+            g_settings_schema_source_ref(source);
+    } else {
+        source = g_settings_schema_source_new_from_directory(QFile::encodeName(m_schemaDirectory).constData(),
+                                                             nullptr, TRUE, nullptr);
+    }
+    if (!source)
+        return false;
+    m_schema = g_settings_schema_source_lookup(source, schemaId().toUtf8().constData(), TRUE);
+    g_settings_schema_source_unref(source);
+    if (!m_schema)
+        return false;
+
+    const char *pathKey = m_desktop == Desktop::Mate ? "picture-filename" : "picture-uri";
+    if (!g_settings_schema_has_key(m_schema, pathKey) || !g_settings_schema_has_key(m_schema, "picture-options")) {
+        g_settings_schema_unref(m_schema);
+        m_schema = nullptr;
+        return false;
+    }
+    m_settings = g_settings_new_full(m_schema, nullptr, nullptr);
+    return m_settings != nullptr;
+}
+
+bool GSettingsWallpaperService::isSupported() const
+{
+    return open();
+}
+
+bool GSettingsWallpaperService::setWallpaper(const QString &path, WallpaperLayout layout)
+{
+    m_lastError.clear();
+    if (!open()) {
+        m_lastError = QStringLiteral("schema %1 is not installed").arg(schemaId());
+        return false;
+    }
+
+    QByteArray location;
+    if (!path.isEmpty()) {
+        const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+        if (m_desktop == Desktop::Mate) {
+            location = file; // MATE keeps a plain path, not a URI
+        } else {
+            GError *error = nullptr;
+            GCharPtr uri(g_filename_to_uri(file.constData(), nullptr, &error));
+            if (!uri) {
+                m_lastError = QString::fromUtf8(error->message);
+                g_error_free(error);
+                return false;
+            }
+            location = uri.get();
+        }
+    }
+    // "none" is how these desktops show no picture; the path is cleared too
+    // so that nothing reads a stale picture back.
+    const char *options = path.isEmpty() ? "none" : pictureOptionsNick(layout);
+
+    GSettingsSchemaKey *optionsKey = g_settings_schema_get_key(m_schema, "picture-options");
+    GVariant *optionsValue = g_variant_ref_sink(g_variant_new_string(options));
+    const bool inRange = g_settings_schema_key_range_check(optionsKey, optionsValue);
+    g_variant_unref(optionsValue);
+    g_settings_schema_key_unref(optionsKey);
+    if (!inRange) {
+        m_lastError = QStringLiteral("picture-options does not take \"%1\"").arg(QLatin1String(options));
+        return false;
+    }
+
+    // Delayed mode applies all keys in one change, so the desktop repaints
+    // once, with the picture and its layout together.
+    g_settings_delay(m_settings);
+    bool ok = true;
+    if (m_desktop == Desktop::Mate) {
+        ok = g_settings_set_string(m_settings, "picture-filename", location.constData());
+    } else {
+        ok = g_settings_set_string(m_settings, "picture-uri", location.constData());
+        if (ok && g_settings_schema_has_key(m_schema, "picture-uri-dark"))
+            ok = g_settings_set_string(m_settings, "picture-uri-dark", location.constData());
+    }
+    ok = ok && g_settings_set_string(m_settings, "picture-options", options);
+    if (ok) {
+        g_settings_apply(m_settings);
+    } else {
+        g_settings_revert(m_settings);
+        m_lastError = QStringLiteral("the desktop settings refused the value (locked?)");
+    }
+    g_settings_sync();
+    return ok;
+}
+
+std::optional<WallpaperState> GSettingsWallpaperService::current() const
+{
+    if (!open())
+        return std::nullopt;
+    const QString options = takeString(g_settings_get_string(m_settings, "picture-options"));
+    const std::optional<WallpaperLayout> layout = layoutFromPictureOptions(options);
+    if (!layout)
+        return WallpaperState{};
+
+    QString path;
+    if (m_desktop == Desktop::Mate) {
+        GCharPtr file(g_settings_get_string(m_settings, "picture-filename"));
+        path = QFile::decodeName(file.get());
+    } else {
+        GCharPtr uri(g_settings_get_string(m_settings, "picture-uri"));
+        GCharPtr file(g_filename_from_uri(uri.get(), nullptr, nullptr));
+        // Anything but a local file (empty, a remote URI) is no picture we
+        // can name.
+        if (file)
+            path = QFile::decodeName(file.get());
+    }
+    if (path.isEmpty())
+        return WallpaperState{};
+    return WallpaperState{path, *layout};
+}
+
+} // namespace Tavrin::Support::Linux

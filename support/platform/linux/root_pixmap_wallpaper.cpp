@@ -1,0 +1,345 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/platform/linux/root_pixmap_wallpaper.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace Tavrin::Support::Linux {
+
+namespace {
+
+const QString storeGroup = QStringLiteral("RootPixmap");
+
+struct ConnectionDeleter {
+    void operator()(xcb_connection_t *c) const { xcb_disconnect(c); }
+};
+using Connection = std::unique_ptr<xcb_connection_t, ConnectionDeleter>;
+
+template<typename T>
+struct ReplyPtr : std::unique_ptr<T, decltype(&std::free)> {
+    explicit ReplyPtr(T *p) : std::unique_ptr<T, decltype(&std::free)>(p, &std::free) {}
+};
+
+Connection connectTo(const QString &display, xcb_screen_t **screen)
+{
+    int screenNumber = 0;
+    const QByteArray name = display.toLocal8Bit();
+    Connection c(xcb_connect(name.isEmpty() ? nullptr : name.constData(), &screenNumber));
+    if (!c || xcb_connection_has_error(c.get()))
+        return {};
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c.get()));
+    for (int i = 0; i < screenNumber && it.rem; ++i)
+        xcb_screen_next(&it);
+    if (!it.rem)
+        return {};
+    *screen = it.data;
+    return c;
+}
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    ReplyPtr reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+xcb_pixmap_t pixmapProperty(xcb_connection_t *c, xcb_window_t root, xcb_atom_t property)
+{
+    ReplyPtr reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, property, XCB_ATOM_PIXMAP, 0, 1), nullptr));
+    if (!reply || reply->type != XCB_ATOM_PIXMAP || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return XCB_NONE;
+    return *static_cast<const xcb_pixmap_t *>(xcb_get_property_value(reply.get()));
+}
+
+xcb_visualtype_t *rootVisual(const xcb_screen_t *screen)
+{
+    for (xcb_depth_iterator_t d = xcb_screen_allowed_depths_iterator(screen); d.rem; xcb_depth_next(&d)) {
+        for (xcb_visualtype_iterator_t v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
+            if (v.data->visual_id == screen->root_visual)
+                return v.data;
+        }
+    }
+    return nullptr;
+}
+
+int bitsPerPixel(xcb_connection_t *c, int depth)
+{
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    for (xcb_format_iterator_t f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f)) {
+        if (f.data->depth == depth)
+            return f.data->bits_per_pixel;
+    }
+    return 0;
+}
+
+// The picture in the server's pixel form, or a null image when the root
+// visual is one we do not write (only true-colour 24/32 and 16 bit).
+QImage toServerFormat(xcb_connection_t *c, const xcb_screen_t *screen, const QImage &image)
+{
+    const xcb_visualtype_t *visual = rootVisual(screen);
+    if (!visual || visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR)
+        return {};
+    const int bpp = bitsPerPixel(c, screen->root_depth);
+    QImage out;
+    if (bpp == 32 && visual->red_mask == 0xff0000 && visual->green_mask == 0xff00 && visual->blue_mask == 0xff)
+        out = image.convertToFormat(QImage::Format_RGB32);
+    else if (bpp == 16 && visual->red_mask == 0xf800 && visual->green_mask == 0x07e0 && visual->blue_mask == 0x1f)
+        out = image.convertToFormat(QImage::Format_RGB16);
+    else
+        return {};
+    // QImage holds pixels in host order; a server of the other order wants
+    // them swapped.
+    const bool hostLsb = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+    const bool serverLsb = xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    if (hostLsb != serverLsb) {
+        for (int y = 0; y < out.height(); ++y) {
+            uchar *line = out.scanLine(y);
+            const int step = bpp / 8;
+            for (int x = 0; x < out.width(); ++x)
+                std::reverse(line + x * step, line + (x + 1) * step);
+        }
+    }
+    return out;
+}
+
+// Errors of unchecked requests arrive as events; a round trip makes sure
+// every one of ours has been answered.
+bool noErrors(xcb_connection_t *c)
+{
+    ReplyPtr sync(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    bool ok = sync != nullptr;
+    while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+        if (event->response_type == 0)
+            ok = false;
+        std::free(event);
+    }
+    return ok && !xcb_connection_has_error(c);
+}
+
+bool putImage(xcb_connection_t *c, xcb_pixmap_t pixmap, xcb_gcontext_t gc, int depth, const QImage &image)
+{
+    // Rows per request, kept under the server's request limit (in 4-byte
+    // units; xcb enables big requests where the server has them).
+    const quint64 maxBytes = quint64(xcb_get_maximum_request_length(c)) * 4;
+    const quint64 stride = quint64(image.bytesPerLine());
+    const quint64 budget = std::min<quint64>(maxBytes > 64 ? maxBytes - 64 : 0, 4u << 20);
+    const int rowsPerRequest = int(std::max<quint64>(1, budget / stride));
+    if (stride > budget)
+        return false;
+    for (int y = 0; y < image.height(); y += rowsPerRequest) {
+        const int rows = std::min(rowsPerRequest, image.height() - y);
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, image.width(), rows, 0, y, 0, depth,
+                      uint32_t(stride * rows), image.constScanLine(y));
+    }
+    return true;
+}
+
+// The pixmap a previous setter left retained for good: both properties
+// naming the same pixmap is the convention for "free me when replacing".
+void freePrevious(xcb_connection_t *c, xcb_window_t root, xcb_atom_t xroot, xcb_atom_t esetroot)
+{
+    const xcb_pixmap_t previous = pixmapProperty(c, root, xroot);
+    if (previous != XCB_NONE && previous == pixmapProperty(c, root, esetroot))
+        xcb_kill_client(c, previous);
+}
+
+QString defaultStoreFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Tavrin/wallpaper.conf");
+}
+
+} // namespace
+
+RootPixmapWallpaperService::RootPixmapWallpaperService(QString display, QString storeFile, QList<QRect> monitors)
+    : m_display(std::move(display)), m_storeFile(storeFile.isEmpty() ? defaultStoreFile() : std::move(storeFile)),
+      m_monitors(std::move(monitors))
+{
+}
+
+bool RootPixmapWallpaperService::isSupported() const
+{
+    if (!m_reachable) {
+        xcb_screen_t *screen = nullptr;
+        m_reachable = connectTo(m_display, &screen) != nullptr;
+    }
+    return *m_reachable;
+}
+
+QImage RootPixmapWallpaperService::compose(const QImage &picture, WallpaperLayout layout, QSize rootSize,
+                                           const QList<QRect> &monitors)
+{
+    QImage root(rootSize, QImage::Format_RGB32);
+    root.fill(Qt::black);
+    if (picture.isNull())
+        return root;
+    QPainter painter(&root);
+    const QList<QRect> areas = monitors.isEmpty() ? QList<QRect>{QRect(QPoint(0, 0), rootSize)} : monitors;
+    for (const QRect &area : areas) {
+        painter.setClipRect(area);
+        switch (layout) {
+        case WallpaperLayout::Centre:
+            painter.drawImage(area.x() + (area.width() - picture.width()) / 2,
+                              area.y() + (area.height() - picture.height()) / 2, picture);
+            break;
+        case WallpaperLayout::Tile:
+            // Drawn image by image: a pixmap would need the GUI to be running.
+            for (int y = area.top(); y <= area.bottom(); y += picture.height()) {
+                for (int x = area.left(); x <= area.right(); x += picture.width())
+                    painter.drawImage(x, y, picture);
+            }
+            break;
+        case WallpaperLayout::Stretch:
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(area, picture);
+            break;
+        }
+    }
+    return root;
+}
+
+bool RootPixmapWallpaperService::store(const QString &path, WallpaperLayout layout, quint32 pixmap)
+{
+    QSettings settings(m_storeFile, QSettings::IniFormat);
+    settings.beginGroup(storeGroup);
+    settings.setValue(QStringLiteral("Path"), path);
+    settings.setValue(QStringLiteral("Layout"), int(layout));
+    settings.setValue(QStringLiteral("Pixmap"), pixmap);
+    settings.endGroup();
+    // QSettings writes through a temporary file and a rename.
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        m_lastError = QStringLiteral("cannot write %1").arg(m_storeFile);
+        return false;
+    }
+    return true;
+}
+
+bool RootPixmapWallpaperService::setWallpaper(const QString &path, WallpaperLayout layout)
+{
+    m_lastError.clear();
+    QImage picture;
+    if (!path.isEmpty()) {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        picture = reader.read();
+        if (picture.isNull()) {
+            m_lastError = reader.errorString();
+            return false;
+        }
+    }
+
+    xcb_screen_t *screen = nullptr;
+    Connection c = connectTo(m_display, &screen);
+    m_reachable = c != nullptr;
+    if (!c) {
+        m_lastError = QStringLiteral("cannot open the X display");
+        return false;
+    }
+    const xcb_window_t root = screen->root;
+    const xcb_atom_t xroot = atom(c.get(), "_XROOTPMAP_ID");
+    const xcb_atom_t esetroot = atom(c.get(), "ESETROOT_PMAP_ID");
+    if (xroot == XCB_ATOM_NONE || esetroot == XCB_ATOM_NONE) {
+        m_lastError = QStringLiteral("cannot intern the root pixmap atoms");
+        return false;
+    }
+
+    if (picture.isNull()) {
+        freePrevious(c.get(), root, xroot, esetroot);
+        xcb_delete_property(c.get(), root, xroot);
+        xcb_delete_property(c.get(), root, esetroot);
+        const uint32_t black = screen->black_pixel;
+        xcb_change_window_attributes(c.get(), root, XCB_CW_BACK_PIXEL, &black);
+        xcb_clear_area(c.get(), 0, root, 0, 0, 0, 0);
+        if (!noErrors(c.get())) {
+            m_lastError = QStringLiteral("the X server refused to clear the root");
+            return false;
+        }
+        return store(QString(), layout, 0);
+    }
+
+    QList<QRect> monitors = m_monitors;
+    const bool qtOnThisDisplay = m_display.isEmpty() && QGuiApplication::platformName() == QLatin1String("xcb");
+    if (monitors.isEmpty() && qtOnThisDisplay) {
+        for (const QScreen *s : QGuiApplication::screens()) {
+            const QRect g = s->geometry();
+            const qreal dpr = s->devicePixelRatio();
+            monitors.append(QRect(qRound(g.x() * dpr), qRound(g.y() * dpr), qRound(g.width() * dpr),
+                                  qRound(g.height() * dpr)));
+        }
+    }
+    const QSize rootSize(screen->width_in_pixels, screen->height_in_pixels);
+    const QImage image = toServerFormat(c.get(), screen, compose(picture, layout, rootSize, monitors));
+    if (image.isNull()) {
+        m_lastError = QStringLiteral("the root window's visual is not supported");
+        return false;
+    }
+
+    const xcb_pixmap_t pixmap = xcb_generate_id(c.get());
+    xcb_create_pixmap(c.get(), screen->root_depth, pixmap, root, rootSize.width(), rootSize.height());
+    const xcb_gcontext_t gc = xcb_generate_id(c.get());
+    xcb_create_gc(c.get(), gc, pixmap, 0, nullptr);
+    const bool fits = putImage(c.get(), pixmap, gc, screen->root_depth, image);
+    xcb_free_gc(c.get(), gc);
+    if (!fits || !noErrors(c.get())) {
+        xcb_free_pixmap(c.get(), pixmap);
+        m_lastError = QStringLiteral("the X server refused the picture");
+        return false;
+    }
+
+    freePrevious(c.get(), root, xroot, esetroot);
+    for (const xcb_atom_t property : {xroot, esetroot}) {
+        xcb_change_property(c.get(), XCB_PROP_MODE_REPLACE, root, property, XCB_ATOM_PIXMAP, 32, 1, &pixmap);
+    }
+    xcb_change_window_attributes(c.get(), root, XCB_CW_BACK_PIXMAP, &pixmap);
+    xcb_clear_area(c.get(), 0, root, 0, 0, 0, 0);
+    // The pixmap must outlive this connection: the server keeps it until
+    // the next setter frees it through the properties above.
+    xcb_set_close_down_mode(c.get(), XCB_CLOSE_DOWN_RETAIN_PERMANENT);
+    if (!noErrors(c.get())) {
+        m_lastError = QStringLiteral("the X server refused the root background");
+        return false;
+    }
+    return store(QFileInfo(path).absoluteFilePath(), layout, pixmap);
+}
+
+std::optional<WallpaperState> RootPixmapWallpaperService::current() const
+{
+    if (!QFile::exists(m_storeFile))
+        return std::nullopt;
+    QSettings settings(m_storeFile, QSettings::IniFormat);
+    settings.beginGroup(storeGroup);
+    if (!settings.contains(QStringLiteral("Path")))
+        return std::nullopt;
+    const QString path = settings.value(QStringLiteral("Path")).toString();
+    const int layout = settings.value(QStringLiteral("Layout")).toInt();
+    const quint32 pixmap = settings.value(QStringLiteral("Pixmap")).toUInt();
+    if (path.isEmpty())
+        return WallpaperState{};
+
+    // What we stored holds only while the root still shows our pixmap;
+    // another program may have set a picture since.
+    xcb_screen_t *screen = nullptr;
+    Connection c = connectTo(m_display, &screen);
+    if (!c)
+        return std::nullopt;
+    const xcb_atom_t xroot = atom(c.get(), "_XROOTPMAP_ID");
+    if (xroot == XCB_ATOM_NONE || pixmapProperty(c.get(), screen->root, xroot) != pixmap)
+        return std::nullopt;
+    return WallpaperState{path, layoutFromDisplayMode(layout)};
+}
+
+} // namespace Tavrin::Support::Linux

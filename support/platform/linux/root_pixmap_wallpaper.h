@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "support/platform/wallpaper.h"
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+namespace Tavrin::Support::Linux {
+
+/// The plain X11 wallpaper: a pixmap of the laid-out picture as the root
+/// window's background, published in _XROOTPMAP_ID and ESETROOT_PMAP_ID for
+/// programs that draw on it. X keeps neither the path nor the layout, so
+/// both are kept in a small file of ours and read back from it while the
+/// root still shows our pixmap.
+class RootPixmapWallpaperService final : public WallpaperService {
+public:
+    /// display: the X display, empty for $DISPLAY. storeFile: where the
+    /// path and layout are kept, empty for Tavrin's config folder.
+    /// monitors: the monitors' rectangles in root pixels; empty for the
+    /// screens Qt knows on this display, or else the whole root.
+    explicit RootPixmapWallpaperService(QString display = {}, QString storeFile = {},
+                                        QList<QRect> monitors = {});
+
+    [[nodiscard]] QString backendName() const override { return QStringLiteral("root-pixmap"); }
+    [[nodiscard]] bool isSupported() const override;
+    bool setWallpaper(const QString &path, WallpaperLayout layout) override;
+    [[nodiscard]] std::optional<WallpaperState> current() const override;
+    [[nodiscard]] QString lastError() const override { return m_lastError; }
+
+    [[nodiscard]] QString storeFile() const { return m_storeFile; }
+
+    /// The root's picture: on black, the picture on each monitor centred
+    /// (cut when larger), tiled from the monitor's corner, or stretched over it.
+    [[nodiscard]] static QImage compose(const QImage &picture, WallpaperLayout layout, QSize rootSize,
+                                        const QList<QRect> &monitors);
+
+private:
+    bool store(const QString &path, WallpaperLayout layout, quint32 pixmap);
+
+    QString m_display;
+    QString m_storeFile;
+    QList<QRect> m_monitors;
+    mutable std::optional<bool> m_reachable;
+    QString m_lastError;
+};
+
+} // namespace Tavrin::Support::Linux

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/platform/linux/wallpaper_session.h"
+
+#include "support/platform/linux/dbus_wallpaper.h"
+#include "support/platform/linux/gsettings_wallpaper.h"
+#include "support/platform/linux/pcmanfm_wallpaper.h"
+#include "support/platform/linux/root_pixmap_wallpaper.h"
+#include "support/platform/linux/xdg_autostart.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+namespace Tavrin::Support::Linux {
+
+namespace {
+
+std::optional<WallpaperMechanism> mechanismOfToken(const QString &token)
+{
+    const QString t = token.trimmed().toLower();
+    if (t == QLatin1String("gnome") || t == QLatin1String("unity") || t == QLatin1String("budgie")
+        || t == QLatin1String("pantheon") || t == QLatin1String("gnome-classic") || t == QLatin1String("ubuntu"))
+        return WallpaperMechanism::GnomeSettings;
+    if (t == QLatin1String("x-cinnamon") || t == QLatin1String("cinnamon"))
+        return WallpaperMechanism::CinnamonSettings;
+    if (t == QLatin1String("mate"))
+        return WallpaperMechanism::MateSettings;
+    if (t == QLatin1String("xfce") || t == QLatin1String("xubuntu"))
+        return WallpaperMechanism::Xfconf;
+    if (t == QLatin1String("kde") || t == QLatin1String("plasma") || t == QLatin1String("plasmawayland"))
+        return WallpaperMechanism::Plasma;
+    if (t == QLatin1String("lxde") || t == QLatin1String("lubuntu"))
+        return WallpaperMechanism::Pcmanfm;
+    return std::nullopt;
+}
+
+// The WM_CLASS of the first window of _NET_CLIENT_LIST, or of the root's
+// children, whose class names one of the desktops we know.
+std::optional<WallpaperMechanism> probeDesktopWindow()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return std::nullopt;
+    int screenNumber = 0;
+    xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return std::nullopt;
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber && it.rem; ++i)
+        xcb_screen_next(&it);
+    std::optional<WallpaperMechanism> found;
+    if (it.rem) {
+        QList<xcb_window_t> windows;
+        const char *listName = "_NET_CLIENT_LIST";
+        auto *atomReply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::strlen(listName), listName), nullptr);
+        if (atomReply && atomReply->atom != XCB_ATOM_NONE) {
+            auto *list = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, it.data->root, atomReply->atom, XCB_ATOM_WINDOW, 0, 4096), nullptr);
+            if (list && list->format == 32) {
+                const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(list));
+                for (int i = 0; i < xcb_get_property_value_length(list) / 4; ++i)
+                    windows.append(ids[i]);
+            }
+            std::free(list);
+        }
+        std::free(atomReply);
+        auto *tree = xcb_query_tree_reply(c, xcb_query_tree(c, it.data->root), nullptr);
+        if (tree) {
+            const xcb_window_t *children = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+                windows.append(children[i]);
+            std::free(tree);
+        }
+        for (const xcb_window_t w : std::as_const(windows)) {
+            auto *cls = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64), nullptr);
+            if (cls) {
+                const QByteArray value(static_cast<const char *>(xcb_get_property_value(cls)),
+                                       xcb_get_property_value_length(cls));
+                std::free(cls);
+                const QByteArray lower = value.toLower();
+                if (lower.contains("xfdesktop"))
+                    found = WallpaperMechanism::Xfconf;
+                else if (lower.contains("pcmanfm"))
+                    found = WallpaperMechanism::Pcmanfm;
+                if (found)
+                    break;
+            }
+        }
+    }
+    xcb_disconnect(c);
+    return found;
+}
+
+/// Picks the backend on first use and forwards to it.
+class LazyWallpaperService final : public WallpaperService {
+public:
+    explicit LazyWallpaperService(std::function<std::unique_ptr<WallpaperService>()> make) : m_make(std::move(make)) {}
+
+    [[nodiscard]] QString backendName() const override { return backend().backendName(); }
+    [[nodiscard]] bool isSupported() const override { return backend().isSupported(); }
+    bool setWallpaper(const QString &path, WallpaperLayout layout) override
+    {
+        return backend().setWallpaper(path, layout);
+    }
+    [[nodiscard]] std::optional<WallpaperState> current() const override { return backend().current(); }
+    [[nodiscard]] QString lastError() const override { return backend().lastError(); }
+
+private:
+    WallpaperService &backend() const
+    {
+        if (!m_backend)
+            m_backend = m_make();
+        return *m_backend;
+    }
+
+    std::function<std::unique_ptr<WallpaperService>()> m_make;
+    mutable std::unique_ptr<WallpaperService> m_backend;
+};
+
+} // namespace
+
+std::optional<WallpaperMechanism> mechanismFromSession(const QString &currentDesktop, const QString &desktopSession)
+{
+    for (const QString &token : currentDesktop.split(u':', Qt::SkipEmptyParts)) {
+        if (const auto mechanism = mechanismOfToken(token))
+            return mechanism;
+    }
+    if (!currentDesktop.trimmed().isEmpty())
+        return WallpaperMechanism::RootPixmap; // a desktop we do not know by name
+    // DESKTOP_SESSION may be a path to the session file.
+    const QString session = desktopSession.section(u'/', -1);
+    if (const auto mechanism = mechanismOfToken(session))
+        return mechanism;
+    if (session.startsWith(QLatin1String("plasma"), Qt::CaseInsensitive))
+        return WallpaperMechanism::Plasma;
+    if (session.startsWith(QLatin1String("gnome"), Qt::CaseInsensitive))
+        return WallpaperMechanism::GnomeSettings;
+    return std::nullopt;
+}
+
+std::optional<WallpaperMechanism> probeRunningDesktop()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        const QDBusConnection bus = QDBusConnection::sessionBus();
+        if (bus.isConnected() && bus.interface()
+            && bus.interface()->isServiceRegistered(QStringLiteral("org.kde.plasmashell")))
+            return WallpaperMechanism::Plasma;
+    }
+    return probeDesktopWindow();
+}
+
+std::unique_ptr<WallpaperService> createWallpaperService(WallpaperMechanism mechanism)
+{
+    switch (mechanism) {
+    case WallpaperMechanism::GnomeSettings:
+        return std::make_unique<GSettingsWallpaperService>(GSettingsWallpaperService::Desktop::Gnome);
+    case WallpaperMechanism::CinnamonSettings:
+        return std::make_unique<GSettingsWallpaperService>(GSettingsWallpaperService::Desktop::Cinnamon);
+    case WallpaperMechanism::MateSettings:
+        return std::make_unique<GSettingsWallpaperService>(GSettingsWallpaperService::Desktop::Mate);
+    case WallpaperMechanism::Xfconf:
+        return std::make_unique<XfconfWallpaperService>();
+    case WallpaperMechanism::Plasma:
+        return std::make_unique<PlasmaWallpaperService>();
+    case WallpaperMechanism::Pcmanfm:
+        return std::make_unique<PcmanfmWallpaperService>();
+    case WallpaperMechanism::RootPixmap:
+        break;
+    }
+    return std::make_unique<RootPixmapWallpaperService>();
+}
+
+std::unique_ptr<WallpaperService> createSessionWallpaperService()
+{
+    return std::make_unique<LazyWallpaperService>([]() -> std::unique_ptr<WallpaperService> {
+        auto mechanism = mechanismFromSession(qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
+                                              qEnvironmentVariable("DESKTOP_SESSION"));
+        if (!mechanism)
+            mechanism = probeRunningDesktop();
+        if (!mechanism && qEnvironmentVariableIsEmpty("DISPLAY"))
+            return std::make_unique<UnsupportedWallpaperService>(); // no X display to draw on
+        auto service = createWallpaperService(mechanism.value_or(WallpaperMechanism::RootPixmap));
+        // The root pixmap is drawn only on X; on a Wayland desktop we do
+        // not know there is nothing to set.
+        if (!service->isSupported())
+            return std::make_unique<UnsupportedWallpaperService>();
+        return service;
+    });
+}
+
+std::unique_ptr<LogonStartService> createSessionLogonStartService()
+{
+    return std::make_unique<XdgAutostartService>();
+}
+
+} // namespace Tavrin::Support::Linux

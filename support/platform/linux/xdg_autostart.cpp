@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/platform/linux/xdg_autostart.h"
+
+#include "support/platform/linux/key_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace Tavrin::Support::Linux {
+
+namespace {
+
+const QString entryName = QStringLiteral("tavrin.desktop");
+const QString desktopEntryGroup = QStringLiteral("Desktop Entry");
+
+QString defaultConfigHome()
+{
+    const QString env = qEnvironmentVariable("XDG_CONFIG_HOME");
+    // Relative values are invalid and must be ignored.
+    if (!env.isEmpty() && QDir::isAbsolutePath(env))
+        return env;
+    return QDir::homePath() + QStringLiteral("/.config");
+}
+
+QStringList defaultConfigDirs()
+{
+    QStringList dirs;
+    for (const QString &dir : qEnvironmentVariable("XDG_CONFIG_DIRS").split(u':', Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(dir))
+            dirs.append(dir);
+    }
+    if (dirs.isEmpty())
+        dirs.append(QStringLiteral("/etc/xdg"));
+    return dirs;
+}
+
+bool sameExecutable(const QString &a, const QString &b)
+{
+    if (QDir::cleanPath(a) == QDir::cleanPath(b))
+        return true;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+bool hasControlCharacter(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+bool writeEntry(const QString &path, const QByteArray &content)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(content) != content.size() || !file.flush())
+        return false;
+    return file.commit();
+}
+
+} // namespace
+
+XdgAutostartService::XdgAutostartService()
+    : XdgAutostartService(defaultConfigHome(), defaultConfigDirs())
+{
+}
+
+XdgAutostartService::XdgAutostartService(QString configHome, QStringList configDirs)
+    : m_configHome(std::move(configHome)), m_configDirs(std::move(configDirs))
+{
+}
+
+QString XdgAutostartService::userEntryPath() const
+{
+    return m_configHome + QStringLiteral("/autostart/") + entryName;
+}
+
+QString XdgAutostartService::systemEntryPath() const
+{
+    for (const QString &dir : m_configDirs) {
+        const QString path = dir + QStringLiteral("/autostart/") + entryName;
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+
+QString XdgAutostartService::entryInForce() const
+{
+    const QString user = userEntryPath();
+    return QFileInfo::exists(user) ? user : systemEntryPath();
+}
+
+bool XdgAutostartService::setEnabled(const QString &executable)
+{
+    // A path the entry cannot hold on one line, or a relative one, would
+    // start something other than the program.
+    if (!QDir::isAbsolutePath(executable) || hasControlCharacter(executable))
+        return false;
+    const QString exec = quoteExecArgument(QDir::cleanPath(executable)) + QStringLiteral(" --autostart");
+    const QString content = QStringLiteral("[Desktop Entry]\n"
+                                           "Type=Application\n"
+                                           "Name=Tavrin\n"
+                                           "Exec=%1\n"
+                                           "Icon=tavrin\n"
+                                           "Terminal=false\n"
+                                           "X-GNOME-Autostart-enabled=true\n")
+                                .arg(escapeKeyFileValue(exec));
+    return writeEntry(userEntryPath(), content.toUtf8());
+}
+
+bool XdgAutostartService::clear()
+{
+    const QString user = userEntryPath();
+    if (!systemEntryPath().isEmpty()) {
+        // Deleting our file would let the system entry start the program:
+        // mask it instead.
+        return writeEntry(user, QByteArrayLiteral("[Desktop Entry]\n"
+                                                  "Type=Application\n"
+                                                  "Name=Tavrin\n"
+                                                  "Hidden=true\n"));
+    }
+    if (!QFileInfo::exists(user) && !QFileInfo(user).isSymLink())
+        return true;
+    return QFile::remove(user);
+}
+
+bool XdgAutostartService::isEnabled(const QString &executable) const
+{
+    const QString path = entryInForce();
+    if (path.isEmpty() || executable.isEmpty())
+        return false;
+    const auto entry = readKeyFileGroup(path, desktopEntryGroup);
+    if (!entry)
+        return false;
+    if (unescapeKeyFileValue(entry->value(QStringLiteral("Type"))) != QLatin1String("Application"))
+        return false;
+    if (unescapeKeyFileValue(entry->value(QStringLiteral("Hidden"))) == QLatin1String("true"))
+        return false;
+    const auto args = splitExecValue(unescapeKeyFileValue(entry->value(QStringLiteral("Exec"))));
+    return args && !args->isEmpty() && sameExecutable(args->first(), executable);
+}
+
+} // namespace Tavrin::Support::Linux
