@@ -149,13 +149,26 @@ QString CalendarLocale::dateTime(const QDateTime &dateTime) const
 {
     // Short date and long time, as the general form shows them, without the
     // time zone that Qt's long time form carries.
-    QList<FormatPiece> pieces = splitFormat(m_locale.timeFormat(QLocale::LongFormat));
-    pieces.removeIf([](const FormatPiece &piece) { return piece.field && piece.text[0] == u't'; });
-    QString timeFormat = joinFormat(pieces).trimmed();
-    if (timeFormat.endsWith(u"()"))
-        timeFormat = timeFormat.chopped(2).trimmed();
+    QList<FormatPiece> pieces;
+    for (const FormatPiece &piece : splitFormat(m_locale.timeFormat(QLocale::LongFormat))) {
+        if (piece.field && piece.text[0] == u't')
+            continue;
+        if (!piece.field && !pieces.isEmpty() && !pieces.last().field)
+            pieces.last().text += piece.text;
+        else
+            pieces.append(piece);
+    }
+    // What stood around the zone goes with it: "(t)", " t".
+    if (!pieces.isEmpty() && !pieces.last().field) {
+        QString &tail = pieces.last().text;
+        tail = tail.trimmed();
+        if (tail.endsWith(u"()"))
+            tail = tail.chopped(2).trimmed();
+    }
+    if (!pieces.isEmpty() && !pieces.first().field)
+        pieces.first().text = pieces.first().text.trimmed();
     return m_locale.toString(dateTime.date(), shortDateFormat()) + u' '
-        + m_locale.toString(dateTime.time(), timeFormat);
+        + m_locale.toString(dateTime.time(), joinFormat(pieces));
 }
 
 } // namespace Tavrin::Core
