@@ -16,6 +16,16 @@ struct GCharDeleter {
 };
 using GCharPtr = std::unique_ptr<gchar, GCharDeleter>;
 
+bool acceptsOptions(GSettingsSchema *schema, const char *nick)
+{
+    GSettingsSchemaKey *key = g_settings_schema_get_key(schema, "picture-options");
+    GVariant *value = g_variant_ref_sink(g_variant_new_string(nick));
+    const bool ok = g_settings_schema_key_range_check(key, value);
+    g_variant_unref(value);
+    g_settings_schema_key_unref(key);
+    return ok;
+}
+
 QString takeString(gchar *text)
 {
     GCharPtr owner(text);
@@ -148,16 +158,13 @@ bool GSettingsWallpaperService::setWallpaper(const QString &path, WallpaperLayou
             location = uri.get();
         }
     }
-    // "none" is how these desktops show no picture; the path is cleared too
-    // so that nothing reads a stale picture back.
-    const char *options = path.isEmpty() ? "none" : pictureOptionsNick(layout);
-
-    GSettingsSchemaKey *optionsKey = g_settings_schema_get_key(m_schema, "picture-options");
-    GVariant *optionsValue = g_variant_ref_sink(g_variant_new_string(options));
-    const bool inRange = g_settings_schema_key_range_check(optionsKey, optionsValue);
-    g_variant_unref(optionsValue);
-    g_settings_schema_key_unref(optionsKey);
-    if (!inRange) {
+    // "none" is how GNOME and Cinnamon show no picture; MATE has no such
+    // value and shows none for an empty file name. The path is cleared in
+    // both cases so that nothing reads a stale picture back.
+    const char *options = pictureOptionsNick(layout);
+    if (path.isEmpty() && acceptsOptions(m_schema, "none"))
+        options = "none";
+    if (!acceptsOptions(m_schema, options)) {
         m_lastError = QStringLiteral("picture-options does not take \"%1\"").arg(QLatin1String(options));
         return false;
     }
