@@ -1,0 +1,464 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/calendar_locale.h"
+#include "core/event_file.h"
+#include "core/text_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Tavrin::Core;
+
+Q_DECLARE_METATYPE(SaveResult)
+Q_DECLARE_METATYPE(DataFileError)
+
+namespace {
+
+QByteArray records(const QStringList &entries)
+{
+    QByteArray bytes;
+    for (const QString &entry : entries)
+        bytes += '"' + entry.toUtf8() + "\"\r\n";
+    return bytes;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Makes every write past a few bytes fail the way a full disk does, for any
+// user: root included, whom a read-only folder does not stop.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class TestEventFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void parseEntry_data();
+    void parseEntry();
+    void loadFile_data();
+    void loadFile();
+    void missingFileKeepsTheStore();
+    void checkForPre_data();
+    void checkForPre();
+    void writeNewLineLeavesTheStore();
+    void textsSurviveWriteAndReload();
+    void getMessage_data();
+    void getMessage();
+    void monthBoxes();
+    void monthStopsAtFirstBadEntry();
+    void alert_data();
+    void alert();
+    void failedLoadIsNeverWrittenBack();
+    void failedWriteKeepsOldFileAndStore();
+    void messagesAndPath();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void TestEventFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_path = dataFilePath(m_dir->path());
+}
+
+void TestEventFile::parseEntry_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("one-off") << "5/3/2002=Dentist 9:30" << true << 5 << 3 << 2002 << "Dentist 9:30";
+    QTest::newRow("yearly") << "25/12/9999=Christmas" << true << 25 << 12 << 9999 << "Christmas";
+    QTest::newRow("text holds =") << "1/1/2003=a=b" << true << 1 << 1 << 2003 << "a=b";
+    QTest::newRow("padded numbers") << "05/03/2002=P" << true << 5 << 3 << 2002 << "P";
+    QTest::newRow("empty text") << "31/1/100=" << true << 31 << 1 << 100 << "";
+    QTest::newRow("no =") << "5/3/2002 Dentist" << false << 0 << 0 << 0 << "";
+    QTest::newRow("one slash") << "5/3=x" << false << 0 << 0 << 0 << "";
+    QTest::newRow("letters") << "5/Mar/2002=x" << false << 0 << 0 << 0 << "";
+    QTest::newRow("sign") << "+5/3/2002=x" << false << 0 << 0 << 0 << "";
+    QTest::newRow("space") << "5/3/ 2002=x" << false << 0 << 0 << 0 << "";
+    QTest::newRow("three slashes") << "5/3/2002/1=x" << false << 0 << 0 << 0 << "";
+    QTest::newRow("empty day") << "/3/2002=x" << false << 0 << 0 << 0 << "";
+    QTest::newRow("month 13") << "5/13/2002=x" << false << 0 << 0 << 0 << "";
+    QTest::newRow("month 0") << "5/0/2002=x" << false << 0 << 0 << 0 << "";
+    QTest::newRow("day 0") << "0/3/2002=x" << false << 0 << 0 << 0 << "";
+    QTest::newRow("day 32") << "32/3/2002=x" << false << 0 << 0 << 0 << "";
+    QTest::newRow("year 99") << "5/3/99=x" << false << 0 << 0 << 0 << "";
+    QTest::newRow("year 10000") << "5/3/10000=x" << false << 0 << 0 << 0 << "";
+    QTest::newRow("huge number") << "5/3/99999999999999999999=x" << false << 0 << 0 << 0 << "";
+    QTest::newRow("= in key part") << "5/3=/2002" << false << 0 << 0 << 0 << "";
+}
+
+void TestEventFile::parseEntry()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, valid);
+    const std::optional<ParsedEntry> parsed = Tavrin::Core::parseEntry(entry);
+    QCOMPARE(parsed.has_value(), valid);
+    if (!valid)
+        return;
+    QTEST(parsed->day, "day");
+    QTEST(parsed->month, "month");
+    QTEST(parsed->year, "year");
+    QTEST(parsed->text, "text");
+}
+
+void TestEventFile::loadFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<DataFileError>("error");
+
+    QTest::newRow("empty file") << QByteArray() << QStringList{} << DataFileError::None;
+    QTest::newRow("program records") << records({"5/3/2002=A", "25/12/9999=B, C"})
+                                     << QStringList{"5/3/2002=A", "25/12/9999=B, C"} << DataFileError::None;
+    QTest::newRow("windows-1252, LF") << QByteArray("\"5/3/2002=Caf\xE9 \x80 5\"\n\"6/3/2002=x\"\n")
+                                      << QStringList{QStringLiteral("5/3/2002=Café € 5"), "6/3/2002=x"}
+                                      << DataFileError::None;
+    QTest::newRow("truncated inside quotes") << QByteArray("\"5/3/2002=A\"\r\n\"6/3/2002=cut")
+                                             << QStringList{"5/3/2002=A"} << DataFileError::Load;
+    // The store holds fields; whether each is a valid entry matters to the boxes only.
+    QTest::newRow("entry without =") << records({"junk", "5/3/2002=A"}) << QStringList{"junk", "5/3/2002=A"}
+                                     << DataFileError::None;
+}
+
+void TestEventFile::loadFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, entries);
+    QFETCH(DataFileError, error);
+
+    writeBytes(m_path, bytes);
+    EventStore store;
+    store.setEntries({"stale=1", "stale=2"});
+    QCOMPARE(store.Load_File(m_path), error);
+    QCOMPARE(store.entries(), entries);
+    QCOMPARE(store.isPartial(), error != DataFileError::None);
+}
+
+void TestEventFile::missingFileKeepsTheStore()
+{
+    EventStore store;
+    store.setEntries({"5/3/2002=A"});
+    QCOMPARE(store.Load_File(m_path), DataFileError::None);
+    QCOMPARE(store.entries(), QStringList{"5/3/2002=A"});
+    QVERIFY(!store.isPartial());
+}
+
+void TestEventFile::checkForPre_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("yearly");
+    QTest::addColumn<SaveResult>("result");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("new day appends") << records({"1/1/2003=x"}) << "5/3/2002" << "A" << false
+                                     << SaveResult::Written << records({"1/1/2003=x", "5/3/2002=A"});
+    QTest::newRow("new yearly appends") << QByteArray() << "5/3/2002" << "A" << true << SaveResult::Written
+                                        << records({"5/3/9999=A"});
+    QTest::newRow("one-off becomes yearly in place")
+        << records({"5/3/2002=A", "6/3/2002=C"}) << "5/3/2002" << "B" << true << SaveResult::Written
+        << records({"5/3/9999=B", "6/3/2002=C"});
+    QTest::newRow("yearly becomes one-off in place")
+        << records({"1/1/2003=x", "5/3/9999=A"}) << "5/3/2010" << "B" << false << SaveResult::Written
+        << records({"1/1/2003=x", "5/3/2010=B"});
+    QTest::newRow("first of two matches changes")
+        << records({"5/3/2002=A", "5/3/9999=B"}) << "5/3/2002" << "C" << false << SaveResult::Written
+        << records({"5/3/2002=C", "5/3/9999=B"});
+    QTest::newRow("remove yearly from another year")
+        << records({"1/1/2003=x", "5/3/9999=B", "2/2/2002=y"}) << "5/3/2040" << "" << false
+        << SaveResult::Written << records({"1/1/2003=x", "2/2/2002=y"});
+    // Written with LF by another program: a rewrite would show as CR LF.
+    QTest::newRow("remove without entry leaves file")
+        << QByteArray("\"1/1/2003=x\"\n") << "5/3/2002" << "" << false << SaveResult::Unchanged
+        << QByteArray("\"1/1/2003=x\"\n");
+    QTest::newRow("padded key is another day")
+        << records({"05/03/2002=A"}) << "5/3/2002" << "B" << false << SaveResult::Written
+        << records({"05/03/2002=A", "5/3/2002=B"});
+    QTest::newRow("entry without = kept")
+        << records({"junk", "5/3/2002=A"}) << "5/3/2002" << "B" << false << SaveResult::Written
+        << records({"junk", "5/3/2002=B"});
+    QTest::newRow("quote written as apostrophe") << QByteArray() << "5/3/2002" << "say \"hi\"" << false
+                                                 << SaveResult::Written << records({"5/3/2002=say 'hi'"});
+}
+
+void TestEventFile::checkForPre()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(bool, yearly);
+    QFETCH(SaveResult, result);
+    QFETCH(QByteArray, after);
+
+    writeBytes(m_path, before);
+    EventStore store;
+    QCOMPARE(store.Load_File(m_path), DataFileError::None);
+    QCOMPARE(store.Check_For_Pre(m_path, key, text, yearly), result);
+    QCOMPARE(readBytes(m_path), after);
+}
+
+void TestEventFile::writeNewLineLeavesTheStore()
+{
+    EventStore store;
+    store.setEntries({"1/1/2003=x"});
+    QCOMPARE(store.Write_New_Line(m_path, "5/3/2002", "", false), SaveResult::Unchanged);
+    QVERIFY(!File_Exists(m_path));
+    QCOMPARE(store.Write_New_Line(m_path, "5/3/2002", "A", true), SaveResult::Written);
+    QCOMPARE(readBytes(m_path), records({"1/1/2003=x", "5/3/9999=A"}));
+    QCOMPARE(store.entries(), QStringList{"1/1/2003=x"});
+
+    store.setEntries({});
+    QCOMPARE(store.Write_ALL(m_path), SaveResult::Written);
+    QCOMPARE(readBytes(m_path), QByteArray());
+}
+
+void TestEventFile::textsSurviveWriteAndReload()
+{
+    const QString huge = QString(200000, u'x') + QChar(0x20AC);
+    const QStringList texts = {"a, b", "one\r\ntwo\nthree", "a=b=c", QStringLiteral("Ünïcödé ✓"), huge};
+    EventStore store;
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString key = QStringLiteral("%1/4/2002").arg(i + 1);
+        QCOMPARE(store.Load_File(m_path), DataFileError::None);
+        QCOMPARE(store.Check_For_Pre(m_path, key, texts[i], false), SaveResult::Written);
+        QCOMPARE(EventStore::Get_Message(m_path, key), texts[i]);
+    }
+    QCOMPARE(store.Load_File(m_path), DataFileError::None);
+    QCOMPARE(store.size(), texts.size());
+    QVERIFY(readBytes(m_path).startsWith("\"1/4/2002=a, b\"\r\n\"2/4/2002=one\r\ntwo\nthree\"\r\n"));
+}
+
+void TestEventFile::getMessage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("yearlyMatched");
+    QTest::addColumn<DataFileError>("error");
+
+    const QByteArray both = records({"5/3/2002=A", "5/3/9999=B"});
+    QTest::newRow("last match wins, yearly") << both << "5/3/2002" << "B" << true << DataFileError::None;
+    QTest::newRow("yearly seen, one-off last") << records({"5/3/9999=B", "5/3/2002=A"}) << "5/3/2002" << "A"
+                                               << true << DataFileError::None;
+    QTest::newRow("other year sees yearly") << both << "5/3/2003" << "B" << true << DataFileError::None;
+    QTest::newRow("no match") << both << "6/3/2002" << "" << false << DataFileError::None;
+    QTest::newRow("padded key not found") << records({"05/03/2002=A"}) << "5/3/2002" << "" << false
+                                          << DataFileError::None;
+    QTest::newRow("text holds =") << records({"1/1/2003=a=b"}) << "1/1/2003" << "a=b" << false
+                                  << DataFileError::None;
+    QTest::newRow("entry without = stops") << records({"5/3/2002=A", "junk", "5/3/2002=C"}) << "5/3/2002" << "A"
+                                           << false << DataFileError::Load;
+    QTest::newRow("truncated keeps what was found")
+        << QByteArray("\"5/3/2002=A\"\r\n\"5/3/2002=cut") << "5/3/2002" << "A" << false << DataFileError::Load;
+}
+
+void TestEventFile::getMessage()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, key);
+
+    writeBytes(m_path, bytes);
+    bool yearly = false;
+    DataFileError error = DataFileError::Save;
+    QTEST(EventStore::Get_Message(m_path, key, &yearly, &error), "text");
+    QTEST(yearly, "yearlyMatched");
+    QTEST(error, "error");
+
+    QVERIFY(QFile::remove(m_path));
+    QCOMPARE(EventStore::Get_Message(m_path, key, &yearly, &error), QString());
+    QCOMPARE(yearly, false);
+    QCOMPARE(error, DataFileError::None);
+}
+
+void TestEventFile::monthBoxes()
+{
+    // 1 March 2002 is a Friday: box 4 with weeks from Monday.
+    const QString text = QString::fromUtf8(records({
+        "5/3/2002=A", "5/3/9999=B",          // the later one shows
+        "1/1/2003=a=b",                      // another month
+        "6/3/2003=other year", "07/03/2002=padded",
+        "31/3/9999=last", "1/3/2002=first", "31/2/9999=not in March",
+    }));
+    MonthEventsQuery query{3, 2002, Qt::Monday, QDate(2002, 3, 5)};
+    MonthEvents events = monthEvents(text, query);
+    QCOMPARE(events.error, DataFileError::None);
+    QCOMPARE(events.texts[8], std::optional<QString>("B"));
+    QCOMPARE(events.texts[10], std::optional<QString>("padded"));
+    QCOMPARE(events.texts[4], std::optional<QString>("first"));
+    QCOMPARE(events.texts[34], std::optional<QString>("last"));
+    QCOMPARE(std::count_if(events.texts.begin(), events.texts.end(), [](const auto &t) { return t.has_value(); }), 4);
+    QCOMPARE(events.alertText, std::nullopt); // alerts off
+
+    // February 2002 starts on a Friday too; its 31st lands on a hidden box.
+    query.shownMonth = 2;
+    events = monthEvents(text, query);
+    QCOMPARE(events.texts[34], std::optional<QString>("not in March"));
+
+    query = {1, 2003, Qt::Sunday, QDate(2002, 3, 5)};
+    events = monthEvents(text, query);
+    QCOMPARE(events.texts[3], std::optional<QString>("a=b")); // 1 January 2003 is a Wednesday
+
+    // A missing file shows an empty month without a failure; so does an empty one.
+    events = Load_Month_Events(m_path, query);
+    QCOMPARE(events.error, DataFileError::None);
+    writeBytes(m_path, {});
+    events = Load_Month_Events(m_path, query);
+    QCOMPARE(events.error, DataFileError::None);
+    QVERIFY(std::none_of(events.texts.begin(), events.texts.end(), [](const auto &t) { return t.has_value(); }));
+}
+
+void TestEventFile::monthStopsAtFirstBadEntry()
+{
+    for (const char *bad : {"5/13/2002=month 13", "0/3/2002=day 0", "5/3=one slash", "x/3/2002=letters", "no equals"}) {
+        writeBytes(m_path, records({"1/3/2002=before", "2/3/2002=alert", bad, "3/3/2002=after", "2/3/2002=later"}));
+        const MonthEventsQuery query{3, 2002, Qt::Monday, QDate(2002, 3, 3), false, 1};
+        const MonthEvents events = Load_Month_Events(m_path, query);
+        QCOMPARE(events.error, DataFileError::Load);
+        QCOMPARE(events.texts[4], std::optional<QString>("before"));
+        QCOMPARE(events.texts[5], std::optional<QString>("alert"));
+        QCOMPARE(events.texts[6], std::nullopt);
+        QCOMPARE(events.alertText, std::nullopt); // today's entry came after the failure
+    }
+    writeBytes(m_path, "\"1/3/2002=before\"\r\n\"2/3/2002=cut");
+    const MonthEvents events = Load_Month_Events(m_path, {3, 2002, Qt::Monday, QDate(2002, 3, 5)});
+    QCOMPARE(events.error, DataFileError::Load);
+    QCOMPARE(events.texts[4], std::optional<QString>("before"));
+}
+
+void TestEventFile::alert_data()
+{
+    QTest::addColumn<int>("shownMonth");
+    QTest::addColumn<bool>("alertShown");
+    QTest::addColumn<int>("showAlerts");
+    QTest::addColumn<std::optional<QString>>("alert");
+
+    QTest::newRow("first of two for today") << 3 << false << 1 << std::optional<QString>("first");
+    QTest::newRow("whatever month is shown") << 7 << false << 1 << std::optional<QString>("first");
+    QTest::newRow("already shown today") << 3 << true << 1 << std::optional<QString>();
+    QTest::newRow("alerts off") << 3 << false << 0 << std::optional<QString>();
+    QTest::newRow("flag other than 1") << 3 << false << 2 << std::optional<QString>();
+}
+
+void TestEventFile::alert()
+{
+    QFETCH(int, shownMonth);
+    QFETCH(bool, alertShown);
+    QFETCH(int, showAlerts);
+
+    const QString text = QString::fromUtf8(records({"5/3/2003=next year", "5/3/9999=first", "5/3/2002=second"}));
+    const MonthEventsQuery query{shownMonth, 2002, Qt::Monday, QDate(2002, 3, 5), alertShown, qint16(showAlerts)};
+    QTEST(monthEvents(text, query).alertText, "alert");
+}
+
+void TestEventFile::failedLoadIsNeverWrittenBack()
+{
+    const QByteArray damaged = "\"5/3/2002=A\"\r\n\"6/3/2002=B\"\r\n\"7/3/2002=cut off";
+    writeBytes(m_path, damaged);
+    EventStore store;
+    QCOMPARE(store.Load_File(m_path), DataFileError::Load);
+    QVERIFY(store.isPartial());
+    QCOMPARE(store.Check_For_Pre(m_path, "8/3/2002", "new", false), SaveResult::Refused);
+    QCOMPARE(store.Check_For_Pre(m_path, "5/3/2002", "", false), SaveResult::Refused);
+    QCOMPARE(store.Write_ALL(m_path), SaveResult::Refused);
+    QCOMPARE(store.Write_New_Line(m_path, "8/3/2002", "new", false), SaveResult::Refused);
+    QCOMPARE(readBytes(m_path), damaged);
+    QCOMPARE(store.entries(), (QStringList{"5/3/2002=A", "6/3/2002=B"}));
+
+    // Once a load succeeds, saving works again.
+    writeBytes(m_path, records({"5/3/2002=A"}));
+    QCOMPARE(store.Load_File(m_path), DataFileError::None);
+    QCOMPARE(store.Check_For_Pre(m_path, "8/3/2002", "new", false), SaveResult::Written);
+    QCOMPARE(readBytes(m_path), records({"5/3/2002=A", "8/3/2002=new"}));
+}
+
+void TestEventFile::failedWriteKeepsOldFileAndStore()
+{
+    const QByteArray old = records({"5/3/2002=A", "6/3/2002=B"});
+    writeBytes(m_path, old);
+    EventStore store;
+    QCOMPARE(store.Load_File(m_path), DataFileError::None);
+    const QStringList loaded = store.entries();
+    const QString big(100000, u'x');
+    {
+        FileSizeLimit limit(4096);
+        QCOMPARE(store.Check_For_Pre(m_path, "5/3/2002", big, false), SaveResult::Failed);
+        QCOMPARE(store.Check_For_Pre(m_path, "9/3/2002", big, false), SaveResult::Failed);
+    }
+    QCOMPARE(readBytes(m_path), old);
+    QCOMPARE(store.entries(), loaded);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"calendar.dat"});
+
+    // A program folder that is a file cannot be written by anyone.
+    const QString blocked = dataFilePath(m_path);
+    QCOMPARE(store.Write_ALL(blocked), SaveResult::Failed);
+    QCOMPARE(store.Check_For_Pre(blocked, "6/3/2002", "", false), SaveResult::Failed);
+    QCOMPARE(store.entries(), loaded);
+}
+
+void TestEventFile::messagesAndPath()
+{
+    ScriptedPrompter prompter;
+    showDataFileError(prompter, DataFileError::None);
+    showDataFileError(prompter, DataFileError::Load);
+    showDataFileError(prompter, DataFileError::Save);
+    QCOMPARE(prompter.messages().size(), size_t(2));
+    QCOMPARE(prompter.messages()[0].text, QString("Error loading in data file."));
+    QCOMPARE(prompter.messages()[1].text, QString("Error saving data file."));
+    for (const auto &message : prompter.messages()) {
+        QCOMPARE(message.title, QString("ERROR"));
+        QCOMPARE(message.icon, MsgIcon::Critical);
+        QCOMPARE(message.buttons, MsgButtons::Ok);
+    }
+    QCOMPARE(dataFilePath("/home/u/Tavrin"), QString("/home/u/Tavrin/calendar.dat"));
+    QCOMPARE(alertMessage(QDate(2002, 3, 5), CalendarLocale(QLocale("en_GB")), "Dentist"),
+             QString("Today: 05/03/2002\n\nDentist"));
+}
+
+QTEST_GUILESS_MAIN(TestEventFile)
+#include "tst_event_file.moc"

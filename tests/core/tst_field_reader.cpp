@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/field_reader.h"
+#include "core/text_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Tavrin::Core;
+
+class TestFieldReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fields_data();
+    void fields();
+    void endedLineTellsRecordsApart();
+    void nothingIsReadAfterAnUnclosedQuote();
+    void decoding_data();
+    void decoding();
+    void readTextFileReportsWhatFailed();
+    void atomicWriteReplacesAndFailsCleanly();
+};
+
+void TestFieldReader::fields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("ok");
+
+    QTest::newRow("empty") << "" << QStringList{} << true;
+    QTest::newRow("blank lines only") << "\r\n\n  \t\r\n" << QStringList{} << true;
+    QTest::newRow("records CRLF") << "\"5/3/2002=A\"\r\n\"6/3/2002=B\"\r\n"
+                                  << QStringList{"5/3/2002=A", "6/3/2002=B"} << true;
+    QTest::newRow("records LF, no final break") << "\"a\"\n\"b\"" << QStringList{"a", "b"} << true;
+    QTest::newRow("blank line between records") << "\"a\"\r\n\r\n\"b\"\r\n" << QStringList{"a", "b"} << true;
+    QTest::newRow("comma and = inside quotes") << "\"1/1/2003=a=b, c\"\r\n" << QStringList{"1/1/2003=a=b, c"} << true;
+    QTest::newRow("line breaks inside quotes") << "\"x=one\r\ntwo\nthree\"\r\n\"y\"\r\n"
+                                               << QStringList{"x=one\r\ntwo\nthree", "y"} << true;
+    QTest::newRow("quoted keeps its spaces") << "  \"  a \"  ,b" << QStringList{"  a ", "b"} << true;
+    QTest::newRow("unquoted trimmed") << " a b \t, c\n" << QStringList{"a b", "c"} << true;
+    QTest::newRow("text after closing quote dropped") << "\"a\"xyz,b\r\n" << QStringList{"a", "b"} << true;
+    QTest::newRow("empty fields") << "a,,b\r\n\"\"\r\n" << QStringList{"a", "", "b", ""} << true;
+    QTest::newRow("comma at end opens a field") << "a,\r\nb" << QStringList{"a", "", "b"} << true;
+    QTest::newRow("lone CR ends a line") << "a\rb" << QStringList{"a", "b"} << true;
+    QTest::newRow("quote inside unquoted field") << "a\"b,c" << QStringList{"a\"b", "c"} << true;
+    QTest::newRow("truncated inside quotes") << "\"a\"\r\n\"b=cut" << QStringList{"a"} << false;
+    QTest::newRow("unclosed quote swallows the rest") << "\"a,b\r\nc,d\r\n" << QStringList{} << false;
+}
+
+void TestFieldReader::fields()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, ok);
+
+    bool readOk = !ok;
+    QCOMPARE(readFields(text, &readOk), expected);
+    QCOMPARE(readOk, ok);
+
+    // The view form hands out the same fields.
+    FieldReader reader(text);
+    QStringList viewed;
+    while (const std::optional<QStringView> field = reader.nextView())
+        viewed << field->toString();
+    QCOMPARE(viewed, expected);
+    QCOMPARE(reader.failed(), !ok);
+    QVERIFY(reader.atEnd());
+}
+
+void TestFieldReader::endedLineTellsRecordsApart()
+{
+    FieldReader reader(u"a,b\r\n\"c\",d\ne");
+    QList<std::pair<QString, bool>> got;
+    while (const std::optional<QString> field = reader.next())
+        got.append({*field, reader.endedLine()});
+    const QList<std::pair<QString, bool>> expected = {
+        {"a", false}, {"b", true}, {"c", false}, {"d", true}, {"e", true}};
+    QCOMPARE(got, expected);
+}
+
+void TestFieldReader::nothingIsReadAfterAnUnclosedQuote()
+{
+    FieldReader reader(u"\"never closed");
+    QVERIFY(!reader.atEnd());
+    QCOMPARE(reader.next(), std::nullopt);
+    QVERIFY(reader.failed());
+    QVERIFY(reader.atEnd());
+    QCOMPARE(reader.next(), std::nullopt);
+}
+
+void TestFieldReader::decoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("ascii") << QByteArray("\"5/3/2002=A\"\r\n") << QString("\"5/3/2002=A\"\r\n");
+    QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << QStringLiteral("café €");
+    QTest::newRow("utf-8 bom dropped") << QByteArray("\xEF\xBB\xBF" "a\xC3\xA9") << QStringLiteral("aé");
+    QTest::newRow("second bom kept") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a") << QStringLiteral("\uFEFFa");
+    QTest::newRow("windows-1252") << QByteArray("\x93" "caf\xE9\x94 \x80\x85") << QStringLiteral("“café” €…");
+    QTest::newRow("1252 undefined bytes") << QByteArray("\x81\x8D\x8F\x90\x9D") << QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
+    QTest::newRow("bom then 1252") << QByteArray("\xEF\xBB\xBF" "\xE9") << QStringLiteral("é");
+    QTest::newRow("cut utf-8 sequence") << QByteArray("a\xC3") << QStringLiteral("aÃ");
+    QTest::newRow("overlong utf-8") << QByteArray("\xC0\xAF") << QStringLiteral("À¯");
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QStringLiteral("í\u00A0€");
+    QTest::newRow("nul kept") << QByteArray("a\0b", 3) << QStringView(u"a\0b", 3).toString();
+}
+
+void TestFieldReader::decoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QCOMPARE(decodeText(bytes), expected);
+}
+
+void TestFieldReader::readTextFileReportsWhatFailed()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString missing = dir.filePath("missing.dat");
+    FileError error;
+    QCOMPARE(readTextFile(missing, &error), std::nullopt);
+    QCOMPARE(error.code, FileError::NotFound);
+    QCOMPARE(error.path, missing);
+
+    // A folder of that name is no file.
+    QVERIFY(QDir(dir.path()).mkdir("folder.dat"));
+    QVERIFY(!File_Exists(dir.filePath("folder.dat")));
+    QCOMPARE(readTextFile(dir.filePath("folder.dat"), &error), std::nullopt);
+    QCOMPARE(error.code, FileError::NotFound);
+    QVERIFY(!File_Exists(QString()));
+
+    const QString present = dir.filePath("present.dat");
+    QFile file(present);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xE9t\xE9");
+    file.close();
+    QVERIFY(File_Exists(present));
+    QCOMPARE(readTextFile(present, &error), QStringLiteral("été"));
+    QCOMPARE(error.code, FileError::None);
+}
+
+void TestFieldReader::atomicWriteReplacesAndFailsCleanly()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("out.dat");
+    FileError error;
+    QVERIFY(writeFileAtomically(path, "first", &error));
+    QVERIFY(writeFileAtomically(path, encodeText(QStringLiteral("sécond")), &error));
+    QCOMPARE(readTextFile(path), QStringLiteral("sécond"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.dat"});
+
+    // A parent that is a file fails for every user, root included.
+    const QString under = path + "/inner.dat";
+    QVERIFY(!writeFileAtomically(under, "x", &error));
+    QCOMPARE(error.code, FileError::WriteFailed);
+    QCOMPARE(error.path, under);
+    QCOMPARE(readTextFile(path), QStringLiteral("sécond"));
+}
+
+QTEST_GUILESS_MAIN(TestFieldReader)
+#include "tst_field_reader.moc"
