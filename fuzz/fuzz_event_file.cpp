@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The data file reader over arbitrary bytes: decoding, field splitting, the
+// entry parser and a month's events must neither crash nor hang, and what the
+// writer makes of the fields must read back as the same fields.
+#include "core/event_file.h"
+#include "core/field_reader.h"
+#include "core/text_files.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+
+using namespace Tavrin::Core;
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString text = decodeText(bytes);
+
+    // Every call either yields a field or ends the walk, so the number of
+    // fields is bounded by the text: a reader that stops advancing fails here.
+    FieldReader reader(text);
+    QStringList fields;
+    bool allParse = true;
+    while (const std::optional<QStringView> field = reader.nextView()) {
+        check(fields.size() <= text.size());
+        fields.append(field->toString());
+        const std::optional<ParsedEntry> entry = parseEntry(*field);
+        if (entry) {
+            check(entry->day >= 1 && entry->day <= 31 && entry->month >= 1 && entry->month <= 12);
+            check(entry->year >= 100 && entry->year <= 9999);
+            check(field->endsWith(entry->text));
+        } else {
+            allParse = false;
+        }
+    }
+    bool ok = false;
+    check(readFields(text, &ok) == fields);
+    check(ok == !reader.failed());
+
+    // The month walk fails exactly when some field is not an entry or the
+    // text was cut inside quotes.
+    const int month = size > 0 ? data[0] % 12 + 1 : 3;
+    const MonthEventsQuery query{month, 2002, Qt::DayOfWeek(size % 7 + 1), QDate(2002, month, 5), false, 1};
+    const MonthEvents events = monthEvents(text, query);
+    check((events.error == DataFileError::None) == (allParse && ok));
+
+    // Writing the fields and reading them back gives them again; a double
+    // quote, which a record cannot hold, comes back as an apostrophe.
+    QStringList expected = fields;
+    for (QString &entry : expected)
+        entry.replace(u'"', u'\'');
+    bool reread = false;
+    check(readFields(decodeText(dataFileBytes(fields)), &reread) == expected);
+    check(reread);
+    return 0;
+}
