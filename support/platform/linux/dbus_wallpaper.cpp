@@ -268,8 +268,8 @@ QString PlasmaWallpaperService::setScript(const QString &path, WallpaperLayout l
                           "  d.writeConfig(\"Image\", image);\n"
                           "  d.writeConfig(\"FillMode\", fill);\n"
                           "}")
-        .arg(jsString(url))
-        .arg(plasmaFillMode(layout));
+        // One pass: a chained arg() would read the URL's "%20" as a marker.
+        .arg(jsString(url), QString::number(plasmaFillMode(layout)));
 }
 
 std::optional<QString> PlasmaWallpaperService::evaluate(const QString &script, QString *error) const
