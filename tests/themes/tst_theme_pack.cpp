@@ -1,0 +1,325 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pack_fixture.h"
+#include "themes/default_pack.h"
+#include "themes/theme_pack.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace Tavrin;
+using namespace Tavrin::Themes;
+using Testing::PackFixture;
+
+namespace {
+
+const QString kSettingsMessage = QStringLiteral("Error loading in Settings file...\r\n\r\n");
+const QString kPictureMessage = QStringLiteral("Error loading in Picture file...\r\n\r\n");
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+quint32 le(const QByteArray &bytes, int at, int width)
+{
+    quint32 n = 0;
+    for (int i = width - 1; i >= 0; --i)
+        n = (n << 8) | static_cast<quint8>(bytes.at(at + i));
+    return n;
+}
+
+bool runningAsRoot() { return ::geteuid() == 0; }
+
+} // namespace
+
+class TestThemePack : public QObject {
+    Q_OBJECT
+
+private slots:
+    void details_data();
+    void details();
+    void missingDetailsFile();
+    void missingPack_data();
+    void missingPack();
+    void unsafeNamesTouchNothingOutside();
+    void existingBitmapIsUsedAsItIs();
+    void conversionCleansOldBitmaps();
+    void badPictures_data();
+    void badPictures();
+    void readOnlyPack();
+    void folderExists();
+    void defaultPackWrittenOnceAndLoads();
+    void defaultPackNotWrittenBesideAnotherPack();
+};
+
+void TestThemePack::details_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("later field wins") << QByteArray("1=1-0-2\r\n1=0-5-1\r\n") << 1 << "0-5-1";
+    QTest::newRow("no field gives empty") << QByteArray("1=1-0-2\r\n") << 6 << "";
+    QTest::newRow("empty file") << QByteArray() << 1 << "";
+    QTest::newRow("written on Windows") << QByteArray("1=1-0-2\r\n\"2=0-3-1 \xe9t\xe9\"\r\n") << 2
+                                        << QStringLiteral("0-3-1 été");
+    QTest::newRow("huge line") << QByteArray("2=0-1-1\r\n1=") + QByteArray(200000, '7') + "\r\n" << 2 << "0-1-1";
+    QTest::newRow("blank line") << QByteArray("1=1-0-2\r\n\r\n2=0-5-1\r\n") << 1 << "ERROR";
+    QTest::newRow("key of letters") << QByteArray("jan=1-0-2\r\n") << 1 << "ERROR";
+    QTest::newRow("key 13 is just no month") << QByteArray("13=1-0-2\r\n") << 1 << "";
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << 1 << "ERROR";
+}
+
+void TestThemePack::details()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, month);
+    QFETCH(QString, expected);
+    PackFixture f;
+    QVERIFY(f.makePack("Autumn", text));
+
+    QCOMPARE(Get_Paper_Details(f.app, qint16(month), "Autumn"), expected);
+    if (expected == kLookupError) {
+        QCOMPARE(f.prompter.messages().size(), size_t(1));
+        const auto &m = f.prompter.messages().front();
+        QCOMPARE(m.text, kSettingsMessage + f.filePath("Autumn", "settings.ini"));
+        QCOMPARE(m.title, QStringLiteral("Tavrin"));
+        QCOMPARE(m.icon, Core::MsgIcon::Critical);
+        QCOMPARE(m.buttons, Core::MsgButtons::Ok);
+    } else {
+        QVERIFY(f.prompter.messages().empty());
+    }
+    // Only a missing pack switches themes off; a bad details file does not.
+    QCOMPARE(f.app.state.Use_Themes, qint16(1));
+    QCOMPARE(f.settings.writeCount(), 0);
+    QVERIFY(f.wallpaper.requests().isEmpty());
+}
+
+void TestThemePack::missingDetailsFile()
+{
+    PackFixture f;
+    QVERIFY(QDir().mkpath(f.packPath("Bare")));
+    QCOMPARE(Get_Paper_Details(f.app, 3, "Bare"), kLookupError);
+    QCOMPARE(f.prompter.messages().size(), size_t(1));
+    QCOMPARE(f.prompter.messages().front().text, kSettingsMessage + f.filePath("Bare", "settings.ini"));
+    QCOMPARE(f.app.state.Use_Themes, qint16(1));
+}
+
+void TestThemePack::missingPack_data()
+{
+    QTest::addColumn<QString>("pack");
+    QTest::newRow("deleted folder") << "Gone";
+    QTest::newRow("parent folder") << "..";
+    QTest::newRow("program folder") << ".";
+    QTest::newRow("empty name") << "";
+    QTest::newRow("path inside") << "a/b";
+    QTest::newRow("backslash path") << "a\\b";
+    QTest::newRow("absolute path") << "/tmp";
+}
+
+void TestThemePack::missingPack()
+{
+    QFETCH(QString, pack);
+    PackFixture f;
+    // Real folders and details where the unsafe names would lead.
+    QVERIFY(f.makePack("a", "3=1-0-2\r\n"));
+    QVERIFY(f.makePack("a/b", "3=1-0-2\r\n"));
+    QVERIFY(PackFixture::writeFile(f.app.programFolder + "/settings.ini", "3=1-0-2\r\n"));
+    f.wallpaper.setCurrent(Support::WallpaperState{"/pictures/old.bmp", Support::WallpaperLayout::Tile});
+
+    QCOMPARE(Get_Paper_Details(f.app, 3, pack), kLookupError);
+    QCOMPARE(f.prompter.messages().size(), size_t(1));
+    const auto &m = f.prompter.messages().front();
+    QCOMPARE(m.text, "Missing Theme " + pack + ". Themes will now be disabled.");
+    QCOMPARE(m.title, QStringLiteral("Tavrin"));
+    QCOMPARE(m.icon, Core::MsgIcon::Critical);
+    QCOMPARE(f.app.state.Use_Themes, qint16(0));
+    QCOMPARE(f.settings.value("Settings", "Use Themes"), std::optional<QString>("0"));
+    // The wallpaper is removed.
+    QCOMPARE(f.wallpaper.requests(), (QList<Support::WallpaperState>{{QString(), Support::WallpaperLayout::Centre}}));
+}
+
+void TestThemePack::unsafeNamesTouchNothingOutside()
+{
+    PackFixture f;
+    const QString outside = f.scratch.path();
+    QVERIFY(PackFixture::writeFile(outside + "/3.bmp", "keep"));
+    QVERIFY(PackFixture::writePicture(outside + "/4.jpg"));
+    QVERIFY(PackFixture::writeFile(f.app.programFolder + "/3.bmp", "keep"));
+    QVERIFY(PackFixture::writePicture(f.app.programFolder + "/4.jpg"));
+
+    for (const QString &pack : {QStringLiteral(".."), QStringLiteral("."), QString(), outside}) {
+        f.prompter.clear();
+        Delete_Old_Bmps(f.app, pack);
+        QCOMPARE(Get_Paper_Path(f.app, pack, 4), kLookupError);
+        QCOMPARE(f.prompter.messages().size(), size_t(1));
+        QVERIFY(f.prompter.messages().front().text.startsWith(kPictureMessage));
+    }
+    QCOMPARE(readAll(outside + "/3.bmp"), QByteArray("keep"));
+    QCOMPARE(readAll(f.app.programFolder + "/3.bmp"), QByteArray("keep"));
+    QVERIFY(!QFile::exists(outside + "/4.bmp"));
+    QVERIFY(!QFile::exists(f.app.programFolder + "/4.bmp"));
+}
+
+void TestThemePack::existingBitmapIsUsedAsItIs()
+{
+    PackFixture f;
+    QVERIFY(f.makePack("Spring", "3=1-0-2\r\n"));
+    QVERIFY(PackFixture::writeFile(f.filePath("Spring", "3.bmp"), "not even a picture"));
+    QVERIFY(PackFixture::writeFile(f.filePath("Spring", "2.bmp"), "other month"));
+
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 3), f.filePath("Spring", "3.bmp"));
+    QVERIFY(f.prompter.messages().empty());
+    QVERIFY(QFile::exists(f.filePath("Spring", "2.bmp")));
+
+    QVERIFY(QFile::remove(f.filePath("Spring", "3.bmp")));
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 3), kLookupError);
+    QCOMPARE(f.prompter.messages().size(), size_t(1));
+    QCOMPARE(f.prompter.messages().front().text, kPictureMessage + f.filePath("Spring", "3.jpg"));
+    QCOMPARE(f.prompter.messages().front().icon, Core::MsgIcon::Critical);
+}
+
+void TestThemePack::conversionCleansOldBitmaps()
+{
+    PackFixture f;
+    QVERIFY(f.makePack("Spring", "4=1-0-2\r\n", {4}));
+    QVERIFY(PackFixture::writeFile(f.filePath("Spring", "3.bmp"), "old"));
+    QVERIFY(PackFixture::writeFile(f.filePath("Spring", "Sample.BMP"), "shipped"));
+    QVERIFY(PackFixture::writeFile(f.filePath("Spring", ".hidden.bmp"), "hidden"));
+
+    const QString bmp = f.filePath("Spring", "4.bmp");
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 4), bmp);
+    QVERIFY(f.prompter.messages().empty());
+    QVERIFY(!QFile::exists(f.filePath("Spring", "3.bmp")));
+    QVERIFY(QFile::exists(f.filePath("Spring", "Sample.BMP")));
+    QVERIFY(QFile::exists(f.filePath("Spring", ".hidden.bmp")));
+    QVERIFY(QFile::exists(f.filePath("Spring", "4.jpg")));
+
+    // An uncompressed 24-bit Windows bitmap of the JPEG's size.
+    const QByteArray bytes = readAll(bmp);
+    QVERIFY(bytes.size() > 54);
+    QCOMPARE(bytes.left(2), QByteArray("BM"));
+    QCOMPARE(le(bytes, 18, 4), 8u);
+    QCOMPARE(le(bytes, 22, 4), 6u);
+    QCOMPARE(le(bytes, 28, 2), 24u);
+    QCOMPARE(le(bytes, 30, 4), 0u);
+    const QImage image(bmp);
+    QVERIFY(qAbs(image.pixelColor(3, 3).green() - QColor(Qt::darkCyan).green()) < 12);
+
+    // The bitmap now exists: the next call only looks for it.
+    QVERIFY(PackFixture::writeFile(f.filePath("Spring", "5.bmp"), "kept"));
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 4), bmp);
+    QVERIFY(QFile::exists(f.filePath("Spring", "5.bmp")));
+}
+
+void TestThemePack::badPictures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not a picture") << QByteArray("This is not a JPEG at all.\r\n");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut after the header") << QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01", 13);
+}
+
+void TestThemePack::badPictures()
+{
+    QFETCH(QByteArray, bytes);
+    PackFixture f;
+    QVERIFY(f.makePack("Spring", "4=1-0-2\r\n"));
+    QVERIFY(PackFixture::writeFile(f.filePath("Spring", "4.jpg"), bytes));
+    QVERIFY(PackFixture::writeFile(f.filePath("Spring", "3.bmp"), "old"));
+
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 4), kLookupError);
+    QCOMPARE(f.prompter.messages().size(), size_t(1));
+    QCOMPARE(f.prompter.messages().front().text, kPictureMessage + f.filePath("Spring", "4.jpg"));
+    QVERIFY(!QFile::exists(f.filePath("Spring", "4.bmp")));
+    // The clean-up ran before the conversion failed, and stays done.
+    QVERIFY(!QFile::exists(f.filePath("Spring", "3.bmp")));
+    QCOMPARE(QDir(f.packPath("Spring")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TestThemePack::readOnlyPack()
+{
+    if (runningAsRoot())
+        QSKIP("file permissions do not bind root");
+    PackFixture f;
+    QVERIFY(f.makePack("Locked", "4=1-0-2\r\n", {4}));
+    QVERIFY(PackFixture::writeFile(f.filePath("Locked", "3.bmp"), "old"));
+    QVERIFY(QFile::setPermissions(f.packPath("Locked"), QFile::ReadOwner | QFile::ExeOwner));
+
+    QCOMPARE(Get_Paper_Details(f.app, 4, "Locked"), QStringLiteral("1-0-2"));
+    QCOMPARE(Get_Paper_Path(f.app, "Locked", 4), kLookupError);
+    QVERIFY(QFile::setPermissions(f.packPath("Locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    QCOMPARE(f.prompter.messages().size(), size_t(1));
+    QCOMPARE(f.prompter.messages().front().text, kPictureMessage + f.filePath("Locked", "4.jpg"));
+    QCOMPARE(readAll(f.filePath("Locked", "3.bmp")), QByteArray("old"));
+    QCOMPARE(QDir(f.packPath("Locked")).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    QCOMPARE(f.app.state.Use_Themes, qint16(1));
+}
+
+void TestThemePack::folderExists()
+{
+    PackFixture f;
+    QVERIFY(f.makePack("Here", ""));
+    QVERIFY(Folder_Exists(f.packPath("Here")));
+    QVERIFY(Folder_Exists(f.filePath("Here", "settings.ini")));
+    QVERIFY(!Folder_Exists(f.packPath("Nowhere")));
+    QVERIFY(!Folder_Exists(QString()));
+}
+
+void TestThemePack::defaultPackWrittenOnceAndLoads()
+{
+    PackFixture f;
+    QVERIFY(ensureDefaultPack(f.app.programFolder));
+    for (int month = 1; month <= 12; ++month) {
+        QCOMPARE(Get_Paper_Details(f.app, qint16(month), kDefaultPackName), QStringLiteral("1-0-2"));
+        const QString jpg = f.filePath(kDefaultPackName, QString::number(month) + ".jpg");
+        QImageReader reader(jpg);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        QCOMPARE(reader.size(), QSize(kDefaultPictureWidth, kDefaultPictureHeight));
+    }
+    QCOMPARE(Get_Paper_Path(f.app, kDefaultPackName, 3), f.filePath(kDefaultPackName, "3.bmp"));
+    QVERIFY(f.prompter.messages().empty());
+    // Each month has a picture of its own.
+    QVERIFY(drawDefaultPicture(1) != drawDefaultPicture(7));
+    QCOMPARE(drawDefaultPicture(5), drawDefaultPicture(5));
+
+    // Once there, the pack is left alone, edits included.
+    const QString details = f.filePath(kDefaultPackName, "settings.ini");
+    QVERIFY(PackFixture::writeFile(details, "3=0-4-1\r\n"));
+    QVERIFY(QFile::remove(f.filePath(kDefaultPackName, "5.jpg")));
+    QVERIFY(ensureDefaultPack(f.app.programFolder));
+    QCOMPARE(readAll(details), QByteArray("3=0-4-1\r\n"));
+    QVERIFY(!QFile::exists(f.filePath(kDefaultPackName, "5.jpg")));
+}
+
+void TestThemePack::defaultPackNotWrittenBesideAnotherPack()
+{
+    PackFixture f;
+    QVERIFY(f.makePack("Mine", "1=1-0-2\r\n"));
+    QVERIFY(ensureDefaultPack(f.app.programFolder));
+    QVERIFY(!QFile::exists(f.packPath(kDefaultPackName)));
+
+    // A folder left half-written is completed without touching what is there.
+    PackFixture g;
+    QVERIFY(QDir().mkpath(g.packPath(kDefaultPackName)));
+    QVERIFY(PackFixture::writeFile(g.filePath(kDefaultPackName, "2.jpg"), "user's own"));
+    QVERIFY(ensureDefaultPack(g.app.programFolder));
+    QCOMPARE(readAll(g.filePath(kDefaultPackName, "2.jpg")), QByteArray("user's own"));
+    QVERIFY(QFile::exists(g.filePath(kDefaultPackName, "12.jpg")));
+    QVERIFY(QFile::exists(g.filePath(kDefaultPackName, "settings.ini")));
+
+    if (runningAsRoot())
+        return;
+    PackFixture h;
+    QVERIFY(QFile::setPermissions(h.app.programFolder, QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(!ensureDefaultPack(h.app.programFolder));
+    QVERIFY(QFile::setPermissions(h.app.programFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+QTEST_MAIN(TestThemePack)
+#include "tst_theme_pack.moc"

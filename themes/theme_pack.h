@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "support/app.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace Tavrin::Themes {
+
+/// The marker the lookups return after telling the user of a failure;
+/// callers test for it and never show it.
+inline const QString kLookupError = QStringLiteral("ERROR");
+
+/// True when the text can name a pack: one folder name, not empty, without a
+/// path separator ("/" or "\"), not "." or "..". Any other name is a missing
+/// pack, so nothing outside the program folder's own subfolders is touched.
+[[nodiscard]] bool isPackName(const QString &pack);
+
+/// The folder of a pack: program folder, separator, pack name.
+[[nodiscard]] QString packFolder(const Support::App &app, const QString &pack);
+
+/// True when a lookup of the path finds an entry (a folder or a plain file).
+[[nodiscard]] bool Folder_Exists(const QString &path);
+
+/// The details text ("style-position-mode") of the month in the pack's
+/// "settings.ini", the empty text when no field names the month, or
+/// kLookupError after a message: a missing pack also switches themes off
+/// (stored) and removes the wallpaper; an unreadable details file leaves
+/// themes on.
+[[nodiscard]] QString Get_Paper_Details(Support::App &app, qint16 month, const QString &pack);
+
+/// The box style of details as Get_Paper_Details returned them; nothing when
+/// that part is not a number.
+[[nodiscard]] std::optional<qint16> Get_Paper_BoxStyle(const QString &details);
+/// The position code of the details; nothing when that part is not a number.
+[[nodiscard]] std::optional<qint16> Get_Paper_Pos(const QString &details);
+/// The display mode of the details; nothing when that part is not a number.
+[[nodiscard]] std::optional<qint16> Get_Paper_DisplayMode(const QString &details);
+
+/// The month's bitmap in the pack ("<month>.bmp"). When it does not exist,
+/// the pack's other bitmaps are cleaned away and the month's JPEG is written
+/// as an uncompressed 24-bit bitmap. kLookupError after a message when the
+/// JPEG cannot be loaded or the bitmap cannot be written.
+[[nodiscard]] QString Get_Paper_Path(Support::App &app, const QString &pack, qint16 month);
+
+/// Deletes the ordinary files of the pack folder whose names end in ".bmp"
+/// (lower case only), stopping silently at the first that cannot be deleted.
+void Delete_Old_Bmps(const Support::App &app, const QString &pack);
+
+} // namespace Tavrin::Themes

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "support/app.h"
+#include "support/registry.h"
+
+#include <QString>
+#include <QtGlobal>
+
+namespace Tavrin::Themes {
+
+/// Applies the pack for the current month when themes are on: takes the
+/// month's box style and position into Theme_Style and Theme_Pos (each only
+/// when its "Use Theme" switch is 1) and sets the month's bitmap as the
+/// wallpaper, in Other_Display_Mode when the user chose one. A month whose
+/// details are empty or not three numbers has no theme: nothing changes.
+void Get_Wallpaper_Stuff(Support::App &app, const QString &pack);
+
+/// Applies the pack for the given month whether themes are on or not, and
+/// sets the wallpaper only when its picture or layout differs from what the
+/// desktop shows.
+void Preview_Wallpaper_Stuff(Support::App &app, const QString &pack, qint16 month);
+
+/// The layout word of a display mode: 2 "STRETCH", 1 "TILED", 0 "CENTER",
+/// any other value the empty word.
+[[nodiscard]] QString wallpaperStyleWord(qint16 mode);
+
+/// Sets the desktop wallpaper to the picture at path with the layout of the
+/// display mode; the empty path removes the picture. Never reports a failure.
+void Set_Wallpaper(Support::App &app, const QString &path, qint16 mode);
+
+/// Set_Wallpaper once the mode is a layout word: "CENTER" centred, "TILED"
+/// tiled, anything else stretched. The desktop's wallpaper service applies
+/// the picture and the layout together; nothing is set without one.
+void Change_Wallpaper(Support::App &app, const QString &path, const QString &styleWord);
+
+/// Stores one text value under an existing key, with its terminating zero
+/// as the platform stores texts. The key is never created and nothing is
+/// reported. The wallpaper values of a desktop that keeps them in the
+/// registry are written this way.
+void Write_Reg_String(Support::RegRoot root, const QString &keyPath, const QString &valueName,
+                      const QString &data, Support::RegistryBackend &backend = Support::defaultRegistryBackend());
+
+/// The path of the picture the desktop shows ("" for none), or defaultPath
+/// when that cannot be read.
+[[nodiscard]] QString currentWallpaperPath(const Support::App &app, const QString &defaultPath);
+
+/// The layout value of the wallpaper shown, as the desktop's "WallpaperStyle"
+/// gives it: 2 stretched, 0 centred or tiled; 0 when it cannot be read.
+[[nodiscard]] qint16 currentWallpaperLayout(const Support::App &app);
+
+} // namespace Tavrin::Themes
