@@ -3,6 +3,7 @@
 
 #include "core/dates.h"
 #include "support/app.h"
+#include "support/system_colours.h"
 #include "support/twips.h"
 
 #include <QApplication>
@@ -99,7 +100,8 @@ frmBalloon::frmBalloon(Support::App &app, QWidget *owner)
     setFocusPolicy(Qt::StrongFocus);
 
     QPalette colours = palette();
-    const QColor foreground = colours.color(QPalette::ToolTipText);
+    // System colour 23, tooltip text.
+    const QColor foreground = Support::toQColor(qint32(0x80000017u), colours);
     colours.setColor(QPalette::Window, QColor(255, 255, 238));
     colours.setColor(QPalette::WindowText, foreground);
     setPalette(colours);

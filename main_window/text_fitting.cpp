@@ -27,6 +27,96 @@ int lineAdvance(const QFontMetrics &metrics, QStringView line)
     return line.isEmpty() ? 0 : metrics.horizontalAdvance(line.toString());
 }
 
+char32_t codePointAt(QStringView text, qsizetype p)
+{
+    const QChar c = text[p];
+    if (c.isHighSurrogate() && p + 1 < text.size() && text[p + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[p + 1]);
+    return c.unicode();
+}
+
+/// The code point that ends at p, and where it starts.
+char32_t codePointBefore(QStringView text, qsizetype p, qsizetype *start = nullptr)
+{
+    qsizetype q = p - 1;
+    if (q > 0 && text[q].isLowSurrogate() && text[q - 1].isHighSurrogate())
+        --q;
+    if (start)
+        *start = q;
+    return codePointAt(text, q);
+}
+
+bool isRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+
+bool isControl(char32_t c)
+{
+    const auto category = QChar::category(c);
+    return category == QChar::Other_Control || category == QChar::Separator_Line
+           || category == QChar::Separator_Paragraph;
+}
+
+/// Characters that never start a cluster: marks, the joiner, emoji
+/// modifiers and tags.
+bool extendsCluster(char32_t c)
+{
+    const auto category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing
+           || category == QChar::Mark_SpacingCombining || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF)
+           || (c >= 0xE0020 && c <= 0xE007F);
+}
+
+bool isPictographic(char32_t c)
+{
+    return QChar::category(c) == QChar::Symbol_Other || (c >= 0x1F000 && c <= 0x1FAFF);
+}
+
+/// False for a break that splits what is plainly one character. Qt's
+/// segmentation tailors clusters for Indic, Thai and Khmer text, and its
+/// tailoring takes in the emoji, marks, CR LF and flags next to such text,
+/// putting a break between every UTF-16 unit of them (even inside a
+/// surrogate pair). Its other breaks already keep these rules, so the check
+/// only ever takes such stray breaks away.
+bool breakAllowed(QStringView text, qsizetype p)
+{
+    if (p <= 0 || p >= text.size())
+        return true;
+    if (text[p - 1].isHighSurrogate() && text[p].isLowSurrogate())
+        return false;
+    if (text[p - 1] == u'\r' && text[p] == u'\n')
+        return false;
+    qsizetype beforeStart = 0;
+    const char32_t before = codePointBefore(text, p, &beforeStart);
+    const char32_t after = codePointAt(text, p);
+    if (isControl(before) || isControl(after))
+        return true;
+    if (extendsCluster(after))
+        return false;
+    if (before == 0x200D && isPictographic(after)) {
+        qsizetype q = beforeStart;
+        while (q > 0) {
+            qsizetype start = 0;
+            const char32_t c = codePointBefore(text, q, &start);
+            if (isPictographic(c))
+                return false;
+            if (!extendsCluster(c))
+                break;
+            q = start;
+        }
+    }
+    if (isRegionalIndicator(before) && isRegionalIndicator(after)) {
+        int run = 0;
+        for (qsizetype q = p; q > 0;) {
+            qsizetype start = 0;
+            if (!isRegionalIndicator(codePointBefore(text, q, &start)))
+                break;
+            ++run;
+            q = start;
+        }
+        return run % 2 == 0;
+    }
+    return true;
+}
+
 /// The grapheme cluster boundaries of a text, found as far as they are asked
 /// for: a fitting looks at the first few dozen characters of a text that may
 /// be thousands long. Boundary 0 is the start of the text.
@@ -72,6 +162,8 @@ private:
             for (qsizetype p = finder.toNextBoundary(); p > 0; p = finder.toNextBoundary()) {
                 if (!toEnd && p + 2 > length)
                     break;
+                if (!breakAllowed(m_text, start + p))
+                    continue;
                 m_bounds.push_back(start + p);
                 added = true;
             }
@@ -139,15 +231,23 @@ private:
 /// fewer).
 QStringView withoutLastGraphemes(QStringView text, int count)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
-    finder.toEnd();
-    qsizetype p = text.size();
-    for (int i = 0; i < count && p > 0; ++i)
-        p = finder.toPreviousBoundary();
-    return text.first(std::max<qsizetype>(p, 0));
+    Graphemes graphemes(text);
+    const qsizetype all = graphemes.count();
+    return text.first(all > count ? graphemes.at(all - count) : 0);
 }
 
 } // namespace
+
+QList<qsizetype> graphemeBoundaries(QStringView text)
+{
+    Graphemes graphemes(text);
+    const qsizetype all = graphemes.count();
+    QList<qsizetype> boundaries;
+    boundaries.reserve(all + 1);
+    for (qsizetype k = 0; k <= all; ++k)
+        boundaries.append(graphemes.at(k));
+    return boundaries;
+}
 
 int textWidth(const QFontMetrics &metrics, QStringView text)
 {

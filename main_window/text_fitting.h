@@ -3,6 +3,7 @@
 
 #include "main_window/calendar_labels.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -11,6 +12,11 @@ class QFontMetrics;
 class QLabel;
 
 namespace Tavrin::MainWindow {
+
+/// The grapheme cluster boundaries (UTF-16 offsets, from 0 to the length)
+/// at which a text is cut: characters as the user sees them, never a
+/// surrogate pair, a combining sequence, an emoji sequence or CR LF split.
+[[nodiscard]] QList<qsizetype> graphemeBoundaries(QStringView text);
 
 /// The width of a text as a label draws it: the widest of its lines, each
 /// line (split at CR LF, LF, CR and the Unicode line and paragraph
