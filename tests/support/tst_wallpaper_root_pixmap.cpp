@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/platform/linux/root_pixmap_wallpaper.h"
+
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+using namespace Tavrin::Support;
+using Tavrin::Support::Linux::RootPixmapWallpaperService;
+
+Q_DECLARE_METATYPE(Tavrin::Support::WallpaperLayout)
+
+namespace {
+
+constexpr int rootWidth = 64;
+constexpr int rootHeight = 48;
+
+// A 10 × 6 picture whose every pixel is different, so that offsets show.
+QImage testPicture()
+{
+    QImage image(10, 6, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(20 * x + 10, 40 * y + 5, 200));
+    }
+    return image;
+}
+
+} // namespace
+
+class TestWallpaperRootPixmap : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            QSKIP("Xvfb is not installed");
+        // -displayfd lets the server pick a free display and tell us which.
+        m_server.setProcessChannelMode(QProcess::SeparateChannels);
+        m_server.setStandardErrorFile(QProcess::nullDevice());
+        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(rootWidth).arg(rootHeight),
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY(m_server.waitForStarted(5000));
+        QDeadlineTimer deadline(15000);
+        while (!m_server.canReadLine() && !deadline.hasExpired())
+            m_server.waitForReadyRead(200);
+        const QString number = QString::fromUtf8(m_server.readLine()).trimmed();
+        if (number.isEmpty())
+            QSKIP("Xvfb did not start");
+        m_display = QLatin1Char(':') + number;
+        m_c = xcb_connect(m_display.toLatin1().constData(), nullptr);
+        QVERIFY(!xcb_connection_has_error(m_c));
+        m_screen = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
+        m_xroot = atom("_XROOTPMAP_ID");
+        m_esetroot = atom("ESETROOT_PMAP_ID");
+
+        QVERIFY(m_dir.isValid());
+        m_picturePath = m_dir.filePath(QStringLiteral("my pictures/3.bmp"));
+        QDir().mkpath(m_dir.filePath(QStringLiteral("my pictures")));
+        QVERIFY(testPicture().save(m_picturePath));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_c)
+            xcb_disconnect(m_c);
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            m_server.waitForFinished(5000);
+        }
+    }
+
+    void showsTheLayout_data()
+    {
+        QTest::addColumn<WallpaperLayout>("layout");
+        QTest::addColumn<QPoint>("rootPoint");
+        QTest::addColumn<QRgb>("colour");
+        const QImage p = testPicture();
+        // Centred: the picture's corner at ((64 - 10) / 2, (48 - 6) / 2).
+        QTest::newRow("centred, inside") << WallpaperLayout::Centre << QPoint(27 + 3, 21 + 2) << p.pixel(3, 2);
+        QTest::newRow("centred, outside") << WallpaperLayout::Centre << QPoint(2, 2) << qRgb(0, 0, 0);
+        QTest::newRow("tiled, first tile") << WallpaperLayout::Tile << QPoint(0, 0) << p.pixel(0, 0);
+        QTest::newRow("tiled, far tile") << WallpaperLayout::Tile << QPoint(63, 47) << p.pixel(3, 5);
+        // Stretched 6.4 × 8 times: the far corner shows the last pixel.
+        QTest::newRow("stretched, first") << WallpaperLayout::Stretch << QPoint(1, 1) << p.pixel(0, 0);
+        QTest::newRow("stretched, last") << WallpaperLayout::Stretch << QPoint(62, 46) << p.pixel(9, 5);
+    }
+
+    void showsTheLayout()
+    {
+        QFETCH(WallpaperLayout, layout);
+        QFETCH(QPoint, rootPoint);
+        QFETCH(QRgb, colour);
+        RootPixmapWallpaperService service(m_display, storeFile());
+        QVERIFY(service.isSupported());
+        QVERIFY2(service.setWallpaper(m_picturePath, layout), qPrintable(service.lastError()));
+
+        const xcb_pixmap_t pixmap = property(m_xroot);
+        QVERIFY(pixmap != XCB_NONE);
+        QCOMPARE(property(m_esetroot), pixmap);
+        // The root shows it, and the published pixmap holds the same.
+        QCOMPARE(pixel(m_screen->root, rootPoint), colour & 0xffffff);
+        QCOMPARE(pixel(pixmap, rootPoint), colour & 0xffffff);
+        QCOMPARE(service.current(), (WallpaperState{m_picturePath, layout}));
+    }
+
+    void pixmapOutlivesTheSetterAndIsFreedWhenReplaced()
+    {
+        {
+            RootPixmapWallpaperService service(m_display, storeFile());
+            QVERIFY(service.setWallpaper(m_picturePath, WallpaperLayout::Tile));
+        }
+        const xcb_pixmap_t first = property(m_xroot);
+        QVERIFY(exists(first));
+
+        RootPixmapWallpaperService service(m_display, storeFile());
+        QVERIFY(service.setWallpaper(m_picturePath, WallpaperLayout::Centre));
+        const xcb_pixmap_t second = property(m_xroot);
+        QVERIFY(second != first);
+        QVERIFY(exists(second));
+        QVERIFY(!exists(first));
+
+        QVERIFY(service.setWallpaper(QString(), WallpaperLayout::Centre));
+        QVERIFY(!exists(second));
+        QCOMPARE(property(m_xroot), xcb_pixmap_t(XCB_NONE));
+        QCOMPARE(property(m_esetroot), xcb_pixmap_t(XCB_NONE));
+        QCOMPARE(pixel(m_screen->root, QPoint(30, 20)), QRgb(0));
+        QCOMPARE(service.current(), WallpaperState{});
+    }
+
+    void readBackFollowsTheRoot()
+    {
+        RootPixmapWallpaperService service(m_display, storeFile());
+        QVERIFY(service.setWallpaper(m_picturePath, WallpaperLayout::Stretch));
+        // A new service reads what the last one stored.
+        QCOMPARE(RootPixmapWallpaperService(m_display, storeFile()).current(),
+                 (WallpaperState{m_picturePath, WallpaperLayout::Stretch}));
+
+        // Another program sets its own pixmap: our record no longer holds.
+        const xcb_pixmap_t other = xcb_generate_id(m_c);
+        xcb_create_pixmap(m_c, m_screen->root_depth, other, m_screen->root, 4, 4);
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_screen->root, m_xroot, XCB_ATOM_PIXMAP, 32, 1, &other);
+        xcb_aux_sync();
+        QCOMPARE(service.current(), std::nullopt);
+        xcb_free_pixmap(m_c, other);
+        xcb_aux_sync();
+    }
+
+    void badPictureChangesNothing()
+    {
+        RootPixmapWallpaperService service(m_display, storeFile());
+        QVERIFY(service.setWallpaper(m_picturePath, WallpaperLayout::Tile));
+        const xcb_pixmap_t before = property(m_xroot);
+
+        QFile broken(m_dir.filePath(QStringLiteral("broken.jpg")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("\xff\xd8\xff\xe0 not really a JPEG");
+        broken.close();
+        QVERIFY(!service.setWallpaper(broken.fileName(), WallpaperLayout::Centre));
+        QVERIFY(!service.setWallpaper(m_dir.filePath(QStringLiteral("missing.bmp")), WallpaperLayout::Centre));
+        QCOMPARE(property(m_xroot), before);
+        QVERIFY(exists(before));
+        QCOMPARE(service.current(), (WallpaperState{m_picturePath, WallpaperLayout::Tile}));
+    }
+
+    void noDisplayIsUnsupported()
+    {
+        RootPixmapWallpaperService service(QStringLiteral(":4095"), storeFile());
+        QVERIFY(!service.isSupported());
+        QVERIFY(!service.setWallpaper(m_picturePath, WallpaperLayout::Centre));
+        QCOMPARE(service.current(), std::nullopt);
+    }
+
+    void composesEachMonitor()
+    {
+        // Two monitors side by side: the picture centred on each.
+        const QImage p = testPicture();
+        const QImage root = RootPixmapWallpaperService::compose(p, WallpaperLayout::Centre, QSize(100, 40),
+                                                                {QRect(0, 0, 40, 40), QRect(40, 0, 60, 40)});
+        QCOMPARE(root.pixel(15, 17), p.pixel(0, 0));
+        QCOMPARE(root.pixel(40 + 25, 17), p.pixel(0, 0));
+        QCOMPARE(root.pixel(40 + 25 + 9, 17 + 5), p.pixel(9, 5));
+        QCOMPARE(root.pixel(38, 20), qRgb(0, 0, 0));
+        // A picture larger than a monitor is cut to it, not drawn over the next.
+        const QImage big = RootPixmapWallpaperService::compose(p.scaled(80, 48), WallpaperLayout::Centre,
+                                                               QSize(100, 40), {QRect(0, 0, 40, 40), QRect(40, 0, 60, 40)});
+        QCOMPARE(big.pixel(41, 0), p.scaled(80, 48).pixel(10, 4));
+    }
+
+private:
+    QString storeFile() const { return m_dir.filePath(QStringLiteral("wallpaper.conf")); }
+
+    void xcb_aux_sync() { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
+
+    xcb_atom_t atom(const char *name)
+    {
+        auto *reply = xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, std::strlen(name), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    }
+
+    xcb_pixmap_t property(xcb_atom_t name)
+    {
+        auto *reply = xcb_get_property_reply(
+            m_c, xcb_get_property(m_c, 0, m_screen->root, name, XCB_ATOM_PIXMAP, 0, 1), nullptr);
+        xcb_pixmap_t id = XCB_NONE;
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+            id = *static_cast<xcb_pixmap_t *>(xcb_get_property_value(reply));
+        std::free(reply);
+        return id;
+    }
+
+    bool exists(xcb_pixmap_t pixmap)
+    {
+        xcb_generic_error_t *error = nullptr;
+        auto *reply = xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, pixmap), &error);
+        std::free(error);
+        const bool found = reply != nullptr;
+        std::free(reply);
+        return found;
+    }
+
+    QRgb pixel(xcb_drawable_t drawable, QPoint at)
+    {
+        auto *reply = xcb_get_image_reply(
+            m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, at.x(), at.y(), 1, 1, ~0u), nullptr);
+        if (!reply || xcb_get_image_data_length(reply) < 4) {
+            std::free(reply);
+            return 0xdeadbeef;
+        }
+        quint32 value = 0;
+        std::memcpy(&value, xcb_get_image_data(reply), 4);
+        std::free(reply);
+        return value & 0xffffff;
+    }
+
+    QProcess m_server;
+    QString m_display;
+    xcb_connection_t *m_c = nullptr;
+    xcb_screen_t *m_screen = nullptr;
+    xcb_atom_t m_xroot = XCB_ATOM_NONE;
+    xcb_atom_t m_esetroot = XCB_ATOM_NONE;
+    QTemporaryDir m_dir;
+    QString m_picturePath;
+};
+
+QTEST_MAIN(TestWallpaperRootPixmap)
+#include "tst_wallpaper_root_pixmap.moc"
