@@ -16,18 +16,24 @@ public:
 
     [[nodiscard]] const QLocale &qlocale() const { return m_locale; }
     [[nodiscard]] Qt::DayOfWeek firstDayOfWeek() const;
-    /// Weekday names; day is Qt's 1 (Monday) to 7 (Sunday).
+    /// Weekday names in the standalone form; day is Qt's 1 (Monday) to 7 (Sunday).
     [[nodiscard]] QString dayName(int day, QLocale::FormatType format = QLocale::LongFormat) const;
     /// Month names for 1 to 12, in the standalone form.
     [[nodiscard]] QString monthName(int month, QLocale::FormatType format = QLocale::LongFormat) const;
+    /// The text between the day, month and year of the short date form
+    /// ("/" in en_GB, "." in de_DE); "/" when the form has none.
     [[nodiscard]] QString dateSeparator() const;
+    /// The text between hours and minutes of the short time form; ":" when none.
     [[nodiscard]] QString timeSeparator() const;
     /// The locale's short date form with a four-digit year, so that what an
     /// export writes an import reads back.
     [[nodiscard]] QString shortDateFormat() const;
     [[nodiscard]] QString shortDate(QDate date) const;
+    /// Reads the short date form back; days and months may lack their
+    /// leading zero. An invalid date when the text is no such date.
     [[nodiscard]] QDate parseShortDate(const QString &text) const;
     [[nodiscard]] QString longDate(QDate date) const;
+    /// The general form: short date and long time, without a time zone.
     [[nodiscard]] QString dateTime(const QDateTime &dateTime) const;
 
 private:
