@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/qt_services.h"
 
+#include "core/text_files.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -9,7 +11,6 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
 namespace Tavrin::Support {
 
@@ -63,27 +64,10 @@ QString escapeValue(const QString &text)
     return quoted ? u'"' + out + u'"' : out;
 }
 
-QString decodeText(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    // A file edited by hand in an 8-bit code page.
-    QStringDecoder legacy("windows-1252");
-    if (legacy.isValid()) {
-        text = legacy(bytes);
-        if (!legacy.hasError())
-            return text;
-    }
-    return QString::fromLatin1(bytes);
-}
-
 bool readPlainIni(QIODevice &device, QSettings::SettingsMap &map)
 {
-    QString text = decodeText(device.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    // UTF-8, or Windows-1252 for a file edited in an 8-bit code page.
+    const QString text = Core::decodeText(device.readAll());
     QString section;
     for (QStringView line : QStringView(text).split(u'\n')) {
         if (line.endsWith(u'\r'))
@@ -131,7 +115,7 @@ bool writePlainIni(QIODevice &device, const QSettings::SettingsMap &map)
         }
         text += key + u'=' + escapeValue(it.value().toString()) + u'\n';
     }
-    return device.write(text.toUtf8()) >= 0;
+    return device.write(Core::encodeText(text)) >= 0;
 }
 
 QSettings::Format plainIniFormat()
