@@ -95,25 +95,26 @@ bool readPlainIni(QIODevice &device, QSettings::SettingsMap &map)
 
 bool writePlainIni(QIODevice &device, const QSettings::SettingsMap &map)
 {
+    // Keys without a section must stand before the first header, wherever
+    // the sorted map puts them.
     QString text;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (!it.key().contains(u'/'))
+            text += it.key() + u'=' + escapeValue(it.value().toString()) + u'\n';
+    }
     QString currentSection;
-    bool first = true;
-    // Keys without a section come first: the map is sorted and they are
-    // written before any header.
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         const qsizetype slash = it.key().lastIndexOf(u'/');
-        const QString section = slash < 0 ? QString() : it.key().first(slash);
-        const QString key = slash < 0 ? it.key() : it.key().sliced(slash + 1);
-        if (first || section != currentSection) {
-            if (!section.isEmpty()) {
-                if (!first)
-                    text += u'\n';
-                text += u'[' + section + QStringLiteral("]\n");
-            }
+        if (slash < 0)
+            continue;
+        const QString section = it.key().first(slash);
+        if (section != currentSection || currentSection.isEmpty()) {
+            if (!text.isEmpty())
+                text += u'\n';
+            text += u'[' + section + QStringLiteral("]\n");
             currentSection = section;
-            first = false;
         }
-        text += key + u'=' + escapeValue(it.value().toString()) + u'\n';
+        text += it.key().sliced(slash + 1) + u'=' + escapeValue(it.value().toString()) + u'\n';
     }
     return device.write(Core::encodeText(text)) >= 0;
 }

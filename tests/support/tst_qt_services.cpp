@@ -129,11 +129,13 @@ void TestQtServices::storeFileIsPlainIni()
     store.setValue("Settings", "Bar Date Format", "d Month - yyyy");
     store.setValue("Colours", "Num", "-2147483630");
     store.setValue("Settings", "Pack Name", "Sea, Sand");
+    store.setValue("", "Zeta", "1"); // no section: before the first header
     // Written at once, not at some later sync.
     QCOMPARE(QString::fromUtf8(readAll(path)),
-             QStringLiteral("[Colours]\nNum=-2147483630\n\n"
+             QStringLiteral("Zeta=1\n\n[Colours]\nNum=-2147483630\n\n"
                             "[Settings]\nBar Date Format=d Month - yyyy\nBar Time=True\nPack Name=Sea, Sand\n"));
     QVERIFY(store.sync());
+    QCOMPARE(QtSettingsStore(path).value("", "Zeta"), std::optional<QString>("1"));
 }
 
 void TestQtServices::storeReadsHandEditedFile()
