@@ -158,6 +158,23 @@ private slots:
         xcb_aux_sync();
     }
 
+    void stalePropertiesAreReplaced()
+    {
+        // Properties naming a pixmap that no longer exists, as a setter that
+        // did not keep its pixmap leaves them.
+        const xcb_pixmap_t gone = xcb_generate_id(m_c);
+        xcb_create_pixmap(m_c, m_screen->root_depth, gone, m_screen->root, 4, 4);
+        for (const xcb_atom_t name : {m_xroot, m_esetroot})
+            xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_screen->root, name, XCB_ATOM_PIXMAP, 32, 1, &gone);
+        xcb_free_pixmap(m_c, gone);
+        xcb_aux_sync();
+
+        RootPixmapWallpaperService service(m_display, storeFile());
+        QVERIFY2(service.setWallpaper(m_picturePath, WallpaperLayout::Tile), qPrintable(service.lastError()));
+        QVERIFY(exists(property(m_xroot)));
+        QCOMPARE(pixel(m_screen->root, QPoint(0, 0)), testPicture().pixel(0, 0) & 0xffffff);
+    }
+
     void badPictureChangesNothing()
     {
         RootPixmapWallpaperService service(m_display, storeFile());

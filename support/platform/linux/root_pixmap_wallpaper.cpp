@@ -152,8 +152,12 @@ bool putImage(xcb_connection_t *c, xcb_pixmap_t pixmap, xcb_gcontext_t gc, int d
 void freePrevious(xcb_connection_t *c, xcb_window_t root, xcb_atom_t xroot, xcb_atom_t esetroot)
 {
     const xcb_pixmap_t previous = pixmapProperty(c, root, xroot);
-    if (previous != XCB_NONE && previous == pixmapProperty(c, root, esetroot))
+    if (previous != XCB_NONE && previous == pixmapProperty(c, root, esetroot)) {
         xcb_kill_client(c, previous);
+        // Properties left by a setter whose pixmap is already gone make this
+        // fail; that must not stop us from replacing them.
+        noErrors(c);
+    }
 }
 
 QString defaultStoreFile()
