@@ -353,8 +353,10 @@ void frmBalloon::fitTextHeight()
 {
     // The text label wraps at its width and grows or shrinks to hold the
     // whole text.
-    const int needed = lblText->heightForWidth(lblText->width());
-    lblText->resize(lblText->width(), needed > 0 ? needed : lblText->sizeHint().height());
+    // An empty text keeps the height of one line.
+    const int needed = lblText->text().isEmpty() ? lblText->fontMetrics().height()
+                                                 : lblText->heightForWidth(lblText->width());
+    lblText->resize(lblText->width(), std::max(needed, 0));
 }
 
 void frmBalloon::setInsideSizePixels(int width, int height)
