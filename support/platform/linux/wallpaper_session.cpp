@@ -184,11 +184,16 @@ std::unique_ptr<WallpaperService> createSessionWallpaperService()
                                               qEnvironmentVariable("DESKTOP_SESSION"));
         if (!mechanism)
             mechanism = probeRunningDesktop();
-        if (!mechanism && qEnvironmentVariableIsEmpty("DISPLAY"))
-            return std::make_unique<UnsupportedWallpaperService>(); // no X display to draw on
+        // The root pixmap is the last resort on X only: a Wayland compositor
+        // we do not know never shows XWayland's root window.
+        const bool rootPixmap = mechanism.value_or(WallpaperMechanism::RootPixmap) == WallpaperMechanism::RootPixmap;
+        if (rootPixmap
+            && (qEnvironmentVariableIsEmpty("DISPLAY")
+                || qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0))
+            return std::make_unique<UnsupportedWallpaperService>();
         auto service = createWallpaperService(mechanism.value_or(WallpaperMechanism::RootPixmap));
-        // The root pixmap is drawn only on X; on a Wayland desktop we do
-        // not know there is nothing to set.
+        // A GNOME session without its schema, an unreachable display: no
+        // mechanism after all.
         if (!service->isSupported())
             return std::make_unique<UnsupportedWallpaperService>();
         return service;
