@@ -66,6 +66,20 @@ bool entryMatches(QStringView entry, QStringView dayKey, QStringView yearlyDayKe
     return hasEquals && (key == dayKey || key == yearlyDayKey);
 }
 
+namespace {
+
+void appendRecord(QString &text, QStringView entry)
+{
+    text += u'"';
+    if (entry.contains(u'"'))
+        text += entry.toString().replace(u'"', u'\'');
+    else
+        text += entry;
+    text += u"\"\r\n";
+}
+
+} // namespace
+
 QByteArray dataFileBytes(const QStringList &entries)
 {
     qsizetype length = 0;
@@ -73,31 +87,37 @@ QByteArray dataFileBytes(const QStringList &entries)
         length += entry.size() + 4;
     QString text;
     text.reserve(length);
-    for (const QString &entry : entries) {
-        text += u'"';
-        if (entry.contains(u'"'))
-            text += QString(entry).replace(u'"', u'\'');
-        else
-            text += entry;
-        text += u"\"\r\n";
-    }
+    for (const QString &entry : entries)
+        appendRecord(text, entry);
     return encodeText(text);
 }
 
 std::optional<ParsedEntryView> parseEntryView(QStringView entry)
 {
-    const qsizetype eq = entry.indexOf(u'=');
-    if (eq < 0)
-        return std::nullopt;
-    const QStringView key = entry.first(eq);
-    const qsizetype slash1 = key.indexOf(u'/');
-    const qsizetype slash2 = slash1 < 0 ? -1 : key.indexOf(u'/', slash1 + 1);
-    if (slash2 < 0)
+    // One pass over the key finds the "=" and the first two "/": this runs
+    // for every entry of the file on every redraw.
+    const QChar *data = entry.data();
+    const qsizetype size = entry.size();
+    qsizetype slash1 = -1;
+    qsizetype slash2 = -1;
+    qsizetype eq = 0;
+    for (; eq < size; ++eq) {
+        const char16_t c = data[eq].unicode();
+        if (c == u'=')
+            break;
+        if (c == u'/') {
+            if (slash1 < 0)
+                slash1 = eq;
+            else if (slash2 < 0)
+                slash2 = eq;
+        }
+    }
+    if (eq == size || slash2 < 0)
         return std::nullopt;
     ParsedEntryView parsed;
-    parsed.day = parseNumber(key.first(slash1));
-    parsed.month = parseNumber(key.sliced(slash1 + 1, slash2 - slash1 - 1));
-    parsed.year = parseNumber(key.sliced(slash2 + 1));
+    parsed.day = parseNumber(entry.first(slash1));
+    parsed.month = parseNumber(entry.sliced(slash1 + 1, slash2 - slash1 - 1));
+    parsed.year = parseNumber(entry.sliced(slash2 + 1, eq - slash2 - 1));
     // A day outside 1-31 would land outside the 37 boxes.
     if (parsed.day < 1 || parsed.day > 31 || parsed.month < 1 || parsed.month > 12 || parsed.year < 100
         || parsed.year > yearlyYear)
@@ -162,17 +182,31 @@ QString alertMessage(QDate today, const CalendarLocale &locale, const QString &t
     return QStringLiteral("Today: ") + locale.shortDate(today) + QStringLiteral("\n\n") + text;
 }
 
-void EventStore::setEntries(QStringList entries)
+QStringList EventStore::entries() const
 {
-    m_entries = std::move(entries);
+    QStringList list;
+    list.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        list.append(entry(i).toString());
+    return list;
+}
+
+void EventStore::setEntries(const QStringList &entries)
+{
+    m_pool.clear();
+    m_spans.clear();
+    for (const QString &entry : entries) {
+        m_spans.append({m_pool.size(), entry.size()});
+        m_pool += entry;
+    }
     m_partial = false;
 }
 
 qsizetype EventStore::findFirst(const QString &dayKey) const
 {
     const QString yearly = yearlyKey(dayKey);
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (entryMatches(m_entries.at(i), dayKey, yearly))
+    for (qsizetype i = 0; i < size(); ++i) {
+        if (entryMatches(entry(i), dayKey, yearly))
             return i;
     }
     return -1;
@@ -181,25 +215,41 @@ qsizetype EventStore::findFirst(const QString &dayKey) const
 DataFileError EventStore::Load_File(const QString &path)
 {
     FileError fileError;
-    const std::optional<QString> text = readTextFile(path, &fileError);
+    std::optional<QString> text = readTextFile(path, &fileError);
     if (!text) {
         if (fileError.code == FileError::NotFound)
             return DataFileError::None;
-        m_entries.clear();
+        m_pool.clear();
+        m_spans.clear();
         m_partial = true;
         return DataFileError::Load;
     }
-    bool ok = true;
-    m_entries = readFields(*text, &ok);
-    m_partial = !ok;
-    return ok ? DataFileError::None : DataFileError::Load;
+    m_pool = std::move(*text);
+    m_spans.clear();
+    const QChar *base = m_pool.constData();
+    FieldReader reader(QStringView(base, m_pool.size()));
+    while (const std::optional<QStringView> field = reader.nextView())
+        m_spans.append({field->data() - base, field->size()});
+    m_partial = reader.failed();
+    return m_partial ? DataFileError::Load : DataFileError::None;
+}
+
+QByteArray EventStore::fileBytes(const QString *extra) const
+{
+    QString text;
+    text.reserve(m_pool.size() + 4 * size() + (extra ? extra->size() + 4 : 0));
+    for (qsizetype i = 0; i < size(); ++i)
+        appendRecord(text, entry(i));
+    if (extra)
+        appendRecord(text, *extra);
+    return encodeText(text);
 }
 
 SaveResult EventStore::Write_ALL(const QString &path) const
 {
     if (m_partial)
         return SaveResult::Refused;
-    return writeFileAtomically(path, dataFileBytes(m_entries)) ? SaveResult::Written : SaveResult::Failed;
+    return writeFileAtomically(path, fileBytes()) ? SaveResult::Written : SaveResult::Failed;
 }
 
 SaveResult EventStore::Write_New_Line(const QString &path, const QString &selectedKey, const QString &text,
@@ -209,9 +259,8 @@ SaveResult EventStore::Write_New_Line(const QString &path, const QString &select
         return SaveResult::Unchanged;
     if (m_partial)
         return SaveResult::Refused;
-    QStringList entries = m_entries;
-    entries.append(eventKey(selectedKey, yearly) + u'=' + text);
-    return writeFileAtomically(path, dataFileBytes(entries)) ? SaveResult::Written : SaveResult::Failed;
+    const QString added = eventKey(selectedKey, yearly) + u'=' + text;
+    return writeFileAtomically(path, fileBytes(&added)) ? SaveResult::Written : SaveResult::Failed;
 }
 
 SaveResult EventStore::Check_For_Pre(const QString &path, const QString &selectedKey, const QString &text,
@@ -223,18 +272,23 @@ SaveResult EventStore::Check_For_Pre(const QString &path, const QString &selecte
     if (found < 0)
         return Write_New_Line(path, selectedKey, text, yearly);
 
-    const QString before = m_entries.at(found);
-    if (text.isEmpty())
-        m_entries.removeAt(found);
-    else
-        m_entries[found] = eventKey(selectedKey, yearly) + u'=' + text;
+    const Span before = m_spans.at(found);
+    const qsizetype poolSize = m_pool.size();
+    if (text.isEmpty()) {
+        m_spans.removeAt(found);
+    } else {
+        const QString changed = eventKey(selectedKey, yearly) + u'=' + text;
+        m_spans[found] = {m_pool.size(), changed.size()};
+        m_pool += changed;
+    }
     const SaveResult result = Write_ALL(path);
     if (result != SaveResult::Written) {
         // The file still holds the old entry; keep the store in step with it.
         if (text.isEmpty())
-            m_entries.insert(found, before);
+            m_spans.insert(found, before);
         else
-            m_entries[found] = before;
+            m_spans[found] = before;
+        m_pool.truncate(poolSize);
     }
     return result;
 }

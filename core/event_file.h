@@ -119,10 +119,16 @@ class EventStore {
 public:
     EventStore() = default;
 
-    [[nodiscard]] const QStringList &entries() const { return m_entries; }
-    [[nodiscard]] qsizetype size() const { return m_entries.size(); }
+    [[nodiscard]] qsizetype size() const { return m_spans.size(); }
+    /// The entry at position i; the view holds until the store next changes.
+    [[nodiscard]] QStringView entry(qsizetype i) const
+    {
+        return QStringView(m_pool).sliced(m_spans.at(i).offset, m_spans.at(i).length);
+    }
+    /// A copy of all entries, in store order.
+    [[nodiscard]] QStringList entries() const;
     /// Replaces the entries as a whole, which also ends a partial state.
-    void setEntries(QStringList entries);
+    void setEntries(const QStringList &entries);
     /// The last Load_File failed part way: the store lacks the rest of the
     /// file, so no write is made from it until a load succeeds.
     [[nodiscard]] bool isPartial() const { return m_partial; }
@@ -158,7 +164,17 @@ public:
                                              bool *yearlyMatched = nullptr, DataFileError *error = nullptr);
 
 private:
-    QStringList m_entries;
+    // The entries are pieces of one text: the file as read, with changed
+    // entries appended behind it. A 100,000-entry file then loads without
+    // 100,000 allocations.
+    struct Span {
+        qsizetype offset;
+        qsizetype length;
+    };
+    [[nodiscard]] QByteArray fileBytes(const QString *extra = nullptr) const;
+
+    QString m_pool;
+    QList<Span> m_spans;
     bool m_partial = false;
 };
 

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a 100,000-entry calendar.dat, and the month walk the window runs on
+// every redraw, against the budget: reading under 15 ms, a redraw under 20 ms.
+#include "core/event_file.h"
+#include "core/text_files.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+using namespace Tavrin::Core;
+
+namespace {
+
+constexpr int entryCount = 100000;
+
+// A folder holding a generated calendar.dat that looks like years of use:
+// one-off days over forty years, a tenth of them yearly, texts of a few
+// words, some with commas and line breaks.
+class GeneratedFile {
+public:
+    GeneratedFile()
+    {
+        if (!m_dir.isValid())
+            std::abort();
+        QRandomGenerator random(20020305);
+        static const QStringList words = {"Dentist", "9:30", "meeting", "with", "Anna,", "call", "Bob",
+                                          "birthday", "pay", "rent", "train", "to", "Leeds", "=", "gym"};
+        QStringList entries;
+        entries.reserve(entryCount);
+        for (int i = 0; i < entryCount; ++i) {
+            const int day = random.bounded(1, 29);
+            const int month = random.bounded(1, 13);
+            const int year = random.bounded(10) == 0 ? 9999 : random.bounded(1990, 2030);
+            QString text;
+            const int wordCount = random.bounded(2, 9);
+            for (int w = 0; w < wordCount; ++w) {
+                if (w > 0)
+                    text += random.bounded(20) == 0 ? QStringLiteral("\r\n") : QStringLiteral(" ");
+                text += words[random.bounded(qsizetype(words.size()))];
+            }
+            entries.append(QStringLiteral("%1/%2/%3=%4").arg(day).arg(month).arg(year).arg(text));
+        }
+        m_bytes = dataFileBytes(entries);
+        m_path = dataFilePath(m_dir.path());
+        if (!writeFileAtomically(m_path, m_bytes))
+            std::abort();
+    }
+
+    [[nodiscard]] const QString &path() const { return m_path; }
+    [[nodiscard]] const QByteArray &bytes() const { return m_bytes; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    QByteArray m_bytes;
+};
+
+const GeneratedFile &generated()
+{
+    static const GeneratedFile file;
+    return file;
+}
+
+const MonthEventsQuery march2002{3, 2002, Qt::Monday, QDate(2002, 3, 5), false, 1};
+
+void BM_ReadTextFile(benchmark::State &state)
+{
+    const GeneratedFile &file = generated();
+    for (auto _ : state) {
+        std::optional<QString> text = readTextFile(file.path());
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(state.iterations() * file.bytes().size());
+}
+BENCHMARK(BM_ReadTextFile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFile(benchmark::State &state)
+{
+    const GeneratedFile &file = generated();
+    for (auto _ : state) {
+        EventStore store;
+        if (store.Load_File(file.path()) != DataFileError::None || store.size() != entryCount)
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(store);
+    }
+}
+BENCHMARK(BM_LoadFile)->Unit(benchmark::kMillisecond);
+
+void BM_MonthEventsFromText(benchmark::State &state)
+{
+    const QString text = decodeText(generated().bytes());
+    for (auto _ : state) {
+        MonthEvents events = monthEvents(text, march2002);
+        benchmark::DoNotOptimize(events);
+    }
+}
+BENCHMARK(BM_MonthEventsFromText)->Unit(benchmark::kMillisecond);
+
+// What a redraw asks of the file: read it and walk it once.
+void BM_LoadMonthEvents(benchmark::State &state)
+{
+    const GeneratedFile &file = generated();
+    for (auto _ : state) {
+        MonthEvents events = Load_Month_Events(file.path(), march2002);
+        if (events.error != DataFileError::None)
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(events);
+    }
+}
+BENCHMARK(BM_LoadMonthEvents)->Unit(benchmark::kMillisecond);
+
+void BM_GetMessage(benchmark::State &state)
+{
+    const GeneratedFile &file = generated();
+    for (auto _ : state) {
+        QString text = EventStore::Get_Message(file.path(), QStringLiteral("5/3/2002"));
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_GetMessage)->Unit(benchmark::kMillisecond);
+
+// A save as the editor makes it: reload the store, change the day, rewrite.
+void BM_SaveDay(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dataFilePath(dir.path());
+    if (!writeFileAtomically(path, generated().bytes()))
+        state.SkipWithError("setup failed");
+    EventStore store;
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        if (store.Load_File(path) != DataFileError::None
+            || store.Check_For_Pre(path, QStringLiteral("5/3/2002"), flip ? QStringLiteral("A") : QStringLiteral("B"),
+                                   false) != SaveResult::Written)
+            state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveDay)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
