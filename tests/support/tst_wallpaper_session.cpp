@@ -2,6 +2,7 @@
 #include "support/platform/linux/wallpaper_session.h"
 #include "support/platform/wallpaper.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Tavrin::Support;
@@ -87,6 +88,46 @@ private slots:
         QFETCH(QString, wallpaperStyle);
         QFETCH(WallpaperLayout, layout);
         QCOMPARE(layoutFromWindowsValues(tileWallpaper, wallpaperStyle), layout);
+    }
+
+    void sessionPicksBackendOnFirstUse_data()
+    {
+        QTest::addColumn<QByteArray>("currentDesktop");
+        QTest::addColumn<QByteArray>("sessionType");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QString>("backend");
+        QTest::newRow("GNOME") << QByteArray("ubuntu:GNOME") << QByteArray("x11") << QByteArray(":0") << "gnome";
+        QTest::newRow("MATE") << QByteArray("MATE") << QByteArray("x11") << QByteArray(":0") << "mate";
+        QTest::newRow("unknown, no display") << QByteArray("openbox") << QByteArray("x11") << QByteArray() << "none";
+        QTest::newRow("unknown Wayland") << QByteArray("sway") << QByteArray("wayland") << QByteArray(":0") << "none";
+    }
+
+    void sessionPicksBackendOnFirstUse()
+    {
+        QFETCH(QByteArray, currentDesktop);
+        QFETCH(QByteArray, sessionType);
+        QFETCH(QByteArray, display);
+        QFETCH(QString, backend);
+        static const char *const names[] = {"XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "DISPLAY", "GSETTINGS_BACKEND"};
+        QList<QByteArray> saved;
+        for (const char *name : names)
+            saved.append(qgetenv(name));
+        const auto restore = qScopeGuard([&] {
+            for (int i = 0; i < saved.size(); ++i) {
+                if (saved.at(i).isNull())
+                    qunsetenv(names[i]);
+                else
+                    qputenv(names[i], saved.at(i));
+            }
+        });
+        qputenv("GSETTINGS_BACKEND", "memory");
+        qputenv("XDG_SESSION_TYPE", sessionType);
+        qputenv("DISPLAY", display);
+        auto service = Linux::createSessionWallpaperService();
+        // Chosen on first use, from the session as it is then.
+        qputenv("XDG_CURRENT_DESKTOP", currentDesktop);
+        QCOMPARE(service->backendName(), backend);
+        QCOMPARE(service->isSupported(), backend != QLatin1String("none"));
     }
 
     void offscreenIsHeadless()
