@@ -323,11 +323,27 @@ qsizetype fittingPrefixLength(const QFontMetrics &metrics, QStringView text, int
                 below = middle;
         }
     }
-    for (qsizetype k = below; k > 0; --k) {
+    // Within two glyphs' width there are a handful of graphemes in any
+    // real text. Only a run of characters that draw nothing (thousands of
+    // zero-width spaces or direction marks) can hold the walk back longer;
+    // past the budget the rest is bisected, so that such a text cannot
+    // freeze the window for seconds.
+    constexpr qsizetype walkBudget = 64;
+    qsizetype k = below;
+    for (qsizetype steps = 0; k > 0 && steps < walkBudget; --k, ++steps) {
         if (widthOf(k) < width)
             return graphemes.at(k);
     }
-    return 0;
+    qsizetype fits = 0;
+    qsizetype tooWide = k + 1;
+    while (tooWide - fits > 1) {
+        const qsizetype middle = fits + (tooWide - fits) / 2;
+        if (widthOf(middle) < width)
+            fits = middle;
+        else
+            tooWide = middle;
+    }
+    return graphemes.at(fits);
 }
 
 QString fitCaption(const QFontMetrics &metrics, const QString &text, int width, qint16 style)

@@ -135,6 +135,10 @@ void TstTextFitting::fitting_data()
     QTest::newRow("thin, zero width") << qint16(0) << "Wide" << "" << 0 << "...";
     QTest::newRow("thin, empty") << qint16(0) << "" << "x" << 1 << "";
     QTest::newRow("thin, lines measured apart") << qint16(0) << "abc\r\nab" << "abc" << 1 << "abc\r\nab";
+    QTest::newRow("thin, a run of zero-width spaces") << qint16(0) << "abcdefgh" + QString(3000, QChar(0x200B))
+                                                      << "abcd" << 1 << "a...";
+    QTest::newRow("square, a run of zero-width spaces") << qint16(1) << "abcdabcd" + QString(3000, QChar(0x200B))
+                                                        << "abcd" << 1 << "abcd\r\nabcd" + QString(3000, QChar(0x200B)) + "\r\n";
     QTest::newRow("thin, markup kept as typed") << qint16(0) << "<b>Hi</b>" << "<b>Hi</b>" << 1 << "<b>Hi</b>";
     QTest::newRow("square, fits one line") << qint16(1) << "Party" << "Party" << 1 << "Party\r\n\r\n";
     QTest::newRow("square, exactly as wide") << qint16(1) << "Party" << "Party" << 0 << "Part\r\ny\r\n";
