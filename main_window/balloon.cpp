@@ -380,6 +380,15 @@ QList<frmBalloon *> frmBalloon::otherOpenBalloons() const
     return open;
 }
 
+void closeBalloons(Support::App &app)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *balloon = qobject_cast<frmBalloon *>(window);
+        if (balloon && &balloon->m_app == &app && balloon->m_loaded && !balloon->m_unloaded)
+            balloon->HideBalloon();
+    }
+}
+
 frmBalloon *Balloon_Tooltip(Support::App &app, QLabel *Obj, const QString &Message)
 {
     Q_UNUSED(Obj)

@@ -92,8 +92,10 @@ private:
     void SetRoundRegion();
     void fitTextHeight();
     void setInsideSizePixels(int width, int height);
-    /// The other balloons of this program that are loaded and not yet unloaded.
+    /// The balloons of the program that are loaded and not yet unloaded,
+    /// except this one.
     [[nodiscard]] QList<frmBalloon *> otherOpenBalloons() const;
+    friend void closeBalloons(Support::App &app);
     [[nodiscard]] QRect captionTwips(qint16 index) const;
 
     Support::App &m_app;
@@ -108,5 +110,8 @@ private:
 /// form, owned by the main window. Obj (the box's caption label) is accepted
 /// and not used. Returns the new balloon.
 frmBalloon *Balloon_Tooltip(Support::App &app, QLabel *Obj, const QString &Message);
+
+/// Closes every open balloon of the program (the box menu's "Exit").
+void closeBalloons(Support::App &app);
 
 } // namespace Tavrin::MainWindow

@@ -444,7 +444,7 @@ void TstBalloon::oneBalloonAtATime()
     QTRY_VERIFY(first.isNull());
     // The first one's closing does not clear the flag the second one holds.
     QVERIFY(f.app.BalloonVisible);
-    second->HideBalloon();
+    closeBalloons(f.app);
     QTRY_VERIFY(second.isNull());
     QVERIFY(!f.app.BalloonVisible);
 }
