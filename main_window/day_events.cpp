@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window/day_events.h"
+
+#include "core/dates.h"
+#include "core/event_file.h"
+#include "main_window/box_layout.h"
+#include "main_window/text_fitting.h"
+#include "support/app.h"
+
+namespace Tavrin::MainWindow {
+
+namespace {
+
+const QString title = QStringLiteral("Tavrin");
+
+bool validBox(int index)
+{
+    return index >= 0 && index < boxCount;
+}
+
+void showAlert(Support::App &app, QDate today, const QString &text)
+{
+    app.prompter.show(Core::alertMessage(today, app.locale, text), title, Core::MsgIcon::Information,
+                      Core::MsgButtons::Ok);
+}
+
+} // namespace
+
+QString dataFile(const Support::App &app)
+{
+    return Core::dataFilePath(app.programFolder);
+}
+
+QDate boxDate(const Support::App &app, int index)
+{
+    const Core::AppState &state = app.state;
+    const QDate first(state.Shown_Year, state.Shown_Month, 1);
+    if (!first.isValid() || !validBox(index))
+        return {};
+    const int day = index - Core::Start_Box(state.Shown_Month, state.Shown_Year, app.locale.firstDayOfWeek()) + 1;
+    if (day < 1 || day > first.daysInMonth())
+        return {};
+    return first.addDays(day - 1);
+}
+
+void Load_Dates(const DayBoxes &boxes)
+{
+    Support::App &app = boxes.app;
+    Core::AppState &state = app.state;
+    Clear_Tooltips(boxes.labels);
+
+    Core::MonthEventsQuery query;
+    query.shownMonth = state.Shown_Month;
+    query.shownYear = state.Shown_Year;
+    query.firstDayOfWeek = app.locale.firstDayOfWeek();
+    query.today = app.clock.today();
+    query.alertShown = state.Alert_Shown;
+    query.showAlerts = state.Show_Alerts;
+    const Core::MonthEvents events = Core::Load_Month_Events(dataFile(app), query);
+
+    for (int box = 0; box < boxCount; ++box) {
+        if (events.texts[size_t(box)])
+            Enter_Date(boxes, box, *events.texts[size_t(box)]);
+    }
+    if (events.alertText) {
+        // Set before the box opens: its event loop keeps the timers running,
+        // and a reload from one of them must not raise the alert again.
+        state.Alert_Shown = true;
+        showAlert(app, query.today, *events.alertText);
+    }
+    Core::showDataFileError(app.prompter, events.error);
+}
+
+void Enter_Date(const DayBoxes &boxes, int box, const QString &text)
+{
+    if (!validBox(box))
+        return;
+    if (boxes.app.state.Tooltips == 1)
+        Set_Box_Tooltip(boxes.labels, box, text);
+    QLabel *caption = boxes.labels.Box_Caption_Lbl[size_t(box)];
+    if (text.isEmpty()) {
+        // Fitting would leave the line breaks of three empty lines, and a
+        // caption that is not empty counts as a day with a text.
+        caption->clear();
+        if (boxes.labels.DotDotDot_Lbl)
+            boxes.labels.DotDotDot_Lbl->clear();
+        return;
+    }
+    DotDotDot(text, caption, boxes.labels.DotDotDot_Lbl, DDD_Style(boxes.app.state));
+}
+
+QString Get_Message(Support::App &app, bool *yearlyMatched)
+{
+    Core::DataFileError error = Core::DataFileError::None;
+    const QString text = Core::EventStore::Get_Message(dataFile(app), app.state.Selected_Key, yearlyMatched, &error);
+    Core::showDataFileError(app.prompter, error);
+    return text;
+}
+
+bool saveDayText(const DayBoxes &boxes, const QString &dayKey, const QString &text, bool yearly)
+{
+    Support::App &app = boxes.app;
+    app.state.Selected_Key = dayKey;
+    const QString path = dataFile(app);
+    if (boxes.events.Load_File(path) != Core::DataFileError::None) {
+        // The store holds only the entries before the fault: the change is
+        // not written, and the user learns that it was not saved.
+        Core::showDataFileError(app.prompter, Core::DataFileError::Load);
+        Core::showDataFileError(app.prompter, Core::DataFileError::Save);
+        return false;
+    }
+    switch (boxes.events.Check_For_Pre(path, dayKey, text, yearly)) {
+    case Core::SaveResult::Written:
+    case Core::SaveResult::Unchanged:
+        return true;
+    case Core::SaveResult::Refused:
+    case Core::SaveResult::Failed:
+        break;
+    }
+    Core::showDataFileError(app.prompter, Core::DataFileError::Save);
+    return false;
+}
+
+void clearDayBox(const DayBoxes &boxes, int index)
+{
+    const QDate date = boxDate(boxes.app, index);
+    if (!date.isValid())
+        return;
+    if (!saveDayText(boxes, Core::DateKey(date), QString(), false))
+        return;
+    boxes.labels.Box_Caption_Lbl[size_t(index)]->clear();
+    Set_Box_Tooltip(boxes.labels, index, QString());
+}
+
+void showTodaysEvent(Support::App &app)
+{
+    const QDate today = app.clock.today();
+    app.state.Selected_Key = Core::DateKey(today);
+    const QString text = Get_Message(app);
+    if (!text.isEmpty())
+        showAlert(app, today, text);
+}
+
+} // namespace Tavrin::MainWindow

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "main_window/calendar_labels.h"
+
+#include <QDate>
+#include <QString>
+
+namespace Tavrin::Core {
+class EventStore;
+}
+
+namespace Tavrin::Support {
+struct App;
+}
+
+namespace Tavrin::MainWindow {
+
+/// What the day-box procedures work on: the program context, the calendar
+/// window's event store and its labels.
+struct DayBoxes {
+    Support::App &app;
+    Core::EventStore &events;
+    CalendarLabels &labels;
+};
+
+/// calendar.dat in the program folder.
+[[nodiscard]] QString dataFile(const Support::App &app);
+
+/// The day that box index holds in the shown month; invalid for a box before
+/// the first or after the last day.
+[[nodiscard]] QDate boxDate(const Support::App &app, int index);
+
+/// Empties the tooltips of every box, then puts the event texts of the shown
+/// month on their boxes (Enter_Date) and raises today's alert once a day. A
+/// file that cannot be read shows its message once; what came before the
+/// fault stays on the boxes.
+void Load_Dates(const DayBoxes &boxes);
+
+/// Shows one day's event text on the box: as the tooltip of both labels with
+/// standard tooltips, and as the caption cut to fit with "...". An empty text
+/// leaves the caption empty.
+void Enter_Date(const DayBoxes &boxes, int box, const QString &text);
+
+/// The text of the day Selected_Key as the file holds it now (the last
+/// matching entry); yearlyMatched tells whether a yearly entry matched. A file
+/// that cannot be read shows its message and gives what was found before the
+/// fault.
+[[nodiscard]] QString Get_Message(Support::App &app, bool *yearlyMatched = nullptr);
+
+/// Saves the text of a day (Load_File, then Check_For_Pre; an empty text
+/// removes the day's entry) with Selected_Key set to dayKey. True when the
+/// file holds the change. A file that could not be read in full is not
+/// rewritten: that would drop the entries after the fault. Every failure is
+/// shown, and the previous file stays whole.
+[[nodiscard]] bool saveDayText(const DayBoxes &boxes, const QString &dayKey, const QString &text, bool yearly);
+
+/// The box menu's "Clear": removes the first entry of the box's day and
+/// empties its caption and tooltips. Nothing is removed from the boxes when
+/// the file could not be changed.
+void clearDayBox(const DayBoxes &boxes, int index);
+
+/// F1: today's event text, when there is one, in the alert's message box,
+/// whatever the alert settings. Sets Selected_Key to today.
+void showTodaysEvent(Support::App &app);
+
+} // namespace Tavrin::MainWindow
