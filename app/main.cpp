@@ -1,8 +1,73 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/calendar_locale.h"
+#include "core/clock.h"
+#include "main_window/app_icon.h"
+#include "main_window/main_frm.h"
+#include "support/app.h"
+#include "support/platform/desktop_shell.h"
+#include "support/platform/logon_start.h"
+#include "support/platform/wallpaper.h"
+#include "support/qt_services.h"
+
 #include <QApplication>
+#include <QCommandLineParser>
+
+namespace {
+
+// Without a layer shell for Qt 6, a Wayland window cannot place itself, let
+// alone live on the desktop: run on XWayland unless the user chose a platform.
+void preferXWayland()
+{
+    if (qgetenv("XDG_SESSION_TYPE") == "wayland" && qEnvironmentVariableIsSet("DISPLAY")
+        && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    using namespace Tavrin;
+
+    preferXWayland();
     QApplication application(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Tavrin"));
+    QApplication::setDesktopFileName(QStringLiteral("tavrin"));
+    QApplication::setWindowIcon(MainWindow::tavrinIcon());
+    // The program ends with its main window, whatever else is open; the
+    // window may live inside the desktop's own window, where Qt would not
+    // count it as the last one.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A month calendar that lives on the desktop."));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("home"), QStringLiteral("Keep calendar.dat and the theme packs in <dir>."),
+                      QStringLiteral("dir")});
+    // Given by the logon-start entry; the start is the same.
+    parser.addOption({QStringLiteral("autostart"), QStringLiteral("Started at logon.")});
+    parser.process(application);
+
+    Support::installFontSubstitutions();
+
+    Support::QtSettingsStore settings;
+    Support::QtPrompter prompter;
+    Core::SystemClock clock;
+    std::unique_ptr<Support::DesktopShell> desktop = Support::createDesktopShell();
+    std::unique_ptr<Support::WallpaperService> wallpaper = Support::createWallpaperService();
+    std::unique_ptr<Support::LogonStartService> logonStart = Support::createLogonStartService();
+
+    Support::App app(settings, prompter, clock, Core::CalendarLocale(), *desktop,
+                     Support::resolveProgramFolder(application.arguments()));
+    app.wallpaper = wallpaper.get();
+    app.logonStart = logonStart.get();
+
+    Support::SingleInstance instance;
+    MainWindow::Main_Frm mainFrm(app);
+    if (!mainFrm.Form_Load(instance))
+        return 0;
+    QObject::connect(&mainFrm, &MainWindow::Main_Frm::closed, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    mainFrm.show();
+    return application.exec();
 }

@@ -1,0 +1,595 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window/main_frm.h"
+
+#include "core/dates.h"
+#include "core/month_grid.h"
+#include "core/settings.h"
+#include "main_window/app_icon.h"
+#include "main_window/box_layout.h"
+#include "main_window/colours.h"
+#include "main_window/splash_frm.h"
+#include "main_window/window_shape.h"
+#include "support/app.h"
+#include "support/qt_services.h"
+#include "support/system_colours.h"
+#include "support/twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+
+namespace Tavrin::MainWindow {
+
+namespace {
+
+constexpr int keyF1 = 112;
+constexpr int keyF2 = 113;
+constexpr int keyF3 = 114;
+constexpr int keyF4 = 115;
+constexpr int keyF5 = 116;
+constexpr int keyF8 = 119;
+constexpr int keyF9 = 120;
+constexpr int keyF12 = 123;
+
+constexpr int leftButton = 1;
+constexpr int rightButton = 2;
+
+// The date functions cover these years; navigation stops at their ends.
+constexpr int minYear = 100;
+constexpr int maxYear = 9999;
+
+const QString title = QStringLiteral("Tavrin");
+
+QString stampOf(QDate date)
+{
+    return QStringLiteral("%1:%2:%3").arg(date.day()).arg(date.month()).arg(date.year());
+}
+
+// A label repaints whenever its text is set; the one-second tick sets the
+// title every time, so only a text that differs is passed on.
+void setCaption(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+int keyCodeOf(int qtKey)
+{
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return keyF1 + (qtKey - Qt::Key_F1);
+    return 0;
+}
+
+int shiftCodeOf(Qt::KeyboardModifiers modifiers)
+{
+    int code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= 1;
+    if (modifiers & Qt::ControlModifier)
+        code |= 2;
+    if (modifiers & Qt::AltModifier)
+        code |= 4;
+    return code;
+}
+
+bool isOpen(const QWidget *window)
+{
+    return window && window->isVisible();
+}
+
+} // namespace
+
+Main_Frm::Main_Frm(Support::App &app, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_app(app)
+{
+    setObjectName(QStringLiteral("Main_Frm"));
+    setWindowTitle(title);
+    setWindowIcon(tavrinIcon());
+    // Keys reach the calendar once it is clicked.
+    setFocusPolicy(Qt::ClickFocus);
+    // The window's background until the first colouring.
+    Support::setBackColour(this, desktopGreyColour);
+
+    m_labels = createCalendarLabels(this);
+
+    Dectect_Date_Timer.setObjectName(QStringLiteral("Dectect_Date_Timer"));
+    Dectect_Date_Timer.setInterval(dateTimerInterval);
+    Compact_Timer.setObjectName(QStringLiteral("Compact_Timer"));
+    Compact_Timer.setInterval(compactTimerInterval);
+    Compact_Timer.setSingleShot(true);
+
+    connectHandlers();
+
+    m_app.mainFrm = this;
+    m_app.redrawShownMonth = [this] { rebuildShownMonth(); };
+    m_app.restartCompactTimer = [this] { restartCompactTimer(); };
+}
+
+Main_Frm::~Main_Frm()
+{
+    // The hooks hold this window; nobody may call them once it is gone.
+    m_app.redrawShownMonth = nullptr;
+    m_app.restartCompactTimer = nullptr;
+}
+
+void Main_Frm::connectHandlers()
+{
+    CalendarLabels &l = m_labels;
+    connect(&Dectect_Date_Timer, &QTimer::timeout, this, &Main_Frm::Dectect_Date_Timer_Timer);
+    connect(&Compact_Timer, &QTimer::timeout, this, &Main_Frm::Compact_Timer_Timer);
+
+    connect(l.Which_Month_Lbl, &CalendarLabel::doubleClicked, this, &Main_Frm::Which_Month_Lbl_DblClick);
+    connect(l.Which_Month_Lbl, &CalendarLabel::mouseDown, this, &Main_Frm::Which_Month_Lbl_MouseDown);
+    connect(l.Which_Month_Lbl, &CalendarLabel::mouseMove, this, &Main_Frm::Which_Month_Lbl_MouseMove);
+    connect(l.Which_Month_Lbl, &CalendarLabel::mouseUp, this, &Main_Frm::Which_Month_Lbl_MouseUp);
+    connect(l.Prev_Month_Lbl, &CalendarLabel::mouseDown, this, &Main_Frm::Prev_Month_Lbl_MouseDown);
+    connect(l.Prev_Month_Lbl, &CalendarLabel::mouseUp, this, &Main_Frm::Prev_Month_Lbl_MouseUp);
+    connect(l.Prev_Month_Lbl, &CalendarLabel::mouseMove, this, &Main_Frm::Prev_Month_Lbl_MouseMove);
+    connect(l.Next_Month_Lbl, &CalendarLabel::mouseDown, this, &Main_Frm::Next_Month_Lbl_MouseDown);
+    connect(l.Next_Month_Lbl, &CalendarLabel::mouseUp, this, &Main_Frm::Next_Month_Lbl_MouseUp);
+    connect(l.Next_Month_Lbl, &CalendarLabel::mouseMove, this, &Main_Frm::Next_Month_Lbl_MouseMove);
+    for (int j = 0; j < dayCount; ++j) {
+        connect(l.Day_Lbl[j], &CalendarLabel::mouseMove, this,
+                [this, j](int button, int shift, int x, int y) { Day_Lbl_MouseMove(j, button, shift, x, y); });
+    }
+    for (int i = 0; i < boxCount; ++i) {
+        connect(l.Box_Lbl[i], &CalendarLabel::mouseMove, this,
+                [this, i](int button, int shift, int x, int y) { Box_Lbl_MouseMove(i, button, shift, x, y); });
+        connect(l.Box_Caption_Lbl[i], &CalendarLabel::mouseMove, this, [this, i](int button, int shift, int x, int y) {
+            Box_Caption_Lbl_MouseMove(i, button, shift, x, y);
+        });
+    }
+    connectBoxHandlers();
+
+    // The work area is checked every second; a screen's own report of a
+    // change only brings the check forward.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        connect(screen, &QScreen::availableGeometryChanged, this, &Main_Frm::RePosition);
+}
+
+bool Main_Frm::Form_Load(Support::SingleInstance &instance)
+{
+    Core::AppState &state = m_app.state;
+    if (Support::Check_For_Multiple(instance)) {
+        m_app.prompter.show(QStringLiteral("The program is already running!"), title, Core::MsgIcon::Information,
+                            Core::MsgButtons::Ok);
+        return false;
+    }
+    Core::Load_Settings(state, m_app.settings);
+    Get_Wallpaper_Stuff();
+    Which_Style(m_labels, DDD_Style(state));
+    const QDate today = m_app.clock.today();
+    Setup_Boxes(today.month(), today.year());
+    state.Shown_Year = qint16(today.year());
+    state.Shown_Month = qint16(today.month());
+    Set_Repos();
+    Load_Dates();
+    updateTitle();
+    Set_Day_Headers();
+    m_todayStamp = stampOf(today);
+    No_ShowDesktop_and_IconColours();
+    Set_Colours(m_labels, state);
+    Mark_Today();
+    Dectect_Date_Timer.start();
+    if (state.Auto_Compact == 1)
+        Compact_Timer.start();
+    return true;
+}
+
+void Main_Frm::Reset_Boxes()
+{
+    for (int i = 0; i < boxCount; ++i) {
+        CalendarLabel *box = m_labels.Box_Lbl[i];
+        CalendarLabel *caption = m_labels.Box_Caption_Lbl[i];
+        box->setVisible(true);
+        caption->setVisible(true);
+        Support::setBackColour(box, whiteColour);
+        setCaption(box, QString());
+        setCaption(caption, QString());
+    }
+}
+
+void Main_Frm::Hide_Misc_Boxes()
+{
+    for (int i = 0; i < boxCount; ++i) {
+        if (m_labels.Box_Lbl[i]->text().isEmpty()) {
+            m_labels.Box_Lbl[i]->setVisible(false);
+            m_labels.Box_Caption_Lbl[i]->setVisible(false);
+        }
+    }
+}
+
+void Main_Frm::Setup_Boxes(int month, int year)
+{
+    Reset_Boxes();
+    const Core::MonthGrid grid = Core::layMonth(month, year, m_app.locale.firstDayOfWeek());
+    for (int i = 0; i < boxCount; ++i) {
+        if (!grid.captions[i].isEmpty())
+            setCaption(m_labels.Box_Lbl[i], grid.captions[i]);
+    }
+    Hide_Misc_Boxes();
+    Position_Form(m_labels, GetDesktopRect(true), m_app.state.effectivePosition(), m_app.state);
+    TransparentForm(this, m_app.desktop);
+}
+
+void Main_Frm::Set_Day_Headers()
+{
+    const std::array<QString, 7> headers = Core::dayHeaders(m_app.locale);
+    for (int j = 0; j < dayCount; ++j)
+        setCaption(m_labels.Day_Lbl[j], headers[j]);
+}
+
+void Main_Frm::Mark_Today()
+{
+    const Core::AppState &state = m_app.state;
+    const QDate today = m_app.clock.today();
+    if (today.month() != state.Shown_Month || today.year() != state.Shown_Year)
+        return;
+    const int start = Core::Start_Box(state.Shown_Month, state.Shown_Year, m_app.locale.firstDayOfWeek());
+    const int index = start + today.day() - 1;
+    if (index >= 0 && index < boxCount)
+        Support::setBackColour(m_labels.Box_Lbl[index], state.Today_Colour);
+}
+
+void Main_Frm::Load_Dates()
+{
+    MainWindow::Load_Dates(dayBoxes());
+}
+
+void Main_Frm::Get_Wallpaper_Stuff()
+{
+    // The theme pack of the month and its wallpaper join here with the
+    // themes; until then Theme_Style and Theme_Pos stay as they are.
+}
+
+void Main_Frm::updateTitle()
+{
+    setCaption(m_labels.Which_Month_Lbl, Core::Get_Bar_Text(m_app.state, m_app.settings, m_app.clock.now(), m_app.locale));
+}
+
+void Main_Frm::rebuildShownMonth()
+{
+    // The grid of a compact window is built when it is expanded.
+    if (m_app.state.Is_Compact)
+        return;
+    Set_Day_Headers();
+    Setup_Boxes(m_app.state.Shown_Month, m_app.state.Shown_Year);
+    Load_Dates();
+    Set_Colours(m_labels, m_app.state);
+    Mark_Today();
+}
+
+void Main_Frm::redrawMonth()
+{
+    updateTitle();
+    rebuildShownMonth();
+}
+
+QRect Main_Frm::GetDesktopRect(bool ReturnAsTwips) const
+{
+    return MainWindow::GetDesktopRect(m_app.desktop, ReturnAsTwips);
+}
+
+void Main_Frm::Set_Repos()
+{
+    Last_Desk_Height = GetDesktopRect(true).height();
+}
+
+void Main_Frm::RePosition()
+{
+    const QRect workArea = GetDesktopRect(true);
+    if (workArea.height() == Last_Desk_Height)
+        return;
+    Position_Form(m_labels, workArea, m_app.state.effectivePosition(), m_app.state);
+    Last_Desk_Height = workArea.height();
+}
+
+void Main_Frm::No_ShowDesktop_and_IconColours()
+{
+    const Support::DesktopProbe probe = m_app.desktop.probe();
+    if (!probe.desktopFound)
+        return;
+    auto *splash = new Splash_Frm(Support::twipsGeometry(this),
+                                  Support::twipsGeometry(m_labels.Box_Lbl[boxCount - 1]).top());
+    m_app.splashFrm = splash;
+    splash->show();
+    if (probe.iconListFound)
+        Store_Icon_Colours(m_app.state, 0, probe.iconBackColour, probe.iconTextColour);
+    // The window goes onto the desktop layer wherever one exists: without it
+    // the calendar would stand above the user's windows.
+    m_app.desktop.attach(this);
+}
+
+void Main_Frm::Popup_Months()
+{
+    Core::AppState &state = m_app.state;
+    std::unique_ptr<QMenu> menu = buildMonthMenu(state.Shown_Month, state.Shown_Year, m_app.clock.today(), this);
+    const int choice = m_menuRunner(*menu);
+    menu.reset();
+    if (choice < 1 || choice > 12)
+        return;
+    state.Shown_Month = qint16(choice);
+    redrawMonth();
+}
+
+void Main_Frm::Popup_Years()
+{
+    Core::AppState &state = m_app.state;
+    std::unique_ptr<QMenu> menu = buildYearMenu(state.Shown_Year, state.Is_Compact, this);
+    const int choice = m_menuRunner(*menu);
+    menu.reset();
+    switch (choice) {
+    case expandItemId:
+        // Only offered while compact.
+        if (state.Is_Compact)
+            Which_Month_Lbl_DblClick();
+        return;
+    case 1:
+    case 2:
+    case 4:
+    case 5: {
+        // Ids 1, 2, 4 and 5 stand for two and one years back and forth.
+        const int year = state.Shown_Year + choice - currentMonthItemId;
+        if (year < minYear || year > maxYear)
+            return;
+        state.Shown_Year = qint16(year);
+        break;
+    }
+    case currentMonthItemId: {
+        const QDate today = m_app.clock.today();
+        state.Shown_Month = qint16(today.month());
+        state.Shown_Year = qint16(today.year());
+        break;
+    }
+    default:
+        return;
+    }
+    redrawMonth();
+}
+
+void Main_Frm::stepMonth(int delta)
+{
+    Core::AppState &state = m_app.state;
+    int month = state.Shown_Month + delta;
+    int year = state.Shown_Year;
+    if (month > 12) {
+        month = 1;
+        ++year;
+    } else if (month < 1) {
+        month = 12;
+        --year;
+    }
+    if (year < minYear || year > maxYear)
+        return;
+    state.Shown_Month = qint16(month);
+    state.Shown_Year = qint16(year);
+    redrawMonth();
+}
+
+void Main_Frm::Prev_Month_Lbl_MouseDown(int button, int, int, int)
+{
+    if (button == rightButton)
+        Popup_Months();
+}
+
+void Main_Frm::Prev_Month_Lbl_MouseUp(int button, int, int, int)
+{
+    if (button == leftButton)
+        stepMonth(-1);
+}
+
+void Main_Frm::Prev_Month_Lbl_MouseMove(int, int, int, int)
+{
+    restartCompactTimer();
+}
+
+void Main_Frm::Next_Month_Lbl_MouseDown(int button, int, int, int)
+{
+    if (button == rightButton)
+        Popup_Months();
+}
+
+void Main_Frm::Next_Month_Lbl_MouseUp(int button, int, int, int)
+{
+    if (button == leftButton)
+        stepMonth(1);
+}
+
+void Main_Frm::Next_Month_Lbl_MouseMove(int, int, int, int)
+{
+    restartCompactTimer();
+}
+
+void Main_Frm::Box_Lbl_MouseMove(int, int, int, int, int)
+{
+    restartCompactTimer();
+}
+
+void Main_Frm::Box_Caption_Lbl_MouseMove(int, int, int, int, int)
+{
+    restartCompactTimer();
+}
+
+void Main_Frm::Day_Lbl_MouseMove(int, int, int, int, int)
+{
+    restartCompactTimer();
+}
+
+void Main_Frm::Dectect_Date_Timer_Timer()
+{
+    Core::AppState &state = m_app.state;
+    RePosition();
+    updateTitle();
+    const QDate today = m_app.clock.today();
+    if (stampOf(today) == m_todayStamp)
+        return;
+
+    state.Alert_Shown = false;
+    state.Shown_Month = qint16(today.month());
+    state.Shown_Year = qint16(today.year());
+    updateTitle();
+    Set_Day_Headers();
+    Get_Wallpaper_Stuff();
+    Which_Style(m_labels, DDD_Style(state));
+    // Renewed before the events load, so that a second change of day cannot
+    // begin while the new day's alert is open.
+    m_todayStamp = stampOf(today);
+    if (!state.Is_Compact) {
+        Setup_Boxes(state.Shown_Month, state.Shown_Year);
+        Set_Colours(m_labels, state);
+        Mark_Today();
+        Load_Dates();
+    } else {
+        // Out and back in: the grid is built for the new month and the window
+        // stays compact.
+        Which_Month_Lbl_DblClick();
+        Which_Month_Lbl_DblClick();
+    }
+}
+
+bool Main_Frm::calendarInUse() const
+{
+    return isOpen(m_app.settingsFrm) || isOpen(m_app.editFrm) || m_app.BalloonVisible;
+}
+
+void Main_Frm::Compact_Timer_Timer()
+{
+    Compact_Timer.stop();
+    // A window already made compact by hand is left alone: switching now
+    // would expand it.
+    if (m_app.state.Is_Compact || calendarInUse())
+        return;
+    m_app.state.Auto_Compacted = true;
+    Which_Month_Lbl_DblClick();
+}
+
+void Main_Frm::restartCompactTimer()
+{
+    if (m_app.state.Is_Compact || m_app.state.Auto_Compact != 1)
+        return;
+    Compact_Timer.stop();
+    Compact_Timer.start();
+}
+
+void Main_Frm::Which_Month_Lbl_DblClick()
+{
+    Core::AppState &state = m_app.state;
+    if (!state.Is_Compact) {
+        for (int i = 0; i < boxCount; ++i) {
+            m_labels.Box_Lbl[i]->setVisible(false);
+            m_labels.Box_Caption_Lbl[i]->setVisible(false);
+        }
+        for (CalendarLabel *day : m_labels.Day_Lbl)
+            day->setVisible(false);
+        m_labels.Prev_Month_Lbl->setVisible(false);
+        m_labels.Next_Month_Lbl->setVisible(false);
+        TransparentForm(this, m_app.desktop);
+        state.Is_Compact = true;
+        return;
+    }
+    for (CalendarLabel *day : m_labels.Day_Lbl)
+        day->setVisible(true);
+    m_labels.Prev_Month_Lbl->setVisible(true);
+    m_labels.Next_Month_Lbl->setVisible(true);
+    Set_Day_Headers();
+    Setup_Boxes(state.Shown_Month, state.Shown_Year);
+    Load_Dates();
+    Set_Colours(m_labels, state);
+    Mark_Today();
+    state.Is_Compact = false;
+}
+
+void Main_Frm::showToday()
+{
+    const QDate today = m_app.clock.today();
+    m_app.state.Shown_Month = qint16(today.month());
+    m_app.state.Shown_Year = qint16(today.year());
+    redrawMonth();
+}
+
+void Main_Frm::showTodaysEvent()
+{
+    MainWindow::showTodaysEvent(m_app);
+}
+
+void Main_Frm::switchBoxStyle()
+{
+    Core::AppState &state = m_app.state;
+    if (state.Use_Themes == 1 && state.Use_Theme_Style == 1) {
+        const Core::MsgResult answer = m_app.prompter.show(
+            QStringLiteral("You can't change the box style because Use Theme Style is selected. "
+                           "Do you want to turn off Use Theme Style?"),
+            title, Core::MsgIcon::Question, Core::MsgButtons::YesNoCancel);
+        if (answer != Core::MsgResult::Yes)
+            return;
+        state.Use_Theme_Style = 0;
+        // The style opposite to the one the pack showed.
+        state.Style = state.Theme_Style == 0 ? 1 : 0;
+        Core::storeSetting(m_app.settings, state, u"Style");
+        Core::storeSetting(m_app.settings, state, u"Use Theme Style");
+    } else {
+        state.Style = state.Style == 0 ? 1 : 0;
+        Core::storeSetting(m_app.settings, state, u"Style");
+    }
+    Which_Style(m_labels, state.Style);
+    TransparentForm(this, m_app.desktop);
+    Load_Dates();
+    Position_Form(m_labels, GetDesktopRect(true), state.effectivePosition(), state);
+}
+
+void Main_Frm::Form_KeyUp(int keyCode, int)
+{
+    restartCompactTimer();
+    switch (keyCode) {
+    case keyF1:
+        showTodaysEvent();
+        break;
+    case keyF2:
+        Prev_Month_Lbl_MouseUp(leftButton, 0, 0, 0);
+        break;
+    case keyF3:
+        showToday();
+        break;
+    case keyF4:
+        Next_Month_Lbl_MouseUp(leftButton, 0, 0, 0);
+        break;
+    case keyF5:
+        redrawMonth();
+        break;
+    case keyF8:
+        if (m_app.showSettingsDialog)
+            m_app.showSettingsDialog();
+        break;
+    case keyF9:
+        switchBoxStyle();
+        break;
+    case keyF12:
+        Which_Month_Lbl_DblClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void Main_Frm::keyReleaseEvent(QKeyEvent *event)
+{
+    // A held key repeats its press and release; it counts once, when let go.
+    if (event->isAutoRepeat()) {
+        event->accept();
+        return;
+    }
+    Form_KeyUp(keyCodeOf(event->key()), shiftCodeOf(event->modifiers()));
+    event->accept();
+}
+
+void Main_Frm::closeEvent(QCloseEvent *event)
+{
+    Dectect_Date_Timer.stop();
+    Compact_Timer.stop();
+    event->accept();
+    emit closed();
+}
+
+} // namespace Tavrin::MainWindow

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window/popup_menus.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+
+#include <array>
+
+namespace Tavrin::MainWindow {
+
+namespace {
+
+// Fixed English abbreviations, whatever the user's locale.
+constexpr std::array<const char *, 12> monthAbbreviations{
+    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+constexpr int minYear = 100;
+constexpr int maxYear = 9999;
+
+QAction *addItem(QMenu &menu, const QString &text, int id)
+{
+    QAction *action = menu.addAction(text);
+    action->setData(id);
+    return action;
+}
+
+} // namespace
+
+std::unique_ptr<QMenu> buildMonthMenu(int shownMonth, int shownYear, QDate today, QWidget *owner)
+{
+    auto menu = std::make_unique<QMenu>(owner);
+    menu->setObjectName(QStringLiteral("Month_Menu"));
+    for (int month = 1; month <= 12; ++month) {
+        QString text = QLatin1String(monthAbbreviations[month - 1]);
+        if (shownYear == today.year() && month == today.month())
+            text.prepend(QLatin1String("- "));
+        QAction *action = addItem(*menu, text, month);
+        action->setEnabled(month != shownMonth);
+    }
+    return menu;
+}
+
+std::unique_ptr<QMenu> buildYearMenu(int shownYear, bool compact, QWidget *owner)
+{
+    auto menu = std::make_unique<QMenu>(owner);
+    menu->setObjectName(QStringLiteral("Year_Menu"));
+    if (compact) {
+        addItem(*menu, QStringLiteral("Expand"), expandItemId);
+        return menu;
+    }
+    const auto addYear = [&](int offset, int id) {
+        const int year = shownYear + offset;
+        QAction *action = addItem(*menu, QString::number(year), id);
+        action->setEnabled(year >= minYear && year <= maxYear);
+    };
+    addYear(-2, 1);
+    addYear(-1, 2);
+    addItem(*menu, QStringLiteral("Current Month\\Year"), currentMonthItemId);
+    addYear(1, 4);
+    addYear(2, 5);
+    return menu;
+}
+
+int menuItemId(const QAction *action)
+{
+    return action ? action->data().toInt() : 0;
+}
+
+int runPopupMenu(QMenu &menu)
+{
+    QPoint at = QCursor::pos();
+    at.rx() -= menu.sizeHint().width() / 2;
+    return menuItemId(menu.exec(at));
+}
+
+} // namespace Tavrin::MainWindow

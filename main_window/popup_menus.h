@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDate>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace Tavrin::MainWindow {
+
+/// Command id of the year menu's only item in compact mode.
+inline constexpr int expandItemId = 999;
+/// Command id of the year menu's "Current Month\Year" item.
+inline constexpr int currentMonthItemId = 3;
+
+/// The month menu: "Jan" to "Dec" with ids 1 to 12. The shown month is
+/// greyed; when the shown year is today's, today's month reads "- Mar".
+[[nodiscard]] std::unique_ptr<QMenu> buildMonthMenu(int shownMonth, int shownYear, QDate today,
+                                                    QWidget *owner);
+
+/// The year menu: shown year - 2, - 1, "Current Month\Year", + 1, + 2 with
+/// ids 1 to 5; in compact mode only "Expand" with id 999. Years outside
+/// 100-9999, which the date functions do not cover, are greyed.
+[[nodiscard]] std::unique_ptr<QMenu> buildYearMenu(int shownYear, bool compact, QWidget *owner);
+
+/// The command id carried by a menu item; 0 for none.
+[[nodiscard]] int menuItemId(const QAction *action);
+
+/// Shows the menu at the mouse cursor, centred horizontally on it, and
+/// returns the chosen id, 0 when dismissed.
+int runPopupMenu(QMenu &menu);
+
+/// Runs a built menu and returns the chosen id. The window uses
+/// runPopupMenu; tests choose an item without a real menu loop.
+using MenuRunner = std::function<int(QMenu &menu)>;
+
+} // namespace Tavrin::MainWindow

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An App of test doubles around the calendar window: settings in memory,
+// scripted message boxes, a clock that stands still, en_GB pinned, the
+// headless desktop and a temporary program folder.
+#pragma once
+
+#include "core/calendar_locale.h"
+#include "core/clock.h"
+#include "core/prompter.h"
+#include "core/settings_store.h"
+#include "main_window/main_frm.h"
+#include "support/app.h"
+#include "support/platform/desktop_shell.h"
+#include "support/qt_services.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace Tavrin::Testing {
+
+struct WindowFixture {
+    /// Tuesday 5 March 2002, 9:41; March 2002 starts on a Friday, so with a
+    /// Monday-first week day d lies in box d + 3 and today in box 8.
+    static QDateTime startTime() { return {QDate(2002, 3, 5), QTime(9, 41)}; }
+
+    explicit WindowFixture(const QString &localeName = QStringLiteral("en_GB"))
+        : app(settings, prompter, clock, Core::CalendarLocale(QLocale(localeName)), desktop, folder.path()),
+          instance(folder.path())
+    {
+    }
+
+    QTemporaryDir folder;
+    Core::MemorySettingsStore settings;
+    Core::ScriptedPrompter prompter;
+    Core::FakeClock clock{startTime()};
+    Support::HeadlessDesktopShell desktop;
+    Support::App app;
+    Support::SingleInstance instance;
+    std::unique_ptr<MainWindow::Main_Frm> frm;
+
+    /// Builds the window and runs its start-up; false for a second copy.
+    bool load()
+    {
+        frm = std::make_unique<MainWindow::Main_Frm>(app);
+        return frm->Form_Load(instance);
+    }
+    MainWindow::CalendarLabels &labels() { return frm->labels(); }
+};
+
+} // namespace Tavrin::Testing
