@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -33,12 +34,36 @@ public:
     [[nodiscard]] virtual QString backendName() const = 0;
     /// Looks for the desktop layer and the icons window.
     [[nodiscard]] virtual DesktopProbe probe() = 0;
-    /// Puts the window on the desktop layer. Called once, before it is shown.
+    /// Puts the window on the desktop layer: inside the desktop-icons window
+    /// where there is one, else on the layer of desktop windows. Called once,
+    /// before the window is shown, whenever probe() found a desktop layer.
     virtual void attach(QWidget *window) = 0;
-    /// The primary screen's work area in pixels.
+    /// The primary screen's work area in pixels, in the coordinates the
+    /// attached window is moved in. Never negative in size; a panel that
+    /// claims the whole screen can make it empty.
     [[nodiscard]] virtual QRect workArea() const = 0;
     /// Cuts the window to the region (window pixels); an empty region clears it.
     virtual void setShape(QWidget *window, const QRegion &region) = 0;
+
+    /// Looks again for the desktop layer: a desktop-icons window that came
+    /// back, or one that started after the calendar. Meant for the one-second
+    /// date watch; costs nothing when the desktop did not change.
+    virtual void recheck() {}
+
+    /// Runs after the backend moved the attached window to another layer by
+    /// itself (its desktop window went away, or a new one appeared), so that
+    /// the window can position and shape itself again.
+    void setLayerChangedHandler(std::function<void()> handler) { m_layerChanged = std::move(handler); }
+
+protected:
+    void notifyLayerChanged()
+    {
+        if (m_layerChanged)
+            m_layerChanged();
+    }
+
+private:
+    std::function<void()> m_layerChanged;
 };
 
 /// Records what it was asked and answers what the test set; used on the
@@ -55,6 +80,8 @@ public:
     void setWorkArea(const QRect &rect) { m_workArea = rect; }
     [[nodiscard]] QWidget *attachedWindow() const { return m_attached; }
     [[nodiscard]] QRegion lastShape() const { return m_shape; }
+    /// Acts as a backend that moved the window to another layer.
+    void simulateLayerChange() { notifyLayerChanged(); }
 
 private:
     DesktopProbe m_probe;

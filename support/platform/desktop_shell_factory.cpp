@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/platform/desktop_shell.h"
 
+#if defined(Q_OS_LINUX)
+#include "support/platform/linux/x11_desktop_shell.h"
+#endif
+
 namespace Tavrin::Support {
 
 std::unique_ptr<DesktopShell> createDesktopShell()
 {
-    // The X11 backend joins here once it exists.
+#if defined(Q_OS_LINUX)
+    // Qt on xcb with a live connection; the offscreen platform has none.
+    if (auto shell = Linux::X11DesktopShell::create())
+        return shell;
+#endif
     return std::make_unique<HeadlessDesktopShell>();
 }
 

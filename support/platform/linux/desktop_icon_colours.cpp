@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// GIO first: its headers use "signals" as a name, which Qt defines away.
+#include <gio/gio.h>
+
+#include "support/platform/linux/desktop_icon_colours.h"
+
+#include "support/platform/linux/key_file.h"
+
+#include <QColor>
+#include <QStandardPaths>
+
+namespace Tavrin::Support::Linux {
+
+namespace {
+
+constexpr qint32 bgr(int red, int green, int blue)
+{
+    return qint32(red | (green << 8) | (blue << 16));
+}
+
+bool isFolderName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(u'/') && !name.contains(QChar(0));
+}
+
+} // namespace
+
+std::optional<qint32> colourFromHex(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    if (!trimmed.startsWith(u'#'))
+        return std::nullopt; // QColor would also take names such as "red"
+    const QColor colour = QColor::fromString(trimmed);
+    if (!colour.isValid())
+        return std::nullopt;
+    return bgr(colour.red(), colour.green(), colour.blue());
+}
+
+std::optional<IconColours> pcmanfmIconColours(const QString &configFile)
+{
+    const auto group = readKeyFileGroup(configFile, QStringLiteral("*"));
+    if (!group)
+        return std::nullopt;
+    IconColours colours;
+    colours.text = colourFromHex(group->value(QStringLiteral("desktop_fg"))).value_or(0);
+    colours.back = colourFromHex(group->value(QStringLiteral("desktop_bg"))).value_or(0);
+    return colours;
+}
+
+QString pcmanfmProfile(const QStringList &arguments)
+{
+    QString profile;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        if (arg.startsWith(QLatin1String("--profile=")))
+            profile = arg.mid(10);
+        else if ((arg == QLatin1String("--profile") || arg == QLatin1String("-p")) && i + 1 < arguments.size())
+            profile = arguments.at(++i);
+    }
+    // The name becomes part of a path: one folder name or nothing.
+    return isFolderName(profile) ? profile : QStringLiteral("default");
+}
+
+QString pcmanfmConfigFile(const QString &profile)
+{
+    if (!isFolderName(profile))
+        return {};
+    return QStandardPaths::locate(QStandardPaths::GenericConfigLocation,
+                                  QStringLiteral("pcmanfm/%1/desktop-items-0.conf").arg(profile));
+}
+
+std::optional<IconColours> dingIconColours()
+{
+    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
+    if (!source)
+        return std::nullopt;
+    // Looked up first: g_settings_new() aborts the program on a missing schema.
+    GSettingsSchema *schema = g_settings_schema_source_lookup(source, "org.gnome.shell.extensions.ding", TRUE);
+    if (!schema)
+        return std::nullopt;
+    std::optional<IconColours> colours;
+    GSettingsSchemaKey *key = g_settings_schema_has_key(schema, "dark-text-in-labels")
+        ? g_settings_schema_get_key(schema, "dark-text-in-labels")
+        : nullptr;
+    const bool boolean = key && g_variant_type_equal(g_settings_schema_key_get_value_type(key), G_VARIANT_TYPE_BOOLEAN);
+    if (key)
+        g_settings_schema_key_unref(key);
+    if (boolean) {
+        GSettings *settings = g_settings_new_full(schema, nullptr, nullptr);
+        const bool dark = g_settings_get_boolean(settings, "dark-text-in-labels");
+        g_object_unref(settings);
+        colours = IconColours{0, dark ? bgr(0, 0, 0) : bgr(255, 255, 255)};
+    }
+    g_settings_schema_unref(schema);
+    return colours;
+}
+
+} // namespace Tavrin::Support::Linux

@@ -1,0 +1,516 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/platform/linux/x11_desktop_shell.h"
+
+#include "support/platform/desktop_work_area.h"
+#include "support/platform/linux/desktop_icon_colours.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSysInfo>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace Tavrin::Support::Linux {
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(void *p) const { std::free(p); }
+};
+template<typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    // Interned once per name: the program talks to one server, whose atoms
+    // live as long as it does.
+    static QHash<QByteArray, xcb_atom_t> cache;
+    const QByteArray key(name);
+    if (auto it = cache.constFind(key); it != cache.constEnd())
+        return *it;
+    Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
+    const xcb_atom_t id = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (id != XCB_ATOM_NONE)
+        cache.insert(key, id);
+    return id;
+}
+
+// Properties we read are short lists; this bounds what a broken client can
+// make us copy.
+constexpr uint32_t maxPropertyLongs = 1 << 16;
+
+xcb_get_property_cookie_t askProperty(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property,
+                                      xcb_atom_t type)
+{
+    return xcb_get_property(c, 0, window, property, type, 0, maxPropertyLongs);
+}
+
+template<typename T>
+std::vector<T> takeValues(xcb_connection_t *c, xcb_get_property_cookie_t cookie)
+{
+    static_assert(sizeof(T) == 4);
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr));
+    if (!reply || reply->format != 32 || reply->type == XCB_ATOM_NONE)
+        return {};
+    const auto *data = static_cast<const T *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::vector<T>(data, data + count);
+}
+
+std::optional<std::vector<uint32_t>> takeValuesIfSet(xcb_connection_t *c, xcb_get_property_cookie_t cookie)
+{
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr));
+    if (!reply || reply->type == XCB_ATOM_NONE || reply->format != 32)
+        return std::nullopt;
+    const auto *data = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::vector<uint32_t>(data, data + count);
+}
+
+QByteArray takeText(xcb_connection_t *c, xcb_get_property_cookie_t cookie)
+{
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr));
+    if (!reply || reply->format != 8)
+        return {};
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
+QStringList processArguments(quint32 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList arguments;
+    for (const QByteArray &part : file.read(1 << 16).split('\0'))
+        if (!part.isEmpty())
+            arguments.append(QString::fromLocal8Bit(part));
+    return arguments;
+}
+
+void addEventMask(xcb_connection_t *c, xcb_window_t window, uint32_t mask)
+{
+    // The mask is per client: keep what Qt selected on the same window.
+    Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    if (!attributes)
+        return;
+    const uint32_t merged = attributes->your_event_mask | mask;
+    if (merged != attributes->your_event_mask)
+        xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &merged);
+}
+
+// Without a change of the client list, a full look for a new icons window
+// still happens this often (in rechecks), for a desktop that sets its
+// window's type only after the window manager listed it.
+constexpr int fullCheckEvery = 30;
+
+} // namespace
+
+std::unique_ptr<X11DesktopShell> X11DesktopShell::create()
+{
+    if (!qGuiApp || qGuiApp->platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The interface also exists on the offscreen platform, with no connection.
+    if (!x11 || !x11->connection())
+        return nullptr;
+    return std::make_unique<X11DesktopShell>(x11->connection());
+}
+
+X11DesktopShell::X11DesktopShell(xcb_connection_t *connection) : m_connection(connection)
+{
+    const xcb_setup_t *setup = xcb_get_setup(connection);
+    m_idBase = setup->resource_id_base;
+    m_idMask = setup->resource_id_mask;
+    // Qt's root is the first screen's; the primary monitor is a part of it.
+    m_root = xcb_setup_roots_iterator(setup).data->root;
+    addEventMask(connection, m_root, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    xcb_flush(connection);
+    qApp->installNativeEventFilter(this);
+
+    auto watchScreen = [this](QScreen *screen) {
+        connect(screen, &QScreen::geometryChanged, this, [this] { invalidateWorkArea(); });
+        connect(screen, &QScreen::availableGeometryChanged, this, [this] { invalidateWorkArea(); });
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        watchScreen(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, watchScreen](QScreen *screen) {
+        watchScreen(screen);
+        invalidateWorkArea();
+    });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this] { invalidateWorkArea(); });
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this] { invalidateWorkArea(); });
+}
+
+X11DesktopShell::~X11DesktopShell()
+{
+    if (QCoreApplication::instance())
+        qApp->removeNativeEventFilter(this);
+}
+
+bool X11DesktopShell::isOurs(quint32 window) const
+{
+    // Every window made over our connection carries the connection's id base.
+    return (window & ~m_idMask) == m_idBase;
+}
+
+QRect X11DesktopShell::primaryMonitorNative() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect logical = screen->geometry();
+    const qreal ratio = screen->devicePixelRatio();
+    return QRect(qRound(logical.x() * ratio), qRound(logical.y() * ratio), qRound(logical.width() * ratio),
+                 qRound(logical.height() * ratio));
+}
+
+bool X11DesktopShell::windowManagerRunning() const
+{
+    // An EWMH window manager names a window of its own on the root, which
+    // names itself again; a value left by a manager that died points nowhere.
+    xcb_connection_t *c = m_connection;
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const auto onRoot = takeValues<uint32_t>(c, askProperty(c, m_root, check, XCB_ATOM_WINDOW));
+    if (onRoot.empty())
+        return false;
+    const auto onChild = takeValues<uint32_t>(c, askProperty(c, onRoot.front(), check, XCB_ATOM_WINDOW));
+    return !onChild.empty() && onChild.front() == onRoot.front();
+}
+
+std::optional<X11DesktopShell::Host> X11DesktopShell::findHost() const
+{
+    xcb_connection_t *c = m_connection;
+    const xcb_atom_t windowType = atom(c, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t desktopType = atom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
+    const auto clients =
+        takeValues<uint32_t>(c, askProperty(c, m_root, atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW));
+
+    // All questions first, then all answers: one round trip for the list.
+    std::vector<xcb_get_property_cookie_t> types;
+    types.reserve(clients.size());
+    for (uint32_t client : clients)
+        types.push_back(askProperty(c, client, windowType, XCB_ATOM_ATOM));
+    std::vector<xcb_window_t> desktops;
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        const auto atoms = takeValues<uint32_t>(c, types[i]);
+        if (!isOurs(clients[i]) && std::find(atoms.begin(), atoms.end(), desktopType) != atoms.end())
+            desktops.push_back(clients[i]);
+    }
+    if (desktops.empty())
+        return std::nullopt;
+
+    // A desktop-type window that does not cover the primary monitor is some
+    // other program's (a system monitor drawn on the desktop), not the icons.
+    const QRect monitor = primaryMonitorNative();
+    std::optional<Host> best;
+    for (xcb_window_t window : desktops) {
+        Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+        Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, window, m_root, 0, 0), nullptr));
+        if (!geometry || !origin)
+            continue;
+        const QRect rect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+        if (!rect.contains(monitor))
+            continue;
+        if (best && qint64(best->rootGeometry.width()) * best->rootGeometry.height()
+                        <= qint64(rect.width()) * rect.height())
+            continue;
+        best = Host{window, rect, {}, 0, {}};
+    }
+    if (!best)
+        return std::nullopt;
+
+    const auto classCookie = askProperty(c, best->window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
+    const auto pidCookie = askProperty(c, best->window, atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL);
+    const auto machineCookie = askProperty(c, best->window, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING);
+    best->wmClass = QString::fromLatin1(takeText(c, classCookie).replace('\0', ' ').trimmed());
+    const auto pid = takeValues<uint32_t>(c, pidCookie);
+    best->pid = pid.empty() ? 0 : pid.front();
+    best->machine = QString::fromLatin1(takeText(c, machineCookie));
+    return best;
+}
+
+DesktopProbe X11DesktopShell::probe()
+{
+    DesktopProbe result;
+    const std::optional<Host> host = findHost();
+    result.desktopFound = host || windowManagerRunning();
+    if (!host)
+        return result;
+    result.iconListFound = true;
+
+    if (const auto ding = dingIconColours()) {
+        result.iconBackColour = ding->back;
+        result.iconTextColour = ding->text;
+        return result;
+    }
+    if (host->wmClass.split(u' ').contains(QLatin1String("pcmanfm"), Qt::CaseInsensitive)) {
+        // Its profile is on its command line; a desktop on another machine
+        // is not in our /proc.
+        const bool local = host->machine.isEmpty() || host->machine == QSysInfo::machineHostName();
+        const QString profile = pcmanfmProfile(local && host->pid ? processArguments(host->pid) : QStringList());
+        const QString file = pcmanfmConfigFile(profile);
+        if (const auto colours = file.isEmpty() ? std::nullopt : pcmanfmIconColours(file)) {
+            result.iconBackColour = colours->back;
+            result.iconTextColour = colours->text;
+        }
+        return result;
+    }
+    // xfdesktop, caja, nemo and Plasma's folder view draw their labels in
+    // colours of their theme that no setting exposes: 0 and 0, as when no
+    // icons window is found.
+    return result;
+}
+
+void X11DesktopShell::attach(QWidget *window)
+{
+    if (!window)
+        return;
+    m_window = window;
+    const bool wasVisible = window->isVisible();
+    if (wasVisible)
+        freshNativeWindow(); // a mapped window belongs to the window manager
+    else
+        window->winId();
+
+    if (m_watchedHandle != window->windowHandle()) {
+        if (m_watchedHandle)
+            m_watchedHandle->removeEventFilter(this);
+        m_watchedHandle = window->windowHandle();
+        m_watchedHandle->installEventFilter(this);
+    }
+
+    if (const std::optional<Host> host = findHost())
+        placeInHost(*host);
+    else
+        placeOnDesktopLayer();
+    if (wasVisible)
+        window->show();
+}
+
+void X11DesktopShell::freshNativeWindow()
+{
+    // The X window goes and a new, unmapped one takes its place: its type
+    // and parent can be set only before the window manager sees it.
+    QWidget *window = m_window;
+    if (QWindow *handle = window->windowHandle(); handle && handle->handle())
+        handle->destroy();
+    window->hide();
+    window->winId();
+}
+
+void X11DesktopShell::placeInHost(const Host &host)
+{
+    xcb_connection_t *c = m_connection;
+    QWidget *window = m_window;
+    const qreal ratio = window->devicePixelRatioF();
+    // Inside the icons window, positions count from its corner.
+    const QPoint origin(qRound(window->x() * ratio) - host.rootGeometry.x(),
+                        qRound(window->y() * ratio) - host.rootGeometry.y());
+    // Reparented on the X side only: Qt keeps treating the window as a top
+    // level, so close() and quitting work as for any other window (a QWindow
+    // with a foreign parent refuses to close).
+    xcb_reparent_window(c, xcb_window_t(window->winId()), host.window, int16_t(origin.x()), int16_t(origin.y()));
+    addEventMask(c, host.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+    xcb_flush(c);
+    m_host = host.window;
+    m_hostOrigin = host.rootGeometry.topLeft();
+    m_layer = Layer::InsideIconsWindow;
+    invalidateWorkArea();
+}
+
+void X11DesktopShell::placeOnDesktopLayer()
+{
+    // Only takes effect on an existing, unmapped native window: set earlier,
+    // Qt drops it; set on a mapped one, the window manager ignores it.
+    m_window->setAttribute(Qt::WA_X11NetWmWindowTypeDesktop);
+    m_host = 0;
+    m_hostOrigin = {};
+    m_layer = Layer::DesktopWindow;
+    invalidateWorkArea();
+}
+
+void X11DesktopShell::hostDestroyed()
+{
+    m_recoveryQueued = false;
+    if (!m_window || m_layer != Layer::InsideIconsWindow)
+        return;
+    // The server destroyed our window with its parent; Qt still holds the
+    // dead id. A new X window takes its place, on whatever layer now exists
+    // (a desktop that restarts quickly may already have its new window).
+    m_host = 0;
+    moveToBestLayer();
+}
+
+void X11DesktopShell::moveToBestLayer()
+{
+    QWidget *window = m_window;
+    const bool show = window->isVisible();
+    freshNativeWindow();
+    if (const std::optional<Host> host = findHost())
+        placeInHost(*host);
+    else
+        placeOnDesktopLayer();
+    if (show)
+        window->show();
+    notifyLayerChanged();
+}
+
+void X11DesktopShell::recheck()
+{
+    if (!m_window || m_layer != Layer::DesktopWindow)
+        return;
+    if (!m_clientsChanged && ++m_quietChecks < fullCheckEvery)
+        return;
+    m_clientsChanged = false;
+    m_quietChecks = 0;
+    const std::optional<Host> host = findHost();
+    if (!host)
+        return;
+    moveToBestLayer();
+}
+
+QRect X11DesktopShell::workArea() const
+{
+    if (!m_workArea)
+        m_workArea = computeWorkArea();
+    return *m_workArea;
+}
+
+QRect X11DesktopShell::computeWorkArea() const
+{
+    xcb_connection_t *c = m_connection;
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect monitor = primaryMonitorNative();
+    const qreal ratio = screen->devicePixelRatio();
+    auto toLogical = [&](const QRect &native) {
+        const QRect r(qRound(native.x() / ratio), qRound(native.y() / ratio), qRound(native.width() / ratio),
+                      qRound(native.height() / ratio));
+        return r.translated(-qRound(m_hostOrigin.x() / ratio), -qRound(m_hostOrigin.y() / ratio));
+    };
+
+    const auto supportedCookie = askProperty(c, m_root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    const auto desktopCookie = askProperty(c, m_root, atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
+    const auto clientsCookie = askProperty(c, m_root, atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    const auto supported = takeValues<uint32_t>(c, supportedCookie);
+    const auto desktop = takeValues<uint32_t>(c, desktopCookie);
+    const auto clients = takeValuesIfSet(c, clientsCookie);
+
+    // Per-monitor work areas, but only from a manager that says it keeps
+    // them: values left on the root by an earlier manager go stale.
+    const xcb_atom_t gtkWorkAreas = atom(c, "_GTK_WORKAREAS");
+    if (std::find(supported.begin(), supported.end(), gtkWorkAreas) != supported.end()) {
+        const QByteArray name = "_GTK_WORKAREAS_D" + QByteArray::number(desktop.empty() ? 0u : desktop.front());
+        const auto areas = takeValues<uint32_t>(c, askProperty(c, m_root, atom(c, name.constData()), XCB_ATOM_CARDINAL));
+        if (const auto area = workAreaWithin(areas, monitor))
+            return toLogical(*area);
+    }
+
+    // The struts of the managed windows, clipped to the primary monitor: the
+    // managers' own _NET_WORKAREA spans all monitors, or only the first.
+    if (clients) {
+        const xcb_atom_t partial = atom(c, "_NET_WM_STRUT_PARTIAL");
+        const xcb_atom_t plain = atom(c, "_NET_WM_STRUT");
+        std::vector<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> cookies;
+        cookies.reserve(clients->size());
+        for (uint32_t client : *clients)
+            cookies.emplace_back(askProperty(c, client, partial, XCB_ATOM_CARDINAL),
+                                 askProperty(c, client, plain, XCB_ATOM_CARDINAL));
+        const xcb_screen_t *rootScreen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const QSize rootSize(rootScreen->width_in_pixels, rootScreen->height_in_pixels);
+        std::vector<Strut> struts;
+        for (const auto &[partialCookie, plainCookie] : cookies) {
+            auto partialValues = takeValues<uint32_t>(c, partialCookie);
+            auto plainValues = takeValues<uint32_t>(c, plainCookie);
+            // A partial strut, where set, replaces the plain one.
+            if (auto strut = strutFromValues(partialValues, rootSize))
+                struts.push_back(*strut);
+            else if (auto strut = strutFromValues(plainValues, rootSize))
+                struts.push_back(*strut);
+        }
+        return toLogical(subtractStruts(monitor, rootSize, struts));
+    }
+
+    // No window manager lists its windows: what Qt knows.
+    return screen->availableGeometry().translated(-qRound(m_hostOrigin.x() / ratio),
+                                                  -qRound(m_hostOrigin.y() / ratio));
+}
+
+void X11DesktopShell::setShape(QWidget *window, const QRegion &region)
+{
+    // Qt sets the window's bounding shape, which X also uses for input:
+    // clicks in the gaps reach the desktop below.
+    if (region.isEmpty())
+        window->clearMask();
+    else
+        window->setMask(region);
+}
+
+bool X11DesktopShell::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_watchedHandle || event->type() != QEvent::MouseButtonPress || !m_window)
+        return false;
+    if (m_layer == Layer::InsideIconsWindow) {
+        // No window manager gives an unmanaged child the keyboard: take it on
+        // a click, as the user expects; the next click elsewhere moves it on.
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(m_window->winId()),
+                            xcb_timestamp_t(mouse->timestamp()));
+        xcb_flush(m_connection);
+    } else if (m_layer == Layer::DesktopWindow && !m_window->isActiveWindow()) {
+        // Some managers do not focus desktop-type windows on a click.
+        m_window->activateWindow();
+    }
+    return false;
+}
+
+bool X11DesktopShell::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    switch (event->response_type & ~0x80) {
+    case XCB_PROPERTY_NOTIFY: {
+        const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if (notify->window != m_root)
+            break;
+        // Work areas, struts (through _NET_WORKAREA), desktops, the client
+        // list: any change of the root's properties may move the work area.
+        invalidateWorkArea();
+        if (notify->atom == atom(m_connection, "_NET_CLIENT_LIST"))
+            m_clientsChanged = true;
+        break;
+    }
+    case XCB_DESTROY_NOTIFY: {
+        const auto *notify = reinterpret_cast<const xcb_destroy_notify_event_t *>(event);
+        if (m_host != 0 && notify->window == m_host && !m_recoveryQueued) {
+            // Not from inside Qt's event dispatch: rebuild once it returns.
+            m_recoveryQueued = true;
+            QMetaObject::invokeMethod(this, &X11DesktopShell::hostDestroyed, Qt::QueuedConnection);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace Tavrin::Support::Linux

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "support/platform/desktop_shell.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+struct xcb_connection_t;
+
+namespace Tavrin::Support::Linux {
+
+/// The desktop shell on an X11 display, over Qt's own connection.
+///
+/// The calendar goes inside the desktop-icons window where one covers the
+/// primary screen (pcmanfm, xfdesktop, ...): there it stays below every
+/// window, is not hidden by "show desktop" and is not covered when the user
+/// clicks the desktop. Without one it becomes a window of the desktop type.
+/// When the icons window dies, the X server takes our window with it; the
+/// calendar then comes back as a desktop-type window and moves inside the
+/// next icons window that appears (found by recheck()).
+class X11DesktopShell final : public QObject, public DesktopShell, public QAbstractNativeEventFilter {
+    Q_OBJECT
+
+public:
+    enum class Layer { None, InsideIconsWindow, DesktopWindow };
+
+    /// The backend when Qt runs on xcb with a live connection; else nothing.
+    [[nodiscard]] static std::unique_ptr<X11DesktopShell> create();
+    explicit X11DesktopShell(xcb_connection_t *connection);
+    ~X11DesktopShell() override;
+
+    [[nodiscard]] QString backendName() const override { return QStringLiteral("x11"); }
+    [[nodiscard]] DesktopProbe probe() override;
+    void attach(QWidget *window) override;
+    [[nodiscard]] QRect workArea() const override;
+    void setShape(QWidget *window, const QRegion &region) override;
+    void recheck() override;
+
+    /// Where the attached window lives now.
+    [[nodiscard]] Layer layer() const { return m_layer; }
+    /// The icons window the calendar lives in; 0 when none.
+    [[nodiscard]] quint32 hostWindow() const { return m_host; }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Host {
+        quint32 window = 0;
+        QRect rootGeometry;
+        QString wmClass;
+        quint32 pid = 0;
+        QString machine;
+    };
+
+    [[nodiscard]] std::optional<Host> findHost() const;
+    [[nodiscard]] bool windowManagerRunning() const;
+    [[nodiscard]] QRect computeWorkArea() const;
+    [[nodiscard]] QRect primaryMonitorNative() const;
+    [[nodiscard]] bool isOurs(quint32 window) const;
+    void placeInHost(const Host &host);
+    void placeOnDesktopLayer();
+    void freshNativeWindow();
+    void moveToBestLayer();
+    void hostDestroyed();
+    void invalidateWorkArea() { m_workArea.reset(); }
+
+    xcb_connection_t *m_connection;
+    quint32 m_root = 0;
+    quint32 m_idBase = 0;
+    quint32 m_idMask = 0;
+    QPointer<QWidget> m_window;
+    QPointer<QObject> m_watchedHandle;
+    Layer m_layer = Layer::None;
+    quint32 m_host = 0;
+    QPoint m_hostOrigin;
+    bool m_clientsChanged = false;
+    bool m_recoveryQueued = false;
+    int m_quietChecks = 0;
+    mutable std::optional<QRect> m_workArea;
+};
+
+} // namespace Tavrin::Support::Linux
