@@ -7,10 +7,11 @@ namespace Tavrin::Support {
 
 namespace {
 
-// Half-open spans: [begin, end).
+// Half-open spans: [begin, end). A span that ends before it starts covers
+// nothing.
 bool overlaps(qint64 aBegin, qint64 aEnd, qint64 bBegin, qint64 bEnd)
 {
-    return aBegin < bEnd && bBegin < aEnd;
+    return aBegin < aEnd && aBegin < bEnd && bBegin < aEnd;
 }
 
 } // namespace
