@@ -3,31 +3,49 @@
 // window with the left one, and the compact timer's restart and hover.
 #include "main_window/main_frm.h"
 
+#include "core/settings.h"
 #include "support/app.h"
+#include "support/twips.h"
 
 namespace Tavrin::MainWindow {
 
 namespace {
 constexpr int leftButton = 1;
 constexpr int rightButton = 2;
+constexpr qint16 manualPosition = 7;
 } // namespace
 
 bool Main_Frm::draggingPermitted() const
 {
-    return m_app.state.Alignment == 7 || m_app.state.Allow_Dragging != 0;
+    return m_app.state.Alignment == manualPosition || m_app.state.Allow_Dragging != 0;
 }
 
-void Main_Frm::Which_Month_Lbl_MouseDown(int button, int, int, int)
+void Main_Frm::Which_Month_Lbl_MouseDown(int button, int, int x, int y)
 {
-    if (button == rightButton)
+    if (button == rightButton) {
         Popup_Years();
+        return;
+    }
+    if (button != leftButton || !draggingPermitted())
+        return;
+    setCursor(Qt::SizeAllCursor);
+    Drag_X = x;
+    Drag_Y = y;
+    const QRect window = Support::twipsGeometry(this);
+    Drag_Left = window.x();
+    Drag_Top = window.y();
 }
 
-void Main_Frm::Which_Month_Lbl_MouseMove(int button, int, int, int)
+void Main_Frm::Which_Month_Lbl_MouseMove(int button, int, int x, int y)
 {
     Core::AppState &state = m_app.state;
-    if ((button & leftButton) && !draggingPermitted())
-        return;
+    if (button & leftButton) {
+        if (!draggingPermitted())
+            return;
+        // The grab point stays under the pointer.
+        const QRect window = Support::twipsGeometry(this);
+        Support::moveTwips(this, QPoint(window.x() - (Drag_X - x), window.y() - (Drag_Y - y)));
+    }
     if (!state.Is_Compact && state.Auto_Compact == 1) {
         restartCompactTimer();
     } else if (state.Is_Compact && state.Auto_Compact == 1 && state.Auto_Compacted) {
@@ -38,8 +56,34 @@ void Main_Frm::Which_Month_Lbl_MouseMove(int button, int, int, int)
     }
 }
 
-void Main_Frm::Which_Month_Lbl_MouseUp(int, int, int, int)
+void Main_Frm::Which_Month_Lbl_MouseUp(int button, int, int, int)
 {
+    Core::AppState &state = m_app.state;
+    if (button == rightButton || !draggingPermitted())
+        return;
+    unsetCursor();
+    // Stored on every release, moved or not.
+    const QRect window = Support::twipsGeometry(this);
+    state.Manual_PosX = window.x();
+    state.Manual_PosY = window.y();
+    Core::storeSetting(m_app.settings, state, u"Manual_PosX");
+    Core::storeSetting(m_app.settings, state, u"Manual_PosY");
+
+    const bool manualInForce =
+        state.Alignment == manualPosition && !(state.Use_Themes == 1 && state.Use_Theme_Pos == 1);
+    if (window.x() == Drag_Left || window.y() == Drag_Top || manualInForce)
+        return;
+    const Core::MsgResult answer = m_app.prompter.show(
+        QStringLiteral("Manual Positioning is not selected. This means that next time the program is started or "
+                       "the month is changed the program will revert back to the set position. Do you want to "
+                       "change the positioning mode to manual positioning?"),
+        QStringLiteral("Tavrin"), Core::MsgIcon::Question, Core::MsgButtons::YesNo);
+    if (answer != Core::MsgResult::Yes)
+        return;
+    state.Alignment = manualPosition;
+    state.Use_Theme_Pos = 0;
+    Core::storeSetting(m_app.settings, state, u"Alignment");
+    Core::storeSetting(m_app.settings, state, u"Use Theme Pos");
 }
 
 } // namespace Tavrin::MainWindow
