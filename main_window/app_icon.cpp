@@ -34,9 +34,13 @@ QPixmap tavrinIconPixmap(int size)
 
 QIcon tavrinIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(tavrinIconPixmap(size));
+    // Drawn once per run; every window shares it.
+    static const QIcon icon = [] {
+        QIcon drawn;
+        for (int size : {16, 24, 32, 48, 64, 128})
+            drawn.addPixmap(tavrinIconPixmap(size));
+        return drawn;
+    }();
     return icon;
 }
 

@@ -4,7 +4,6 @@
 #include "core/dates.h"
 #include "core/month_grid.h"
 #include "core/settings.h"
-#include "main_window/app_icon.h"
 #include "main_window/box_layout.h"
 #include "main_window/colours.h"
 #include "main_window/splash_frm.h"
@@ -86,7 +85,6 @@ Main_Frm::Main_Frm(Support::App &app, QWidget *parent)
 {
     setObjectName(QStringLiteral("Main_Frm"));
     setWindowTitle(title);
-    setWindowIcon(tavrinIcon());
     // Keys reach the calendar once it is clicked.
     setFocusPolicy(Qt::ClickFocus);
     // The window's background until the first colouring.
@@ -294,7 +292,9 @@ void Main_Frm::No_ShowDesktop_and_IconColours()
     auto *splash = new Splash_Frm(Support::twipsGeometry(this),
                                   Support::twipsGeometry(m_labels.Box_Lbl[boxCount - 1]).top());
     m_app.splashFrm = splash;
-    splash->show();
+    // Shown once the event loop runs, after the calendar itself: building a
+    // second window first would hold back the calendar's own appearance.
+    QTimer::singleShot(0, splash, &QWidget::show);
     if (probe.iconListFound)
         Store_Icon_Colours(m_app.state, 0, probe.iconBackColour, probe.iconTextColour);
     // The window goes onto the desktop layer wherever one exists: without it

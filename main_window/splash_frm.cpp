@@ -15,7 +15,6 @@ Splash_Frm::Splash_Frm(const QRect &mainTwips, int lastBoxTopTwips, QWidget *par
 {
     setObjectName(QStringLiteral("Splash_Frm"));
     setWindowTitle(QStringLiteral("Tavrin"));
-    setWindowIcon(tavrinIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     // A greeting, not a window to work in: the focus stays where it is.
     setAttribute(Qt::WA_ShowWithoutActivating);

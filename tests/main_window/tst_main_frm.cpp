@@ -226,7 +226,10 @@ void TestMainFrm::desktopAttachment()
     QVERIFY(f.load());
 
     QCOMPARE(f.desktop.attachedWindow() == f.frm.get(), attachedWithSplash);
-    QCOMPARE(!f.app.splashFrm.isNull() && f.app.splashFrm->isVisible(), attachedWithSplash);
+    // The splash window follows once the event loop runs.
+    QCOMPARE(!f.app.splashFrm.isNull(), attachedWithSplash);
+    if (attachedWithSplash)
+        QTRY_VERIFY(f.app.splashFrm->isVisible());
     QCOMPARE(f.app.state.Icon_Back_Colour, iconBack);
     QCOMPARE(f.app.state.Icon_Text_Colour, iconText);
     QCOMPARE(back(f.frm.get()), iconBack == -1 ? MainWindow::desktopGreyColour : iconBack);
