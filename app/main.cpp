@@ -8,9 +8,11 @@
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
 #include "support/qt_services.h"
+#include "themes/default_pack.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 
 namespace {
 
@@ -69,5 +71,8 @@ int main(int argc, char **argv)
     QObject::connect(&mainFrm, &MainWindow::Main_Frm::closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     mainFrm.show();
+    // The first run draws the Default theme pack; that waits until the
+    // calendar is on the screen.
+    QTimer::singleShot(0, &mainFrm, [&app] { Themes::ensureDefaultPack(app.programFolder); });
     return application.exec();
 }

@@ -12,6 +12,7 @@
 #include "support/qt_services.h"
 #include "support/system_colours.h"
 #include "support/twips.h"
+#include "themes/wallpaper_themes.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -238,8 +239,7 @@ void Main_Frm::Load_Dates()
 
 void Main_Frm::Get_Wallpaper_Stuff()
 {
-    // The theme pack of the month and its wallpaper join here with the
-    // themes; until then Theme_Style and Theme_Pos stay as they are.
+    Themes::Get_Wallpaper_Stuff(m_app, m_app.state.Pack_Name);
 }
 
 void Main_Frm::updateTitle()

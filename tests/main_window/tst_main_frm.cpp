@@ -352,11 +352,15 @@ void TestMainFrm::f9SwitchesStyle()
     QFETCH(QSize, windowSize);
 
     WindowFixture f;
-    f.settings.setValue("Settings", "Use Themes", useThemes);
+    if (useThemes == "1")
+        f.useThemePack(QStringLiteral("%1-0-0").arg(themeStyle));
     f.settings.setValue("Settings", "Style", style);
-    // The pack's style, as the themes set it before the first layout.
-    f.app.state.Theme_Style = qint16(themeStyle);
     QVERIFY(f.load());
+    // The start-up took the pack's style.
+    QVERIFY(f.prompter.messages().empty());
+    QCOMPARE(int(f.app.state.Use_Themes), useThemes.toInt());
+    if (useThemes == "1")
+        QCOMPARE(int(f.app.state.Theme_Style), themeStyle);
     const int writesBefore = f.settings.writeCount();
     f.prompter.clear();
     f.prompter.answer(answer);

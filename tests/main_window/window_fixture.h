@@ -14,6 +14,9 @@
 #include "support/qt_services.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -48,6 +51,22 @@ struct WindowFixture {
         return frm->Form_Load(instance);
     }
     MainWindow::CalendarLabels &labels() { return frm->labels(); }
+
+    /// A theme pack in the program folder whose March has the details
+    /// "style-position-mode", chosen and switched on in the settings.
+    void useThemePack(const QString &marchDetails)
+    {
+        const QString pack = folder.filePath(QStringLiteral("Tiny"));
+        QDir().mkpath(pack);
+        QFile details(pack + QStringLiteral("/settings.ini"));
+        if (details.open(QIODevice::WriteOnly))
+            details.write("\"3=" + marchDetails.toLatin1() + "\"\r\n");
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        picture.save(pack + QStringLiteral("/3.jpg"), "JPG");
+        settings.setValue(QStringLiteral("Settings"), QStringLiteral("Pack Name"), QStringLiteral("Tiny"));
+        settings.setValue(QStringLiteral("Settings"), QStringLiteral("Use Themes"), QStringLiteral("1"));
+    }
 };
 
 } // namespace Tavrin::Testing
