@@ -255,6 +255,11 @@ void TestMainFrm::navigationKeys_data()
         << 12 << 2002 << false << int(Qt::Key_F4) << 1 << 2003 << "January - 2003" << 2 << 31;
     QTest::newRow("F2 back over the year's end")
         << 1 << 2003 << false << int(Qt::Key_F2) << 12 << 2002 << "December - 2002" << 6 << 31;
+    // The date functions end at the years 100 and 9999.
+    QTest::newRow("F4 stops at the last year")
+        << 12 << 9999 << false << int(Qt::Key_F4) << 12 << 9999 << "December - 9999" << 2 << 31;
+    QTest::newRow("F2 stops at the first year")
+        << 1 << 100 << false << int(Qt::Key_F2) << 1 << 100 << "January - 100" << 4 << 31;
     QTest::newRow("F3 today") << 6 << 2004 << false << int(Qt::Key_F3) << 3 << 2002 << "5th March - 2002" << 4 << 31;
     QTest::newRow("F5 redraw") << 6 << 2004 << false << int(Qt::Key_F5) << 6 << 2004 << "June - 2004" << 1 << 30;
     QTest::newRow("F4 compact: title only")
