@@ -6,7 +6,6 @@
 #include "support/app.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -160,12 +159,7 @@ void closeProgramWindows(Support::App &app, QWidget *mainWindow)
         editor->close();
     if (QWidget *settings = app.settingsFrm.data())
         settings->close();
-    // Balloons belong to the main window or to the settings dialog.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (auto *balloon = qobject_cast<frmBalloon *>(window); balloon && balloon->isVisible())
-            balloon->HideBalloon();
-    }
+    closeBalloons(app);
     if (mainWindow)
         mainWindow->close();
 }
