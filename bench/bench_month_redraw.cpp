@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A full month redraw (title, weekday headers, boxes, event texts with their
+// fitting and tooltips, colours, today) of an offscreen calendar window over
+// a generated 100,000-entry calendar.dat, against the budget of under 20 ms.
+#include "core/calendar_locale.h"
+#include "core/clock.h"
+#include "core/event_file.h"
+#include "core/prompter.h"
+#include "core/settings_store.h"
+#include "core/text_files.h"
+#include "main_window/main_frm.h"
+#include "support/app.h"
+#include "support/platform/desktop_shell.h"
+#include "support/qt_services.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace Tavrin;
+
+namespace {
+
+constexpr int entryCount = 100000;
+
+// Entries spread over forty years, one in twenty yearly, with texts from a
+// few words to a few hundred characters; the shown month (March 2002) gets
+// an entry on every day, so that every box is fitted.
+QStringList generatedEntries()
+{
+    QRandomGenerator random(20020305);
+    const QStringList words{"Dentist", "at", "9:30", "meeting", "Ava's", "birthday,", "bring", "forms", "call", "back"};
+    QStringList entries;
+    entries.reserve(entryCount);
+    for (int i = 0; i < entryCount; ++i) {
+        const int day = 1 + random.bounded(28);
+        const int month = 1 + random.bounded(12);
+        const int year = random.bounded(20) == 0 ? 9999 : 1990 + random.bounded(40);
+        QString text;
+        const int length = 8 + random.bounded(random.bounded(10) == 0 ? 300 : 40);
+        while (text.size() < length)
+            text += words[random.bounded(qsizetype(words.size()))] + u' ';
+        entries.append(QStringLiteral("%1/%2/%3=%4").arg(day).arg(month).arg(year).arg(text.trimmed()));
+    }
+    for (int day = 1; day <= 31; ++day)
+        entries[day * 997] = QStringLiteral("%1/3/2002=Day %1 of the shown month, a text long enough to be cut").arg(day);
+    return entries;
+}
+
+struct Calendar {
+    explicit Calendar(const QString &style)
+        : app(settings, prompter, clock, Core::CalendarLocale(QLocale(QStringLiteral("en_GB"))), desktop, folder.path()),
+          instance(folder.path())
+    {
+        const bool written = Core::writeFileAtomically(Core::dataFilePath(folder.path()),
+                                                       Core::dataFileBytes(generatedEntries()));
+        Q_ASSERT(written);
+        Q_UNUSED(written)
+        settings.setValue(QStringLiteral("Settings"), QStringLiteral("Style"), style);
+        frm = std::make_unique<MainWindow::Main_Frm>(app);
+        loaded = frm->Form_Load(instance);
+    }
+
+    QTemporaryDir folder;
+    Core::MemorySettingsStore settings;
+    Core::ScriptedPrompter prompter;
+    Core::FakeClock clock;
+    Support::HeadlessDesktopShell desktop;
+    Support::App app;
+    Support::SingleInstance instance;
+    std::unique_ptr<MainWindow::Main_Frm> frm;
+    bool loaded = false;
+};
+
+void redraw(benchmark::State &state, const QString &style)
+{
+    Calendar calendar(style);
+    if (!calendar.loaded) {
+        state.SkipWithError("the calendar did not start");
+        return;
+    }
+    for (auto _ : state) {
+        calendar.frm->redrawMonth();
+        benchmark::DoNotOptimize(calendar.frm->labels().Box_Caption_Lbl[10]->text().size());
+    }
+}
+
+void BM_MonthRedrawSquare(benchmark::State &state) { redraw(state, QStringLiteral("1")); }
+void BM_MonthRedrawThin(benchmark::State &state) { redraw(state, QStringLiteral("0")); }
+
+} // namespace
+
+BENCHMARK(BM_MonthRedrawSquare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthRedrawThin)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
