@@ -38,18 +38,17 @@ QPixmap Clear_Pic()
     QPixmap picture = blankPicture();
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(outline, 1));
     // An eraser lying at 45 degrees: a white tip at the lower left, a red
-    // sleeve behind it.
-    const QPolygonF tip({{1.5, 8.5}, {4.5, 5.5}, {7.5, 8.5}, {4.5, 11.5}});
-    const QPolygonF sleeve({{4.5, 5.5}, {8.5, 1.5}, {11.5, 4.5}, {7.5, 8.5}});
-    p.setBrush(QColor(250, 250, 250));
-    p.drawPolygon(tip);
-    p.setBrush(QColor(206, 40, 40));
-    p.drawPolygon(sleeve);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    // sleeve behind it, on a line it has rubbed out.
     p.setPen(QColor(120, 120, 120));
-    p.drawLine(6, 12, 12, 12);
+    p.drawLine(QPointF(5.5, 12.5), QPointF(12.5, 12.5));
+    p.translate(6.0, 6.5);
+    p.rotate(-45.0);
+    p.setPen(QPen(outline, 1));
+    p.setBrush(QColor(250, 250, 250));
+    p.drawRect(QRectF(-6.0, -2.6, 4.5, 5.2));
+    p.setBrush(QColor(206, 40, 40));
+    p.drawRect(QRectF(-1.5, -2.6, 7.5, 5.2));
     return picture;
 }
 
