@@ -343,9 +343,9 @@ void TestLoadDates::holdTest_data()
     QTest::addColumn<bool>("balloon");
 
     QTest::newRow("short press") << "2" << 9 << 50 << false;
-    QTest::newRow("held") << "2" << 9 << 600 << true;
-    QTest::newRow("held on a day without text") << "2" << 10 << 600 << false;
-    QTest::newRow("held with standard tooltips") << "1" << 9 << 600 << false;
+    QTest::newRow("held") << "2" << 9 << 1000 << true;
+    QTest::newRow("held on a day without text") << "2" << 10 << 1000 << false;
+    QTest::newRow("held with standard tooltips") << "1" << 9 << 1000 << false;
 }
 
 void TestLoadDates::holdTest()
