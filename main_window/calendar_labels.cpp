@@ -33,9 +33,13 @@ int shiftCode(Qt::KeyboardModifiers modifiers)
     return code;
 }
 
-QPoint twipsOf(const QMouseEvent *event)
+QPoint twipsOf(const QWidget *label, const QMouseEvent *event)
 {
-    const QPoint p = event->position().toPoint();
+    // From the pointer's screen position and where the window now stands:
+    // while the window is being dragged, an X server still reports positions
+    // against the place the window had when the pointer moved, and a drag
+    // taking those would run away from the pointer.
+    const QPoint p = label->mapFromGlobal(event->globalPosition()).toPoint();
     return {Support::pixelsToTwipsX(p.x()), Support::pixelsToTwipsY(p.y())};
 }
 
@@ -48,19 +52,19 @@ CalendarLabel::CalendarLabel(QWidget *parent) : QLabel(parent)
 
 void CalendarLabel::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint t = twipsOf(event);
+    const QPoint t = twipsOf(this, event);
     emit mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), t.x(), t.y());
 }
 
 void CalendarLabel::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint t = twipsOf(event);
+    const QPoint t = twipsOf(this, event);
     emit mouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), t.x(), t.y());
 }
 
 void CalendarLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPoint t = twipsOf(event);
+    const QPoint t = twipsOf(this, event);
     emit mouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), t.x(), t.y());
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();

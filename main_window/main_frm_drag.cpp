@@ -42,9 +42,15 @@ void Main_Frm::Which_Month_Lbl_MouseMove(int button, int, int x, int y)
     if (button & leftButton) {
         if (!draggingPermitted())
             return;
-        // The grab point stays under the pointer.
-        const QRect window = Support::twipsGeometry(this);
-        Support::moveTwips(this, QPoint(window.x() - (Drag_X - x), window.y() - (Drag_Y - y)));
+        // The grab point stays under the pointer: left = current left -
+        // (Drag_X - X), taken through the pointer's screen position. The
+        // window's own position is not read back, since on X11 it lags while
+        // moves are on their way, and a drag that read it would stray.
+        CalendarLabel *title = m_labels.Which_Month_Lbl;
+        const QPoint pointer = title->mapToGlobal(QPoint(Support::twipsToPixelsX(x), Support::twipsToPixelsY(y)));
+        const QPoint inWindow = title->mapTo(this, QPoint(0, 0));
+        Support::moveTwips(this, QPoint(Support::pixelsToTwipsX(pointer.x() - inWindow.x()) - Drag_X,
+                                        Support::pixelsToTwipsY(pointer.y() - inWindow.y()) - Drag_Y));
     }
     if (!state.Is_Compact && state.Auto_Compact == 1) {
         restartCompactTimer();

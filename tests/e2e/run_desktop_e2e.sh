@@ -1,0 +1,345 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real calendar on an X server of its own: Xvfb on the first free display,
+# openbox as window manager, a panel with a strut for a known work area, and
+# the date fixed at Tuesday 5 March 2002, 9:41 by libfaketime preloaded into
+# the program itself. Checks what a user sees with xprop, xwininfo, wmctrl
+# and xdotool. Everything it starts is stopped by process id.
+#   run_desktop_e2e.sh PATH_TO_TAVRIN
+# Exit status: 0 all checks passed, 1 a check failed, 77 a tool is missing.
+set -uo pipefail
+
+tavrin=${1:?usage: run_desktop_e2e.sh PATH_TO_TAVRIN}
+faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+
+skip() { echo "SKIP: $*"; exit 77; }
+for tool in Xvfb openbox xprop xwininfo wmctrl xdotool xmessage; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+[[ -r $faketime_lib ]] || skip "libfaketime is not installed"
+[[ -x $tavrin ]] || { echo "FAIL: $tavrin is not an executable"; exit 1; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tavrin-e2e.XXXXXX")
+started=()        # every process started here, in order
+failures=0
+
+stop_all() {
+    local i pid
+    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+        pid=${started[i]}
+        kill -0 "$pid" 2>/dev/null || continue
+        kill -TERM "$pid" 2>/dev/null
+        for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    rm -rf "$work"
+}
+trap stop_all EXIT
+
+pass() { echo "ok   - $*"; }
+fail() { echo "FAIL - $*"; failures=$((failures + 1)); }
+check() { # check DESCRIPTION EXPECTED ACTUAL
+    if [[ $2 == "$3" ]]; then pass "$1"; else fail "$1: expected '$2', got '$3'"; fi
+}
+
+# wait_until SECONDS COMMAND...: true once COMMAND succeeds, false at the end.
+wait_until() {
+    local tenths=$(($1 * 10)) i
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# --- the X server and the window manager -----------------------------------
+
+server_answers() { xprop -display "$1" -root _NET_SUPPORTED >/dev/null 2>&1; }
+
+start_server() {
+    local n pid
+    # Tried in turn; a number another run takes meanwhile makes our server
+    # exit at once, and the next one is tried.
+    for n in $(seq $((90 + $$ % 50)) 399); do
+        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+        Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+        pid=$!
+        started+=("$pid")
+        if wait_until 10 server_answers ":$n" && sleep 0.2 && kill -0 "$pid" 2>/dev/null; then
+            export DISPLAY=":$n"
+            return 0
+        fi
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    return 1
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+start_server || { echo "FAIL: no free display for Xvfb"; exit 1; }
+mkdir -p "$work/wm"
+HOME=$work/wm XDG_CONFIG_HOME=$work/wm/config XDG_CACHE_HOME=$work/wm/cache XDG_DATA_HOME=$work/wm/data \
+    openbox --sm-disable >/dev/null 2>&1 &
+started+=("$!")
+wait_until 10 wm_running || { echo "FAIL: openbox did not start"; exit 1; }
+echo "# display $DISPLAY"
+
+# --- helpers on windows ----------------------------------------------------
+
+root_id=$(($(xwininfo -root | awk '/Window id:/ {print $4}')))
+
+geometry_of() { # x y width height of a window, absolute
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                             /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+map_state() { xwininfo -id "$1" 2>/dev/null | awk '/Map State/ {print $3}'; }
+shape_extents() { xwininfo -shape -id "$1" | awk '/Window shape extents/ {print $4}'; }
+first_type() { xprop -id "$1" _NET_WM_WINDOW_TYPE | sed -n 's/.*= \([A-Z_]*\).*/\1/p'; }
+# The root's child holding the window: the window manager's frame.
+frame_of() {
+    local w=$1 parent
+    while :; do
+        parent=$(($(xwininfo -tree -id "$w" | awk '/Parent window id:/ {print $4}')))
+        [[ $parent -eq $root_id || $parent -eq 0 ]] && { echo $(($w)); return; }
+        w=$parent
+    done
+}
+# The top-level window (root's child) under a point; input follows the shape.
+window_at() {
+    xdotool mousemove --sync "$1" "$2" 2>/dev/null || xdotool mousemove "$1" "$2"
+    xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p'
+}
+stacking_index() { # position of a window in the bottom-to-top stacking list
+    local i=0 id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr ',' ' '); do
+        i=$((i + 1))
+        [[ $((id)) -eq $(($1)) ]] && { echo "$i"; return; }
+    done
+    echo 0
+}
+windows_of_pid() { xdotool search --pid "$1" 2>/dev/null; }
+viewable_window_named() { # pid name: a viewable window of that process with that title
+    local w
+    for w in $(windows_of_pid "$1"); do
+        [[ $(map_state "$w") == IsViewable ]] || continue
+        xprop -id "$w" WM_NAME | grep -q "\"$2\"" && { echo "$w"; return 0; }
+    done
+    return 1
+}
+desktop_window_of() {
+    local w
+    for w in $(windows_of_pid "$1"); do
+        [[ $(map_state "$w") == IsViewable && $(first_type "$w") == _NET_WM_WINDOW_TYPE_DESKTOP ]] &&
+            { echo "$w"; return 0; }
+    done
+    return 1
+}
+other_window_named() { # pid name exclude
+    local w
+    for w in $(windows_of_pid "$1"); do
+        [[ $w == "$3" || $(map_state "$w") != IsViewable ]] && continue
+        xprop -id "$w" WM_NAME | grep -q "\"$2\"" && { echo "$w"; return 0; }
+    done
+    return 1
+}
+is_at() { [[ $(geometry_of "$1" | cut -d' ' -f1,2) == "$2 $3" ]]; }
+has_extents() { [[ $(shape_extents "$1") == "$2" ]]; }
+is_viewable() { [[ $(map_state "$1") == IsViewable ]]; }
+is_unmapped() { [[ $(map_state "$1") == IsUnMapped ]]; }
+workarea_is() { xprop -root _NET_WORKAREA | grep -q "= $1"; }
+is_dead() { ! kill -0 "$1" 2>/dev/null; }
+setting() { sed -n "s/^$1=//p" "$work/config/Tavrin/Tavrin.conf" 2>/dev/null | tr -d '\r' | head -1; }
+setting_is() { [[ $(setting "$1") == "$2" ]]; }
+
+# --- a panel keeping 40 pixels at the bottom ------------------------------
+
+xmessage -geometry 1280x40+0+760 -title "e2e panel" panel >/dev/null 2>&1 &
+started+=("$!")
+managed_named() { # the window manager's client of that title
+    local w
+    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        xprop -root _NET_CLIENT_LIST | tr ',#' '  ' | tr ' ' '\n' | grep -qx "$(printf '0x%x' "$w")" &&
+            { echo "$w"; return 0; }
+    done
+    return 1
+}
+# openbox drops a window mapped while it is still starting: map it again.
+wait_managed() {
+    local try w
+    for try in 1 2 3 4 5; do
+        wait_until 2 managed_named "$1" >/dev/null && return 0
+        for w in $(xdotool search --name "^$1\$" 2>/dev/null); do xdotool windowmap "$w" 2>/dev/null; done
+    done
+    return 1
+}
+wait_managed "e2e panel" || { echo "FAIL: the panel window was not managed"; exit 1; }
+panel=$(managed_named "e2e panel")
+set_strut() {
+    xprop -id "$panel" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "$1"
+}
+set_strut "0,0,0,40,0,0,0,0,0,0,0,1279"
+wait_until 5 workarea_is "0, 0, 1280, 760" || fail "the panel's strut did not take: $(xprop -root _NET_WORKAREA)"
+
+# --- the calendar --------------------------------------------------------
+
+mkdir -p "$work/home" "$work/config" "$work/data" "$work/runtime" "$work/program"
+chmod 700 "$work/runtime"
+tavrin_env=(PATH="$PATH" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb HOME="$work/home"
+    XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+    XDG_CONFIG_DIRS=/etc/xdg XDG_DATA_DIRS=/usr/local/share:/usr/share TAVRIN_HOME="$work/program"
+    LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC GSETTINGS_BACKEND=memory
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+    LD_PRELOAD="$faketime_lib" FAKETIME="@2002-03-05 09:41:00")
+env -i "${tavrin_env[@]}" "$tavrin" >"$work/tavrin.log" 2>&1 &
+pid=$!
+started+=("$pid")
+
+wait_until 15 desktop_window_of "$pid" >/dev/null || { fail "no calendar window appeared"; cat "$work/tavrin.log"; exit 1; }
+cal=$(desktop_window_of "$pid")
+pass "the calendar window appeared"
+sleep 2 # the splash window closes after 1.5 s
+
+# Type and states: the desktop layer, on every workspace.
+check "window type" _NET_WM_WINDOW_TYPE_DESKTOP "$(first_type "$cal")"
+check "on all workspaces" 4294967295 "$(xprop -id "$cal" _NET_WM_DESKTOP | sed 's/.*= //')"
+xprop -id "$cal" _NET_WM_STATE | grep -q ABOVE && fail "the calendar stays above" || pass "not kept above"
+
+# Size and place: square boxes 6450 x 6810 twips at 96 dpi; position code 0
+# (bottom right) in the 1280 x 760 work area; March 2002 has five rows
+# (Monday first), so the last row ends 75 twips above the panel.
+read -r x y w h < <(geometry_of "$cal")
+check "size" "430 454" "$w $h"
+check "position" "850 376" "$x $y"
+
+# The shape: the boxes belong to the window, the gaps and the margin do not,
+# nor do the boxes before the 1st (March 2002 starts on a Friday).
+frame=$(frame_of "$cal")
+check "a day box is part of the window" "$frame" "$(window_at $((x + 150)) $((y + 200)))"
+check "a gap between boxes shows the desktop" "$root_id" "$(window_at $((x + 183)) $((y + 200)))"
+check "the window's corner shows the desktop" "$root_id" "$(window_at $((x + 2)) $((y + 2)))"
+check "the Thursday before the 1st is not shown" "$root_id" "$(window_at $((x + 210)) $((y + 80)))"
+check "Friday the 1st is shown" "$frame" "$(window_at $((x + 270)) $((y + 80)))"
+
+# The work area: a panel moved to the top keeps the height, so the window
+# stays; moved to the left edge, the height changes and it follows.
+set_strut "0,0,40,0,0,0,0,0,0,1279,0,0"
+wait_until 5 workarea_is "0, 40, 1280, 760" || fail "the moved panel's strut did not take"
+sleep 2.5
+is_at "$cal" 850 376 && pass "same height: the window stays" || fail "same height: moved to $(geometry_of "$cal")"
+set_strut "40,0,0,0,0,799,0,0,0,0,0,0"
+wait_until 4 is_at "$cal" 850 416 && pass "new height: the window follows within a second" ||
+    fail "new height: the window is at $(geometry_of "$cal")"
+set_strut "0,0,0,40,0,0,0,0,0,0,0,1279"
+wait_until 4 is_at "$cal" 850 376 || fail "the window did not come back above the panel"
+
+# Below a normal window, even after a click on the calendar.
+xmessage -geometry 300x150+950+500 -title "e2e normal" normal >/dev/null 2>&1 &
+started+=("$!")
+normal_pid=$!
+wait_managed "e2e normal" || fail "no normal window"
+normal=$(managed_named "e2e normal")
+xdotool mousemove --sync 1100 620 click 1
+xdotool mousemove --sync $((x + 150)) $((y + 15)) click 1
+sleep 0.5
+active=$(($(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')))
+check "a click gives the calendar the focus" "$((cal))" "$active"
+[[ $(stacking_index "$((cal))") -lt $(stacking_index "$((normal))") ]] &&
+    pass "the calendar stays below the normal window" || fail "the calendar was raised above the normal window"
+check "the normal window covers the calendar" "$(frame_of "$normal")" "$(window_at 1000 560)"
+
+# Showing the desktop hides the normal window, not the calendar.
+wmctrl -k on
+wait_until 3 is_unmapped "$normal" || fail "show-desktop did not hide the normal window"
+is_viewable "$cal" && pass "visible while the desktop is shown" || fail "hidden while the desktop is shown"
+wmctrl -k off
+wait_until 3 is_viewable "$normal"
+wmctrl -s 1
+sleep 0.5
+is_viewable "$cal" && pass "visible on another workspace" || fail "missing on another workspace"
+wmctrl -s 0
+kill "$normal_pid" 2>/dev/null
+wait_until 3 is_dead "$normal_pid"
+
+# F12: compact, only the title is left; F12 again: the full month.
+xdotool mousemove --sync $((x + 150)) $((y + 15)) click 1
+sleep 0.3
+full_extents=$(shape_extents "$cal")
+xdotool key F12
+wait_until 3 has_extents "$cal" "362x19+33+6" && pass "F12: the shape is the title" ||
+    fail "F12: the shape is $(shape_extents "$cal")"
+check "F12: the boxes are gone" "$root_id" "$(window_at $((x + 150)) $((y + 200)))"
+xdotool key F12
+wait_until 3 has_extents "$cal" "$full_extents" && pass "F12 again: the whole month" || fail "F12 again: $(shape_extents "$cal")"
+
+# Dragging by the title: the window follows; on release the position is
+# stored and, since a set position is in force, the question comes.
+# The moves come in one burst, faster than the window can follow: each one
+# must count from where the window now stands, or the window runs away.
+gx=$((x + 150)); gy=$((y + 15))
+moves=()
+for step in $(seq 60); do moves+=(mousemove $((gx - step * 4)) $((gy - step * 2))); done
+xdotool mousemove --sync "$gx" "$gy" mousedown 1 "${moves[@]}"
+sleep 0.5
+xdotool mouseup 1
+wait_until 3 is_at "$cal" $((x - 240)) $((y - 120)) && pass "the window follows the drag" ||
+    fail "after the drag the window is at $(geometry_of "$cal")"
+if wait_until 5 other_window_named "$pid" Tavrin "$cal" >/dev/null; then
+    question=$(other_window_named "$pid" Tavrin "$cal")
+    check "the question is a dialog" _NET_WM_WINDOW_TYPE_DIALOG "$(first_type "$question")"
+    xdotool windowactivate --sync "$question" 2>/dev/null
+    xdotool key Return # Yes
+    wait_until 5 setting_is Alignment 7 && pass "Yes: manual positioning stored" || fail "Alignment is '$(setting Alignment)'"
+else
+    fail "no question about manual positioning"
+fi
+check "stored left edge" $(((x - 240) * 15)) "$(setting Manual_PosX)"
+check "stored top edge" $(((y - 120) * 15)) "$(setting Manual_PosY)"
+check "stored theme position" 0 "$(setting 'Use Theme Pos')"
+xdotool mousemove --sync $((x + 210)) $((y + 45)) click 1
+xdotool key F5
+sleep 1
+is_at "$cal" $((x - 240)) $((y - 120)) && pass "the manual position holds on a redraw" ||
+    fail "after F5 the window is at $(geometry_of "$cal")"
+x=$((x - 240)); y=$((y - 120))
+
+# A second copy says so and ends; the first one runs on.
+env -i "${tavrin_env[@]}" "$tavrin" >"$work/second.log" 2>&1 &
+second=$!
+started+=("$second")
+if wait_until 10 viewable_window_named "$second" Tavrin >/dev/null; then
+    box=$(viewable_window_named "$second" Tavrin)
+    check "the second copy shows a message box" _NET_WM_WINDOW_TYPE_DIALOG "$(first_type "$box")"
+    xdotool windowactivate --sync "$box" 2>/dev/null
+    xdotool key Return
+    if wait_until 5 is_dead "$second"; then
+        wait "$second"
+        check "the second copy ends cleanly" 0 "$?"
+    else
+        fail "the second copy did not end"
+    fi
+else
+    fail "the second copy showed no message"
+fi
+kill -0 "$pid" 2>/dev/null && pass "the first copy runs on" || fail "the first copy ended"
+
+# The box menu's "Exit" (the last item) ends the program.
+xdotool mousemove --sync $((x + 90)) $((y + 150)) click 3
+sleep 0.7
+xdotool key Up Return
+if wait_until 10 is_dead "$pid"; then
+    wait "$pid"
+    check "Exit ends the program cleanly" 0 "$?"
+else
+    fail "Exit did not end the program"
+fi
+[[ -z $(windows_of_pid "$pid") ]] && pass "no window left behind" || fail "windows left behind"
+
+if ((failures > 0)); then
+    echo "# $failures check(s) failed; the program said:"
+    sed 's/^/#   /' "$work/tavrin.log"
+    exit 1
+fi
+echo "# all checks passed"
