@@ -18,6 +18,7 @@
 #include <sys/prctl.h>
 
 #include <csignal>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -132,6 +133,30 @@ private:
         return false;
     }
 
+    static xcb_atom_t atom(xcb_connection_t *c, const char *name)
+    {
+        xcb_intern_atom_reply_t *a =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t id = a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(a);
+        return id;
+    }
+
+    static bool rootLists(xcb_connection_t *c, const char *property, xcb_window_t window)
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_get_property_reply_t *r = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, root, atom(c, property), XCB_ATOM_WINDOW, 0, 4096), nullptr);
+        bool found = false;
+        if (r && r->format == 32) {
+            const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(r));
+            const int n = xcb_get_property_value_length(r) / 4;
+            found = window == 0 ? n > 0 : std::find(ids, ids + n, window) != ids + n;
+        }
+        std::free(r);
+        return found;
+    }
+
     bool waitForWindowManager()
     {
         xcb_connection_t *c = xcb_connect(m_display.toLatin1().constData(), nullptr);
@@ -139,24 +164,40 @@ private:
             xcb_disconnect(c);
             return false;
         }
-        const char *name = "_NET_SUPPORTING_WM_CHECK";
-        xcb_intern_atom_reply_t *a =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t check = a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(a);
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
         bool found = false;
         QDeadlineTimer deadline(10000);
         while (!found && !deadline.hasExpired() && m_wm.state() != QProcess::NotRunning) {
-            xcb_get_property_reply_t *r =
-                xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            xcb_get_property_reply_t *r = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr);
             found = r && xcb_get_property_value_length(r) == 4;
             std::free(r);
             if (!found)
                 QThread::msleep(50);
         }
+        // openbox names itself before it is ready, and drops a window mapped
+        // in between: a probe window, mapped until it is managed, tells.
+        bool managed = false;
+        if (found) {
+            const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+            const xcb_window_t probe = xcb_generate_id(c);
+            xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                              screen->root_visual, 0, nullptr);
+            for (int attempt = 0; attempt < 10 && !managed; ++attempt) {
+                xcb_map_window(c, probe);
+                xcb_flush(c);
+                QDeadlineTimer wait(1000);
+                while (!(managed = rootLists(c, "_NET_CLIENT_LIST", probe)) && !wait.hasExpired())
+                    QThread::msleep(20);
+            }
+            xcb_destroy_window(c, probe);
+            xcb_flush(c);
+            QDeadlineTimer gone(3000);
+            while (rootLists(c, "_NET_CLIENT_LIST", probe) && !gone.hasExpired())
+                QThread::msleep(20);
+        }
         xcb_disconnect(c);
-        return found;
+        return managed;
     }
 
     QProcess m_server;
