@@ -281,6 +281,14 @@ private slots:
         QTRY_VERIFY(!listedByWindowManager(alone));
         QTRY_COMPARE(pixelAt(150, 150), calendarColour);
         QCOMPARE(pixelAt(250, 150), QColor(Qt::white));
+
+        // And once more: the second time the window stands alone as well.
+        destroyWindow(second);
+        QTRY_COMPARE(shell->layer(), Layer::DesktopWindow);
+        QCOMPARE(layerChanges, 3);
+        QVERIFY(hasDesktopType(xcb_window_t(calendar.winId())));
+        QTRY_VERIFY(listedByWindowManager(xcb_window_t(calendar.winId())));
+        QTRY_COMPARE(pixelAt(150, 150), calendarColour);
     }
 
     void keysAfterClick_data()

@@ -337,8 +337,11 @@ void X11DesktopShell::placeInHost(const Host &host)
 void X11DesktopShell::placeOnDesktopLayer()
 {
     // Only takes effect on an existing, unmapped native window: set earlier,
-    // Qt drops it; set on a mapped one, the window manager ignores it.
-    m_window->setAttribute(Qt::WA_X11NetWmWindowTypeDesktop);
+    // Qt drops it; set on a mapped one, the window manager ignores it. Qt
+    // skips setting an attribute that is already on, as it is on a window
+    // that stood alone before: off first, so that the new window gets it.
+    m_window->setAttribute(Qt::WA_X11NetWmWindowTypeDesktop, false);
+    m_window->setAttribute(Qt::WA_X11NetWmWindowTypeDesktop, true);
     m_host = 0;
     m_hostOrigin = {};
     m_layer = Layer::DesktopWindow;
