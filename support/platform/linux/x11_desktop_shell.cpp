@@ -216,6 +216,9 @@ std::optional<X11DesktopShell::Host> X11DesktopShell::findHost() const
 
     // A desktop-type window that does not cover the primary monitor is some
     // other program's (a system monitor drawn on the desktop), not the icons.
+    // One that does not start at the root's corner is passed over too: Qt
+    // reports our position from the root while moves would count from the
+    // host, so every drag would jump by the host's offset.
     const QRect monitor = primaryMonitorNative();
     std::optional<Host> best;
     for (xcb_window_t window : desktops) {
@@ -225,7 +228,7 @@ std::optional<X11DesktopShell::Host> X11DesktopShell::findHost() const
         if (!geometry || !origin)
             continue;
         const QRect rect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
-        if (!rect.contains(monitor))
+        if (!rect.contains(monitor) || rect.topLeft() != QPoint(0, 0))
             continue;
         if (best && qint64(best->rootGeometry.width()) * best->rootGeometry.height()
                         <= qint64(rect.width()) * rect.height())
@@ -319,9 +322,8 @@ void X11DesktopShell::placeInHost(const Host &host)
     xcb_connection_t *c = m_connection;
     QWidget *window = m_window;
     const qreal ratio = window->devicePixelRatioF();
-    // Inside the icons window, positions count from its corner.
-    const QPoint origin(qRound(window->x() * ratio) - host.rootGeometry.x(),
-                        qRound(window->y() * ratio) - host.rootGeometry.y());
+    // The host starts at the root's corner: the same coordinates inside it.
+    const QPoint origin(qRound(window->x() * ratio), qRound(window->y() * ratio));
     // Reparented on the X side only: Qt keeps treating the window as a top
     // level, so close() and quitting work as for any other window (a QWindow
     // with a foreign parent refuses to close).
@@ -329,7 +331,6 @@ void X11DesktopShell::placeInHost(const Host &host)
     addEventMask(c, host.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     xcb_flush(c);
     m_host = host.window;
-    m_hostOrigin = host.rootGeometry.topLeft();
     m_layer = Layer::InsideIconsWindow;
     invalidateWorkArea();
 }
@@ -343,7 +344,6 @@ void X11DesktopShell::placeOnDesktopLayer()
     m_window->setAttribute(Qt::WA_X11NetWmWindowTypeDesktop, false);
     m_window->setAttribute(Qt::WA_X11NetWmWindowTypeDesktop, true);
     m_host = 0;
-    m_hostOrigin = {};
     m_layer = Layer::DesktopWindow;
     invalidateWorkArea();
 }
@@ -404,9 +404,8 @@ QRect X11DesktopShell::computeWorkArea() const
     const QRect monitor = primaryMonitorNative();
     const qreal ratio = screen->devicePixelRatio();
     auto toLogical = [&](const QRect &native) {
-        const QRect r(qRound(native.x() / ratio), qRound(native.y() / ratio), qRound(native.width() / ratio),
-                      qRound(native.height() / ratio));
-        return r.translated(-qRound(m_hostOrigin.x() / ratio), -qRound(m_hostOrigin.y() / ratio));
+        return QRect(qRound(native.x() / ratio), qRound(native.y() / ratio), qRound(native.width() / ratio),
+                     qRound(native.height() / ratio));
     };
 
     const auto supportedCookie = askProperty(c, m_root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
@@ -452,8 +451,7 @@ QRect X11DesktopShell::computeWorkArea() const
     }
 
     // No window manager lists its windows: what Qt knows.
-    return screen->availableGeometry().translated(-qRound(m_hostOrigin.x() / ratio),
-                                                  -qRound(m_hostOrigin.y() / ratio));
+    return screen->availableGeometry();
 }
 
 void X11DesktopShell::setShape(QWidget *window, const QRegion &region)

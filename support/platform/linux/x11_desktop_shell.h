@@ -5,7 +5,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -83,7 +82,6 @@ private:
     QPointer<QObject> m_watchedHandle;
     Layer m_layer = Layer::None;
     quint32 m_host = 0;
-    QPoint m_hostOrigin;
     bool m_clientsChanged = false;
     bool m_recoveryQueued = false;
     int m_quietChecks = 0;
