@@ -395,7 +395,7 @@ private slots:
         QTest::newRow("pcmanfm, default profile") << pcmanfm << QStringList() << true << 0x302010 << 0xffffff;
         // A command line naming a profile: fg #ff0000, bg #00ff00
         QTest::newRow("pcmanfm, profile on its command line")
-            << pcmanfm << QStringList{"-c", "sleep 60; :", "pcmanfm", "--desktop", "--profile", "LXDE"} << true
+            << pcmanfm << QStringList{"-c", "read line", "pcmanfm", "--desktop", "--profile", "LXDE"} << true
             << 0x00ff00 << 0x0000ff;
         QTest::newRow("xfdesktop keeps no readable colours")
             << QByteArray("xfdesktop\0Xfdesktop\0", 20) << QStringList() << true << 0 << 0;
@@ -415,7 +415,8 @@ private slots:
         writeFile(config + QStringLiteral("LXDE/desktop-items-0.conf"),
                   "[*]\r\ndesktop_bg=#00ff00\r\ndesktop_fg=#ff0000\r\n");
 
-        // The stand-in desktop process, whose command line names the profile.
+        // The stand-in desktop process, whose command line names the profile;
+        // it waits on its input, without a child of its own.
         QProcess process;
         if (!hostCommand.isEmpty()) {
             process.start(QStringLiteral("/bin/sh"), hostCommand);
