@@ -21,18 +21,6 @@ int buttonCode(Qt::MouseButtons buttons)
     return code;
 }
 
-int shiftCode(Qt::KeyboardModifiers modifiers)
-{
-    int code = 0;
-    if (modifiers & Qt::ShiftModifier)
-        code |= 1;
-    if (modifiers & Qt::ControlModifier)
-        code |= 2;
-    if (modifiers & Qt::AltModifier)
-        code |= 4;
-    return code;
-}
-
 QPoint twipsOf(const QWidget *label, const QMouseEvent *event)
 {
     // From the pointer's screen position and where the window now stands:
@@ -44,6 +32,18 @@ QPoint twipsOf(const QWidget *label, const QMouseEvent *event)
 }
 
 } // namespace
+
+int shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    int code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= 1;
+    if (modifiers & Qt::ControlModifier)
+        code |= 2;
+    if (modifiers & Qt::AltModifier)
+        code |= 4;
+    return code;
+}
 
 CalendarLabel::CalendarLabel(QWidget *parent) : QLabel(parent)
 {

@@ -29,6 +29,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
 
+/// The Shift/Ctrl/Alt state as the handlers take it: 1, 2 and 4 added up.
+[[nodiscard]] int shiftCode(Qt::KeyboardModifiers modifiers);
+
 constexpr int boxCount = 37;
 constexpr int dayCount = 7;
 

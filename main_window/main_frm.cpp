@@ -62,18 +62,6 @@ int keyCodeOf(int qtKey)
     return 0;
 }
 
-int shiftCodeOf(Qt::KeyboardModifiers modifiers)
-{
-    int code = 0;
-    if (modifiers & Qt::ShiftModifier)
-        code |= 1;
-    if (modifiers & Qt::ControlModifier)
-        code |= 2;
-    if (modifiers & Qt::AltModifier)
-        code |= 4;
-    return code;
-}
-
 bool isOpen(const QWidget *window)
 {
     return window && window->isVisible();
@@ -111,6 +99,7 @@ Main_Frm::~Main_Frm()
     // The hooks hold this window; nobody may call them once it is gone.
     m_app.redrawShownMonth = nullptr;
     m_app.restartCompactTimer = nullptr;
+    m_app.desktop.setLayerChangedHandler(nullptr);
 }
 
 void Main_Frm::connectHandlers()
@@ -300,6 +289,12 @@ void Main_Frm::No_ShowDesktop_and_IconColours()
     // The window goes onto the desktop layer wherever one exists: without it
     // the calendar would stand above the user's windows.
     m_app.desktop.attach(this);
+    // A desktop that restarts takes the calendar along to another layer,
+    // whose coordinates and shape start afresh.
+    m_app.desktop.setLayerChangedHandler([this] {
+        Position_Form(m_labels, GetDesktopRect(true), m_app.state.effectivePosition(), m_app.state);
+        TransparentForm(this, m_app.desktop);
+    });
 }
 
 void Main_Frm::Popup_Months()
@@ -420,6 +415,7 @@ void Main_Frm::Day_Lbl_MouseMove(int, int, int, int, int)
 void Main_Frm::Dectect_Date_Timer_Timer()
 {
     Core::AppState &state = m_app.state;
+    m_app.desktop.recheck();
     RePosition();
     updateTitle();
     const QDate today = m_app.clock.today();
@@ -580,7 +576,7 @@ void Main_Frm::keyReleaseEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    Form_KeyUp(keyCodeOf(event->key()), shiftCodeOf(event->modifiers()));
+    Form_KeyUp(keyCodeOf(event->key()), shiftCode(event->modifiers()));
     event->accept();
 }
 

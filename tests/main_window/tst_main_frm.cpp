@@ -234,6 +234,17 @@ void TestMainFrm::desktopAttachment()
     QCOMPARE(f.app.state.Icon_Text_Colour, iconText);
     QCOMPARE(back(f.frm.get()), iconBack == -1 ? MainWindow::desktopGreyColour : iconBack);
     delete f.app.splashFrm.data();
+
+    if (!attachedWithSplash)
+        return;
+    // A desktop that moved the window to another layer gets it placed and
+    // shaped afresh.
+    const QRect placed = Support::twipsGeometry(f.frm.get());
+    Support::moveTwips(f.frm.get(), QPoint(0, 0));
+    f.frm->clearMask();
+    f.desktop.simulateLayerChange();
+    QCOMPARE(Support::twipsGeometry(f.frm.get()), placed);
+    QVERIFY(!f.frm->mask().isEmpty());
 }
 
 void TestMainFrm::navigationKeys_data()
