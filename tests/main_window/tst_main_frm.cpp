@@ -89,6 +89,7 @@ private slots:
     void startUp_data();
     void startUp();
     void secondCopyEndsWithMessage();
+    void junkInTheStoreStartsNormally();
     void desktopAttachment_data();
     void desktopAttachment();
 
@@ -175,6 +176,33 @@ void TestMainFrm::startUp()
     QCOMPARE(f.frm->Dectect_Date_Timer.interval(), 1000);
     QCOMPARE(f.frm->Compact_Timer.isActive(), compactTimer);
     QCOMPARE(f.frm->Compact_Timer.interval(), 60000);
+    QVERIFY(f.prompter.messages().empty());
+}
+
+void TestMainFrm::junkInTheStoreStartsNormally()
+{
+    WindowFixture f;
+    f.settings.setValue("Settings", "Style", "abc");
+    f.settings.setValue("Settings", "Alignment", "99");
+    f.settings.setValue("Settings", "Settings Tab", "-7x");
+    f.settings.setValue("Settings", "Bar Date Format", "");
+    f.settings.setValue("Colours", "Back", "blue");
+    const int writesBefore = f.settings.writeCount();
+    QVERIFY(f.load());
+
+    // Letters read as the default square style; a colour that does not
+    // convert as its default.
+    QCOMPARE(Support::twipsGeometry(f.frm.get()).size(), QSize(6450, 6810));
+    QCOMPARE(back(f.frm.get()), 8390687);
+    // An unknown position code moves nothing.
+    QCOMPARE(Support::twipsGeometry(f.frm.get()).topLeft(), QPoint(0, 0));
+    // The empty date pattern reads as the long form, and only the title
+    // builder's repair is written.
+    QCOMPARE(f.labels().Which_Month_Lbl->text(), "Tuesday 5th March - 2002");
+    QCOMPARE(f.settings.writeCount(), writesBefore + 1);
+    QCOMPARE(f.settings.value("Settings", "Bar Date Format"), "Weekday - d month - yyyy");
+    QCOMPARE(f.settings.value("Settings", "Style"), "abc");
+    QCOMPARE(f.settings.value("Settings", "Settings Tab"), "-7x");
     QVERIFY(f.prompter.messages().empty());
 }
 
