@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "themes/theme_pack.h"
 
+#include "core/jpeg_data.h"
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "core/theme_details.h"
@@ -44,6 +45,22 @@ std::optional<QString> readDetails(const QString &path, qint16 month)
     return Core::findMonthDetails(*text, month);
 }
 
+// A JPEG whose data stop early is decoded with its missing part in grey and
+// only a warning; as a wallpaper, and kept as the month's bitmap, that would
+// be a broken picture shown as if it were whole. Pictures in other formats
+// (Qt reads them whatever the name says) are left to their decoders.
+bool isCutShortJpeg(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 2)
+        return false;
+    const uchar *bytes = file.map(0, file.size());
+    if (!bytes)
+        return false;
+    const QByteArrayView data(bytes, file.size());
+    return data.startsWith("\xff\xd8") && !Core::isWholeJpeg(data);
+}
+
 bool convertToBitmap(const QString &jpg, const QString &bmp)
 {
     if (!Core::File_Exists(jpg))
@@ -53,6 +70,8 @@ bool convertToBitmap(const QString &jpg, const QString &bmp)
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull())
+        return false;
+    if (isCutShortJpeg(jpg))
         return false;
     // 32-bit RGB is written by Qt as an uncompressed 24-bit bitmap, which
     // every desktop reads; a grey or paletted JPEG would otherwise become

@@ -3,8 +3,11 @@
 #include "themes/default_pack.h"
 #include "themes/theme_pack.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <unistd.h>
@@ -34,6 +37,39 @@ quint32 le(const QByteArray &bytes, int at, int width)
 
 bool runningAsRoot() { return ::geteuid() == 0; }
 
+// A JPEG of noise, so that its coded data are long enough to be cut inside.
+QByteArray noiseJpeg(bool progressive)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    QRandomGenerator rng(11);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, 0xff000000u | rng.generate());
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    return writer.write(image) ? buffer.data() : QByteArray();
+}
+
+// An application segment holding a thumbnail's end-of-image marker, as a
+// camera's header does, put right after the start-of-image marker.
+QByteArray withThumbnailEnd(QByteArray jpeg)
+{
+    return jpeg.insert(2, QByteArray("\xff\xe1\x00\x06\xff\xd9\xff\xd9", 8));
+}
+
+QByteArray pngBytes()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
 } // namespace
 
 class TestThemePack : public QObject {
@@ -50,6 +86,8 @@ private slots:
     void conversionCleansOldBitmaps();
     void badPictures_data();
     void badPictures();
+    void wholePicturesConvert_data();
+    void wholePicturesConvert();
     void readOnlyPack();
     void folderExists();
     void defaultPackWrittenOnceAndLoads();
@@ -222,6 +260,12 @@ void TestThemePack::badPictures_data()
     QTest::newRow("not a picture") << QByteArray("This is not a JPEG at all.\r\n");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("cut after the header") << QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01", 13);
+    // The decoder fills what is missing with grey and takes these.
+    const QByteArray baseline = noiseJpeg(false);
+    QTest::newRow("cut in the picture data") << baseline.left(baseline.size() * 2 / 3);
+    QTest::newRow("cut after a thumbnail's end") << withThumbnailEnd(baseline).left(baseline.size() * 2 / 3);
+    const QByteArray progressive = noiseJpeg(true);
+    QTest::newRow("progressive, cut between scans") << progressive.left(progressive.lastIndexOf("\xff\xda"));
 }
 
 void TestThemePack::badPictures()
@@ -239,6 +283,28 @@ void TestThemePack::badPictures()
     // The clean-up ran before the conversion failed, and stays done.
     QVERIFY(!QFile::exists(f.filePath("Spring", "3.bmp")));
     QCOMPARE(QDir(f.packPath("Spring")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TestThemePack::wholePicturesConvert_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("baseline") << noiseJpeg(false);
+    QTest::newRow("progressive") << noiseJpeg(true);
+    QTest::newRow("a thumbnail in the header") << withThumbnailEnd(noiseJpeg(false));
+    QTest::newRow("a trailer after the end") << noiseJpeg(false) + QByteArray("\xff\xda\x00\x08trailer", 12);
+    QTest::newRow("a PNG under the JPEG's name") << pngBytes();
+}
+
+void TestThemePack::wholePicturesConvert()
+{
+    QFETCH(QByteArray, bytes);
+    PackFixture f;
+    QVERIFY(f.makePack("Spring", "4=1-0-2\r\n"));
+    QVERIFY(PackFixture::writeFile(f.filePath("Spring", "4.jpg"), bytes));
+
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 4), f.filePath("Spring", "4.bmp"));
+    QVERIFY(f.prompter.messages().empty());
+    QVERIFY(!QImage(f.filePath("Spring", "4.bmp")).isNull());
 }
 
 void TestThemePack::readOnlyPack()
