@@ -2,6 +2,8 @@
 // A full month redraw (title, weekday headers, boxes, event texts with their
 // fitting and tooltips, colours, today) of an offscreen calendar window over
 // a generated 100,000-entry calendar.dat, against the budget of under 20 ms.
+#include "offscreen_main.h"
+
 #include "core/calendar_locale.h"
 #include "core/clock.h"
 #include "core/event_file.h"
@@ -97,13 +99,4 @@ void BM_MonthRedrawThin(benchmark::State &state) { redraw(state, QStringLiteral(
 BENCHMARK(BM_MonthRedrawSquare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthRedrawThin)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TAVRIN_BENCHMARK_OFFSCREEN_MAIN()

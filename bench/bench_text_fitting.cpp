@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting a 10,000-character event text into a day box caption, square and
 // thin boxes, against the budget of under 1 ms per fitting.
+#include "offscreen_main.h"
+
 #include "main_window/box_layout.h"
 #include "main_window/text_fitting.h"
 #include "support/twips.h"
@@ -67,13 +69,4 @@ BENCHMARK(BM_FitThin)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FitSquareMixedScripts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FitThinMixedScripts)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TAVRIN_BENCHMARK_OFFSCREEN_MAIN()

@@ -64,6 +64,15 @@ struct DayBoxFixture : WindowFixture {
     }
 };
 
+/// The bytes of a data file holding these entries, one record each.
+inline QByteArray records(const QStringList &entries)
+{
+    QByteArray bytes;
+    for (const QString &entry : entries)
+        bytes += '"' + entry.toUtf8() + "\"\r\n";
+    return bytes;
+}
+
 /// Runs the deletions that closed windows asked for.
 inline void deleteClosedWindows()
 {

@@ -13,16 +13,9 @@
 using namespace Tavrin;
 using MainWindow::Edit_Frm;
 using Testing::DayBoxFixture;
+using Testing::records;
 
 namespace {
-
-QByteArray records(const QStringList &entries)
-{
-    QByteArray bytes;
-    for (const QString &entry : entries)
-        bytes += '"' + entry.toUtf8() + "\"\r\n";
-    return bytes;
-}
 
 // Right-clicks the day's box and picks the item with the given id, as the
 // user does in the menu; returns what the menu held.

@@ -15,19 +15,12 @@ using Core::MsgIcon;
 using Core::MsgResult;
 using MainWindow::Edit_Frm;
 using Testing::DayBoxFixture;
+using Testing::records;
 
 namespace {
 
 // A day of March 2002 other than today (the 5th), so that no alert comes.
 constexpr int otherDay = 9;
-
-QByteArray records(const QStringList &entries)
-{
-    QByteArray bytes;
-    for (const QString &entry : entries)
-        bytes += '"' + entry.toUtf8() + "\"\r\n";
-    return bytes;
-}
 
 // Loads the window with alerts off, so that the prompter records only what
 // the editor asks and tells.

@@ -20,16 +20,9 @@ using MainWindow::boxCount;
 using MainWindow::Edit_Frm;
 using MainWindow::frmBalloon;
 using Testing::DayBoxFixture;
+using Testing::records;
 
 namespace {
-
-QByteArray records(const QStringList &entries)
-{
-    QByteArray bytes;
-    for (const QString &entry : entries)
-        bytes += '"' + entry.toUtf8() + "\"\r\n";
-    return bytes;
-}
 
 // Every box with a caption, as box index -> caption.
 QMap<int, QString> shownTexts(DayBoxFixture &f)
