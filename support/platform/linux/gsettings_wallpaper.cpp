@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // GIO first: its headers use "signals" as a name, which Qt defines away.
-#include <gio/gio.h>
+#include "support/platform/linux/gio_library.h"
 
 #include "support/platform/linux/gsettings_wallpaper.h"
 
@@ -16,13 +16,13 @@ struct GCharDeleter {
 };
 using GCharPtr = std::unique_ptr<gchar, GCharDeleter>;
 
-bool acceptsOptions(GSettingsSchema *schema, const char *nick)
+bool acceptsOptions(const GioLibrary &gio, GSettingsSchema *schema, const char *nick)
 {
-    GSettingsSchemaKey *key = g_settings_schema_get_key(schema, "picture-options");
+    GSettingsSchemaKey *key = gio.g_settings_schema_get_key(schema, "picture-options");
     GVariant *value = g_variant_ref_sink(g_variant_new_string(nick));
-    const bool ok = g_settings_schema_key_range_check(key, value);
+    const bool ok = gio.g_settings_schema_key_range_check(key, value);
     g_variant_unref(value);
-    g_settings_schema_key_unref(key);
+    gio.g_settings_schema_key_unref(key);
     return ok;
 }
 
@@ -65,10 +65,11 @@ GSettingsWallpaperService::GSettingsWallpaperService(Desktop desktop, QString sc
 
 GSettingsWallpaperService::~GSettingsWallpaperService()
 {
+    // Both exist only once GIO is loaded.
     if (m_settings)
-        g_object_unref(m_settings);
+        gioLibrary()->g_object_unref(m_settings);
     if (m_schema)
-        g_settings_schema_unref(m_schema);
+        gioLibrary()->g_settings_schema_unref(m_schema);
 }
 
 QString GSettingsWallpaperService::backendName() const
@@ -102,30 +103,34 @@ bool GSettingsWallpaperService::open() const
     if (m_opened)
         return m_settings != nullptr;
     m_opened = true;
+    const GioLibrary *gio = gioLibrary();
+    if (!gio)
+        return false;
 
     GSettingsSchemaSource *source = nullptr;
     if (m_schemaDirectory.isEmpty()) {
-        source = g_settings_schema_source_get_default();
+        source = gio->g_settings_schema_source_get_default();
         if (source)
-            g_settings_schema_source_ref(source);
+            gio->g_settings_schema_source_ref(source);
     } else {
-        source = g_settings_schema_source_new_from_directory(QFile::encodeName(m_schemaDirectory).constData(),
-                                                             nullptr, TRUE, nullptr);
+        source = gio->g_settings_schema_source_new_from_directory(
+            QFile::encodeName(m_schemaDirectory).constData(), nullptr, TRUE, nullptr);
     }
     if (!source)
         return false;
-    m_schema = g_settings_schema_source_lookup(source, schemaId().toUtf8().constData(), TRUE);
-    g_settings_schema_source_unref(source);
+    m_schema = gio->g_settings_schema_source_lookup(source, schemaId().toUtf8().constData(), TRUE);
+    gio->g_settings_schema_source_unref(source);
     if (!m_schema)
         return false;
 
     const char *pathKey = m_desktop == Desktop::Mate ? "picture-filename" : "picture-uri";
-    if (!g_settings_schema_has_key(m_schema, pathKey) || !g_settings_schema_has_key(m_schema, "picture-options")) {
-        g_settings_schema_unref(m_schema);
+    if (!gio->g_settings_schema_has_key(m_schema, pathKey)
+        || !gio->g_settings_schema_has_key(m_schema, "picture-options")) {
+        gio->g_settings_schema_unref(m_schema);
         m_schema = nullptr;
         return false;
     }
-    m_settings = g_settings_new_full(m_schema, nullptr, nullptr);
+    m_settings = gio->g_settings_new_full(m_schema, nullptr, nullptr);
     return m_settings != nullptr;
 }
 
@@ -138,9 +143,11 @@ bool GSettingsWallpaperService::setWallpaper(const QString &path, WallpaperLayou
 {
     m_lastError.clear();
     if (!open()) {
-        m_lastError = QStringLiteral("schema %1 is not installed").arg(schemaId());
+        m_lastError = gioLibrary() ? QStringLiteral("schema %1 is not installed").arg(schemaId())
+                                   : QStringLiteral("libgio-2.0 cannot be loaded");
         return false;
     }
+    const GioLibrary &gio = *gioLibrary();
 
     QByteArray location;
     if (!path.isEmpty()) {
@@ -162,32 +169,32 @@ bool GSettingsWallpaperService::setWallpaper(const QString &path, WallpaperLayou
     // value and shows none for an empty file name. The path is cleared in
     // both cases so that nothing reads a stale picture back.
     const char *options = pictureOptionsNick(layout);
-    if (path.isEmpty() && acceptsOptions(m_schema, "none"))
+    if (path.isEmpty() && acceptsOptions(gio, m_schema, "none"))
         options = "none";
-    if (!acceptsOptions(m_schema, options)) {
+    if (!acceptsOptions(gio, m_schema, options)) {
         m_lastError = QStringLiteral("picture-options does not take \"%1\"").arg(QLatin1String(options));
         return false;
     }
 
     // Delayed mode applies all keys in one change, so the desktop repaints
     // once, with the picture and its layout together.
-    g_settings_delay(m_settings);
+    gio.g_settings_delay(m_settings);
     bool ok = true;
     if (m_desktop == Desktop::Mate) {
-        ok = g_settings_set_string(m_settings, "picture-filename", location.constData());
+        ok = gio.g_settings_set_string(m_settings, "picture-filename", location.constData());
     } else {
-        ok = g_settings_set_string(m_settings, "picture-uri", location.constData());
-        if (ok && g_settings_schema_has_key(m_schema, "picture-uri-dark"))
-            ok = g_settings_set_string(m_settings, "picture-uri-dark", location.constData());
+        ok = gio.g_settings_set_string(m_settings, "picture-uri", location.constData());
+        if (ok && gio.g_settings_schema_has_key(m_schema, "picture-uri-dark"))
+            ok = gio.g_settings_set_string(m_settings, "picture-uri-dark", location.constData());
     }
-    ok = ok && g_settings_set_string(m_settings, "picture-options", options);
+    ok = ok && gio.g_settings_set_string(m_settings, "picture-options", options);
     if (ok) {
-        g_settings_apply(m_settings);
+        gio.g_settings_apply(m_settings);
     } else {
-        g_settings_revert(m_settings);
+        gio.g_settings_revert(m_settings);
         m_lastError = QStringLiteral("the desktop settings refused the value (locked?)");
     }
-    g_settings_sync();
+    gio.g_settings_sync();
     return ok;
 }
 
@@ -195,17 +202,18 @@ std::optional<WallpaperState> GSettingsWallpaperService::current() const
 {
     if (!open())
         return std::nullopt;
-    const QString options = takeString(g_settings_get_string(m_settings, "picture-options"));
+    const GioLibrary &gio = *gioLibrary();
+    const QString options = takeString(gio.g_settings_get_string(m_settings, "picture-options"));
     const std::optional<WallpaperLayout> layout = layoutFromPictureOptions(options);
     if (!layout)
         return WallpaperState{};
 
     QString path;
     if (m_desktop == Desktop::Mate) {
-        GCharPtr file(g_settings_get_string(m_settings, "picture-filename"));
+        GCharPtr file(gio.g_settings_get_string(m_settings, "picture-filename"));
         path = QFile::decodeName(file.get());
     } else {
-        GCharPtr uri(g_settings_get_string(m_settings, "picture-uri"));
+        GCharPtr uri(gio.g_settings_get_string(m_settings, "picture-uri"));
         GCharPtr file(g_filename_from_uri(uri.get(), nullptr, nullptr));
         // Anything but a local file (empty, a remote URI) is no picture we
         // can name.
