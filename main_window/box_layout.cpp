@@ -65,8 +65,9 @@ QFont boxFont()
 
 void setSingleBorder(QLabel *label)
 {
-    label->setFrameShape(QFrame::Box);
-    label->setFrameShadow(QFrame::Plain);
+    // Shape and shadow in one call: each change of the frame style measures
+    // the frame and the label's layout margins again.
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
 }
 

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures tavrin's start-up (spawn to first window mapped), memory and idle
 # CPU beside the minimal window of the same shape, alternating the two, on a
-# private Xvfb display with a temporary home and settings location.
+# private Xvfb display with a temporary home and settings location and, as in
+# a desktop session, a runtime folder on a tmpfs.
 #
 #   run_startup_bench.sh BUILD_DIR [RUNS] [IDLE_SECONDS]
 set -euo pipefail
@@ -18,10 +19,18 @@ for program in "$harness" "$floor" "$tavrin"; do
 done
 
 work=$(mktemp -d)
+# A session's runtime folder (/run/user/UID) is a tmpfs. The calendar's
+# single-instance lock lives there and is written and synced at every start,
+# which in a folder on disk costs milliseconds that no user's start pays.
+runtime=
+if [[ -d /dev/shm && -w /dev/shm && $(stat -f -c %T /dev/shm) == tmpfs ]]; then
+    runtime=$(mktemp -d -p /dev/shm tavrin-bench.XXXXXX)
+fi
 xvfb_pid=
 cleanup() {
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
+    if [[ -n $runtime ]]; then rm -rf "$runtime"; fi
 }
 trap cleanup EXIT
 
@@ -33,7 +42,7 @@ export DISPLAY=:$display
 
 export QT_QPA_PLATFORM=xcb
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
-export XDG_RUNTIME_DIR=$work/runtime TAVRIN_HOME=$work/home
+export XDG_RUNTIME_DIR=${runtime:-$work}/runtime TAVRIN_HOME=$work/home
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$TAVRIN_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 
@@ -64,3 +73,4 @@ done
 awk -v f="$(median floor map_ms)" -v t="$(median tavrin map_ms)" \
     -v fm="$(median floor hwm_kb)" -v tm="$(median tavrin hwm_kb)" \
     'BEGIN { printf "ratio    start %.2f x   peak memory %.2f x   (%d runs, idle %s s, medians)\n", t / f, tm / fm, '"$runs"', '"$idle"' }'
+echo "runtime folder: $(stat -f -c %T "$XDG_RUNTIME_DIR")"

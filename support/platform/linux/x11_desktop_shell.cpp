@@ -18,6 +18,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -32,11 +33,17 @@ struct FreeDeleter {
 template<typename T>
 using Reply = std::unique_ptr<T, FreeDeleter>;
 
+// Interned once per name: the program talks to one server, whose atoms live
+// as long as it does.
+QHash<QByteArray, xcb_atom_t> &atomCache()
+{
+    static QHash<QByteArray, xcb_atom_t> cache;
+    return cache;
+}
+
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
-    // Interned once per name: the program talks to one server, whose atoms
-    // live as long as it does.
-    static QHash<QByteArray, xcb_atom_t> cache;
+    QHash<QByteArray, xcb_atom_t> &cache = atomCache();
     const QByteArray key(name);
     if (auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
@@ -46,6 +53,34 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
     if (id != XCB_ATOM_NONE)
         cache.insert(key, id);
     return id;
+}
+
+// The fixed names the shell asks about. They are interned together when the
+// shell starts, in one round trip to the server instead of one each on the
+// way to the first window.
+constexpr std::array fixedAtomNames{"_NET_SUPPORTING_WM_CHECK", "_NET_WM_WINDOW_TYPE",
+                                    "_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_CLIENT_LIST",
+                                    "_NET_WM_PID", "_NET_SUPPORTED",
+                                    "_NET_CURRENT_DESKTOP", "_GTK_WORKAREAS",
+                                    "_NET_WM_STRUT_PARTIAL", "_NET_WM_STRUT"};
+using AtomCookies = std::array<xcb_intern_atom_cookie_t, fixedAtomNames.size()>;
+
+AtomCookies askFixedAtoms(xcb_connection_t *c)
+{
+    AtomCookies cookies{};
+    for (std::size_t i = 0; i < fixedAtomNames.size(); ++i)
+        cookies[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(fixedAtomNames[i])), fixedAtomNames[i]);
+    return cookies;
+}
+
+void takeFixedAtoms(xcb_connection_t *c, const AtomCookies &cookies)
+{
+    QHash<QByteArray, xcb_atom_t> &cache = atomCache();
+    for (std::size_t i = 0; i < fixedAtomNames.size(); ++i) {
+        Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookies[i], nullptr));
+        if (reply && reply->atom != XCB_ATOM_NONE)
+            cache.insert(QByteArray(fixedAtomNames[i]), reply->atom);
+    }
 }
 
 // Properties we read are short lists; this bounds what a broken client can
@@ -138,7 +173,11 @@ X11DesktopShell::X11DesktopShell(xcb_connection_t *connection) : m_connection(co
     m_idMask = setup->resource_id_mask;
     // Qt's root is the first screen's; the primary monitor is a part of it.
     m_root = xcb_setup_roots_iterator(setup).data->root;
+    // Asked before the event mask's own round trip, so that their answers
+    // come back with it.
+    const AtomCookies atoms = askFixedAtoms(connection);
     addEventMask(connection, m_root, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    takeFixedAtoms(connection, atoms);
     xcb_flush(connection);
     qApp->installNativeEventFilter(this);
 
