@@ -274,7 +274,7 @@ qsizetype fittingPrefixLength(const QFontMetrics &metrics, QStringView text, int
     // a little narrower than a shorter one. Appending text only reshapes the
     // end of what is already there, by less than the widest glyph, so once a
     // prefix is wider than the label by two widest glyphs no longer prefix
-    // can fit again. The search below bisects for the first prefix that is
+    // can fit again. The search below looks for the first prefix that is
     // that clearly too wide and then walks back one grapheme at a time to the
     // first that fits, which is what cutting one character at a time from the
     // end finds.
@@ -292,36 +292,58 @@ qsizetype fittingPrefixLength(const QFontMetrics &metrics, QStringView text, int
         measured.insert(k, w);
         return w;
     };
-    auto clearlyTooWide = [&](qsizetype k) { return widthOf(k) >= over; };
 
-    // below: not clearly too wide; above: clearly too wide, or -1 for none.
+    // below: not clearly too wide; above: clearly too wide, or -1 for none;
+    // with their widths. Each measurement shapes a whole prefix, so the
+    // search guesses: prefix widths grow about evenly with the number of
+    // characters, and the first guess comes from the font's average
+    // character, the next ones from what has been measured. Guesses never
+    // more than double a range, and one that does not halve the range is
+    // followed by a halving, so that uneven texts (a run of characters that
+    // draw nothing, a few very wide ones) take no more steps than a plain
+    // bisection would.
     qsizetype below = 0;
+    qint64 belowWidth = 0;
     qsizetype above = -1;
-    for (qsizetype k = 1;; k *= 2) {
-        if (!graphemes.has(k)) {
-            const qsizetype all = graphemes.count();
-            if (all > below) {
-                if (clearlyTooWide(all))
-                    above = all;
-                else
-                    below = all;
-            }
-            break;
-        }
-        if (clearlyTooWide(k)) {
+    qint64 aboveWidth = 0;
+    auto take = [&](qsizetype k) {
+        const qint64 w = widthOf(k);
+        if (w >= over) {
             above = k;
+            aboveWidth = w;
+        } else {
+            below = k;
+            belowWidth = w;
+        }
+    };
+    const qint64 average = std::max(metrics.averageCharWidth(), 1);
+    qsizetype next = qsizetype(std::max<qint64>(1, over / average));
+    for (;;) {
+        if (!graphemes.has(next)) {
+            const qsizetype all = graphemes.count();
+            if (all > below)
+                take(all);
             break;
         }
-        below = k;
+        take(next);
+        if (above != -1)
+            break;
+        // A little past where the growth so far reaches the limit, so that
+        // the guess lands clearly too wide.
+        const qint64 guess = belowWidth > 0 ? below * over / belowWidth + 1 : 2 * qint64(below);
+        next = qsizetype(std::clamp<qint64>(guess, below + 1, 2 * qint64(below)));
     }
-    if (above != -1) {
-        while (above - below > 1) {
-            const qsizetype middle = below + (above - below) / 2;
-            if (clearlyTooWide(middle))
-                above = middle;
-            else
-                below = middle;
+    bool halveNext = false;
+    while (above != -1 && above - below > 1) {
+        const qsizetype range = above - below;
+        qsizetype middle = below + range / 2;
+        if (!halveNext) {
+            // aboveWidth >= over > belowWidth: the range of widths is not empty.
+            const qint64 guess = below + (over - belowWidth) * range / (aboveWidth - belowWidth);
+            middle = qsizetype(std::clamp<qint64>(guess, below + 1, above - 1));
         }
+        take(middle);
+        halveNext = !halveNext && 2 * (above - below) > range;
     }
     // Within two glyphs' width there are a handful of graphemes in any
     // real text. Only a run of characters that draw nothing (thousands of
