@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "day_box_fixture.h"
+#include "support_lib/scripted_prompter.h"
 
 #include "main_window/balloon.h"
 #include "main_window/box_layout.h"
@@ -60,7 +61,7 @@ void closeBalloons()
     Testing::deleteClosedWindows();
 }
 
-void expectLoadError(const Core::ScriptedPrompter::Message &message)
+void expectLoadError(const Testing::ScriptedPrompter::Message &message)
 {
     QCOMPARE(message.text, "Error loading in data file.");
     QCOMPARE(message.title, "ERROR");

@@ -3,9 +3,12 @@
 
 #include "main_window/colours.h"
 #include "main_window/main_frm.h"
+#include "main_window/edit_frm.h"
+#include "main_window/splash_frm.h"
 #include "support/system_colours.h"
 #include "support/twips.h"
 
+#include <QDialog>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -661,24 +664,28 @@ void TestMainFrm::compactTimerLeavesCalendarInUse()
     WindowFixture f;
     f.settings.setValue("Settings", "Auto Compact", "1");
     QVERIFY(f.load());
-    QWidget window;
-    if (inUse == "editor")
-        f.app.editFrm = &window;
-    else if (inUse == "settings")
-        f.app.settingsFrm = &window;
-    else
+    QDialog settings;
+    QPointer<QWidget> window;
+    if (inUse == "editor") {
+        f.frm->Edit_Box(8);
+        window = f.app.editFrm.data();
+    } else if (inUse == "settings") {
+        f.app.settingsFrm = &settings;
+        settings.show();
+        window = &settings;
+    } else {
         f.app.BalloonVisible = true;
-    window.show();
+    }
 
     f.frm->Compact_Timer_Timer();
     QVERIFY(!f.app.state.Is_Compact);
     QVERIFY(!f.frm->Compact_Timer.isActive());
 
     // Closing it starts a new minute.
-    window.close();
+    if (window)
+        window->close();
     f.app.BalloonVisible = false;
-    QVERIFY(f.app.restartCompactTimer);
-    f.app.restartCompactTimer();
+    f.frm->restartCompactTimer();
     QVERIFY(f.frm->Compact_Timer.isActive());
 }
 

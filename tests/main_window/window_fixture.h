@@ -12,6 +12,9 @@
 #include "support/app.h"
 #include "support/platform/desktop_shell.h"
 #include "support/qt_services.h"
+#include "support_lib/fake_clock.h"
+#include "support_lib/memory_settings_store.h"
+#include "support_lib/scripted_prompter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -36,9 +39,9 @@ struct WindowFixture {
     }
 
     QTemporaryDir folder;
-    Core::MemorySettingsStore settings;
-    Core::ScriptedPrompter prompter;
-    Core::FakeClock clock{startTime()};
+    MemorySettingsStore settings;
+    ScriptedPrompter prompter;
+    FakeClock clock{startTime()};
     Support::HeadlessDesktopShell desktop;
     Support::App app;
     Support::SingleInstance instance;
