@@ -476,14 +476,25 @@ void Main_Frm::Day_Lbl_MouseMove(int, int, int, int, int)
 
 void Main_Frm::Dectect_Date_Timer_Timer()
 {
-    Core::AppState &state = m_app.state;
     m_app.desktop.recheck();
     RePosition();
     updateTitle();
     const QDate today = m_app.clock.today();
     if (stampOf(today) == m_todayStamp)
         return;
+    // Renewed at once, so that the next tick does not take the same change
+    // for another one.
+    m_todayStamp = stampOf(today);
+    // The change of day runs once this handler has returned: its messages
+    // (the new day's alert, a missing theme, a read error) run modal loops,
+    // and Qt fires no timer again while its own handler is running, which
+    // would stop the clock and the date watch behind an open message.
+    QMetaObject::invokeMethod(this, [this, today] { changeDay(today); }, Qt::QueuedConnection);
+}
 
+void Main_Frm::changeDay(QDate today)
+{
+    Core::AppState &state = m_app.state;
     state.Alert_Shown = false;
     state.Shown_Month = qint16(today.month());
     state.Shown_Year = qint16(today.year());
@@ -491,9 +502,6 @@ void Main_Frm::Dectect_Date_Timer_Timer()
     Set_Day_Headers();
     Get_Wallpaper_Stuff(state.Pack_Name);
     Which_Style(DDD_Style(state));
-    // Renewed before the events load, so that a second change of day cannot
-    // begin while the new day's alert is open.
-    m_todayStamp = stampOf(today);
     if (!state.Is_Compact) {
         rebuildShownMonth();
     } else {

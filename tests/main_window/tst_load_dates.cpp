@@ -79,6 +79,7 @@ private slots:
     void tooltips_data();
     void tooltips();
     void alertOncePerDay();
+    void dateWatchRunsBehindTheAlert();
     void alertFollowsTheSetting_data();
     void alertFollowsTheSetting();
     void f1ShowsTodaysEvent_data();
@@ -195,11 +196,37 @@ void TestLoadDates::alertOncePerDay()
 
     // The next day has its own alert.
     f.clock.set({QDate(2002, 3, 6), QTime(0, 0, 1)});
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     QCOMPARE(f.prompter.messages().size(), size_t(2));
     QCOMPARE(f.prompter.messages().back().text, "Today: 06/03/2002\n\nTomorrow");
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     QCOMPARE(f.prompter.messages().size(), size_t(2));
+}
+
+void TestLoadDates::dateWatchRunsBehindTheAlert()
+{
+    DayBoxFixture f;
+    f.writeData(records({"6/3/2002=Dentist"}));
+    f.clock.set({QDate(2002, 3, 5), QTime(23, 59, 59)});
+    QVERIFY(f.load());
+    f.frm->Dectect_Date_Timer.setInterval(5);
+    // The user leaves the midnight alert open while the next day begins:
+    // the title behind it must follow the clock.
+    QString titleBehindAlert;
+    f.prompter.whileOpen([&] {
+        if (f.prompter.messages().size() != 1)
+            return;
+        f.clock.set({QDate(2002, 3, 7), QTime(0, 0, 1)});
+        QTest::qWaitFor([&] { return f.labels().Which_Month_Lbl->text().startsWith(u"7th"); }, 2000);
+        titleBehindAlert = f.labels().Which_Month_Lbl->text();
+    });
+    f.clock.set({QDate(2002, 3, 6), QTime(0, 0, 1)});
+    QTRY_VERIFY(!titleBehindAlert.isNull());
+    QCOMPARE(f.prompter.messages().front().text, "Today: 06/03/2002\n\nDentist");
+    QCOMPARE(titleBehindAlert, "7th March - 2002");
+    // The second change of day happened behind the alert too.
+    QTRY_COMPARE(f.frm->todayStamp(), "7:3:2002");
+    QCOMPARE(f.caption(6)->text().trimmed(), "Dentist");
 }
 
 void TestLoadDates::alertFollowsTheSetting_data()

@@ -531,10 +531,10 @@ void TestMainFrm::clockInTitleRuns()
     QVERIFY(f.load());
     QCOMPARE(f.labels().Which_Month_Lbl->text(), "9:41 - 5th March - 2002");
     f.clock.advanceSecs(59);
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     QCOMPARE(f.labels().Which_Month_Lbl->text(), "9:41 - 5th March - 2002");
     f.clock.advanceSecs(1);
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     QCOMPARE(f.labels().Which_Month_Lbl->text(), "9:42 - 5th March - 2002");
 }
 
@@ -571,19 +571,19 @@ void TestMainFrm::dayChange()
     QVERIFY(f.load());
     CalendarLabels &l = f.labels();
     f.clock.set(lastSecond);
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     showMonth(f, shownMonth, shownYear);
     if (compact)
         QTest::keyClick(f.frm.get(), Qt::Key_F12);
     f.app.state.Alert_Shown = true;
 
     // The same day: the month on show stays.
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     QCOMPARE(int(f.app.state.Shown_Month), shownMonth);
     QVERIFY(f.app.state.Alert_Shown);
 
     f.clock.advanceSecs(1);
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     const QDate today = f.clock.today();
     QCOMPARE(int(f.app.state.Shown_Month), today.month());
     QCOMPARE(int(f.app.state.Shown_Year), today.year());
@@ -619,7 +619,7 @@ void TestMainFrm::workAreaChange()
     WindowFixture f;
     QVERIFY(f.load());
     f.desktop.setWorkArea(workArea);
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     QCOMPARE(Support::twipsGeometry(f.frm.get()).topLeft(), topLeft);
     QCOMPARE(f.frm->Last_Desk_Height, workArea.height() * 15);
 }

@@ -16,7 +16,9 @@
 #include "support_lib/memory_settings_store.h"
 #include "support_lib/scripted_prompter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -54,6 +56,12 @@ struct WindowFixture {
         return frm->Form_Load(instance);
     }
     MainWindow::CalendarLabels &labels() { return frm->labels(); }
+    /// One tick of the date watch, and the change of day it may start.
+    void tick()
+    {
+        frm->Dectect_Date_Timer_Timer();
+        QCoreApplication::sendPostedEvents(frm.get(), QEvent::MetaCall);
+    }
 
     /// A theme pack in the program folder whose March has the details
     /// "style-position-mode", chosen and switched on in the settings.
