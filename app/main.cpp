@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "no_display.h"
+
 #include "core/calendar_locale.h"
 #include "core/clock.h"
 #include "main_window/app_icon.h"
@@ -13,6 +15,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -32,7 +36,9 @@ int main(int argc, char **argv)
     using namespace Tavrin;
 
     preferXWayland();
+    std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(argc, argv);
+    opening.reset();
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(QStringLiteral("tavrin"));
     QApplication::setWindowIcon(MainWindow::tavrinIcon());
