@@ -523,11 +523,11 @@ void Main_Frm::switchBoxStyle()
         state.Use_Theme_Style = 0;
         // The style opposite to the one the pack showed.
         state.Style = state.Theme_Style == 0 ? 1 : 0;
-        Core::storeSetting(m_app.settings, state, u"Style");
-        Core::storeSetting(m_app.settings, state, u"Use Theme Style");
+        Core::storeSetting(m_app.settings, state, Core::Keys::Style);
+        Core::storeSetting(m_app.settings, state, Core::Keys::Use_Theme_Style);
     } else {
         state.Style = state.Style == 0 ? 1 : 0;
-        Core::storeSetting(m_app.settings, state, u"Style");
+        Core::storeSetting(m_app.settings, state, Core::Keys::Style);
     }
     Which_Style(m_labels, state.Style);
     TransparentForm(this, m_app.desktop);
