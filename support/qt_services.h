@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/prompter.h"
+#include "core/settings_file.h"
 #include "core/settings_store.h"
 
 #include <QString>
@@ -10,14 +11,16 @@
 #include <memory>
 
 class QLockFile;
-class QSettings;
 class QWidget;
 
 namespace Tavrin::Support {
 
-/// The settings store over QSettings in INI form: ~/.config/Tavrin/Tavrin.conf
-/// (XDG_CONFIG_HOME respected), groups "Settings" and "Colours". Values are
-/// kept as exactly the texts given.
+/// The settings store in the INI file ~/.config/Tavrin/Tavrin.conf
+/// (XDG_CONFIG_HOME respected), sections "Settings" and "Colours". Values are
+/// kept as exactly the texts given; a write changes only its key's line, and
+/// a write of the text a key already holds touches no file. A file that is
+/// not a regular file of a sane size is never read or written: the store
+/// then holds the run's values in memory only.
 class QtSettingsStore final : public Core::SettingsStore {
 public:
     /// The per-user store of organisation and application "Tavrin".
@@ -31,11 +34,18 @@ public:
 
     /// The file behind the store.
     [[nodiscard]] QString fileName() const;
-    /// Writes pending changes to the file; false when it could not be written.
+    /// Every write so far reached the file; false when the last one failed or
+    /// the file is left alone.
     bool sync();
 
 private:
-    std::unique_ptr<QSettings> m_settings;
+    /// Reads the file again; false when it is not to be used.
+    bool reload();
+
+    QString m_path;
+    Core::SettingsFile m_file;
+    bool m_usable = true;
+    bool m_written = true;
 };
 
 /// Message boxes as modal QMessageBox; the nested event loop keeps timers running.
