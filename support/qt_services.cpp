@@ -10,6 +10,11 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QSysInfo>
+
+#include <cerrno>
+
+#include <signal.h>
 
 namespace Tavrin::Support {
 
@@ -172,7 +177,32 @@ bool SingleInstance::acquire()
     if (m_lock->isLocked())
         return true;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    return m_lock->tryLock(0);
+    if (m_lock->tryLock(0))
+        return true;
+    // A runtime folder that is read-only or full gives no lock to anyone:
+    // the program starts without one rather than not at all.
+    if (m_lock->error() != QLockFile::LockFailedError)
+        return true;
+    if (namesLiveCopy())
+        return false;
+    // Empty, garbage, a folder, or the lock of a copy that is gone which Qt
+    // could not take over: not another copy.
+    m_lock->removeStaleLockFile();
+    return m_lock->tryLock(0) || !namesLiveCopy();
+}
+
+bool SingleInstance::namesLiveCopy() const
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!m_lock->getLockInfo(&pid, &host, &application) || pid <= 0)
+        return false;
+    // The runtime folder belongs to this machine: a lock naming another host
+    // was left before the machine was renamed.
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 bool SingleInstance::isHeld() const { return m_lock->isLocked(); }

@@ -66,7 +66,9 @@ private:
 [[nodiscard]] QString resolveProgramFolder(const QStringList &arguments);
 
 /// One running copy per user: a lock file "tavrin.lock" in the runtime folder,
-/// held for the object's life. A lock left by a crashed copy does not block.
+/// held for the object's life. Only a lock naming a live copy blocks: one left
+/// by a crashed copy, an empty or garbage file or a folder in its place does
+/// not, and when no lock can be made at all the program runs without one.
 class SingleInstance {
 public:
     SingleInstance();
@@ -76,13 +78,15 @@ public:
     SingleInstance(const SingleInstance &) = delete;
     SingleInstance &operator=(const SingleInstance &) = delete;
 
-    /// Takes the lock; false when another live copy holds it. True again
-    /// once held.
+    /// Takes the lock; false only when another live copy holds it. True
+    /// again once held.
     [[nodiscard]] bool acquire();
     [[nodiscard]] bool isHeld() const;
     [[nodiscard]] QString lockPath() const { return m_path; }
 
 private:
+    [[nodiscard]] bool namesLiveCopy() const;
+
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
 };

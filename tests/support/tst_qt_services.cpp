@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,6 +83,8 @@ private slots:
     void settingsSurviveRestart();
     void secondCopyIsRefused();
     void staleLockIsTakenOver();
+    void badLockDoesNotStopTheFirstCopy_data();
+    void badLockDoesNotStopTheFirstCopy();
     void programFolderOrder_data();
     void programFolderOrder();
     void fontSubstitutions();
@@ -322,6 +325,43 @@ void TestQtServices::staleLockIsTakenOver()
     SingleInstance next(dir.path());
     QVERIFY(!Check_For_Multiple(next));
     QVERIFY(next.isHeld());
+}
+
+void TestQtServices::badLockDoesNotStopTheFirstCopy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("empty lock file") << "empty" << true;
+    QTest::newRow("garbage lock file") << "garbage" << true;
+    QTest::newRow("lock that is a folder") << "folder" << false;
+    QTest::newRow("read-only folder") << "read-only" << false;
+    QTest::newRow("read-only folder, garbage lock") << "read-only garbage" << false;
+}
+
+void TestQtServices::badLockDoesNotStopTheFirstCopy()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, held);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("runtime");
+    QVERIFY(QDir().mkdir(folder));
+    const QString lock = folder + "/tavrin.lock";
+    if (kind == "empty")
+        writeAll(lock, {});
+    else if (kind.endsWith("garbage"))
+        writeAll(lock, "\x01\x02 not a lock\n\n");
+    else if (kind == "folder")
+        QVERIFY(QDir().mkdir(lock));
+    if (kind.startsWith("read-only") && QProcess::execute("chattr", {"+i", folder}) != 0)
+        QSKIP("the file system has no immutable folders");
+    const auto unlock = qScopeGuard([&] {
+        if (kind.startsWith("read-only"))
+            QProcess::execute("chattr", {"-i", folder});
+    });
+
+    SingleInstance instance(folder);
+    QVERIFY(!Check_For_Multiple(instance));
+    QCOMPARE(instance.isHeld(), held);
 }
 
 void TestQtServices::programFolderOrder_data()
