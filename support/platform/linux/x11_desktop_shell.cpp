@@ -443,6 +443,12 @@ QRect X11DesktopShell::workArea() const
     return *m_workArea;
 }
 
+QRect X11DesktopShell::screenArea() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
 QRect X11DesktopShell::computeWorkArea() const
 {
     xcb_connection_t *c = m_connection;

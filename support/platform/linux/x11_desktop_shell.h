@@ -41,6 +41,7 @@ public:
     [[nodiscard]] DesktopProbe probe() override;
     void attach(QWidget *window) override;
     [[nodiscard]] QRect workArea() const override;
+    [[nodiscard]] QRect screenArea() const override;
     void setShape(QWidget *window, const QRegion &region) override;
     void recheck() override;
 
