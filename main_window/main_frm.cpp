@@ -320,7 +320,7 @@ void Main_Frm::redrawMonth()
 
 QRect Main_Frm::GetDesktopRect(bool ReturnAsTwips) const
 {
-    return MainWindow::GetDesktopRect(m_app.desktop, ReturnAsTwips);
+    return MainWindow::GetDesktopRect(m_app.desktop, ReturnAsTwips, size());
 }
 
 void Main_Frm::Set_Repos()
