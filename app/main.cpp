@@ -6,6 +6,7 @@
 #include "main_window/app_icon.h"
 #include "main_window/main_frm.h"
 #include "support/app.h"
+#include "support/first_frame.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTimer>
 
 #include <optional>
 
@@ -79,6 +79,6 @@ int main(int argc, char **argv)
     mainFrm.show();
     // The first run draws the Default theme pack; that waits until the
     // calendar is on the screen.
-    QTimer::singleShot(0, &mainFrm, [&app] { Themes::ensureDefaultPack(app.programFolder); });
+    Support::afterFirstFrame(&mainFrm, [&app] { Themes::ensureDefaultPack(app.programFolder); });
     return application.exec();
 }
