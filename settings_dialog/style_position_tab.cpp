@@ -84,8 +84,6 @@ StylePositionTab::StylePositionTab(Support::App &app, QFrame *frame)
                                              QStringLiteral("Use Theme Style"));
     Style1_Opt = makeControl<QRadioButton>(Box_Style_Fra, QStringLiteral("Style1_Opt"), {120, 1140, 255, 255});
     Style2_Opt = makeControl<QRadioButton>(Box_Style_Fra, QStringLiteral("Style2_Opt"), {120, 2730, 255, 255});
-    Style1_Opt->setAccessibleName(QStringLiteral("Square Box"));
-    Style2_Opt->setAccessibleName(QStringLiteral("Thin Box"));
     // The examples: a square day box with its three-line text, and a thin
     // one with its one-line text beside the number.
     Example1_Lbl = examplePicture(Box_Style_Fra, "Example1_Lbl", {540, 720, 825, 915}, QStringLiteral(" 1"));

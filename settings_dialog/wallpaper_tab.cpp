@@ -100,11 +100,11 @@ WallpaperTab::WallpaperTab(Support::App &app, QFrame *frame)
     Preview_Sli->setTickPosition(QSlider::TicksBelow);
     Preview_Sli->setTickInterval(1);
     Theme_Style_Lbl = makeControl<QLabel>(Themes_Fra, QStringLiteral("Theme_Style_Lbl"), {2640, 1080, 2385, 255},
-                                          QStringLiteral("Box Style:"), QStringLiteral("Box Style:"));
+                                          QString(), QStringLiteral("Box Style:"));
     Theme_Pos_Lbl = makeControl<QLabel>(Themes_Fra, QStringLiteral("Theme_Pos_Lbl"), {2640, 1440, 2385, 255},
-                                        QStringLiteral("Position:"), QStringLiteral("Position:"));
+                                        QString(), QStringLiteral("Position:"));
     Theme_Display_Lbl = makeControl<QLabel>(Themes_Fra, QStringLiteral("Theme_Display_Lbl"), {2640, 1800, 2385, 255},
-                                            QStringLiteral("Display:"), QStringLiteral("Display:"));
+                                            QString(), QStringLiteral("Display:"));
     Other_Display_Chk = makeControl<QCheckBox>(Themes_Fra, QStringLiteral("Other_Display_Chk"),
                                                {120, 3240, 2760, 255}, QStringLiteral("Use Other Display Mode...."),
                                                QStringLiteral("Use Other Display Mode...."));
