@@ -78,9 +78,9 @@ int buttonCode(Qt::MouseButtons buttons)
            | (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
-qint32 defaultColour(QStringView key)
+qint32 defaultColour(Core::Keys::Key key)
 {
-    return Core::int32FromText(Core::findSettingKey(key)->defaultText).value_or(0);
+    return Core::int32FromText(Core::settingKey(key).defaultText).value_or(0);
 }
 
 // Red, green and blue of a plain colour, as the settings split it.
@@ -324,13 +324,13 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     for (QLabel *box : {Preview_Style0_Lbl, Preview_Today_Lbl, Preview_Style1_Lbl})
         box->setFrameStyle(QFrame::Box | QFrame::Plain);
     // The design colours, until the dialog loads the settings.
-    Support::setBackColour(Preview_Prev_Lbl, defaultColour(u"Back"));
-    Support::setBackColour(Preview_Month_Lbl, defaultColour(u"Back"));
-    Support::setForeColour(Preview_Prev_Lbl, defaultColour(u"Fore"));
-    Support::setForeColour(Preview_Month_Lbl, defaultColour(u"Fore"));
+    Support::setBackColour(Preview_Prev_Lbl, defaultColour(Core::Keys::Back_Colour));
+    Support::setBackColour(Preview_Month_Lbl, defaultColour(Core::Keys::Back_Colour));
+    Support::setForeColour(Preview_Prev_Lbl, defaultColour(Core::Keys::Fore_Colour));
+    Support::setForeColour(Preview_Month_Lbl, defaultColour(Core::Keys::Fore_Colour));
     for (QLabel *box : {Preview_Style0_Lbl, Preview_Today_Lbl, Preview_Style1_Lbl}) {
         Support::setBackColour(box, whiteColour);
-        Support::setForeColour(box, defaultColour(u"Num"));
+        Support::setForeColour(box, defaultColour(Core::Keys::Num_Colour));
     }
 
     Select_Colour_Fra = group(frame, QStringLiteral("Select_Colour_Fra"), {3375, 1665, 1770, 1590},
@@ -510,10 +510,11 @@ void ColoursTab::Col_Other_Opt_Click()
 
 void ColoursTab::Default_Cols_Btn_Click()
 {
-    static const std::array<const char16_t *, targetCount> keys{u"Today", u"Normal", u"Num",
-                                                                 u"Text",  u"Back",   u"Fore"};
+    static constexpr std::array<Core::Keys::Key, targetCount> keys{
+        Core::Keys::Today_Colour, Core::Keys::Normal_Colour, Core::Keys::Num_Colour,
+        Core::Keys::Text_Colour,  Core::Keys::Back_Colour,   Core::Keys::Fore_Colour};
     for (int i = 0; i < targetCount; ++i)
-        Support::setBackColour(m_swatches[i], defaultColour(keys[i]));
+        Support::setBackColour(m_swatches[i], defaultColour(keys.at(i)));
     Support::setBackColour(Preview_Today_Lbl, swatchColour(Today));
     Support::setBackColour(Preview_Style1_Lbl, swatchColour(Normal));
     Support::setBackColour(Preview_Style0_Lbl, swatchColour(Normal));

@@ -10,19 +10,14 @@
 #include "settings_dialog/click_label.h"
 #include "settings_dialog/colours_tab.h"
 #include "settings_dialog/general_tab.h"
+#include "settings_dialog/style_position_tab.h"
+#include "settings_dialog/tooltips_tab.h"
+#include "settings_dialog/wallpaper_tab.h"
 #include "support/app.h"
 #include "support/system_colours.h"
 #include "support/twips.h"
 #include "themes/wallpaper_themes.h"
 
-#if __has_include("settings_dialog/style_position_tab.h")
-#define TAVRIN_STYLE_TABS 1
-#include "settings_dialog/style_position_tab.h"
-#include "settings_dialog/tooltips_tab.h"
-#include "settings_dialog/wallpaper_tab.h"
-#else
-#define TAVRIN_STYLE_TABS 0
-#endif
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -67,7 +62,7 @@ qint16 valueOf(const QCheckBox *box)
     return box->isChecked() ? 1 : 0;
 }
 
-void store(Support::App &app, QStringView key)
+void store(Support::App &app, Core::Keys::Key key)
 {
     Core::storeSetting(app.settings, app.state, key);
 }
@@ -104,12 +99,10 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
     }
     coloursTab = new ColoursTab(app, Settings_Fra[1]);
     generalTab = new GeneralTab(app, Settings_Fra[2]);
-#if TAVRIN_STYLE_TABS
     stylePositionTab = new StylePositionTab(app, Settings_Fra[3]);
     tooltipsTab = new TooltipsTab(app, Settings_Fra[4]);
     wallpaperTab = new WallpaperTab(app, Settings_Fra[5]);
     wallpaperTab->setStylePositionTab(stylePositionTab);
-#endif
     aboutTab = new AboutTab(app, Settings_Fra[7]);
 
     const auto button = [this](const char *name, const QString &caption, int left) {
@@ -148,10 +141,8 @@ void SettingsFrm::Form_Load()
     Position_Frames();
     // A tab that is not one of the eight opens the first.
     selectTab(state.Settings_Tab >= 1 && state.Settings_Tab <= tabCount ? state.Settings_Tab : 1);
-#if TAVRIN_STYLE_TABS
     if (state.Tooltips >= 0 && state.Tooltips < int(tooltipsTab->Tips_Opt.size()))
         tooltipsTab->Tips_Opt[state.Tooltips]->setChecked(true);
-#endif
     generalTab->Alert_Chk->setCheckState(checkOf(state.Show_Alerts));
     generalTab->Auto_Compact_Chk->setCheckState(checkOf(state.Auto_Compact));
     generalTab->Allow_Dragging_Chk->setCheckState(checkOf(state.Allow_Dragging));
@@ -159,24 +150,19 @@ void SettingsFrm::Form_Load()
     generalTab->Bar_Time_Cbo->setCurrentIndex(generalTab->Bar_Time_Cbo->findText(state.Bar_Time_Format));
     generalTab->Bar_Date_Cbo->setCurrentIndex(generalTab->Bar_Date_Cbo->findText(state.Bar_Date_Format));
     generalTab->Bar_Time_Chk->setChecked(state.Bar_Time);
-#if TAVRIN_STYLE_TABS
     wallpaperTab->Other_Display_Chk->setChecked(state.Use_Other_Display_Mode);
     const int mode = state.Other_Display_Mode;
     wallpaperTab->Display_Cbo->setCurrentIndex(mode >= 0 && mode < wallpaperTab->Display_Cbo->count() ? mode : -1);
-#endif
     generalTab->Get_Startup_Value();
-#if TAVRIN_STYLE_TABS
     wallpaperTab->Get_Papers();
     wallpaperTab->Get_Themes();
     stylePositionTab->Get_Wallpaper();
     stylePositionTab->Preview_Position();
-#endif
 }
 
 void SettingsFrm::Load_Settings()
 {
     const Core::AppState &state = m_app.state;
-#if TAVRIN_STYLE_TABS
     StylePositionTab &style = *stylePositionTab;
     if (state.Style == 1)
         style.Style1_Opt->setChecked(true);
@@ -190,7 +176,6 @@ void SettingsFrm::Load_Settings()
         style.Pos_Manual_Opt->setChecked(true);
         style.Large_Preview();
     }
-#endif
     ColoursTab &colours = *coloursTab;
     Support::setBackColour(colours.Col_Today_Pic, state.Today_Colour);
     Support::setBackColour(colours.Col_Normal_Pic, state.Normal_Colour);
@@ -267,15 +252,15 @@ void SettingsFrm::Save_Colours()
     struct Swatch {
         int target;
         qint32 Core::AppState::*field;
-        const char16_t *key;
+        Core::Keys::Key key;
     };
     static constexpr std::array<Swatch, ColoursTab::targetCount> order{{
-        {ColoursTab::Normal, &Core::AppState::Normal_Colour, u"Normal"},
-        {ColoursTab::Today, &Core::AppState::Today_Colour, u"Today"},
-        {ColoursTab::Num, &Core::AppState::Num_Colour, u"Num"},
-        {ColoursTab::Text, &Core::AppState::Text_Colour, u"Text"},
-        {ColoursTab::Back, &Core::AppState::Back_Colour, u"Back"},
-        {ColoursTab::Fore, &Core::AppState::Fore_Colour, u"Fore"},
+        {ColoursTab::Normal, &Core::AppState::Normal_Colour, Core::Keys::Normal_Colour},
+        {ColoursTab::Today, &Core::AppState::Today_Colour, Core::Keys::Today_Colour},
+        {ColoursTab::Num, &Core::AppState::Num_Colour, Core::Keys::Num_Colour},
+        {ColoursTab::Text, &Core::AppState::Text_Colour, Core::Keys::Text_Colour},
+        {ColoursTab::Back, &Core::AppState::Back_Colour, Core::Keys::Back_Colour},
+        {ColoursTab::Fore, &Core::AppState::Fore_Colour, Core::Keys::Fore_Colour},
     }};
     for (const Swatch &swatch : order) {
         const qint32 colour = colours.swatchColour(swatch.target);
@@ -302,12 +287,12 @@ void SettingsFrm::Save_Colours()
     if (source == state.Menu_Colour_Source)
         return;
     state.Menu_Colour_Source = source;
-    store(m_app, u"Menu Colour Source");
+    store(m_app, Core::Keys::Menu_Colour_Source);
     if (source == 1) {
         state.Back_Colour = colours.swatchColour(ColoursTab::Back);
         state.Fore_Colour = colours.swatchColour(ColoursTab::Fore);
-        store(m_app, u"Back");
-        store(m_app, u"Fore");
+        store(m_app, Core::Keys::Back_Colour);
+        store(m_app, Core::Keys::Fore_Colour);
     }
     if (frm)
         MainWindow::Colour_Menus(frm->labels(), state);
@@ -319,15 +304,15 @@ void SettingsFrm::Save_General_Settings()
     GeneralTab &general = *generalTab;
     if (valueOf(general.Alert_Chk) != state.Show_Alerts) {
         state.Show_Alerts = valueOf(general.Alert_Chk);
-        store(m_app, u"Show Alerts");
+        store(m_app, Core::Keys::Show_Alerts);
     }
     if (valueOf(general.Allow_Dragging_Chk) != state.Allow_Dragging) {
         state.Allow_Dragging = valueOf(general.Allow_Dragging_Chk);
-        store(m_app, u"Allow Dragging");
+        store(m_app, Core::Keys::Allow_Dragging);
     }
     if (valueOf(general.Auto_Compact_Chk) != state.Auto_Compact) {
         state.Auto_Compact = valueOf(general.Auto_Compact_Chk);
-        store(m_app, u"Auto Compact");
+        store(m_app, Core::Keys::Auto_Compact);
         if (MainWindow::Main_Frm *frm = mainFrm()) {
             if (state.Auto_Compact != 0)
                 frm->Compact_Timer.start();
@@ -335,36 +320,31 @@ void SettingsFrm::Save_General_Settings()
                 frm->Compact_Timer.stop();
         }
     }
-#if TAVRIN_STYLE_TABS
     // With a stored style that no option shows, none is selected until the
     // user chooses one.
     for (int i = 0; i < int(tooltipsTab->Tips_Opt.size()); ++i) {
         if (tooltipsTab->Tips_Opt[i]->isChecked() && i != state.Tooltips) {
             state.Tooltips = qint16(i);
-            store(m_app, u"Tooltips");
+            store(m_app, Core::Keys::Tooltips);
         }
     }
-#endif
     general.Write_Startup_Value();
 }
 
 void SettingsFrm::Save_Other_DM()
 {
-#if TAVRIN_STYLE_TABS
     Core::AppState &state = m_app.state;
     state.Use_Other_Display_Mode = wallpaperTab->Other_Display_Chk->isChecked();
     // A stored mode that is not in the list stays as it is.
     if (wallpaperTab->Display_Cbo->currentIndex() >= 0)
         state.Other_Display_Mode = qint16(wallpaperTab->Display_Cbo->currentIndex());
-#endif
-    store(m_app, u"Use Other Display Mode");
-    store(m_app, u"Other Display Mode");
+    store(m_app, Core::Keys::Use_Other_Display_Mode);
+    store(m_app, Core::Keys::Other_Display_Mode);
 }
 
 void SettingsFrm::Save_Theme()
 {
     Core::AppState &state = m_app.state;
-#if TAVRIN_STYLE_TABS
     const qint16 useThemes = valueOf(wallpaperTab->Theme_Use_Chk);
     const qint16 themePos = valueOf(stylePositionTab->Theme_Pos_Chk);
     const qint16 themeStyle = valueOf(stylePositionTab->Theme_Style_Chk);
@@ -373,41 +353,31 @@ void SettingsFrm::Save_Theme()
     const bool style2 = stylePositionTab->Style2_Opt->isChecked();
     const bool manual = stylePositionTab->Pos_Manual_Opt->isChecked();
     const bool set = stylePositionTab->Pos_Set_Opt->isChecked();
-#else
-    const qint16 useThemes = state.Use_Themes == 1 ? 1 : 0;
-    const qint16 themePos = state.Use_Theme_Pos == 1 ? 1 : 0;
-    const qint16 themeStyle = state.Use_Theme_Style == 1 ? 1 : 0;
-    const QString pack = state.Pack_Name;
-    const bool style1 = state.Style == 1;
-    const bool style2 = state.Style == 0;
-    const bool manual = state.Alignment == manualPosition;
-    const bool set = false;
-#endif
     if (useThemes != state.Use_Themes) {
         // Themes that were on leave no wallpaper of theirs behind.
         if (useThemes == 0 && state.Use_Themes == 1)
             Themes::Set_Wallpaper(m_app, QString(), 0);
         state.Use_Themes = useThemes;
-        store(m_app, u"Use Themes");
+        store(m_app, Core::Keys::Use_Themes);
     }
     if (themePos != state.Use_Theme_Pos) {
         state.Use_Theme_Pos = themePos;
-        store(m_app, u"Use Theme Pos");
+        store(m_app, Core::Keys::Use_Theme_Pos);
     }
     if (themeStyle != state.Use_Theme_Style) {
         state.Use_Theme_Style = themeStyle;
-        store(m_app, u"Use Theme Style");
+        store(m_app, Core::Keys::Use_Theme_Style);
     }
     if (pack != state.Pack_Name && !pack.isEmpty()) {
         state.Pack_Name = pack;
-        store(m_app, u"Pack Name");
+        store(m_app, Core::Keys::Pack_Name);
     }
     // A stored style that neither option shows stays as it is.
     if (style1)
         state.Style = 1;
     else if (style2)
         state.Style = 0;
-    store(m_app, u"Style");
+    store(m_app, Core::Keys::Style);
 
     MainWindow::Main_Frm *frm = mainFrm();
     const bool packStyle = themeStyle == 1 && state.Use_Themes == 1;
@@ -425,13 +395,9 @@ void SettingsFrm::Save_Theme()
     }
     if (manual)
         state.Alignment = manualPosition;
-#if TAVRIN_STYLE_TABS
     else if (set)
         state.Alignment = stylePositionTab->Get_Set_Position();
-#else
-    Q_UNUSED(set);
-#endif
-    store(m_app, u"Alignment");
+    store(m_app, Core::Keys::Alignment);
     if (frm)
         MainWindow::Position_Form(frm->labels(), frm->GetDesktopRect(true), state.Alignment, state);
 }
@@ -441,14 +407,14 @@ void SettingsFrm::Save_Bar_Settings()
     Core::AppState &state = m_app.state;
     const GeneralTab &general = *generalTab;
     state.Bar_Time = general.Bar_Time_Chk->isChecked();
-    store(m_app, u"Bar Time");
+    store(m_app, Core::Keys::Bar_Time);
     // A stored pattern that is not in the list stays as it is.
     if (general.Bar_Time_Cbo->currentIndex() >= 0)
         state.Bar_Time_Format = general.Bar_Time_Cbo->currentText();
-    store(m_app, u"Bar Time Format");
+    store(m_app, Core::Keys::Bar_Time_Format);
     if (general.Bar_Date_Cbo->currentIndex() >= 0)
         state.Bar_Date_Format = general.Bar_Date_Cbo->currentText();
-    store(m_app, u"Bar Date Format");
+    store(m_app, Core::Keys::Bar_Date_Format);
 }
 
 void SettingsFrm::Ok_Btn_Click()
@@ -478,7 +444,7 @@ void SettingsFrm::Form_Unload()
 {
     Core::AppState &state = m_app.state;
     state.Settings_Tab = Which_Tab();
-    store(m_app, u"Settings Tab");
+    store(m_app, Core::Keys::Settings_Tab);
     if (!state.Is_Compact && state.Auto_Compact == 1) {
         if (MainWindow::Main_Frm *frm = mainFrm())
             frm->Compact_Timer.start();

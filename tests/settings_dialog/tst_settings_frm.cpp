@@ -188,7 +188,7 @@ private slots:
         SettingsFrm *dialog = f.open();
         QVERIFY(f.settings.writes.isEmpty());
         QTest::mouseClick(dialog->Apply_Btn, Qt::LeftButton);
-        QCOMPARE(f.settings.keysWritten(), keys);
+        QCOMPARE(f.settings.keysWritten().join(QLatin1Char(',')), keys.join(QLatin1Char(',')));
         // The logon-start entry is written on every Apply: cleared here.
         QCOMPARE(f.logonStart.requests().size(), 1);
         QCOMPARE(f.logonStart.requests().front().first, Support::HeadlessLogonStartService::Request::Clear);
