@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "main_window/app_icon.h"
 #include "main_window/main_frm.h"
+#include "settings_dialog/settings_frm.h"
 #include "support/app.h"
 #include "support/first_frame.h"
 #include "support/platform/desktop_shell.h"
@@ -69,6 +70,8 @@ int main(int argc, char **argv)
                      Support::resolveProgramFolder(application.arguments()));
     app.wallpaper = wallpaper.get();
     app.logonStart = logonStart.get();
+
+    app.showSettingsDialog = [&app] { SettingsDialog::showSettingsDialog(app); };
 
     Support::SingleInstance instance;
     MainWindow::Main_Frm mainFrm(app);
