@@ -12,11 +12,12 @@ namespace Tavrin::Exchange {
 namespace {
 
 using Core::AppState;
+namespace Keys = Core::Keys;
 using Field = std::variant<qint16 AppState::*, qint32 AppState::*, bool AppState::*, QString AppState::*>;
 
 struct ConfigName {
     QString name;
-    QString settingKey;
+    Core::Keys::Key key;
     Field field;
 };
 
@@ -24,31 +25,30 @@ struct ConfigName {
 const std::vector<ConfigName> &table()
 {
     static const std::vector<ConfigName> names = {
-        {QStringLiteral("Style"), QStringLiteral("Style"), &AppState::Style},
-        {QStringLiteral("TaskPos"), QStringLiteral("Alignment"), &AppState::Alignment},
-        {QStringLiteral("Col_Today"), QStringLiteral("Today"), &AppState::Today_Colour},
-        {QStringLiteral("Col_Normal"), QStringLiteral("Normal"), &AppState::Normal_Colour},
-        {QStringLiteral("Col_Fore"), QStringLiteral("Fore"), &AppState::Fore_Colour},
-        {QStringLiteral("Col_Num"), QStringLiteral("Num"), &AppState::Num_Colour},
-        {QStringLiteral("Col_Text"), QStringLiteral("Text"), &AppState::Text_Colour},
-        {QStringLiteral("Col_Back"), QStringLiteral("Back"), &AppState::Back_Colour},
-        {QStringLiteral("Menu_Col_Sorce"), QStringLiteral("Menu Colour Source"), &AppState::Menu_Colour_Source},
-        {QStringLiteral("Show_Alerts"), QStringLiteral("Show Alerts"), &AppState::Show_Alerts},
-        {QStringLiteral("Use_Themes"), QStringLiteral("Use Themes"), &AppState::Use_Themes},
-        {QStringLiteral("Use_Theme_Pos"), QStringLiteral("Use Theme Pos"), &AppState::Use_Theme_Pos},
-        {QStringLiteral("Use_Theme_Style"), QStringLiteral("Use Theme Style"), &AppState::Use_Theme_Style},
-        {QStringLiteral("Allow_Dragging"), QStringLiteral("Allow Dragging"), &AppState::Allow_Dragging},
-        {QStringLiteral("Bar_Time"), QStringLiteral("Bar Time"), &AppState::Bar_Time},
-        {QStringLiteral("Bar_Time_Format"), QStringLiteral("Bar Time Format"), &AppState::Bar_Time_Format},
-        {QStringLiteral("Bar_Date_Format"), QStringLiteral("Bar Date Format"), &AppState::Bar_Date_Format},
-        {QStringLiteral("Manual_PosX"), QStringLiteral("Manual_PosX"), &AppState::Manual_PosX},
-        {QStringLiteral("Manual_PosY"), QStringLiteral("Manual_PosY"), &AppState::Manual_PosY},
-        {QStringLiteral("Use_Other_Display_Mode"), QStringLiteral("Use Other Display Mode"),
-         &AppState::Use_Other_Display_Mode},
-        {QStringLiteral("Other_Display_Mode"), QStringLiteral("Other Display Mode"), &AppState::Other_Display_Mode},
-        {QStringLiteral("Auto_Compact"), QStringLiteral("Auto Compact"), &AppState::Auto_Compact},
-        {QStringLiteral("Pack_Name"), QStringLiteral("Pack Name"), &AppState::Pack_Name},
-        {QStringLiteral("Tooltips"), QStringLiteral("Tooltips"), &AppState::Tooltips},
+        {QStringLiteral("Style"), Keys::Style, &AppState::Style},
+        {QStringLiteral("TaskPos"), Keys::Alignment, &AppState::Alignment},
+        {QStringLiteral("Col_Today"), Keys::Today_Colour, &AppState::Today_Colour},
+        {QStringLiteral("Col_Normal"), Keys::Normal_Colour, &AppState::Normal_Colour},
+        {QStringLiteral("Col_Fore"), Keys::Fore_Colour, &AppState::Fore_Colour},
+        {QStringLiteral("Col_Num"), Keys::Num_Colour, &AppState::Num_Colour},
+        {QStringLiteral("Col_Text"), Keys::Text_Colour, &AppState::Text_Colour},
+        {QStringLiteral("Col_Back"), Keys::Back_Colour, &AppState::Back_Colour},
+        {QStringLiteral("Menu_Col_Sorce"), Keys::Menu_Colour_Source, &AppState::Menu_Colour_Source},
+        {QStringLiteral("Show_Alerts"), Keys::Show_Alerts, &AppState::Show_Alerts},
+        {QStringLiteral("Use_Themes"), Keys::Use_Themes, &AppState::Use_Themes},
+        {QStringLiteral("Use_Theme_Pos"), Keys::Use_Theme_Pos, &AppState::Use_Theme_Pos},
+        {QStringLiteral("Use_Theme_Style"), Keys::Use_Theme_Style, &AppState::Use_Theme_Style},
+        {QStringLiteral("Allow_Dragging"), Keys::Allow_Dragging, &AppState::Allow_Dragging},
+        {QStringLiteral("Bar_Time"), Keys::Bar_Time, &AppState::Bar_Time},
+        {QStringLiteral("Bar_Time_Format"), Keys::Bar_Time_Format, &AppState::Bar_Time_Format},
+        {QStringLiteral("Bar_Date_Format"), Keys::Bar_Date_Format, &AppState::Bar_Date_Format},
+        {QStringLiteral("Manual_PosX"), Keys::Manual_PosX, &AppState::Manual_PosX},
+        {QStringLiteral("Manual_PosY"), Keys::Manual_PosY, &AppState::Manual_PosY},
+        {QStringLiteral("Use_Other_Display_Mode"), Keys::Use_Other_Display_Mode, &AppState::Use_Other_Display_Mode},
+        {QStringLiteral("Other_Display_Mode"), Keys::Other_Display_Mode, &AppState::Other_Display_Mode},
+        {QStringLiteral("Auto_Compact"), Keys::Auto_Compact, &AppState::Auto_Compact},
+        {QStringLiteral("Pack_Name"), Keys::Pack_Name, &AppState::Pack_Name},
+        {QStringLiteral("Tooltips"), Keys::Tooltips, &AppState::Tooltips},
     };
     return names;
 }
@@ -110,7 +110,7 @@ const QStringList &configNames()
 QString configSettingKey(QStringView name)
 {
     const ConfigName *entry = find(name);
-    return entry ? entry->settingKey : QString();
+    return entry ? Core::settingKey(entry->key).key : QString();
 }
 
 QStringList configValues(const AppState &state)
@@ -152,8 +152,7 @@ ConfigLine Load_Config_Line(QStringView line, AppState &state, Core::SettingsSto
         return ConfigLine::BadValue;
     if (!std::visit([&](auto member) { return setField(state, member, value); }, entry->field))
         return ConfigLine::BadValue;
-    const Core::SettingKey *key = Core::findSettingKey(entry->settingKey);
-    store.write(key->section, key->key, value.toString());
+    Core::storeSettingText(store, entry->key, value.toString());
     return ConfigLine::Applied;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/data_file_copy.h"
 
+#include "core/data_file_lock.h"
 #include "core/event_file.h"
 #include "core/field_reader.h"
 #include "core/text_files.h"
@@ -49,6 +50,9 @@ CopyResult Import_Data_File(const QString &programFolder, const QString &path)
     if (!loadsAsDataFile(path))
         return CopyResult::NotADataFile;
     const QString dataPath = Core::dataFilePath(programFolder);
+    const Core::DataFileLock lock(dataPath);
+    if (!lock.isLocked())
+        return CopyResult::Failed;
     if (Core::File_Exists(dataPath) && !copyFileAtomically(dataPath, backupFilePath(programFolder)))
         return CopyResult::Failed;
     return copyFileAtomically(path, dataPath) ? CopyResult::Copied : CopyResult::Failed;

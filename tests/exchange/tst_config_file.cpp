@@ -89,13 +89,13 @@ void TestConfigFile::loadLine()
     QCOMPARE(store.value(section, key).value_or(QString()), stored);
     QCOMPARE(store.writeCount(), stored.isEmpty() ? 0 : 1);
     if (stored.isEmpty())
-        QCOMPARE(Core::settingText(state, key), Core::settingText(before, key));
+        QCOMPARE(Core::settingText(state, Core::findSettingKey(key)->id), Core::settingText(before, Core::findSettingKey(key)->id));
     else
-        QCOMPARE(Core::settingText(state, key), Core::settingText([&] {
+        QCOMPARE(Core::settingText(state, Core::findSettingKey(key)->id), Core::settingText([&] {
                      Core::AppState expected;
                      Core::Load_Settings(expected, store);
                      return expected;
-                 }(), key));
+                 }(), Core::findSettingKey(key)->id));
 }
 
 void TestConfigFile::importKeepsLinesBeforeAFailure_data()
@@ -150,9 +150,9 @@ void TestConfigFile::roundTrip()
             continue;
         const QString expected = key.key == u"Bar Time" || key.key == u"Use Other Display Mode"
             ? QStringLiteral("1")
-            : Core::settingText(state, key.key);
+            : Core::settingText(state, key.id);
         QCOMPARE(importedStore.value(key.section, key.key).value_or("<absent>"), expected);
-        QCOMPARE(Core::settingText(imported, key.key), Core::settingText(state, key.key));
+        QCOMPARE(Core::settingText(imported, key.id), Core::settingText(state, key.id));
     }
 }
 
