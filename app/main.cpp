@@ -5,7 +5,9 @@
 #include "core/clock.h"
 #include "main_window/app_icon.h"
 #include "main_window/main_frm.h"
+#include "settings_dialog/settings_frm.h"
 #include "support/app.h"
+#include "support/first_frame.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
@@ -14,7 +16,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTimer>
 
 #include <optional>
 
@@ -70,6 +71,8 @@ int main(int argc, char **argv)
     app.wallpaper = wallpaper.get();
     app.logonStart = logonStart.get();
 
+    app.showSettingsDialog = [&app] { SettingsDialog::showSettingsDialog(app); };
+
     Support::SingleInstance instance;
     MainWindow::Main_Frm mainFrm(app);
     if (!mainFrm.Form_Load(instance))
@@ -79,6 +82,6 @@ int main(int argc, char **argv)
     mainFrm.show();
     // The first run draws the Default theme pack; that waits until the
     // calendar is on the screen.
-    QTimer::singleShot(0, &mainFrm, [&app] { Themes::ensureDefaultPack(app.programFolder); });
+    Support::afterFirstFrame(&mainFrm, [&app] { Themes::ensureDefaultPack(app.programFolder); });
     return application.exec();
 }

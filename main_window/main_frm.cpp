@@ -139,7 +139,7 @@ bool Main_Frm::Form_Load(Support::SingleInstance &instance)
         return false;
     }
     Core::Load_Settings(state, m_app.settings);
-    Get_Wallpaper_Stuff(state.Pack_Name);
+    Themes::Get_Wallpaper_Stuff_At_Start(m_app, state.Pack_Name, this);
     Which_Style(DDD_Style(state));
     const QDate today = m_app.clock.today();
     Setup_Boxes(today.month(), today.year());
@@ -311,7 +311,7 @@ void Main_Frm::redrawMonth()
 
 QRect Main_Frm::GetDesktopRect(bool ReturnAsTwips) const
 {
-    return MainWindow::GetDesktopRect(m_app.desktop, ReturnAsTwips);
+    return MainWindow::GetDesktopRect(m_app.desktop, ReturnAsTwips, size());
 }
 
 void Main_Frm::Set_Repos()

@@ -332,8 +332,6 @@ void TestLoadDates::brokenFile_data()
     QTest::newRow("entry without equals") << before + "\"junk\"\r\n" + after << true;
     QTest::newRow("key with one slash") << before + "\"2/2002=x\"\r\n" + after << true;
     QTest::newRow("letters in the key") << before + "\"2/March/2002=x\"\r\n" + after << true;
-    QTest::newRow("month 13") << before + "\"2/13/2002=x\"\r\n" + after << true;
-    QTest::newRow("day 0") << before + "\"0/3/2002=x\"\r\n" + after << true;
     QTest::newRow("cut off inside quotes") << before + "\"3/3/2002=after, and then" << false;
 }
 

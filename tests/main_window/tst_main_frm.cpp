@@ -92,6 +92,7 @@ private slots:
     void startUp_data();
     void startUp();
     void secondCopyEndsWithMessage();
+    void firstRunWithThemesFindsTheDefaultPack();
     void junkInTheStoreStartsNormally();
     void desktopAttachment_data();
     void desktopAttachment();
@@ -179,6 +180,27 @@ void TestMainFrm::startUp()
     QCOMPARE(f.frm->Dectect_Date_Timer.interval(), 1000);
     QCOMPARE(f.frm->Compact_Timer.isActive(), compactTimer);
     QCOMPARE(f.frm->Compact_Timer.interval(), 60000);
+    QVERIFY(f.prompter.messages().empty());
+}
+
+void TestMainFrm::firstRunWithThemesFindsTheDefaultPack()
+{
+    WindowFixture f;
+    f.settings.setValue("Settings", "Use Themes", "1");
+    QVERIFY(f.load());
+    QVERIFY(f.prompter.messages().empty());
+    QCOMPARE(int(f.app.state.Use_Themes), 1);
+    QCOMPARE(f.settings.value("Settings", "Use Themes"), std::optional<QString>("1"));
+    // The pack's March: square boxes at the bottom right.
+    QCOMPARE(int(f.app.state.Theme_Style), 1);
+    QCOMPARE(int(f.app.state.Theme_Pos), 0);
+
+    // March's picture is drawn and converted once the window is on the screen.
+    const QString bmp = f.folder.filePath("Default/3.bmp");
+    QVERIFY(!QFile::exists(bmp));
+    f.frm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.frm.get()));
+    QTRY_VERIFY(QFile::exists(bmp));
     QVERIFY(f.prompter.messages().empty());
 }
 
