@@ -2,6 +2,7 @@
 #include "core/calendar_locale.h"
 #include "core/event_file.h"
 #include "core/text_files.h"
+#include "support_lib/scripted_prompter.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <sys/resource.h>
 
 using namespace Tavrin::Core;
+using namespace Tavrin::Testing;
 
 Q_DECLARE_METATYPE(SaveResult)
 Q_DECLARE_METATYPE(DataFileError)

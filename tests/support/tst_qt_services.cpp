@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/qt_services.h"
+#include "support_lib/memory_settings_store.h"
 
 #include "core/settings.h"
 
@@ -255,7 +256,7 @@ void TestQtServices::settingsSurviveRestart()
     const QString path = dir.filePath("Tavrin.conf");
     Core::AppState state;
     {
-        Core::MemorySettingsStore empty;
+        Testing::MemorySettingsStore empty;
         Core::Load_Settings(state, empty);
     }
     state.Manual_PosX = -2500;

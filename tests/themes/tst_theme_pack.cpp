@@ -93,6 +93,7 @@ private slots:
     void readOnlyPack();
     void folderExists();
     void defaultPackWrittenOnceAndLoads();
+    void defaultPackBegunThenCompleted();
     void defaultPackNotWrittenBesideAnotherPack();
 };
 
@@ -411,6 +412,36 @@ void TestThemePack::defaultPackWrittenOnceAndLoads()
     QVERIFY(ensureDefaultPack(f.app.programFolder));
     QCOMPARE(readAll(details), QByteArray("3=0-4-1\r\n"));
     QVERIFY(!QFile::exists(f.filePath(kDefaultPackName, "5.jpg")));
+}
+
+void TestThemePack::defaultPackBegunThenCompleted()
+{
+    PackFixture f;
+    QVERIFY(beginDefaultPack(f.app.programFolder));
+    // A pack at once, for the start-up's lookup, without pictures yet.
+    QCOMPARE(Get_Paper_Details(f.app, 3, kDefaultPackName), QStringLiteral("1-0-2"));
+    QVERIFY(QDir(f.packPath(kDefaultPackName)).entryList({"*.jpg"}).isEmpty());
+
+    drawDefaultPackPicture(f.app.programFolder, kDefaultPackName, 3);
+    drawDefaultPackPicture(f.app.programFolder, "Other", 4);
+    QCOMPARE(QDir(f.packPath(kDefaultPackName)).entryList({"*.jpg"}), QStringList{"3.jpg"});
+    QCOMPARE(Get_Paper_Path(f.app, kDefaultPackName, 3), f.filePath(kDefaultPackName, "3.bmp"));
+
+    // The next start (or the rest of this one) completes it, once.
+    QVERIFY(ensureDefaultPack(f.app.programFolder));
+    QCOMPARE(QDir(f.packPath(kDefaultPackName)).entryList({"*.jpg"}).size(), 12);
+    QVERIFY(QDir(f.packPath(kDefaultPackName)).entryList({".*"}, QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(QFile::remove(f.filePath(kDefaultPackName, "5.jpg")));
+    drawDefaultPackPicture(f.app.programFolder, kDefaultPackName, 5);
+    QVERIFY(ensureDefaultPack(f.app.programFolder));
+    QVERIFY(!QFile::exists(f.filePath(kDefaultPackName, "5.jpg")));
+    QVERIFY(f.prompter.messages().empty());
+
+    // Beside another pack nothing is begun.
+    PackFixture g;
+    QVERIFY(g.makePack("Mine", "1=1-0-2\r\n"));
+    QVERIFY(beginDefaultPack(g.app.programFolder));
+    QVERIFY(!QFile::exists(g.packPath(kDefaultPackName)));
 }
 
 void TestThemePack::defaultPackNotWrittenBesideAnotherPack()
