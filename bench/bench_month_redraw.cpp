@@ -8,12 +8,15 @@
 #include "core/clock.h"
 #include "core/event_file.h"
 #include "core/prompter.h"
-#include "core/settings_store.h"
+#include "core/settings.h"
 #include "core/text_files.h"
 #include "main_window/main_frm.h"
 #include "support/app.h"
 #include "support/platform/desktop_shell.h"
 #include "support/qt_services.h"
+#include "support_lib/fake_clock.h"
+#include "support_lib/memory_settings_store.h"
+#include "support_lib/scripted_prompter.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -62,15 +65,15 @@ struct Calendar {
                                                        Core::dataFileBytes(generatedEntries()));
         Q_ASSERT(written);
         Q_UNUSED(written)
-        settings.setValue(QStringLiteral("Settings"), QStringLiteral("Style"), style);
+        Core::storeSettingText(settings, Core::Keys::Style, style);
         frm = std::make_unique<MainWindow::Main_Frm>(app);
         loaded = frm->Form_Load(instance);
     }
 
     QTemporaryDir folder;
-    Core::MemorySettingsStore settings;
-    Core::ScriptedPrompter prompter;
-    Core::FakeClock clock;
+    Testing::MemorySettingsStore settings;
+    Testing::ScriptedPrompter prompter;
+    Testing::FakeClock clock;
     Support::HeadlessDesktopShell desktop;
     Support::App app;
     Support::SingleInstance instance;

@@ -20,13 +20,71 @@ constexpr char16_t cp1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-QString decodeWindows1252(QByteArrayView bytes)
+char16_t windows1252(unsigned char b) { return b >= 0x80 && b < 0xA0 ? cp1252High[b - 0x80] : char16_t(b); }
+
+/// The length of the well-formed UTF-8 sequence at the start of bytes (no
+/// overlong forms, surrogates or values past U+10FFFF), or 0.
+qsizetype utf8SequenceLength(const unsigned char *p, qsizetype available)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *out++ = b >= 0x80 && b < 0xA0 ? cp1252High[b - 0x80] : char16_t(b);
+    const unsigned char lead = p[0];
+    qsizetype length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (available < length || p[1] < low || p[1] > high)
+        return 0;
+    for (qsizetype i = 2; i < length; ++i) {
+        if (p[i] < 0x80 || p[i] > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+/// Decodes sequence by sequence: each well-formed UTF-8 sequence as UTF-8,
+/// each byte that does not start one as Windows-1252.
+QString decodeMixed(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless
+                                                    | QStringConverter::Flag::ConvertInitialBom);
+    QString text;
+    text.reserve(bytes.size());
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        // Runs of ASCII and of valid sequences go to the decoder in one piece.
+        qsizetype end = i;
+        while (end < size) {
+            if (p[end] < 0x80) {
+                ++end;
+                continue;
+            }
+            const qsizetype length = utf8SequenceLength(p + end, size - end);
+            if (length == 0)
+                break;
+            end += length;
+        }
+        if (end > i)
+            text += utf8.decode(bytes.sliced(i, end - i));
+        if (end < size)
+            text += QChar(windows1252(p[end++]));
+        i = end;
     }
     return text;
 }
@@ -45,7 +103,7 @@ QString decodeText(const QByteArray &bytes)
     QString text = utf8.decode(view);
     if (!utf8.hasError())
         return text;
-    return decodeWindows1252(view);
+    return decodeMixed(view);
 }
 
 QByteArray encodeText(const QString &text)
@@ -81,10 +139,46 @@ std::optional<QString> readTextFile(const QString &path, FileError *error)
     return decodeText(bytes);
 }
 
+std::optional<QString> regularWriteTarget(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink() && !info.exists())
+        return path; // nothing there yet: the write creates it
+    // isFile() follows links and holds only for a regular file, so a FIFO,
+    // a device, a folder or a dangling link is refused here.
+    if (!info.isFile())
+        return std::nullopt;
+    return info.isSymLink() ? info.canonicalFilePath() : path;
+}
+
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, FileError *error)
 {
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    const auto finish = [&](bool ok) {
+        if (error)
+            *error = ok ? FileError{} : FileError{FileError::WriteFailed, path};
+        return ok;
+    };
+    const std::optional<QString> target = regularWriteTarget(path);
+    if (!target || target->isEmpty())
+        return finish(false);
+
+    {
+        QFile current(*target);
+        if (current.size() == bytes.size() && current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+            return finish(true);
+    }
+
+    QSaveFile file(*target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        // A folder the user cannot write may still hold a file the user can:
+        // no temporary file can be made beside it, so in that one case the
+        // file is written in place, giving up the whole-or-nothing rename.
+        QFile inPlace(*target);
+        const bool ok = QFileInfo(*target).isFile() && inPlace.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && inPlace.write(bytes) == bytes.size() && inPlace.flush();
+        return finish(ok);
+    }
+    bool ok = file.write(bytes) == bytes.size();
     // A full disk may show only when the buffer is flushed, so flush before
     // commit rather than trusting commit's own write.
     ok = ok && file.flush();
@@ -92,9 +186,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, FileError
         ok = file.commit();
     else
         file.cancelWriting();
-    if (error)
-        *error = ok ? FileError{} : FileError{FileError::WriteFailed, path};
-    return ok;
+    return finish(ok);
 }
 
 } // namespace Tavrin::Core

@@ -8,9 +8,10 @@
 
 namespace Tavrin::Core {
 
-/// Decodes the bytes of a text file: UTF-8, or Windows-1252 where the bytes
-/// are not valid UTF-8 (files written on Windows). A leading UTF-8 byte order
-/// mark is dropped.
+/// Decodes the bytes of a text file: each valid UTF-8 sequence as UTF-8 and
+/// each other byte as Windows-1252 (text typed on Windows), so one stray
+/// byte does not change how the rest of the file reads. A leading UTF-8 byte
+/// order mark is dropped.
 [[nodiscard]] QString decodeText(const QByteArray &bytes);
 
 /// Encodes text for a file: UTF-8, without a byte order mark.
@@ -26,8 +27,16 @@ struct FileError {
 /// ReadFailed when it exists but cannot be read.
 [[nodiscard]] std::optional<QString> readTextFile(const QString &path, FileError *error = nullptr);
 
+/// The path a write of that path may go to: the path itself when nothing is
+/// there, a regular file, or the regular file a link leads to; nothing for
+/// anything else (a device, a FIFO, a folder, a dangling link).
+[[nodiscard]] std::optional<QString> regularWriteTarget(const QString &path);
+
 /// Replaces the file's content with bytes through a temporary file renamed
 /// over it; on a failure the old file stays whole and WriteFailed is set.
+/// Every file the program writes goes through here. Only regular files are
+/// written (through a link, the file it leads to); a file that already holds
+/// exactly these bytes is not touched.
 [[nodiscard]] bool writeFileAtomically(const QString &path, const QByteArray &bytes, FileError *error = nullptr);
 
 /// True when a file (not a folder) of that path exists; any failure of the

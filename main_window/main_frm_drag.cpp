@@ -80,8 +80,8 @@ void Main_Frm::Which_Month_Lbl_MouseUp(int button, int, int, int)
     const QRect window = Support::twipsGeometry(this);
     state.Manual_PosX = window.x();
     state.Manual_PosY = window.y();
-    Core::storeSetting(m_app.settings, state, u"Manual_PosX");
-    Core::storeSetting(m_app.settings, state, u"Manual_PosY");
+    Core::storeSetting(m_app.settings, state, Core::Keys::Manual_PosX);
+    Core::storeSetting(m_app.settings, state, Core::Keys::Manual_PosY);
 
     const bool manualInForce =
         state.Alignment == manualPosition && !(state.Use_Themes == 1 && state.Use_Theme_Pos == 1);
@@ -97,8 +97,8 @@ void Main_Frm::Which_Month_Lbl_MouseUp(int button, int, int, int)
         return;
     state.Alignment = manualPosition;
     state.Use_Theme_Pos = 0;
-    Core::storeSetting(m_app.settings, state, u"Alignment");
-    Core::storeSetting(m_app.settings, state, u"Use Theme Pos");
+    Core::storeSetting(m_app.settings, state, Core::Keys::Alignment);
+    Core::storeSetting(m_app.settings, state, Core::Keys::Use_Theme_Pos);
 }
 
 } // namespace Tavrin::MainWindow

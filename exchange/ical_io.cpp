@@ -1,0 +1,461 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange/ical_io.h"
+
+#include "core/dates.h"
+#include "core/event_file.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QStringDecoder>
+
+#include <libical/ical.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#ifndef TAVRIN_VERSION
+#define TAVRIN_VERSION "0"
+#endif
+
+namespace Tavrin::Exchange {
+
+namespace {
+
+constexpr int yearlyYear = 9999;
+constexpr int firstYear = 100;
+
+struct ComponentDeleter {
+    void operator()(icalcomponent *c) const { icalcomponent_free(c); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
+
+struct IteratorDeleter {
+    void operator()(icalrecur_iterator *i) const { icalrecur_iterator_free(i); }
+};
+using Iterator = std::unique_ptr<icalrecur_iterator, IteratorDeleter>;
+
+// libical aborts on its own errors unless told otherwise; a bad file is an
+// ordinary case here.
+void quietLibical()
+{
+    static const bool once = [] {
+        icalerror_set_errors_are_fatal(0);
+        return true;
+    }();
+    Q_UNUSED(once);
+}
+
+// iCalendar is UTF-8; a file saved as UTF-16 (it has its byte order mark) is
+// turned into that, and the NUL bytes that would end libical's text early are
+// dropped.
+QByteArray utf8Text(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        auto decoder = QStringDecoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
+                                                                   : QStringDecoder::Utf16BE);
+        return QString(decoder(bytes)).toUtf8();
+    }
+    if (!bytes.contains('\0'))
+        return bytes;
+    QByteArray copy = bytes;
+    copy.replace('\0', "");
+    return copy;
+}
+
+QString textValue(const char *value)
+{
+    if (!value)
+        return {};
+    QString text = QString::fromUtf8(value);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QString eventText(icalcomponent *event)
+{
+    QString text = textValue(icalcomponent_get_summary(event)).trimmed();
+    QString description = textValue(icalcomponent_get_description(event));
+    description = description.left(description.indexOf(u'\n')).trimmed();
+    if (!description.isEmpty())
+        text = text.isEmpty() ? description : text + QStringLiteral(" - ") + description;
+    // The data file has no way to write a double quote.
+    text.replace(u'"', u'\'');
+    return text;
+}
+
+// The calendar day of a time: as written for a date or a time in a named
+// zone, in the local zone for a UTC time.
+std::optional<QDate> localDay(const icaltimetype &time, const QTimeZone &localZone)
+{
+    if (icaltime_is_null_time(time))
+        return std::nullopt;
+    const QDate date(time.year, time.month, time.day);
+    if (!date.isValid())
+        return std::nullopt;
+    if (time.is_date || !icaltime_is_utc(time))
+        return date;
+    const QTime clock(time.hour, time.minute, time.second);
+    if (!clock.isValid())
+        return date;
+    return QDateTime(date, clock, Qt::UTC).toTimeZone(localZone).date();
+}
+
+bool emptyList(const short *list)
+{
+    return list[0] == ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+bool onlyValue(const short *list, int value)
+{
+    return emptyList(list) || (list[0] == value && list[1] == ICAL_RECURRENCE_ARRAY_MAX);
+}
+
+bool hasProperty(icalcomponent *event, icalproperty_kind kind)
+{
+    return icalcomponent_get_first_property(event, kind) != nullptr;
+}
+
+// A rule the data file holds as an entry every year: each year without end,
+// on the start's own day and month, with no exceptions.
+bool plainYearly(const icalrecurrencetype &rule, const icaltimetype &start, icalcomponent *event)
+{
+    return rule.freq == ICAL_YEARLY_RECURRENCE && rule.count == 0 && icaltime_is_null_time(rule.until)
+        && rule.interval <= 1 && emptyList(rule.by_second) && emptyList(rule.by_minute)
+        && emptyList(rule.by_hour) && emptyList(rule.by_day) && emptyList(rule.by_year_day)
+        && emptyList(rule.by_week_no) && emptyList(rule.by_set_pos) && onlyValue(rule.by_month, start.month)
+        && onlyValue(rule.by_month_day, start.day) && !hasProperty(event, ICAL_EXDATE_PROPERTY)
+        && !hasProperty(event, ICAL_RDATE_PROPERTY);
+}
+
+// The days an all-day event covers (DTEND is the day after its last), at
+// least one; a timed event is filed on its start day only.
+int spanDays(icalcomponent *event, const icaltimetype &start, int cap)
+{
+    if (!start.is_date)
+        return 1;
+    int days = 1;
+    if (icalproperty *end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
+        const icaltimetype last = icalproperty_get_dtend(end);
+        const QDate from(start.year, start.month, start.day);
+        const QDate to(last.year, last.month, last.day);
+        if (!icaltime_is_null_time(last) && to.isValid())
+            days = int(qBound<qint64>(1, from.daysTo(to), qint64(cap)));
+    } else if (icalproperty *duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
+        const icaldurationtype d = icalproperty_get_duration(duration);
+        if (!d.is_neg)
+            days = int(qBound<qint64>(1, qint64(d.weeks) * 7 + d.days, qint64(cap)));
+    }
+    return days;
+}
+
+// The moments EXDATE leaves out, as written (a UTC one taken to the local
+// zone), compared with each occurrence the same way.
+using Moment = QDateTime;
+
+Moment momentOf(const icaltimetype &time, const QTimeZone &localZone)
+{
+    const QDate date(time.year, time.month, time.day);
+    if (time.is_date)
+        return QDateTime(date, QTime(0, 0), Qt::UTC);
+    const QDateTime written(date, QTime(time.hour, time.minute, time.second), Qt::UTC);
+    if (!icaltime_is_utc(time))
+        return written;
+    const QDateTime local = written.toTimeZone(localZone);
+    return QDateTime(local.date(), local.time(), Qt::UTC);
+}
+
+class Reader {
+public:
+    Reader(QDate today, const QTimeZone &localZone, const IcalLimits &limits)
+        : m_localZone(localZone), m_limits(limits), m_windowStart(today.addYears(-1)),
+          m_windowEnd(today.addYears(5)), m_stepsLeft(limits.stepsPerFile)
+    {
+    }
+
+    void readCalendar(icalcomponent *calendar)
+    {
+        for (icalcomponent *event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
+             event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
+            readEvent(event);
+    }
+
+    IcalImport result;
+
+private:
+    void readEvent(icalcomponent *event)
+    {
+        if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
+            ++result.cancelled;
+            return;
+        }
+        icalproperty *startProperty = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+        const icaltimetype start = startProperty ? icalproperty_get_dtstart(startProperty) : icaltime_null_time();
+        const std::optional<QDate> startDay = localDay(start, m_localZone);
+        if (!startDay) {
+            ++result.withoutStart;
+            return;
+        }
+        const QString text = eventText(event);
+        if (text.isEmpty()) {
+            ++result.withoutText;
+            return;
+        }
+        if (result.entries.size() >= m_limits.entriesPerFile) {
+            ++result.overLimit;
+            return;
+        }
+        const qsizetype before = result.entries.size();
+        const int days = spanDays(event, start, m_limits.daysPerEvent);
+        icalproperty *ruleProperty = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+        const icalrecurrencetype rule =
+            ruleProperty ? icalproperty_get_rrule(ruleProperty) : icalrecurrencetype{};
+        if (!ruleProperty || rule.freq == ICAL_NO_RECURRENCE) {
+            fileDays(*startDay, days, text, false);
+        } else if (days == 1 && plainYearly(rule, start, event)) {
+            fileDays(*startDay, 1, text, true);
+        } else {
+            expand(event, rule, start, days, text);
+        }
+        if (result.entries.size() > before)
+            ++result.imported;
+        else
+            ++result.outOfRange;
+    }
+
+    void fileDays(QDate first, int days, const QString &text, bool yearly)
+    {
+        for (int i = 0; i < days && result.entries.size() < m_limits.entriesPerFile; ++i) {
+            const QDate day = first.addDays(i);
+            if (day.year() < firstYear || day.year() >= yearlyYear)
+                continue;
+            const QString key = Core::DateKey(day);
+            if (yearly && day.month() == 2 && day.day() == 29)
+                result.leapDayYearly = true;
+            result.entries.append({yearly ? Core::yearlyKey(key) : key, text});
+        }
+    }
+
+    void expand(icalcomponent *event, const icalrecurrencetype &rule, const icaltimetype &start, int days,
+                const QString &text)
+    {
+        QList<Moment> excluded;
+        for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
+            excluded.append(momentOf(icalproperty_get_exdate(p), m_localZone));
+
+        Iterator it(icalrecur_iterator_new(rule, start));
+        if (!it)
+            return;
+        if (rule.count == 0) {
+            // Start near the window instead of stepping through the years
+            // before it; a rule that cannot jump is stepped from its start.
+            icaltimetype from = start;
+            const QDate early = m_windowStart.addDays(-m_limits.daysPerEvent);
+            if (QDate(start.year, start.month, start.day) < early) {
+                from.year = early.year();
+                from.month = early.month();
+                from.day = early.day();
+                if (!icalrecur_iterator_set_start(it.get(), from))
+                    it.reset(icalrecur_iterator_new(rule, start));
+            }
+        }
+        // Once the file's steps are spent each event still gets a few, which
+        // finds the first occurrences of most.
+        const int allowed = std::max(std::min(m_limits.stepsPerEvent, m_stepsLeft), m_limits.stepsOnceSpent);
+        QDate lastFiled;
+        int steps = 0;
+        for (;; ++steps) {
+            if (steps >= allowed) {
+                ++result.cutShort;
+                break;
+            }
+            const icaltimetype occurrence = icalrecur_iterator_next(it.get());
+            if (icaltime_is_null_time(occurrence))
+                break;
+            const std::optional<QDate> day = localDay(occurrence, m_localZone);
+            if (!day || *day > m_windowEnd)
+                break;
+            if (day->addDays(days - 1) < m_windowStart || *day == lastFiled)
+                continue;
+            if (!excluded.isEmpty() && excluded.contains(momentOf(occurrence, m_localZone)))
+                continue;
+            lastFiled = *day;
+            fileDays(*day, days, text, false);
+            if (result.entries.size() >= m_limits.entriesPerFile)
+                break;
+        }
+        m_stepsLeft = std::max(0, m_stepsLeft - steps);
+    }
+
+    QTimeZone m_localZone;
+    IcalLimits m_limits;
+    QDate m_windowStart;
+    QDate m_windowEnd;
+    int m_stepsLeft;
+};
+
+void readCalendars(Reader &reader, icalcomponent *root)
+{
+    if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
+        reader.readCalendar(root);
+        return;
+    }
+    for (icalcomponent *c = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT); c;
+         c = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
+        reader.readCalendar(c);
+}
+
+// The text handed to libical's parser in pieces, as fgets would: up to the
+// next line end, at most size - 1 bytes.
+struct LineSource {
+    QByteArray text;
+    qsizetype position;
+};
+
+char *nextLine(char *out, size_t size, void *data)
+{
+    auto *source = static_cast<LineSource *>(data);
+    const qsizetype left = source->text.size() - source->position;
+    if (left <= 0 || size < 2)
+        return nullptr;
+    const char *from = source->text.constData() + source->position;
+    qsizetype length = std::min<qsizetype>(left, qsizetype(size) - 1);
+    if (const void *end = std::memchr(from, '\n', size_t(length)))
+        length = static_cast<const char *>(end) - from + 1;
+    std::memcpy(out, from, size_t(length));
+    out[length] = '\0';
+    source->position += length;
+    return out;
+}
+
+icaltimetype dateValue(QDate date)
+{
+    icaltimetype time = icaltime_null_date();
+    time.year = date.year();
+    time.month = date.month();
+    time.day = date.day();
+    return time;
+}
+
+// The first 29 February on or after the first day of the year.
+QDate leapDayFrom(int year)
+{
+    while (!QDate::isLeapYear(year))
+        ++year;
+    return QDate(year, 2, 29);
+}
+
+} // namespace
+
+IcalImport readIcal(const QByteArray &bytes, QDate today, const QTimeZone &localZone, const IcalLimits &limits)
+{
+    quietLibical();
+    Reader reader(today, localZone, limits);
+    LineSource source{utf8Text(bytes), 0};
+    if (source.text.trimmed().isEmpty())
+        return reader.result;
+
+    icalparser *parser = icalparser_new();
+    icalparser_set_gen_data(parser, &source);
+    // The calendars that ended; several come back under a root of their own.
+    const Component complete(icalparser_parse(parser, nextLine));
+    if (complete)
+        readCalendars(reader, complete.get());
+    // A file cut off inside a calendar leaves it open; closing it keeps the
+    // events that ended before the cut. The parser owns what it returns.
+    if (icalcomponent *open = icalparser_clean(parser))
+        readCalendars(reader, open);
+    icalparser_free(parser);
+    return reader.result;
+}
+
+IcalExport icalBytes(const QStringList &entries, QDate today, const QDateTime &now)
+{
+    quietLibical();
+    IcalExport result;
+    Component calendar(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Tavrin//Tavrin " TAVRIN_VERSION "//EN"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+
+    const QDateTime utc = now.toUTC();
+    icaltimetype stamp = icaltime_null_time();
+    stamp.year = utc.date().year();
+    stamp.month = utc.date().month();
+    stamp.day = utc.date().day();
+    stamp.hour = utc.time().hour();
+    stamp.minute = utc.time().minute();
+    stamp.second = utc.time().second();
+    stamp.zone = icaltimezone_get_utc_timezone();
+
+    icalrecurrencetype yearly;
+    icalrecurrencetype_clear(&yearly);
+    yearly.freq = ICAL_YEARLY_RECURRENCE;
+
+    // The same entry gets the same UID in every export; a second copy of an
+    // entry gets its own.
+    QHash<QString, int> seen;
+    for (const QString &entry : entries) {
+        const std::optional<Core::ParsedEntry> parsed = Core::parseEntry(entry);
+        if (!parsed || parsed->text.isEmpty()) {
+            ++result.skipped;
+            continue;
+        }
+        const bool everyYear = parsed->year == yearlyYear;
+        QDate day(everyYear ? today.year() : parsed->year, parsed->month, parsed->day);
+        if (everyYear && parsed->month == 2 && parsed->day == 29)
+            day = leapDayFrom(today.year());
+        if (!day.isValid()) {
+            ++result.skipped;
+            continue;
+        }
+        const int copy = seen[entry]++;
+        QByteArray uid = QCryptographicHash::hash((entry + u'\n' + QString::number(copy)).toUtf8(),
+                                                  QCryptographicHash::Sha1)
+                             .toHex();
+        uid += "@tavrin";
+
+        icalcomponent *event = icalcomponent_new_vevent();
+        icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
+        icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
+        icalcomponent_add_property(event, icalproperty_new_dtstart(dateValue(day)));
+        icalcomponent_add_property(event, icalproperty_new_dtend(dateValue(day.addDays(1))));
+        icalcomponent_add_property(event, icalproperty_new_summary(parsed->text.toUtf8().constData()));
+        if (everyYear)
+            icalcomponent_add_property(event, icalproperty_new_rrule(yearly));
+        icalcomponent_add_component(calendar.get(), event);
+        ++result.exported;
+    }
+    char *text = icalcomponent_as_ical_string_r(calendar.get());
+    result.bytes = QByteArray(text);
+    icalmemory_free_buffer(text);
+    return result;
+}
+
+QString icalImportMessage(const IcalImport &import, const QString &path)
+{
+    QString message = QStringLiteral("Successfully imported %1 events from the iCalendar file...").arg(import.imported);
+    QStringList reasons;
+    const auto reason = [&reasons](int count, const char *why) {
+        if (count > 0)
+            reasons.append(QString::number(count) + u' ' + QLatin1String(why));
+    };
+    reason(import.cancelled, "cancelled");
+    reason(import.withoutStart, "without a start date");
+    reason(import.withoutText, "without a summary");
+    reason(import.outOfRange, "outside the dates the calendar holds");
+    reason(import.overLimit, "beyond the number of events one file may bring");
+    if (!reasons.isEmpty())
+        message += QStringLiteral("\n\nSkipped %1 events: %2.").arg(import.skipped()).arg(reasons.join(u", "));
+    if (import.cutShort > 0)
+        message += QStringLiteral("\n\n%1 repeating events were cut short at the limit of their repeats.")
+                       .arg(import.cutShort);
+    if (import.leapDayYearly)
+        message += QStringLiteral("\n\nAn event every year on 29 February shows only in leap years.");
+    message += QStringLiteral("\n\n") + path;
+    return message;
+}
+
+} // namespace Tavrin::Exchange

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTimeZone>
+
+namespace Tavrin::Exchange {
+
+/// The file chooser's texts of the iCalendar buttons.
+inline constexpr char16_t icalImportTitle[] = u"Import Events from iCalendar File";
+inline constexpr char16_t icalExportTitle[] = u"Export Events as iCalendar File";
+inline constexpr char16_t icalFilter[] = u"iCalendar File (*.ics)|*.ics";
+
+/// One entry an import files into the data file: the day's key (its yearly
+/// key for an event every year) and the text.
+struct IcalEntry {
+    QString key;
+    QString text;
+
+    friend bool operator==(const IcalEntry &, const IcalEntry &) = default;
+};
+
+/// What an iCalendar file gave.
+struct IcalImport {
+    /// The entries, in the order of the events in the file.
+    QList<IcalEntry> entries;
+    /// Events that gave entries.
+    int imported = 0;
+    /// Events left out, by reason.
+    int cancelled = 0;
+    int withoutStart = 0;  ///< no DTSTART, or one that is not a date
+    int withoutText = 0;   ///< neither SUMMARY nor DESCRIPTION
+    int outOfRange = 0;    ///< no day the calendar can hold, or no occurrence in the window
+    int overLimit = 0;     ///< beyond what one file may bring in
+    /// Recurring events whose expansion was cut at its limit; their entries
+    /// up to it are kept.
+    int cutShort = 0;
+    /// A 29 February entry every year was made: it shows only in leap years.
+    bool leapDayYearly = false;
+
+    [[nodiscard]] int skipped() const { return cancelled + withoutStart + withoutText + outOfRange + overLimit; }
+};
+
+/// Limits that keep an import bounded whatever the file holds.
+struct IcalLimits {
+    /// Steps of one event's recurrence (an hourly event over the window fits).
+    int stepsPerEvent = 60000;
+    /// Steps of all recurrences of one file.
+    int stepsPerFile = 200000;
+    /// Steps each event still gets once those of the file are spent.
+    int stepsOnceSpent = 10;
+    /// Entries one file may bring in.
+    int entriesPerFile = 200000;
+    /// Days one all-day event is filed on.
+    int daysPerEvent = 31;
+};
+
+/// Reads every VEVENT of every VCALENDAR in the bytes. The day of an event is
+/// its start's date as written in its own time zone; a UTC start is taken to
+/// localZone first. A yearly rule without end on the start's own day becomes
+/// an entry every year; other rules are expanded from one year before today
+/// to five years after it, EXDATE left out. A multi-day all-day event is
+/// filed on each of its days. The text is SUMMARY, " - " and the first line
+/// of DESCRIPTION, with a double quote turned into an apostrophe.
+[[nodiscard]] IcalImport readIcal(const QByteArray &bytes, QDate today,
+                                  const QTimeZone &localZone = QTimeZone::systemTimeZone(),
+                                  const IcalLimits &limits = {});
+
+/// What an export wrote.
+struct IcalExport {
+    QByteArray bytes;
+    int exported = 0;
+    /// Entries that name no real day (31 April) or cannot be read.
+    int skipped = 0;
+};
+
+/// One all-day VEVENT per entry of the data file: DTSTART as a date and DTEND
+/// the next day, SUMMARY the text, an entry every year as a yearly rule from
+/// its occurrence in today's year (29 February: the next leap year), a UID
+/// that stays the same for the same entry, DTSTAMP now.
+[[nodiscard]] IcalExport icalBytes(const QStringList &entries, QDate today,
+                                   const QDateTime &now = QDateTime::currentDateTimeUtc());
+
+/// The closing message of an import from path.
+[[nodiscard]] QString icalImportMessage(const IcalImport &import, const QString &path);
+
+} // namespace Tavrin::Exchange
