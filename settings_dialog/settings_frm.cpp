@@ -57,6 +57,16 @@ Qt::CheckState checkOf(qint16 flag)
     return flag == 1 ? Qt::Checked : Qt::Unchecked;
 }
 
+// Selects none of a group's options (Qt keeps one once one was chosen).
+void clearOptions(std::initializer_list<QRadioButton *> options)
+{
+    for (QRadioButton *option : options) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+
 qint16 valueOf(const QCheckBox *box)
 {
     return box->isChecked() ? 1 : 0;
@@ -141,8 +151,11 @@ void SettingsFrm::Form_Load()
     Position_Frames();
     // A tab that is not one of the eight opens the first.
     selectTab(state.Settings_Tab >= 1 && state.Settings_Tab <= tabCount ? state.Settings_Tab : 1);
-    if (state.Tooltips >= 0 && state.Tooltips < int(tooltipsTab->Tips_Opt.size()))
-        tooltipsTab->Tips_Opt[state.Tooltips]->setChecked(true);
+    std::array<QRadioButton *, 3> &tips = tooltipsTab->Tips_Opt;
+    if (state.Tooltips >= 0 && state.Tooltips < int(tips.size()))
+        tips[state.Tooltips]->setChecked(true);
+    else
+        clearOptions({tips[0], tips[1], tips[2]});
     generalTab->Alert_Chk->setCheckState(checkOf(state.Show_Alerts));
     generalTab->Auto_Compact_Chk->setCheckState(checkOf(state.Auto_Compact));
     generalTab->Allow_Dragging_Chk->setCheckState(checkOf(state.Allow_Dragging));
@@ -168,6 +181,8 @@ void SettingsFrm::Load_Settings()
         style.Style1_Opt->setChecked(true);
     else if (state.Style == 0)
         style.Style2_Opt->setChecked(true);
+    else
+        clearOptions({style.Style1_Opt, style.Style2_Opt});
     if (state.Alignment != manualPosition) {
         style.Pos_Set_Opt->setChecked(true);
         style.Setup_Set_Position(state.Alignment);
@@ -435,6 +450,12 @@ void SettingsFrm::reject()
 
 void SettingsFrm::closeEvent(QCloseEvent *event)
 {
+    // The twelve-month preview puts the desktop back when it ends; until
+    // then the dialog stays.
+    if (wallpaperTab->previewRunning()) {
+        event->ignore();
+        return;
+    }
     // QDialog's own handling would call reject() again.
     Form_Unload();
     event->accept();
