@@ -114,11 +114,11 @@ void TstTooltipsTab::examplePress_data()
     QTest::addColumn<bool>("balloon");
     for (bool box : {false, true}) {
         const char *label = box ? "box" : "text";
-        QTest::addRow("%s: balloon, long press", label) << 2 << box << int(Qt::LeftButton) << 700 << true;
+        QTest::addRow("%s: balloon, long press", label) << 2 << box << int(Qt::LeftButton) << 450 << true;
         QTest::addRow("%s: balloon, short press", label) << 2 << box << int(Qt::LeftButton) << 20 << false;
-        QTest::addRow("%s: balloon, right button", label) << 2 << box << int(Qt::RightButton) << 700 << false;
-        QTest::addRow("%s: standard, long press", label) << 1 << box << int(Qt::LeftButton) << 700 << false;
-        QTest::addRow("%s: none, long press", label) << 0 << box << int(Qt::LeftButton) << 700 << false;
+        QTest::addRow("%s: balloon, right button", label) << 2 << box << int(Qt::RightButton) << 450 << false;
+        QTest::addRow("%s: standard, long press", label) << 1 << box << int(Qt::LeftButton) << 450 << false;
+        QTest::addRow("%s: none, long press", label) << 0 << box << int(Qt::LeftButton) << 450 << false;
     }
 }
 
