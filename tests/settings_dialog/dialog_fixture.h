@@ -16,6 +16,9 @@
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
 #include "support/qt_services.h"
+#include "support_lib/fake_clock.h"
+#include "support_lib/memory_settings_store.h"
+#include "support_lib/scripted_prompter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -52,7 +55,7 @@ public:
     QStringList writes;
 
 private:
-    Core::MemorySettingsStore m_values;
+    MemorySettingsStore m_values;
 };
 
 struct DialogFixture {
@@ -75,8 +78,8 @@ struct DialogFixture {
 
     QTemporaryDir folder;
     RecordingStore settings;
-    Core::ScriptedPrompter prompter;
-    Core::FakeClock clock{startTime()};
+    ScriptedPrompter prompter;
+    FakeClock clock{startTime()};
     Support::HeadlessDesktopShell desktop;
     Support::HeadlessWallpaperService wallpaper;
     Support::HeadlessLogonStartService logonStart;
