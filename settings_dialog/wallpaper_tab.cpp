@@ -29,8 +29,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QStyle>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -268,13 +266,7 @@ void WallpaperTab::Preview_Sli_MouseDown() { Old_Preview_Month = qint16(Preview_
 
 void WallpaperTab::Preview_Sli_Scroll()
 {
-    const QString name = m_app.locale.monthName(Preview_Sli->sliderPosition());
-    Preview_Sli->setToolTip(name);
-    if (Preview_Sli->isVisible()) {
-        const int along = QStyle::sliderPositionFromValue(Preview_Sli->minimum(), Preview_Sli->maximum(),
-                                                          Preview_Sli->sliderPosition(), Preview_Sli->width());
-        QToolTip::showText(Preview_Sli->mapToGlobal(QPoint(along, Preview_Sli->height())), name, Preview_Sli);
-    }
+    setSliderTip(Preview_Sli, m_app.locale.monthName(Preview_Sli->sliderPosition()));
 }
 
 void WallpaperTab::Preview_Sli_Change()
