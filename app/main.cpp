@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "no_display.h"
+
 #include "core/calendar_locale.h"
 #include "core/clock.h"
 #include "main_window/app_icon.h"
 #include "main_window/main_frm.h"
+#include "settings_dialog/settings_frm.h"
 #include "support/app.h"
+#include "support/first_frame.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
@@ -12,7 +16,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -32,7 +37,9 @@ int main(int argc, char **argv)
     using namespace Tavrin;
 
     preferXWayland();
+    std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(argc, argv);
+    opening.reset();
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(QStringLiteral("tavrin"));
     QApplication::setWindowIcon(MainWindow::tavrinIcon());
@@ -64,6 +71,8 @@ int main(int argc, char **argv)
     app.wallpaper = wallpaper.get();
     app.logonStart = logonStart.get();
 
+    app.showSettingsDialog = [&app] { SettingsDialog::showSettingsDialog(app); };
+
     Support::SingleInstance instance;
     MainWindow::Main_Frm mainFrm(app);
     if (!mainFrm.Form_Load(instance))
@@ -73,6 +82,6 @@ int main(int argc, char **argv)
     mainFrm.show();
     // The first run draws the Default theme pack; that waits until the
     // calendar is on the screen.
-    QTimer::singleShot(0, &mainFrm, [&app] { Themes::ensureDefaultPack(app.programFolder); });
+    Support::afterFirstFrame(&mainFrm, [&app] { Themes::ensureDefaultPack(app.programFolder); });
     return application.exec();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/event_merge.h"
 
+#include "core/data_file_lock.h"
 #include "core/dates.h"
 #include "core/event_file.h"
 #include "exchange/file_copy.h"
@@ -31,6 +32,7 @@ bool Restore_Backup(const QString &programFolder, const Backup &backup)
     const QString backupPath = backupFilePath(programFolder);
     if (!QFile::exists(backupPath))
         return true;
+    const Core::DataFileLock lock(Core::dataFilePath(programFolder));
     if (!copyFileAtomically(backupPath, Core::dataFilePath(programFolder)))
         return false;
     QFile::remove(backupPath);
@@ -73,6 +75,9 @@ MergeResult Merge_Imported_Events(const QString &programFolder, const QList<Impo
             return MergeResult::BadEvent;
     }
     const QString dataPath = Core::dataFilePath(programFolder);
+    const Core::DataFileLock lock(dataPath);
+    if (!lock.isLocked())
+        return MergeResult::LoadFailed;
     Core::EventStore store;
     if (store.Load_File(dataPath) != Core::DataFileError::None)
         return MergeResult::LoadFailed;

@@ -55,7 +55,7 @@ bool Restore_Backup(const QString &programFolder, const Backup &backup);
 enum class MergeResult {
     Merged,      ///< calendar.dat was written once with every event merged
     Unchanged,   ///< every event was already there; nothing was written
-    LoadFailed,  ///< calendar.dat could not be read whole; nothing was written
+    LoadFailed,  ///< calendar.dat could not be read whole (or locked); nothing was written
     BadEvent,    ///< an event with a date the data file cannot hold; nothing was written
     WriteFailed, ///< the write failed; the old file is whole
 };
@@ -64,7 +64,7 @@ enum class MergeResult {
 /// (its first one, one-off or yearly) is added to it after " + ", unless the
 /// entry already holds that text; an event on a day without one is appended
 /// as day key "=" text. All events are merged in memory and the file is
-/// written once at the end.
+/// written once at the end, under the data file's lock.
 [[nodiscard]] MergeResult Merge_Imported_Events(const QString &programFolder, const QList<ImportedEvent> &events);
 
 } // namespace Tavrin::Exchange
