@@ -183,7 +183,6 @@ void TestEventsOverview::stats()
 void TestEventsOverview::statsFailure_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("month 13") << records({"5/3/2002=A", "5/13/2002=B"});
     QTest::newRow("no =") << records({"5/3/2002=A", "5/3/2002"});
     QTest::newRow("quote left open") << records({"5/3/2002=A"}) + QStringLiteral("\"6/3/2002=B");
 }

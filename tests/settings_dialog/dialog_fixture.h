@@ -5,6 +5,9 @@
 // and the settings dialog opened from it.
 #pragma once
 
+#include "support_lib/fake_clock.h"
+#include "support_lib/memory_settings_store.h"
+#include "support_lib/scripted_prompter.h"
 #include "core/calendar_locale.h"
 #include "core/clock.h"
 #include "core/prompter.h"
@@ -52,7 +55,7 @@ public:
     QStringList writes;
 
 private:
-    Core::MemorySettingsStore m_values;
+    Testing::MemorySettingsStore m_values;
 };
 
 struct DialogFixture {
@@ -75,8 +78,8 @@ struct DialogFixture {
 
     QTemporaryDir folder;
     RecordingStore settings;
-    Core::ScriptedPrompter prompter;
-    Core::FakeClock clock{startTime()};
+    Testing::ScriptedPrompter prompter;
+    Testing::FakeClock clock{startTime()};
     Support::HeadlessDesktopShell desktop;
     Support::HeadlessWallpaperService wallpaper;
     Support::HeadlessLogonStartService logonStart;
