@@ -3,9 +3,7 @@
 
 #include "core/text_files.h"
 #include "core/placement.h"
-#include "main_window/box_layout.h"
 #include "main_window/main_frm.h"
-#include "main_window/window_shape.h"
 #include "settings_dialog/end_request_watch.h"
 #include "settings_dialog/monitor_preview.h"
 #include "settings_dialog/set_positions.h"
@@ -59,14 +57,13 @@ QString displayModeName(qint16 mode)
 
 // The calendar takes the box style and the position in force, as the main
 // window does after a change of theme.
-void placeCalendar(Support::App &app, MainWindow::Main_Frm *main)
+void placeCalendar(const Support::App &app, MainWindow::Main_Frm *main)
 {
     if (!main)
         return;
-    MainWindow::Which_Style(main->labels(), app.state.effectiveStyle());
-    MainWindow::TransparentForm(main, app.desktop);
-    MainWindow::Position_Form(main->labels(), MainWindow::GetDesktopRect(app.desktop, true),
-                              app.state.effectivePosition(), app.state);
+    main->Which_Style(app.state.effectiveStyle());
+    main->TransparentForm();
+    main->Position_Form(app.state.effectivePosition());
 }
 
 } // namespace
@@ -329,7 +326,7 @@ void WallpaperTab::Preview_Btn_Click()
     Core::AppState &state = m_app.state;
     QPointer<WallpaperTab> self(this);
     QPointer<QWidget> dialog(m_frame->window());
-    QPointer<MainWindow::Main_Frm> main = qobject_cast<MainWindow::Main_Frm *>(m_app.mainFrm.data());
+    QPointer<MainWindow::Main_Frm> main = m_app.mainFrm;
     const QString pack = Packs_Cbo->currentText();
     // Ending the program while the preview runs still puts everything back.
     EndRequestWatch endRequest;
