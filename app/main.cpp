@@ -4,6 +4,7 @@
 #include "main_window/app_icon.h"
 #include "main_window/main_frm.h"
 #include "support/app.h"
+#include "support/open_save_dialog.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
@@ -63,6 +64,8 @@ int main(int argc, char **argv)
                      Support::resolveProgramFolder(application.arguments()));
     app.wallpaper = wallpaper.get();
     app.logonStart = logonStart.get();
+    Support::QtFileChooser fileChooser;
+    app.fileChooser = &fileChooser;
 
     Support::SingleInstance instance;
     MainWindow::Main_Frm mainFrm(app);
