@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "no_display.h"
+
 #include "core/calendar_locale.h"
 #include "core/clock.h"
 #include "main_window/app_icon.h"
 #include "main_window/main_frm.h"
+#include "settings_dialog/settings_frm.h"
 #include "support/app.h"
+#include "support/first_frame.h"
 #include "support/open_save_dialog.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/logon_start.h"
@@ -13,7 +17,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -33,7 +38,9 @@ int main(int argc, char **argv)
     using namespace Tavrin;
 
     preferXWayland();
+    std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(argc, argv);
+    opening.reset();
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(QStringLiteral("tavrin"));
     QApplication::setWindowIcon(MainWindow::tavrinIcon());
@@ -67,6 +74,8 @@ int main(int argc, char **argv)
     Support::QtFileChooser fileChooser;
     app.fileChooser = &fileChooser;
 
+    app.showSettingsDialog = [&app] { SettingsDialog::showSettingsDialog(app); };
+
     Support::SingleInstance instance;
     MainWindow::Main_Frm mainFrm(app);
     if (!mainFrm.Form_Load(instance))
@@ -76,6 +85,6 @@ int main(int argc, char **argv)
     mainFrm.show();
     // The first run draws the Default theme pack; that waits until the
     // calendar is on the screen.
-    QTimer::singleShot(0, &mainFrm, [&app] { Themes::ensureDefaultPack(app.programFolder); });
+    Support::afterFirstFrame(&mainFrm, [&app] { Themes::ensureDefaultPack(app.programFolder); });
     return application.exec();
 }

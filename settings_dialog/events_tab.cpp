@@ -4,6 +4,7 @@
 #include "core/data_file_lock.h"
 #include "core/dates.h"
 #include "core/event_file.h"
+#include "main_window/main_frm.h"
 #include "settings_dialog/tab_controls.h"
 #include "support/app.h"
 
@@ -214,8 +215,8 @@ void EventsTab::Events_Lst_DblClick(int row)
         }
     }
     m_lines->removeRows(row, 1);
-    if (!m_app.state.Is_Compact && m_app.redrawShownMonth)
-        m_app.redrawShownMonth();
+    if (m_app.mainFrm)
+        m_app.mainFrm->eventsChanged();
 }
 
 } // namespace Tavrin::SettingsDialog

@@ -9,6 +9,7 @@
 #include "exchange/event_merge.h"
 #include "exchange/file_copy.h"
 #include "exchange/text_listing.h"
+#include "main_window/main_frm.h"
 #include "settings_dialog/events_tab.h"
 #include "settings_dialog/tab_controls.h"
 #include "support/app.h"
@@ -164,8 +165,8 @@ void ImportExportTab::warn(const QString &text)
 
 void ImportExportTab::eventsChanged()
 {
-    if (m_app.redrawShownMonth)
-        m_app.redrawShownMonth();
+    if (m_app.mainFrm)
+        m_app.mainFrm->eventsChanged();
 }
 
 bool ImportExportTab::chooseSaveFile(const QString &dialogTitle, const QString &filter, const QString &extension)
@@ -331,10 +332,8 @@ void ImportExportTab::Import_Config()
         const BusyPointer busy;
         const std::optional<QString> text = Core::readTextFile(dialog().FileName);
         loaded = text && Exchange::Import_Config(*text, m_app.state, m_app.settings, &Themes::isPackName);
-        if (loaded && configApplied)
-            configApplied();
-        else if (loaded)
-            eventsChanged();
+        if (loaded && m_app.mainFrm)
+            m_app.mainFrm->applySettings();
     }
     if (!loaded) {
         warn(QStringLiteral("Error when importing configuration from file."));

@@ -52,9 +52,8 @@ public:
     /// The 24 values of the configuration file from the dialog's controls,
     /// in the file's order; the settings in force while none is set.
     std::function<QStringList()> configValues;
-    /// After a configuration import: re-applies the settings on the main
-    /// window, then closes the dialog.
-    std::function<void()> configApplied;
+    /// Closes the settings dialog after a configuration import; the tab's
+    /// window is closed while none is set.
     std::function<void()> closeDialog;
 
     void Import_Btn_Click(int index);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings.h"
 #include "exchange/config_file.h"
+#include "support_lib/memory_settings_store.h"
 
 #include <QTest>
 
@@ -33,7 +34,7 @@ private slots:
 void TestConfigFile::exportLines()
 {
     Core::AppState state;
-    Core::MemorySettingsStore empty;
+    Testing::MemorySettingsStore empty;
     Core::Load_Settings(state, empty);
     state.Bar_Time = true;
     state.Manual_PosX = -120;
@@ -82,7 +83,7 @@ void TestConfigFile::loadLine()
     QFETCH(QString, key);
     QFETCH(QString, stored);
     Core::AppState state;
-    Core::MemorySettingsStore store;
+    Testing::MemorySettingsStore store;
     Core::Load_Settings(state, store);
     const Core::AppState before = state;
     QCOMPARE(Load_Config_Line(line, state, store, onePackFolder), result);
@@ -121,7 +122,7 @@ void TestConfigFile::importKeepsLinesBeforeAFailure()
     QFETCH(qint16, style);
     QFETCH(qint16, tooltips);
     Core::AppState state;
-    Core::MemorySettingsStore store;
+    Testing::MemorySettingsStore store;
     Core::Load_Settings(state, store);
     QCOMPARE(Import_Config(file, state, store, onePackFolder), ok);
     QCOMPARE(state.Style, style);
@@ -131,7 +132,7 @@ void TestConfigFile::importKeepsLinesBeforeAFailure()
 void TestConfigFile::roundTrip()
 {
     Core::AppState state;
-    Core::MemorySettingsStore store;
+    Testing::MemorySettingsStore store;
     store.write("Settings", "Style", "0");
     store.write("Settings", "Bar Time", "True");
     store.write("Settings", "Use Other Display Mode", "True");
@@ -141,7 +142,7 @@ void TestConfigFile::roundTrip()
     Core::Load_Settings(state, store);
 
     Core::AppState imported;
-    Core::MemorySettingsStore importedStore;
+    Testing::MemorySettingsStore importedStore;
     Core::Load_Settings(imported, importedStore);
     QVERIFY(Import_Config(QString::fromUtf8(configFileBytes(configValues(state))), imported, importedStore,
                           onePackFolder));

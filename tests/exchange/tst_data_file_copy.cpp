@@ -102,7 +102,7 @@ void TestDataFileCopy::import_data()
     QTest::newRow("empty") << QByteArray() << CopyResult::Copied;
     QTest::newRow("an entry without =") << QByteArray("\"1/1/2003=New\"\r\n\"hello\"\r\n")
                                         << CopyResult::NotADataFile;
-    QTest::newRow("month 13") << QByteArray("\"1/13/2003=New\"\r\n") << CopyResult::NotADataFile;
+    QTest::newRow("month 13, a date on no box") << QByteArray("\"1/13/2003=New\"\r\n") << CopyResult::Copied;
     QTest::newRow("quote left open") << QByteArray("\"1/1/2003=New\r\n") << CopyResult::NotADataFile;
     QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10) << CopyResult::NotADataFile;
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/clock.h"
-#include "core/prompter.h"
-#include "core/settings_store.h"
 #include "support/app.h"
 #include "support/open_save_dialog.h"
 #include "support/platform/desktop_shell.h"
-#include "tests/scripted_file_chooser.h"
+#include "support_lib/fake_clock.h"
+#include "support_lib/memory_settings_store.h"
+#include "support_lib/scripted_file_chooser.h"
+#include "support_lib/scripted_prompter.h"
 
 #include <QTest>
 
@@ -31,11 +31,11 @@ private slots:
     void parseSinglePath();
 
 private:
-    Core::MemorySettingsStore m_settings;
-    Core::ScriptedPrompter m_prompter;
-    Core::FakeClock m_clock;
+    Testing::MemorySettingsStore m_settings;
+    Testing::ScriptedPrompter m_prompter;
+    Testing::FakeClock m_clock;
     Support::HeadlessDesktopShell m_desktop;
-    Tests::ScriptedFileChooser m_chooser;
+    Testing::ScriptedFileChooser m_chooser;
     Support::App m_app;
 };
 

@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-namespace Tavrin::Tests {
+namespace Tavrin::Testing {
 
 /// A file chooser that records every request and answers from a queue: a
 /// path (full), several paths, or a cancel. An empty queue cancels.
@@ -41,4 +41,4 @@ private:
     std::deque<std::optional<Support::ChosenFiles>> m_answers;
 };
 
-} // namespace Tavrin::Tests
+} // namespace Tavrin::Testing
