@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange/file_copy.h"
+
+#include "core/text_files.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace Tavrin::Exchange {
+
+std::optional<QByteArray> readFileBytes(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool copyFileAtomically(const QString &from, const QString &to)
+{
+    const std::optional<QByteArray> bytes = readFileBytes(from);
+    if (!bytes)
+        return false;
+    if (readFileBytes(to) == bytes)
+        return true;
+    return Core::writeFileAtomically(to, *bytes);
+}
+
+} // namespace Tavrin::Exchange

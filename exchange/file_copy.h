@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace Tavrin::Exchange {
+
+/// The whole content of a file, or nothing when it is missing, a folder or
+/// cannot be read.
+[[nodiscard]] std::optional<QByteArray> readFileBytes(const QString &path);
+
+/// Copies a file byte for byte through the atomic write: the target is either
+/// the old file or the whole copy, never part of it. A target that already
+/// holds the same bytes is left untouched. False when the source cannot be
+/// read or the target cannot be written.
+[[nodiscard]] bool copyFileAtomically(const QString &from, const QString &to);
+
+} // namespace Tavrin::Exchange
