@@ -2,6 +2,8 @@
 #include "core/data_file_lock.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 
 #include <sys/stat.h>
 
@@ -12,12 +14,48 @@ QString dataFileLockPath(const QString &dataPath)
     return dataPath + QStringLiteral(".lock");
 }
 
-DataFileLock::DataFileLock(const QString &dataPath, int waitMs) : m_lock(dataFileLockPath(dataPath))
+namespace {
+
+// Per data file, the stamp after this process's last change. Every writer
+// takes the lock, wherever it lives (the calendar, an import, the dialog), so
+// the lock is where the record is kept rather than in each of them.
+struct OwnStamps {
+    QMutex mutex;
+    QHash<QString, FileStamp> stamps;
+};
+
+OwnStamps &ownStamps()
+{
+    static OwnStamps stamps;
+    return stamps;
+}
+
+} // namespace
+
+DataFileLock::DataFileLock(const QString &dataPath, int waitMs)
+    : m_dataPath(dataPath), m_lock(dataFileLockPath(dataPath))
 {
     // A read-change-write lasts milliseconds; a lock this old belongs to a
     // holder that hung, and waiting on it would lose the user's change.
     m_lock.setStaleLockTime(30000);
     m_lock.tryLock(waitMs);
+}
+
+DataFileLock::~DataFileLock()
+{
+    if (!m_lock.isLocked())
+        return;
+    const FileStamp stamp = fileStamp(m_dataPath);
+    OwnStamps &own = ownStamps();
+    const QMutexLocker locker(&own.mutex);
+    own.stamps.insert(m_dataPath, stamp);
+}
+
+FileStamp lastOwnStamp(const QString &dataPath)
+{
+    OwnStamps &own = ownStamps();
+    const QMutexLocker locker(&own.mutex);
+    return own.stamps.value(dataPath);
 }
 
 FileStamp fileStamp(const QString &path)

@@ -20,12 +20,15 @@ class DataFileLock {
 public:
     /// Waits up to waitMs for another holder to finish.
     explicit DataFileLock(const QString &dataPath, int waitMs = 5000);
+    /// Notes the file as this process leaves it (lastOwnStamp), then unlocks.
+    ~DataFileLock();
     DataFileLock(const DataFileLock &) = delete;
     DataFileLock &operator=(const DataFileLock &) = delete;
 
     [[nodiscard]] bool isLocked() const { return m_lock.isLocked(); }
 
 private:
+    QString m_dataPath;
     QLockFile m_lock;
 };
 
@@ -44,5 +47,11 @@ struct FileStamp {
 };
 
 [[nodiscard]] FileStamp fileStamp(const QString &path);
+
+/// The stamp the data file had when this process last released its lock on
+/// it: a watcher that finds the file so knows the change is its own. Taken
+/// while the lock is still held, so a change by another process after it
+/// shows as a different stamp.
+[[nodiscard]] FileStamp lastOwnStamp(const QString &dataPath);
 
 } // namespace Tavrin::Core

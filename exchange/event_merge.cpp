@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/event_merge.h"
 
+#include "core/data_file_lock.h"
 #include "core/dates.h"
 #include "core/event_file.h"
 #include "exchange/file_copy.h"
@@ -73,6 +74,11 @@ MergeResult Merge_Imported_Events(const QString &programFolder, const QList<Impo
             return MergeResult::BadEvent;
     }
     const QString dataPath = Core::dataFilePath(programFolder);
+    const Core::DataFileLock lock(dataPath);
+    // Another holder that does not let go, or a folder where not even the
+    // lock can be written: the change cannot be made.
+    if (!lock.isLocked())
+        return MergeResult::WriteFailed;
     Core::EventStore store;
     if (store.Load_File(dataPath) != Core::DataFileError::None)
         return MergeResult::LoadFailed;
@@ -96,8 +102,9 @@ MergeResult Merge_Imported_Events(const QString &programFolder, const QList<Impo
         const QString text = importedText(event.text);
         if (text.isEmpty())
             continue;
-        const QString key = Core::DateKey(event.date);
-        const qsizetype own = firstOfKey.value(key, -1);
+        const QString dayKey = Core::DateKey(event.date);
+        const QString key = event.yearly ? Core::yearlyKey(dayKey) : dayKey;
+        const qsizetype own = event.yearly ? -1 : firstOfKey.value(key, -1);
         const qsizetype yearly = firstOfKey.value(Core::yearlyKey(key), -1);
         const qsizetype found = own < 0 ? yearly : yearly < 0 ? own : std::min(own, yearly);
         if (found < 0) {
