@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line.h"
 #include "core/calendar_locale.h"
 #include "core/clock.h"
 #include "main_window/app_icon.h"
@@ -30,6 +31,10 @@ void preferXWayland()
 int main(int argc, char **argv)
 {
     using namespace Tavrin;
+
+    // A subcommand runs without a display and before any window exists.
+    if (CommandLine::wanted(argc, argv))
+        return CommandLine::run(argc, argv);
 
     preferXWayland();
     QApplication application(argc, argv);
