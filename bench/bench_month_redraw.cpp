@@ -8,7 +8,7 @@
 #include "core/clock.h"
 #include "core/event_file.h"
 #include "core/prompter.h"
-#include "core/settings_store.h"
+#include "core/settings.h"
 #include "core/text_files.h"
 #include "main_window/main_frm.h"
 #include "support/app.h"
@@ -62,7 +62,7 @@ struct Calendar {
                                                        Core::dataFileBytes(generatedEntries()));
         Q_ASSERT(written);
         Q_UNUSED(written)
-        settings.setValue(QStringLiteral("Settings"), QStringLiteral("Style"), style);
+        Core::storeSettingText(settings, Core::Keys::Style, style);
         frm = std::make_unique<MainWindow::Main_Frm>(app);
         loaded = frm->Form_Load(instance);
     }

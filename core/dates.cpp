@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/dates.h"
 
+#include "core/settings.h"
+
 namespace Tavrin::Core {
 
 namespace {
@@ -175,7 +177,7 @@ QString Get_Bar_Text(AppState &state, SettingsStore &store, const QDateTime &now
     if (bar.repairDatePattern) {
         // Only the stored key is mended; the field keeps the unknown pattern,
         // so the key is written again on every call until the setting changes.
-        store.write(QStringLiteral("Settings"), QStringLiteral("Bar Date Format"), QString::fromUtf16(fallbackDatePattern));
+        storeSettingText(store, Keys::Bar_Date_Format, QString::fromUtf16(fallbackDatePattern));
     }
     return bar.text;
 }

@@ -20,44 +20,42 @@ const std::vector<KeyField> &keyFields()
     const QString settingsSection = QStringLiteral("Settings");
     const QString coloursSection = QStringLiteral("Colours");
     static const std::vector<KeyField> table = {
-        {{settingsSection, QStringLiteral("Style"), QStringLiteral("1")}, &AppState::Style},
-        {{settingsSection, QStringLiteral("Alignment"), QStringLiteral("0")}, &AppState::Alignment},
-        {{coloursSection, QStringLiteral("Today"), QStringLiteral("16761024")}, &AppState::Today_Colour},
-        {{coloursSection, QStringLiteral("Normal"), QStringLiteral("16777215")}, &AppState::Normal_Colour},
-        {{coloursSection, QStringLiteral("Fore"), QStringLiteral("16777215")}, &AppState::Fore_Colour},
-        {{coloursSection, QStringLiteral("Num"), QStringLiteral("-2147483630")}, &AppState::Num_Colour},
-        {{coloursSection, QStringLiteral("Text"), QStringLiteral("-2147483630")}, &AppState::Text_Colour},
-        {{coloursSection, QStringLiteral("Back"), QStringLiteral("8390687")}, &AppState::Back_Colour},
-        {{coloursSection, QStringLiteral("Menu Colour Source"), QStringLiteral("1")}, &AppState::Menu_Colour_Source},
-        {{settingsSection, QStringLiteral("Pack Name"), QStringLiteral("Default")}, &AppState::Pack_Name},
-        {{settingsSection, QStringLiteral("Use Themes"), QStringLiteral("0")}, &AppState::Use_Themes},
-        {{settingsSection, QStringLiteral("Use Theme Pos"), QStringLiteral("1")}, &AppState::Use_Theme_Pos},
-        {{settingsSection, QStringLiteral("Use Theme Style"), QStringLiteral("1")}, &AppState::Use_Theme_Style},
-        {{settingsSection, QStringLiteral("Show Alerts"), QStringLiteral("1")}, &AppState::Show_Alerts},
-        {{settingsSection, QStringLiteral("Allow Dragging"), QStringLiteral("1")}, &AppState::Allow_Dragging},
-        {{settingsSection, QStringLiteral("Bar Time"), QStringLiteral("False")}, &AppState::Bar_Time},
-        {{settingsSection, QStringLiteral("Bar Time Format"), QStringLiteral("H:mm")}, &AppState::Bar_Time_Format},
-        {{settingsSection, QStringLiteral("Bar Date Format"), QStringLiteral("d Month - yyyy")}, &AppState::Bar_Date_Format},
+        {{Keys::Style, settingsSection, QStringLiteral("Style"), QStringLiteral("1")}, &AppState::Style},
+        {{Keys::Alignment, settingsSection, QStringLiteral("Alignment"), QStringLiteral("0")}, &AppState::Alignment},
+        {{Keys::Today_Colour, coloursSection, QStringLiteral("Today"), QStringLiteral("16761024")}, &AppState::Today_Colour},
+        {{Keys::Normal_Colour, coloursSection, QStringLiteral("Normal"), QStringLiteral("16777215")}, &AppState::Normal_Colour},
+        {{Keys::Fore_Colour, coloursSection, QStringLiteral("Fore"), QStringLiteral("16777215")}, &AppState::Fore_Colour},
+        {{Keys::Num_Colour, coloursSection, QStringLiteral("Num"), QStringLiteral("-2147483630")}, &AppState::Num_Colour},
+        {{Keys::Text_Colour, coloursSection, QStringLiteral("Text"), QStringLiteral("-2147483630")}, &AppState::Text_Colour},
+        {{Keys::Back_Colour, coloursSection, QStringLiteral("Back"), QStringLiteral("8390687")}, &AppState::Back_Colour},
+        {{Keys::Menu_Colour_Source, coloursSection, QStringLiteral("Menu Colour Source"), QStringLiteral("1")}, &AppState::Menu_Colour_Source},
+        {{Keys::Pack_Name, settingsSection, QStringLiteral("Pack Name"), QStringLiteral("Default")}, &AppState::Pack_Name},
+        {{Keys::Use_Themes, settingsSection, QStringLiteral("Use Themes"), QStringLiteral("0")}, &AppState::Use_Themes},
+        {{Keys::Use_Theme_Pos, settingsSection, QStringLiteral("Use Theme Pos"), QStringLiteral("1")}, &AppState::Use_Theme_Pos},
+        {{Keys::Use_Theme_Style, settingsSection, QStringLiteral("Use Theme Style"), QStringLiteral("1")}, &AppState::Use_Theme_Style},
+        {{Keys::Show_Alerts, settingsSection, QStringLiteral("Show Alerts"), QStringLiteral("1")}, &AppState::Show_Alerts},
+        {{Keys::Allow_Dragging, settingsSection, QStringLiteral("Allow Dragging"), QStringLiteral("1")}, &AppState::Allow_Dragging},
+        {{Keys::Bar_Time, settingsSection, QStringLiteral("Bar Time"), QStringLiteral("False")}, &AppState::Bar_Time},
+        {{Keys::Bar_Time_Format, settingsSection, QStringLiteral("Bar Time Format"), QStringLiteral("H:mm")}, &AppState::Bar_Time_Format},
+        {{Keys::Bar_Date_Format, settingsSection, QStringLiteral("Bar Date Format"), QStringLiteral("d Month - yyyy")}, &AppState::Bar_Date_Format},
         // The manual position is kept in 32 bits so that positions beyond
         // 32767 twips (about 2184 pixels) survive a restart.
-        {{settingsSection, QStringLiteral("Manual_PosX"), QStringLiteral("0")}, &AppState::Manual_PosX},
-        {{settingsSection, QStringLiteral("Manual_PosY"), QStringLiteral("0")}, &AppState::Manual_PosY},
-        {{settingsSection, QStringLiteral("Use Other Display Mode"), QStringLiteral("False")}, &AppState::Use_Other_Display_Mode},
-        {{settingsSection, QStringLiteral("Other Display Mode"), QStringLiteral("0")}, &AppState::Other_Display_Mode},
-        {{settingsSection, QStringLiteral("Auto Compact"), QStringLiteral("0")}, &AppState::Auto_Compact},
-        {{settingsSection, QStringLiteral("Tooltips"), QStringLiteral("1")}, &AppState::Tooltips},
-        {{settingsSection, QStringLiteral("Settings Tab"), QStringLiteral("4")}, &AppState::Settings_Tab},
+        {{Keys::Manual_PosX, settingsSection, QStringLiteral("Manual_PosX"), QStringLiteral("0")}, &AppState::Manual_PosX},
+        {{Keys::Manual_PosY, settingsSection, QStringLiteral("Manual_PosY"), QStringLiteral("0")}, &AppState::Manual_PosY},
+        {{Keys::Use_Other_Display_Mode, settingsSection, QStringLiteral("Use Other Display Mode"), QStringLiteral("False")}, &AppState::Use_Other_Display_Mode},
+        {{Keys::Other_Display_Mode, settingsSection, QStringLiteral("Other Display Mode"), QStringLiteral("0")}, &AppState::Other_Display_Mode},
+        {{Keys::Auto_Compact, settingsSection, QStringLiteral("Auto Compact"), QStringLiteral("0")}, &AppState::Auto_Compact},
+        {{Keys::Tooltips, settingsSection, QStringLiteral("Tooltips"), QStringLiteral("1")}, &AppState::Tooltips},
+        {{Keys::Settings_Tab, settingsSection, QStringLiteral("Settings Tab"), QStringLiteral("4")}, &AppState::Settings_Tab},
     };
     return table;
 }
 
-const KeyField *findKeyField(QStringView key)
+const KeyField &keyField(Keys::Key key)
 {
-    for (const KeyField &entry : keyFields()) {
-        if (entry.key.key == key)
-            return &entry;
-    }
-    return nullptr;
+    const KeyField &entry = keyFields()[std::size_t(key)];
+    Q_ASSERT(entry.key.id == key);
+    return entry;
 }
 
 /// A decimal number split into its parts, digits as written.
@@ -165,10 +163,20 @@ const std::vector<SettingKey> &settingKeys()
     return keys;
 }
 
+const SettingKey &settingKey(Keys::Key key)
+{
+    const SettingKey &entry = settingKeys()[std::size_t(key)];
+    Q_ASSERT(entry.id == key);
+    return entry;
+}
+
 const SettingKey *findSettingKey(QStringView key)
 {
-    const KeyField *entry = findKeyField(key);
-    return entry ? &settingKeys()[std::size_t(entry - keyFields().data())] : nullptr;
+    for (const SettingKey &entry : settingKeys()) {
+        if (entry.key == key)
+            return &entry;
+    }
+    return nullptr;
 }
 
 void Load_Settings(AppState &state, const SettingsStore &store)
@@ -215,11 +223,8 @@ QString textFromInt(qint64 value) { return QString::number(value); }
 
 QString textFromBool(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
-QString settingText(const AppState &state, QStringView key)
+QString settingText(const AppState &state, Keys::Key key)
 {
-    const KeyField *entry = findKeyField(key);
-    if (!entry)
-        return {};
     return std::visit(
         [&state](auto member) -> QString {
             const auto &value = state.*member;
@@ -231,15 +236,18 @@ QString settingText(const AppState &state, QStringView key)
             else
                 return textFromInt(value);
         },
-        entry->field);
+        keyField(key).field);
 }
 
-void storeSetting(SettingsStore &store, const AppState &state, QStringView key)
+void storeSetting(SettingsStore &store, const AppState &state, Keys::Key key)
 {
-    const KeyField *entry = findKeyField(key);
-    if (!entry)
-        return;
-    store.write(entry->key.section, entry->key.key, settingText(state, key));
+    storeSettingText(store, key, settingText(state, key));
+}
+
+void storeSettingText(SettingsStore &store, Keys::Key key, const QString &text)
+{
+    const SettingKey &entry = settingKey(key);
+    store.write(entry.section, entry.key, text);
 }
 
 } // namespace Tavrin::Core

@@ -13,16 +13,54 @@
 
 namespace Tavrin::Core {
 
-/// One key of the settings store: its section ("Settings" or "Colours"), its
-/// exact key text and the text it reads as when absent.
+namespace Keys {
+
+/// The keys of the settings store, each named after the AppState field it
+/// stores, in the order Load_Settings reads them.
+enum Key : int {
+    Style,
+    Alignment,
+    Today_Colour,
+    Normal_Colour,
+    Fore_Colour,
+    Num_Colour,
+    Text_Colour,
+    Back_Colour,
+    Menu_Colour_Source,
+    Pack_Name,
+    Use_Themes,
+    Use_Theme_Pos,
+    Use_Theme_Style,
+    Show_Alerts,
+    Allow_Dragging,
+    Bar_Time,
+    Bar_Time_Format,
+    Bar_Date_Format,
+    Manual_PosX,
+    Manual_PosY,
+    Use_Other_Display_Mode,
+    Other_Display_Mode,
+    Auto_Compact,
+    Tooltips,
+    Settings_Tab,
+};
+
+} // namespace Keys
+
+/// One key of the settings store: its constant, its section ("Settings" or
+/// "Colours"), its exact key text and the text it reads as when absent.
 struct SettingKey {
+    Keys::Key id;
     QString section;
     QString key;
     QString defaultText;
 };
 
-/// The keys the program reads and writes, in the order Load_Settings reads them.
+/// The keys the program reads and writes, in the order of Keys::Key.
 [[nodiscard]] const std::vector<SettingKey> &settingKeys();
+
+/// The table entry of that key.
+[[nodiscard]] const SettingKey &settingKey(Keys::Key key);
 
 /// The entry of settingKeys() with that exact key text, or null.
 [[nodiscard]] const SettingKey *findSettingKey(QStringView key);
@@ -45,12 +83,15 @@ void Load_Settings(AppState &state, const SettingsStore &store);
 /// "True" or "False".
 [[nodiscard]] QString textFromBool(bool value);
 
-/// The stored text form of the field belonging to that key (exact key text,
-/// e.g. "Style", "Manual_PosX"); empty for a key that is not in the table.
-[[nodiscard]] QString settingText(const AppState &state, QStringView key);
+/// The stored text form of the field belonging to that key.
+[[nodiscard]] QString settingText(const AppState &state, Keys::Key key);
 
 /// Writes the field of that key under its section in its stored text form.
-/// Every writer of a setting goes through here. An unknown key writes nothing.
-void storeSetting(SettingsStore &store, const AppState &state, QStringView key);
+/// Every writer of a setting goes through here.
+void storeSetting(SettingsStore &store, const AppState &state, Keys::Key key);
+
+/// Writes the text under that key's section and key, for the rare write of
+/// a text other than the field's own.
+void storeSettingText(SettingsStore &store, Keys::Key key, const QString &text);
 
 } // namespace Tavrin::Core

@@ -20,13 +20,71 @@ constexpr char16_t cp1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-QString decodeWindows1252(QByteArrayView bytes)
+char16_t windows1252(unsigned char b) { return b >= 0x80 && b < 0xA0 ? cp1252High[b - 0x80] : char16_t(b); }
+
+/// The length of the well-formed UTF-8 sequence at the start of bytes (no
+/// overlong forms, surrogates or values past U+10FFFF), or 0.
+qsizetype utf8SequenceLength(const unsigned char *p, qsizetype available)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *out++ = b >= 0x80 && b < 0xA0 ? cp1252High[b - 0x80] : char16_t(b);
+    const unsigned char lead = p[0];
+    qsizetype length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (available < length || p[1] < low || p[1] > high)
+        return 0;
+    for (qsizetype i = 2; i < length; ++i) {
+        if (p[i] < 0x80 || p[i] > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+/// Decodes sequence by sequence: each well-formed UTF-8 sequence as UTF-8,
+/// each byte that does not start one as Windows-1252.
+QString decodeMixed(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless
+                                                    | QStringConverter::Flag::ConvertInitialBom);
+    QString text;
+    text.reserve(bytes.size());
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        // Runs of ASCII and of valid sequences go to the decoder in one piece.
+        qsizetype end = i;
+        while (end < size) {
+            if (p[end] < 0x80) {
+                ++end;
+                continue;
+            }
+            const qsizetype length = utf8SequenceLength(p + end, size - end);
+            if (length == 0)
+                break;
+            end += length;
+        }
+        if (end > i)
+            text += utf8.decode(bytes.sliced(i, end - i));
+        if (end < size)
+            text += QChar(windows1252(p[end++]));
+        i = end;
     }
     return text;
 }
@@ -45,7 +103,7 @@ QString decodeText(const QByteArray &bytes)
     QString text = utf8.decode(view);
     if (!utf8.hasError())
         return text;
-    return decodeWindows1252(view);
+    return decodeMixed(view);
 }
 
 QByteArray encodeText(const QString &text)

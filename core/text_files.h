@@ -8,9 +8,10 @@
 
 namespace Tavrin::Core {
 
-/// Decodes the bytes of a text file: UTF-8, or Windows-1252 where the bytes
-/// are not valid UTF-8 (files written on Windows). A leading UTF-8 byte order
-/// mark is dropped.
+/// Decodes the bytes of a text file: each valid UTF-8 sequence as UTF-8 and
+/// each other byte as Windows-1252 (text typed on Windows), so one stray
+/// byte does not change how the rest of the file reads. A leading UTF-8 byte
+/// order mark is dropped.
 [[nodiscard]] QString decodeText(const QByteArray &bytes);
 
 /// Encodes text for a file: UTF-8, without a byte order mark.

@@ -43,11 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         __builtin_trap();
     MemorySettingsStore copy;
     for (const SettingKey &key : keys)
-        storeSetting(copy, state, key.key);
+        storeSetting(copy, state, key.id);
     AppState again;
     Load_Settings(again, copy);
     for (const SettingKey &key : keys) {
-        if (settingText(again, key.key) != settingText(state, key.key))
+        if (settingText(again, key.id) != settingText(state, key.id))
             __builtin_trap();
     }
 

@@ -76,6 +76,8 @@ Main_Frm::Main_Frm(Support::App &app, QWidget *parent)
     setWindowTitle(title);
     // Keys reach the calendar once it is clicked.
     setFocusPolicy(Qt::ClickFocus);
+    // A desktop window is rarely the active one; its tooltips show anyway.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     // The window's background until the first colouring.
     Support::setBackColour(this, desktopGreyColour);
 
@@ -289,12 +291,10 @@ void Main_Frm::No_ShowDesktop_and_IconColours()
     // The window goes onto the desktop layer wherever one exists: without it
     // the calendar would stand above the user's windows.
     m_app.desktop.attach(this);
-    // A desktop that restarts takes the calendar along to another layer,
-    // whose coordinates and shape start afresh.
-    m_app.desktop.setLayerChangedHandler([this] {
-        Position_Form(m_labels, GetDesktopRect(true), m_app.state.effectivePosition(), m_app.state);
-        TransparentForm(this, m_app.desktop);
-    });
+    // A desktop that restarts takes the calendar along to another layer, in
+    // the same coordinates: a new native window needs its shape again, but
+    // the place stays, wherever the user may have dropped the window.
+    m_app.desktop.setLayerChangedHandler([this] { TransparentForm(this, m_app.desktop); });
 }
 
 void Main_Frm::Popup_Months()
@@ -523,11 +523,11 @@ void Main_Frm::switchBoxStyle()
         state.Use_Theme_Style = 0;
         // The style opposite to the one the pack showed.
         state.Style = state.Theme_Style == 0 ? 1 : 0;
-        Core::storeSetting(m_app.settings, state, u"Style");
-        Core::storeSetting(m_app.settings, state, u"Use Theme Style");
+        Core::storeSetting(m_app.settings, state, Core::Keys::Style);
+        Core::storeSetting(m_app.settings, state, Core::Keys::Use_Theme_Style);
     } else {
         state.Style = state.Style == 0 ? 1 : 0;
-        Core::storeSetting(m_app.settings, state, u"Style");
+        Core::storeSetting(m_app.settings, state, Core::Keys::Style);
     }
     Which_Style(m_labels, state.Style);
     TransparentForm(this, m_app.desktop);

@@ -13,6 +13,14 @@ namespace {
 constexpr int leftButton = 1;
 constexpr int rightButton = 2;
 constexpr qint16 manualPosition = 7;
+
+// The window's left and top edge as whole pixels in twips. Placement keeps
+// exact twips (a bottom position can lie between two pixels) while a drag
+// moves by whole pixels, so edges are compared in the one unit both share.
+QPoint pixelEdges(const QWidget *window)
+{
+    return QPoint(Support::pixelsToTwipsX(window->x()), Support::pixelsToTwipsY(window->y()));
+}
 } // namespace
 
 bool Main_Frm::draggingPermitted() const
@@ -31,9 +39,9 @@ void Main_Frm::Which_Month_Lbl_MouseDown(int button, int, int x, int y)
     setCursor(Qt::SizeAllCursor);
     Drag_X = x;
     Drag_Y = y;
-    const QRect window = Support::twipsGeometry(this);
-    Drag_Left = window.x();
-    Drag_Top = window.y();
+    const QPoint edges = pixelEdges(this);
+    Drag_Left = edges.x();
+    Drag_Top = edges.y();
 }
 
 void Main_Frm::Which_Month_Lbl_MouseMove(int button, int, int x, int y)
@@ -72,12 +80,13 @@ void Main_Frm::Which_Month_Lbl_MouseUp(int button, int, int, int)
     const QRect window = Support::twipsGeometry(this);
     state.Manual_PosX = window.x();
     state.Manual_PosY = window.y();
-    Core::storeSetting(m_app.settings, state, u"Manual_PosX");
-    Core::storeSetting(m_app.settings, state, u"Manual_PosY");
+    Core::storeSetting(m_app.settings, state, Core::Keys::Manual_PosX);
+    Core::storeSetting(m_app.settings, state, Core::Keys::Manual_PosY);
 
     const bool manualInForce =
         state.Alignment == manualPosition && !(state.Use_Themes == 1 && state.Use_Theme_Pos == 1);
-    if (window.x() == Drag_Left || window.y() == Drag_Top || manualInForce)
+    const QPoint edges = pixelEdges(this);
+    if (edges.x() == Drag_Left || edges.y() == Drag_Top || manualInForce)
         return;
     const Core::MsgResult answer = m_app.prompter.show(
         QStringLiteral("Manual Positioning is not selected. This means that next time the program is started or "
@@ -88,8 +97,8 @@ void Main_Frm::Which_Month_Lbl_MouseUp(int button, int, int, int)
         return;
     state.Alignment = manualPosition;
     state.Use_Theme_Pos = 0;
-    Core::storeSetting(m_app.settings, state, u"Alignment");
-    Core::storeSetting(m_app.settings, state, u"Use Theme Pos");
+    Core::storeSetting(m_app.settings, state, Core::Keys::Alignment);
+    Core::storeSetting(m_app.settings, state, Core::Keys::Use_Theme_Pos);
 }
 
 } // namespace Tavrin::MainWindow

@@ -8,6 +8,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$root/scripts/install-deps.sh" test
 
+# The tests must leave the machine's font cache as they found it: a cache
+# rewritten with wrong stamps makes every program rescan its fonts. Only the
+# cache files count (fc-cache renews CACHEDIR.TAG at every run).
+font_caches() {
+    find /var/cache/fontconfig "${XDG_CACHE_HOME:-$HOME/.cache}/fontconfig" -type f -name '*.cache-*' \
+        -printf '%p %s %T@\n' 2>/dev/null | sort
+}
+fc-cache 2>/dev/null || true
+font_caches_before=$(font_caches)
+
 echo "== build and test"
 "$root/scripts/build.sh" "$root/build-test" -DBUILD_TESTING=ON
 ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs"
@@ -20,3 +30,12 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== fuzz targets"
 CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-fuzz" -DTAVRIN_FUZZ=ON
 ctest --test-dir "$root/build-fuzz" --output-on-failure -j "$jobs"
+
+echo "== shared font cache"
+if [[ $(font_caches) != "$font_caches_before" ]]; then
+    echo "the tests rewrote the shared font cache:" >&2
+    diff <(echo "$font_caches_before") <(font_caches) >&2 || true
+    fc-cache 2>/dev/null || true
+    exit 1
+fi
+echo "unchanged"

@@ -108,7 +108,7 @@ QString Get_Paper_Details(Support::App &app, qint16 month, const QString &pack)
     if (!isPackName(pack) || !Folder_Exists(packFolder(app, pack))) {
         critical(app, QStringLiteral("Missing Theme ") + pack + QStringLiteral(". Themes will now be disabled."));
         app.state.Use_Themes = 0;
-        Core::storeSetting(app.settings, app.state, u"Use Themes");
+        Core::storeSetting(app.settings, app.state, Core::Keys::Use_Themes);
         Set_Wallpaper(app, QString(), 0);
         return kLookupError;
     }

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-process start-up measure: starts a program on the X display in
 // DISPLAY and reports the time from spawning it to the first mapping of one
-// of its windows (splash windows aside), then its memory, and optionally
-// the CPU time it uses while idle.
+// of its windows (splash windows aside) and to that window's first painted
+// frame (the first damage the X server reports on it), then its memory, and
+// optionally the CPU time it uses while idle.
 //
-//   startup_harness [--idle SECONDS] -- PROGRAM [ARGS...]
+// With --edits N it then double-clicks a day box of the window N times and
+// reports, for each time, how long the event editor took to appear (click
+// to the editor's map) and to save and close (Enter to its unmap).
 //
-// Prints one line: map_ms=… rss_kb=… hwm_kb=… [idle_cpu_ms=…]
+//   startup_harness [--idle SECONDS] [--edits N] -- PROGRAM [ARGS...]
+//
+// Prints one line: map_ms=… paint_ms=… rss_kb=… hwm_kb=… [idle_cpu_ms=…],
+// then one line open_ms=… save_ms=… per edit.
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -22,6 +30,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,21 +48,6 @@ xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
-}
-
-bool isSplash(xcb_connection_t *c, xcb_window_t window, xcb_atom_t typeAtom, xcb_atom_t splashAtom)
-{
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, typeAtom, XCB_ATOM_ATOM, 0, 32), nullptr);
-    bool splash = false;
-    if (reply && reply->format == 32) {
-        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
-        const int count = xcb_get_property_value_length(reply) / 4;
-        for (int i = 0; i < count; ++i)
-            splash = splash || atoms[i] == splashAtom;
-    }
-    std::free(reply);
-    return splash;
 }
 
 long statusKb(pid_t pid, const std::string &field)
@@ -87,15 +81,203 @@ int fail(const char *message)
     return 2;
 }
 
+class Display {
+public:
+    bool open()
+    {
+        int screenNumber = 0;
+        m_c = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(m_c))
+            return false;
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_c));
+        for (int i = 0; i < screenNumber; ++i)
+            xcb_screen_next(&screens);
+        m_root = screens.data->root;
+        m_typeAtom = internAtom(m_c, "_NET_WM_WINDOW_TYPE");
+        m_splashAtom = internAtom(m_c, "_NET_WM_WINDOW_TYPE_SPLASH");
+        const xcb_query_extension_reply_t *damage = xcb_get_extension_data(m_c, &xcb_damage_id);
+        if (!damage || !damage->present)
+            return false;
+        m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
+        std::free(xcb_damage_query_version_reply(m_c, xcb_damage_query_version(m_c, 1, 1), nullptr));
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_c);
+        return true;
+    }
+    ~Display()
+    {
+        if (m_c)
+            xcb_disconnect(m_c);
+    }
+
+    // Handles the events that arrived, or waits up to timeoutMs for one.
+    void pump(int timeoutMs)
+    {
+        pollfd fd{xcb_get_file_descriptor(m_c), POLLIN, 0};
+        if (!handleQueued())
+            poll(&fd, 1, timeoutMs);
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_c)) {
+            handle(event);
+            std::free(event);
+        }
+    }
+
+    // Waits until done() holds; false after timeoutMs.
+    bool waitFor(const std::function<bool()> &done, int timeoutMs, const std::function<bool()> &alive)
+    {
+        const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!done()) {
+            if (SteadyClock::now() > deadline || !alive())
+                return false;
+            pump(20);
+        }
+        return true;
+    }
+
+    // The top-level windows mapped so far (splash windows aside), in order,
+    // each with the time of its map, its first damage and its unmap.
+    struct Window {
+        xcb_window_t id = 0;
+        SteadyClock::time_point mapped, painted, unmapped;
+        bool isPainted = false;
+        bool isUnmapped = false;
+    };
+    std::vector<Window> windows;
+
+    Window *find(xcb_window_t id)
+    {
+        for (Window &w : windows) {
+            if (w.id == id)
+                return &w;
+        }
+        return nullptr;
+    }
+
+    xcb_connection_t *connection() const { return m_c; }
+    xcb_window_t root() const { return m_root; }
+
+private:
+    bool handleQueued()
+    {
+        xcb_generic_event_t *event = xcb_poll_for_queued_event(m_c);
+        if (!event)
+            return false;
+        handle(event);
+        std::free(event);
+        return true;
+    }
+
+    bool isSplash(xcb_window_t window)
+    {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            m_c, xcb_get_property(m_c, 0, window, m_typeAtom, XCB_ATOM_ATOM, 0, 32), nullptr);
+        bool splash = false;
+        if (reply && reply->format == 32) {
+            const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+            const int count = xcb_get_property_value_length(reply) / 4;
+            for (int i = 0; i < count; ++i)
+                splash = splash || atoms[i] == m_splashAtom;
+        }
+        std::free(reply);
+        return splash;
+    }
+
+    void handle(xcb_generic_event_t *event)
+    {
+        const auto now = SteadyClock::now();
+        const int type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            // Watched from its creation, so that no drawing after the map
+            // can come before the watch.
+            const auto *create = reinterpret_cast<xcb_create_notify_event_t *>(event);
+            const xcb_damage_damage_t damage = xcb_generate_id(m_c);
+            xcb_damage_create(m_c, damage, create->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(m_c);
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+            if (Window *w = find(map->window)) {
+                w->mapped = now;
+                w->isUnmapped = false;
+            } else if (!map->override_redirect && !isSplash(map->window))
+                windows.push_back({map->window, now, {}, {}});
+        } else if (type == XCB_UNMAP_NOTIFY) {
+            const auto *unmap = reinterpret_cast<xcb_unmap_notify_event_t *>(event);
+            if (Window *w = find(unmap->window); w && !w->isUnmapped) {
+                w->unmapped = now;
+                w->isUnmapped = true;
+            }
+        } else if (type == m_damageEvent) {
+            const auto *notify = reinterpret_cast<xcb_damage_notify_event_t *>(event);
+            if (Window *w = find(notify->drawable); w && !w->isPainted) {
+                w->painted = now;
+                w->isPainted = true;
+            }
+        }
+    }
+
+    xcb_connection_t *m_c = nullptr;
+    xcb_window_t m_root = 0;
+    xcb_atom_t m_typeAtom = 0;
+    xcb_atom_t m_splashAtom = 0;
+    int m_damageEvent = -1;
+};
+
+// The keycode that gives keysym without modifiers.
+xcb_keycode_t keycodeOf(xcb_connection_t *c, xcb_keysym_t keysym)
+{
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t *reply =
+        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, std::uint8_t(count)), nullptr);
+    xcb_keycode_t found = 0;
+    if (reply) {
+        const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(reply);
+        for (int i = 0; i < count && !found; ++i) {
+            if (syms[i * reply->keysyms_per_keycode] == keysym)
+                found = xcb_keycode_t(setup->min_keycode + i);
+        }
+    }
+    std::free(reply);
+    return found;
+}
+
+// The window's centre, or a point given in its own pixels, on the root.
+bool rootPoint(xcb_connection_t *c, xcb_window_t root, xcb_window_t window, int x, int y, int &rootX, int &rootY)
+{
+    xcb_translate_coordinates_reply_t *reply =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, std::int16_t(x), std::int16_t(y)), nullptr);
+    if (!reply)
+        return false;
+    rootX = reply->dst_x;
+    rootY = reply->dst_y;
+    std::free(reply);
+    return true;
+}
+
+void fake(xcb_connection_t *c, std::uint8_t type, std::uint8_t detail, xcb_window_t root = XCB_NONE, int x = 0, int y = 0)
+{
+    xcb_test_fake_input(c, type, detail, XCB_CURRENT_TIME, root, std::int16_t(x), std::int16_t(y), 0);
+}
+
+void pressKey(xcb_connection_t *c, xcb_keycode_t key)
+{
+    fake(c, XCB_KEY_PRESS, key);
+    fake(c, XCB_KEY_RELEASE, key);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     double idleSeconds = 0;
+    int edits = 0;
     int first = 1;
     for (; first < argc; ++first) {
         if (std::strcmp(argv[first], "--idle") == 0 && first + 1 < argc)
             idleSeconds = std::atof(argv[++first]);
+        else if (std::strcmp(argv[first], "--edits") == 0 && first + 1 < argc)
+            edits = std::atoi(argv[++first]);
         else if (std::strcmp(argv[first], "--") == 0) {
             ++first;
             break;
@@ -103,21 +285,12 @@ int main(int argc, char **argv)
             break;
     }
     if (first >= argc)
-        return fail("usage: startup_harness [--idle SECONDS] -- PROGRAM [ARGS...]");
+        return fail("usage: startup_harness [--idle SECONDS] [--edits N] -- PROGRAM [ARGS...]");
 
-    int screenNumber = 0;
-    xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(c))
-        return fail("cannot connect to the X display in DISPLAY");
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screenNumber; ++i)
-        xcb_screen_next(&screens);
-    const xcb_window_t root = screens.data->root;
-    const xcb_atom_t typeAtom = internAtom(c, "_NET_WM_WINDOW_TYPE");
-    const xcb_atom_t splashAtom = internAtom(c, "_NET_WM_WINDOW_TYPE_SPLASH");
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(c);
+    Display display;
+    if (!display.open())
+        return fail("cannot connect to the X display in DISPLAY, or it has no DAMAGE extension");
+    xcb_connection_t *c = display.connection();
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -128,34 +301,31 @@ int main(int argc, char **argv)
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[first], &actions, nullptr, argv + first, environ) != 0)
         return fail("cannot start the program");
-
-    double mapMs = -1;
-    const auto deadline = start + std::chrono::seconds(30);
-    pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
-    while (mapMs < 0 && SteadyClock::now() < deadline) {
-        while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
-            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && mapMs < 0) {
-                const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-                const auto now = SteadyClock::now();
-                if (!map->override_redirect && !isSplash(c, map->window, typeAtom, splashAtom))
-                    mapMs = std::chrono::duration<double, std::milli>(now - start).count();
-            }
-            std::free(event);
-        }
+    bool ended = false;
+    const auto alive = [&] {
         int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return fail("the program ended before showing a window");
-        poll(&fd, 1, 100);
-    }
-    if (mapMs < 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        return fail("no window was mapped within 30 s");
-    }
+        ended = ended || waitpid(pid, &status, WNOHANG) == pid;
+        return !ended;
+    };
+    const auto stop = [&] {
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    };
 
-    // Let the first paint and the event loop settle before reading memory.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    std::printf("map_ms=%.1f", mapMs);
+    if (!display.waitFor([&] { return !display.windows.empty() && display.windows[0].isPainted; }, 30000, alive)) {
+        stop();
+        return fail(ended ? "the program ended before showing a window" : "no window was painted within 30 s");
+    }
+    const Display::Window main = display.windows[0];
+
+    // Let the event loop settle (and work put off past the first frame end)
+    // before reading memory.
+    display.waitFor([] { return false; }, 1000, alive);
+    std::printf("map_ms=%.1f paint_ms=%.1f",
+                std::chrono::duration<double, std::milli>(main.mapped - start).count(),
+                std::chrono::duration<double, std::milli>(main.painted - start).count());
     if (idleSeconds > 0) {
         const long long before = cpuNanoseconds(pid);
         std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds));
@@ -164,8 +334,58 @@ int main(int argc, char **argv)
     }
     std::printf(" rss_kb=%ld hwm_kb=%ld\n", statusKb(pid, "VmRSS"), statusKb(pid, "VmHWM"));
 
-    kill(pid, SIGTERM);
+    const xcb_keycode_t returnKey = keycodeOf(c, 0xff0d);
+    const xcb_keycode_t letterKey = keycodeOf(c, 'x');
+    for (int edit = 0; edit < edits; ++edit) {
+        // A box of the third row, in the middle column: a day in every month.
+        int x = 0;
+        int y = 0;
+        if (!rootPoint(c, display.root(), main.id, 215, 220, x, y) || !returnKey || !letterKey)
+            break;
+        fake(c, XCB_MOTION_NOTIFY, 0, display.root(), x, y);
+        fake(c, XCB_BUTTON_PRESS, 1);
+        fake(c, XCB_BUTTON_RELEASE, 1);
+        fake(c, XCB_BUTTON_PRESS, 1);
+        fake(c, XCB_BUTTON_RELEASE, 1);
+        xcb_flush(c);
+        const auto clicked = SteadyClock::now();
+        xcb_window_t editorId = 0;
+        SteadyClock::time_point editorMapped;
+        const auto editorShown = [&] {
+            for (const Display::Window &w : display.windows) {
+                if (w.id != main.id && !w.isUnmapped && w.mapped > clicked) {
+                    editorId = w.id;
+                    editorMapped = w.mapped;
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (!display.waitFor(editorShown, 10000, alive))
+            break;
+        const double openMs = std::chrono::duration<double, std::milli>(editorMapped - clicked).count();
+        // Keys go where the pointer is while nothing holds the focus.
+        if (!rootPoint(c, display.root(), editorId, 40, 40, x, y))
+            break;
+        fake(c, XCB_MOTION_NOTIFY, 0, display.root(), x, y);
+        xcb_flush(c);
+        display.waitFor([] { return false; }, 100, alive);
+        pressKey(c, letterKey);
+        xcb_flush(c);
+        display.waitFor([] { return false; }, 100, alive);
+        pressKey(c, returnKey);
+        xcb_flush(c);
+        const auto entered = SteadyClock::now();
+        if (!display.waitFor([&] { return display.find(editorId)->isUnmapped; }, 10000, alive))
+            break;
+        const double saveMs = std::chrono::duration<double, std::milli>(display.find(editorId)->unmapped - entered).count();
+        std::printf("open_ms=%.1f save_ms=%.1f\n", openMs, saveMs);
+        display.waitFor([] { return false; }, 200, alive);
+    }
+    std::fflush(stdout);
+
+    if (!ended)
+        kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
-    xcb_disconnect(c);
     return 0;
 }

@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures tavrin's start-up (spawn to first window mapped), memory and idle
-# CPU beside the minimal window of the same shape, alternating the two, on a
-# private Xvfb display with a temporary home and settings location and, as in
-# a desktop session, a runtime folder on a tmpfs.
+# Measures tavrin's start-up (spawn to first window mapped and to its first
+# painted frame), memory and idle CPU beside the minimal window of the same
+# shape, in the cases a user meets, and the event editor's latency (double
+# click to shown, Enter to saved and closed) at three file sizes. Every round
+# runs the floor and then each case once, so all of them see the same
+# machine; the figures are medians over the rounds. Everything runs on a
+# private Xvfb display with temporary folders and, as in a desktop session,
+# a runtime folder on a tmpfs.
 #
 #   run_startup_bench.sh BUILD_DIR [RUNS] [IDLE_SECONDS]
+#
+# CASES (space-separated names, default all) picks cases; EDITS (default 3)
+# is the number of edits per run of an editor case.
 set -euo pipefail
 build=${1:?usage: run_startup_bench.sh BUILD_DIR [RUNS] [IDLE_SECONDS]}
 runs=${2:-10}
 idle=${3:-10}
+edits=${EDITS:-3}
+all_cases="empty entries_1k entries_100k entries_1m themes_converted themes_to_convert first_run
+first_run_themes clock_hmm clock_hmmss edit_0 edit_100k edit_1m"
+cases=${CASES:-$all_cases}
 build=$(cd "$build" && pwd)
 harness=$build/bench/startup/startup_harness
 floor=$build/bench/startup/startup_floor
@@ -41,36 +52,126 @@ read -r -t 10 display <"$work/display" || { echo "Xvfb did not start" >&2; exit 
 export DISPLAY=:$display
 
 export QT_QPA_PLATFORM=xcb
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
-export XDG_RUNTIME_DIR=${runtime:-$work}/runtime TAVRIN_HOME=$work/home
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$TAVRIN_HOME"
+export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
+export XDG_RUNTIME_DIR=${runtime:-$work}/runtime
+mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# One start of each first, unmeasured: the calendar's first run creates its
-# program folder and default theme pack, and the disk cache warms up.
-"$harness" -- "$tavrin" >/dev/null
-"$harness" -- "$floor" >/dev/null
-
-: >"$work/floor.txt"
-: >"$work/tavrin.txt"
-for ((i = 0; i < runs; i++)); do
-    "$harness" --idle "$idle" -- "$floor" >>"$work/floor.txt"
-    "$harness" --idle "$idle" -- "$tavrin" >>"$work/tavrin.txt"
-done
-
-# Median of one field over the runs of one program.
-median() {
-    sed -n "s/.*$2=\([0-9.]*\).*/\1/p" "$work/$1.txt" | sort -g |
-        awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+# A calendar.dat of COUNT entries that looks like years of use, none of them
+# on today's date (its alert would stop the start at a message box).
+make_data_file() { # make_data_file COUNT PATH
+    awk -v n="$1" -v today_d="$(date +%-d)" -v today_m="$(date +%-m)" 'BEGIN {
+        srand(1)
+        split("Dentist 9:30 meeting with Anna, call Bob birthday pay rent train to Leeds gym", words, " ")
+        for (i = 0; i < n; ) {
+            d = int(rand() * 28) + 1; m = int(rand() * 12) + 1
+            y = rand() < 0.1 ? 9999 : 1990 + int(rand() * 40)
+            if (d == today_d && m == today_m) continue
+            text = words[int(rand() * 15) + 1]
+            for (w = int(rand() * 7) + 1; w > 0; w--) text = text " " words[int(rand() * 15) + 1]
+            printf "\"%d/%d/%d=%s\"\r\n", d, m, y, text
+            i++
+        }
+    }' >"$2"
 }
 
-printf '%-8s %10s %12s %10s %14s\n' program map_ms idle_cpu_ms rss_mb peak_rss_mb
-for program in floor tavrin; do
-    awk -v p="$program" -v m="$(median $program map_ms)" -v c="$(median $program idle_cpu_ms)" \
-        -v r="$(median $program rss_kb)" -v h="$(median $program hwm_kb)" \
-        'BEGIN { printf "%-8s %10.1f %12.2f %10.1f %14.1f\n", p, m, c, r / 1024, h / 1024 }'
+# case_settings NAME: the settings file lines of a case.
+case_settings() {
+    case $1 in
+    themes_* | first_run_themes) printf '%s\r\n' "Use Themes=1" "Pack Name=Default" ;;
+    clock_hmm) printf '%s\r\n' "Bar Time=True" "Bar Time Format=H:mm" ;;
+    clock_hmmss) printf '%s\r\n' "Bar Time=True" "Bar Time Format=H:mm:ss" ;;
+    esac
+}
+
+case_entries() {
+    case $1 in
+    *_1k) echo 1000 ;;
+    *_100k) echo 100000 ;;
+    *_1m) echo 1000000 ;;
+    *) echo 0 ;;
+    esac
+}
+
+# prepare NAME: what a case needs before each of its runs.
+prepare() {
+    local home=$work/$1/home
+    case $1 in
+    themes_to_convert) rm -f "$home"/Default/*.bmp ;;
+    first_run*) rm -rf "$home" && mkdir -p "$home" ;;
+    edit_*)
+        if [[ -e $work/$1/calendar.dat ]]; then cp "$work/$1/calendar.dat" "$home/calendar.dat"; else rm -f "$home/calendar.dat"; fi
+        ;;
+    esac
+}
+
+# measure NAME: one run of a case; its line goes to NAME.txt.
+measure() {
+    local name=$1 options=()
+    case $name in
+    floor | clock_*) options=(--idle "$idle") ;;
+    edit_*) options=(--edits "$edits") ;;
+    esac
+    if [[ $name == floor ]]; then
+        "$harness" "${options[@]}" -- "$floor" >>"$work/floor.txt"
+        return
+    fi
+    prepare "$name"
+    XDG_CONFIG_HOME=$work/$name/config TAVRIN_HOME=$work/$name/home \
+        "$harness" "${options[@]}" -- "$tavrin" >>"$work/$name.txt"
+}
+
+for name in $cases; do
+    mkdir -p "$work/$name/home" "$work/$name/config/Tavrin"
+    { printf '[Settings]\r\n'; case_settings "$name"; } >"$work/$name/config/Tavrin/Tavrin.conf"
+    count=$(case_entries "$name")
+    if ((count > 0)); then
+        make_data_file "$count" "$work/$name/home/calendar.dat"
+        [[ $name == edit_* ]] && cp "$work/$name/home/calendar.dat" "$work/$name/calendar.dat"
+    fi
 done
-awk -v f="$(median floor map_ms)" -v t="$(median tavrin map_ms)" \
-    -v fm="$(median floor hwm_kb)" -v tm="$(median tavrin hwm_kb)" \
-    'BEGIN { printf "ratio    start %.2f x   peak memory %.2f x   (%d runs, idle %s s, medians)\n", t / f, tm / fm, '"$runs"', '"$idle"' }'
-echo "runtime folder: $(stat -f -c %T "$XDG_RUNTIME_DIR")"
+
+# One start of each first, unmeasured: it creates the program folder and the
+# default theme pack (and the month's bitmap with themes on), and the disk
+# cache warms up.
+"$harness" -- "$floor" >/dev/null
+for name in $cases; do
+    XDG_CONFIG_HOME=$work/$name/config TAVRIN_HOME=$work/$name/home "$harness" -- "$tavrin" >/dev/null
+done
+
+for ((i = 0; i < runs; i++)); do
+    measure floor
+    for name in $cases; do measure "$name"; done
+done
+
+# Median of one field over the lines of one case ("-" when it has none).
+median() {
+    local values
+    values=$(sed -n "s/.*\b$2=\([0-9.]*\).*/\1/p" "$work/$1.txt" | sort -g)
+    [[ -n $values ]] || { echo -; return; }
+    awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }' <<<"$values"
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'; }
+
+floor_map=$(median floor map_ms)
+floor_paint=$(median floor paint_ms)
+floor_hwm=$(median floor hwm_kb)
+echo "start-up: medians of $runs interleaved runs; ratios to the floor of the same run"
+printf '%-18s %8s %8s %9s %9s %11s %10s %9s\n' case map_ms paint_ms map_x paint_x idle_cpu_ms peak_mb peak_x
+for name in floor $cases; do
+    [[ $name == edit_* ]] && continue
+    map=$(median "$name" map_ms) paint=$(median "$name" paint_ms) hwm=$(median "$name" hwm_kb)
+    printf '%-18s %8s %8s %9s %9s %11s %10s %9s\n' "$name" "$map" "$paint" "$(ratio "$map" "$floor_map")" \
+        "$(ratio "$paint" "$floor_paint")" "$(median "$name" idle_cpu_ms)" \
+        "$(awk -v h="$hwm" 'BEGIN { if (h == "-") print "-"; else printf "%.1f", h / 1024 }')" "$(ratio "$hwm" "$floor_hwm")"
+done
+if [[ $cases == *edit_* ]]; then
+    echo
+    echo "event editor: medians of $runs runs x $edits edits (click to editor mapped, Enter to editor unmapped)"
+    printf '%-18s %8s %8s\n' case open_ms save_ms
+    for name in $cases; do
+        [[ $name == edit_* ]] || continue
+        printf '%-18s %8s %8s\n' "$name" "$(median "$name" open_ms)" "$(median "$name" save_ms)"
+    done
+fi
+echo "idle over $idle s; runtime folder: $(stat -f -c %T "$XDG_RUNTIME_DIR")"

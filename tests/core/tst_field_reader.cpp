@@ -105,6 +105,13 @@ void TestFieldReader::decoding_data()
     QTest::newRow("cut utf-8 sequence") << QByteArray("a\xC3") << QStringLiteral("aÃ");
     QTest::newRow("overlong utf-8") << QByteArray("\xC0\xAF") << QStringLiteral("À¯");
     QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QStringLiteral("í\u00A0€");
+    QTest::newRow("utf-8 beside one 1252 byte") << QByteArray("\"1/3/2002=\xC3\xA9t\xC3\xA9 caf\xC3\xA9\"\r\n\"2/3/2002=\xE9\"")
+                                                << QStringLiteral("\"1/3/2002=été café\"\r\n\"2/3/2002=é\"");
+    QTest::newRow("1252 byte before a continuation") << QByteArray("\xE9\x94 \xE2\x82\xAC") << QStringLiteral("é” €");
+    QTest::newRow("cut sequence then valid") << QByteArray("\xE2\x82x\xE2\x82\xAC") << QStringLiteral("â‚x€");
+    QTest::newRow("four-byte beside 1252") << QByteArray("\xF0\x9F\x98\x80\xA3") << QStringLiteral("\U0001F600£");
+    QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << QStringLiteral("ô\u0090€€");
+    QTest::newRow("second bom kept beside 1252") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\xE9") << QStringLiteral("\uFEFFaé");
     QTest::newRow("nul kept") << QByteArray("a\0b", 3) << QStringView(u"a\0b", 3).toString();
 }
 

@@ -40,7 +40,6 @@ private slots:
     void junkReadsAsDefaultAndStoreIsLeftAlone();
     void storeSettingWritesTextForm_data();
     void storeSettingWritesTextForm();
-    void storeSettingIgnoresUnknownKey();
 };
 
 void TestSettings::keyTableOrderAndSections()
@@ -56,6 +55,7 @@ void TestSettings::keyTableOrderAndSections()
         keys << key.key;
         QCOMPARE(key.section, colourKeys.contains(key.key) ? QStringLiteral("Colours") : QStringLiteral("Settings"));
         QCOMPARE(findSettingKey(key.key), &key);
+        QCOMPARE(&settingKey(key.id), &key);
     }
     QCOMPARE(keys, expected);
     QVERIFY(!findSettingKey(u"style"));
@@ -96,7 +96,7 @@ void TestSettings::emptyStoreGivesDefaults()
 
     // Every key's stored form of its default is the table's default text.
     for (const SettingKey &key : settingKeys())
-        QCOMPARE(settingText(state, key.key), key.defaultText);
+        QCOMPARE(settingText(state, key.id), key.defaultText);
 }
 
 void TestSettings::everyKeyReachesItsField()
@@ -164,7 +164,7 @@ void TestSettings::everyKeyReachesItsField()
     // Written back, each key gives the text it was read from.
     MemorySettingsStore copy;
     for (const SettingKey &key : settingKeys()) {
-        storeSetting(copy, state, key.key);
+        storeSetting(copy, state, key.id);
         QCOMPARE(copy.read(key.section, key.key, {}), store.read(key.section, key.key, {}));
     }
 }
@@ -306,22 +306,16 @@ void TestSettings::storeSettingWritesTextForm()
     state.Use_Other_Display_Mode = false;
     state.Bar_Date_Format = "Month - yyyy";
 
+    const SettingKey *entry = findSettingKey(key);
+    QVERIFY(entry);
     MemorySettingsStore store;
-    storeSetting(store, state, key);
+    storeSetting(store, state, entry->id);
     QCOMPARE(store.writeCount(), 1);
     QCOMPARE(store.value(section, key), std::optional<QString>(expected));
 
     AppState reread;
     Load_Settings(reread, store);
-    QCOMPARE(settingText(reread, key), expected);
-}
-
-void TestSettings::storeSettingIgnoresUnknownKey()
-{
-    MemorySettingsStore store;
-    storeSetting(store, AppState(), u"Shown_Year");
-    storeSetting(store, AppState(), u"style");
-    QCOMPARE(store.writeCount(), 0);
+    QCOMPARE(settingText(reread, entry->id), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

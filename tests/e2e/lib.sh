@@ -195,6 +195,8 @@ setting_is() { [[ $(setting "$1") == "$2" ]]; }
 # make_tavrin_env [FAKETIME]: fills tavrin_env, the whole environment of the
 # calendar (started with env -i); the date is 5 March 2002, 9:41 unless
 # given. Runners append what their case needs; a later entry wins.
+# NO_FAKE_STAT keeps file times real: fontconfig would otherwise see its font
+# folders dated at the fake time and rewrite the machine's shared font cache.
 make_tavrin_env() {
     mkdir -p "$work/home" "$work/config" "$work/data" "$work/runtime" "$work/program"
     chmod 700 "$work/runtime"
@@ -203,7 +205,7 @@ make_tavrin_env() {
         XDG_CONFIG_DIRS=/etc/xdg XDG_DATA_DIRS=/usr/local/share:/usr/share TAVRIN_HOME="$work/program"
         LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC GSETTINGS_BACKEND=memory
         DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
-        LD_PRELOAD="$faketime_lib" FAKETIME="${1:-@2002-03-05 09:41:00}")
+        LD_PRELOAD="$faketime_lib" FAKETIME="${1:-@2002-03-05 09:41:00}" NO_FAKE_STAT=1)
 }
 
 # e2e_finish LOG...: the exit status of the runner.

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace Tavrin;
 using Core::MsgIcon;
@@ -77,6 +78,7 @@ private slots:
     void boxesShowEvents();
     void tooltips_data();
     void tooltips();
+    void tooltipWithoutClick();
     void alertOncePerDay();
     void alertFollowsTheSetting_data();
     void alertFollowsTheSetting();
@@ -170,6 +172,30 @@ void TestLoadDates::tooltips()
         QCOMPARE(f.labels().Box_Lbl[size_t(i)]->toolTip(), expected);
         QCOMPARE(f.labels().Box_Caption_Lbl[size_t(i)]->toolTip(), expected);
     }
+}
+
+void TestLoadDates::tooltipWithoutClick()
+{
+    // The calendar is a desktop window that is rarely the active one: the
+    // pointer resting on a box shows its tooltip all the same.
+    DayBoxFixture f;
+    f.writeData(records({"9/3/2002=nine"}));
+    f.settings.setValue("Settings", "Tooltips", "1");
+    QVERIFY(f.load());
+    f.frm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.frm.get()));
+    QWidget other;
+    other.setGeometry(700, 500, 100, 100);
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    QVERIFY(!f.frm->isActiveWindow());
+
+    QWidget *box = f.box(9);
+    QTest::mouseMove(box, QPoint(5, box->height() - 5));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("nine"));
+    QToolTip::hideText();
 }
 
 void TestLoadDates::alertOncePerDay()

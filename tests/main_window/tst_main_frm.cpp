@@ -265,13 +265,14 @@ void TestMainFrm::desktopAttachment()
 
     if (!attachedWithSplash)
         return;
-    // A desktop that moved the window to another layer gets it placed and
-    // shaped afresh.
-    const QRect placed = Support::twipsGeometry(f.frm.get());
-    Support::moveTwips(f.frm.get(), QPoint(0, 0));
+    // A desktop that moved the window to another layer gets it shaped
+    // afresh, and left where it stood: a window the user dropped elsewhere
+    // (and kept there) does not jump back to its set position.
+    const QPoint dropped(1500, 1200);
+    Support::moveTwips(f.frm.get(), dropped);
     f.frm->clearMask();
     f.desktop.simulateLayerChange();
-    QCOMPARE(Support::twipsGeometry(f.frm.get()), placed);
+    QCOMPARE(Support::twipsGeometry(f.frm.get()).topLeft(), dropped);
     QVERIFY(!f.frm->mask().isEmpty());
 }
 

@@ -118,6 +118,48 @@ private slots:
         QCOMPARE(stored(f, "Use Theme Pos"), switched ? std::optional(QStringLiteral("0")) : std::nullopt);
     }
 
+    // Placed by a set position, the window's edges may lie between pixels;
+    // a drag that leaves one of them where it was still asks nothing.
+    void alongOneAxis_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QPoint>("movePixels");
+        const QRect plain(0, 0, 1024, 738);
+        const QRect odd(7, 3, 1021, 731);
+        for (int style : {0, 1}) {
+            const char *name = style == 0 ? "thin" : "square";
+            for (const QRect &area : {plain, odd}) {
+                const char *where = area == plain ? "1024x738" : "odd work area";
+                QTest::addRow("%s, %s, across", name, where) << style << area << QPoint(-30, 0);
+                QTest::addRow("%s, %s, down", name, where) << style << area << QPoint(0, -20);
+                QTest::addRow("%s, %s, a one-pixel wobble", name, where) << style << area << QPoint(1, 0);
+            }
+        }
+    }
+
+    void alongOneAxis()
+    {
+        QFETCH(int, style);
+        QFETCH(QRect, workArea);
+        QFETCH(QPoint, movePixels);
+        WindowFixture f;
+        f.desktop.setWorkArea(workArea);
+        f.settings.setValue(QStringLiteral("Settings"), QStringLiteral("Style"), QString::number(style));
+        f.settings.setValue(QStringLiteral("Settings"), QStringLiteral("Alignment"), QStringLiteral("0"));
+        QVERIFY(f.load()); // placed bottom right
+        f.app.state.Allow_Dragging = 1;
+        QWidget *title = f.labels().Which_Month_Lbl;
+        const QPoint grab(20, 5);
+
+        QTest::mousePress(title, Qt::LeftButton, {}, grab);
+        QTest::mouseMove(title, grab + movePixels);
+        QTest::mouseRelease(title, Qt::LeftButton, {}, grab + movePixels);
+
+        QVERIFY(f.prompter.messages().empty());
+        QCOMPARE(f.app.state.Alignment, qint16(0));
+    }
+
     void notPermitted()
     {
         WindowFixture f;

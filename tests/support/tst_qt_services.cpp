@@ -188,13 +188,13 @@ void TestQtServices::settingsSurviveRestart()
     {
         QtSettingsStore store(path);
         for (const Core::SettingKey &key : Core::settingKeys())
-            Core::storeSetting(store, state, key.key);
+            Core::storeSetting(store, state, key.id);
     }
     QtSettingsStore store(path);
     Core::AppState reread;
     Core::Load_Settings(reread, store);
     for (const Core::SettingKey &key : Core::settingKeys())
-        QCOMPARE(Core::settingText(reread, key.key), Core::settingText(state, key.key));
+        QCOMPARE(Core::settingText(reread, key.id), Core::settingText(state, key.id));
 }
 
 void TestQtServices::secondCopyIsRefused()

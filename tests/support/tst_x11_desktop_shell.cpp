@@ -184,6 +184,14 @@ private slots:
 
     void cleanup()
     {
+        if (!m_listedByHand.empty()) {
+            std::vector<uint32_t> clients = property(m_root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+            std::erase_if(clients, [&](uint32_t w) {
+                return std::find(m_listedByHand.begin(), m_listedByHand.end(), w) != m_listedByHand.end();
+            });
+            setCardinals(m_root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW, clients);
+            m_listedByHand.clear();
+        }
         for (xcb_window_t w : m_made)
             xcb_destroy_window(m_c, w);
         m_made.clear();
@@ -241,6 +249,62 @@ private slots:
         // A window with a foreign parent would refuse this and block quitting.
         QVERIFY(calendar.close());
         QVERIFY(!calendar.isVisible());
+    }
+
+    /// An icons window the window manager leaves unframed, straight on the
+    /// root, as marco and muffin keep theirs: made unmanaged and listed by
+    /// hand.
+    xcb_window_t makeUnframedIconsWindow()
+    {
+        const xcb_window_t w = xcb_generate_id(m_c);
+        const uint32_t values[] = {m_screen->white_pixel, 1};
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, w, m_root, 0, 0, 1280, 800, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          m_screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        setCardinals(w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, {atom("_NET_WM_WINDOW_TYPE_DESKTOP")});
+        xcb_map_window(m_c, w);
+        std::vector<uint32_t> clients = property(m_root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+        clients.push_back(w);
+        setCardinals(m_root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW, clients);
+        m_made.push_back(w);
+        m_listedByHand.push_back(w);
+        return w;
+    }
+
+    QPoint rootPosition(xcb_window_t w)
+    {
+        std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> r(
+            xcb_translate_coordinates_reply(m_c, xcb_translate_coordinates(m_c, w, m_root, 0, 0), nullptr),
+            &std::free);
+        return r ? QPoint(r->dst_x, r->dst_y) : QPoint(-1, -1);
+    }
+
+    void movesInsideIconsWindow_data()
+    {
+        QTest::addColumn<bool>("framed");
+        QTest::newRow("icons window in a frame") << true;
+        QTest::newRow("icons window straight on the root") << false;
+    }
+
+    void movesInsideIconsWindow()
+    {
+        QFETCH(bool, framed);
+        const xcb_window_t host = framed ? makeIconsWindow() : makeUnframedIconsWindow();
+        auto shell = X11DesktopShell::create();
+        Calendar calendar;
+        shell->attach(&calendar);
+        calendar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+        QCOMPARE(shell->hostWindow(), host);
+        const auto id = xcb_window_t(calendar.winId());
+        QTRY_COMPARE(rootPosition(id), QPoint(100, 100));
+
+        // Each move lands where it was sent, however far the window stands
+        // inside the icons window, and the window reads back that place.
+        for (const QPoint target : {QPoint(850, 416), QPoint(850, 376), QPoint(550, 176)}) {
+            calendar.move(target);
+            QTRY_COMPARE(rootPosition(id), target);
+            QTRY_COMPARE(calendar.pos(), target);
+        }
     }
 
     void comesBackWhenIconsWindowDies()
@@ -443,6 +507,7 @@ private:
     xcb_screen_t *m_screen = nullptr;
     xcb_window_t m_root = 0;
     std::vector<xcb_window_t> m_made;
+    std::vector<xcb_window_t> m_listedByHand;
 };
 
 int main(int argc, char **argv)

@@ -62,7 +62,8 @@ constexpr std::array fixedAtomNames{"_NET_SUPPORTING_WM_CHECK", "_NET_WM_WINDOW_
                                     "_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_CLIENT_LIST",
                                     "_NET_WM_PID", "_NET_SUPPORTED",
                                     "_NET_CURRENT_DESKTOP", "_GTK_WORKAREAS",
-                                    "_NET_WM_STRUT_PARTIAL", "_NET_WM_STRUT"};
+                                    "_NET_WM_STRUT_PARTIAL", "_NET_WM_STRUT",
+                                    "_NET_FRAME_EXTENTS"};
 using AtomCookies = std::array<xcb_intern_atom_cookie_t, fixedAtomNames.size()>;
 
 AtomCookies askFixedAtoms(xcb_connection_t *c)
@@ -366,7 +367,15 @@ void X11DesktopShell::placeInHost(const Host &host)
     // Reparented on the X side only: Qt keeps treating the window as a top
     // level, so close() and quitting work as for any other window (a QWindow
     // with a foreign parent refuses to close).
-    xcb_reparent_window(c, xcb_window_t(window->winId()), host.window, int16_t(origin.x()), int16_t(origin.y()));
+    const auto id = xcb_window_t(window->winId());
+    // Qt takes a window's frame from _NET_FRAME_EXTENTS, and without it
+    // from the window's offset inside the root's child holding it. Inside
+    // an icons window that no frame holds (marco, muffin) that offset is our
+    // own place, and every move would count it twice: no frame, said here.
+    const uint32_t noFrame[4] = {0, 0, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 32, 4,
+                        noFrame);
+    xcb_reparent_window(c, id, host.window, int16_t(origin.x()), int16_t(origin.y()));
     addEventMask(c, host.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     xcb_flush(c);
     m_host = host.window;

@@ -1,0 +1,325 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings_dialog/style_position_tab.h"
+
+#include "core/placement.h"
+#include "settings_dialog/monitor_preview.h"
+#include "settings_dialog/tab_controls.h"
+#include "settings_dialog/wallpaper_tab.h"
+#include "support/app.h"
+#include "themes/theme_pack.h"
+#include "themes/wallpaper_themes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <QToolTip>
+
+#include <array>
+
+namespace Tavrin::SettingsDialog {
+
+namespace {
+
+struct SetPosition {
+    qint16 code;
+    const char *name;
+    int vertical;
+    int horizontal;
+};
+
+// The nine set positions and the slider stops that stand for them
+// (vertical 0 top, 1 centre, 2 bottom; horizontal 0 left, 1 centre, 2 right).
+constexpr std::array<SetPosition, 9> setPositions{{
+    {0, "Bottom Right", 2, 2},
+    {1, "Bottom Center", 2, 1},
+    {2, "Bottom Left", 2, 0},
+    {3, "Center Screen", 1, 1},
+    {4, "Top Right", 0, 2},
+    {5, "Top Center", 0, 1},
+    {6, "Top Left", 0, 0},
+    {8, "Center Right", 1, 2},
+    {9, "Center Left", 1, 0},
+}};
+
+const SetPosition *findCode(int code)
+{
+    for (const SetPosition &position : setPositions)
+        if (position.code == code)
+            return &position;
+    return nullptr;
+}
+
+const SetPosition *findStops(int vertical, int horizontal)
+{
+    for (const SetPosition &position : setPositions)
+        if (position.vertical == vertical && position.horizontal == horizontal)
+            return &position;
+    return nullptr;
+}
+
+QLabel *examplePicture(QWidget *parent, const char *name, const QRect &twips, const QString &caption)
+{
+    auto *label = makeControl<QLabel>(parent, QLatin1String(name), twips, caption, caption);
+    label->setFrameShape(QFrame::Box);
+    label->setAutoFillBackground(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QLabel *exampleText(QWidget *parent, const char *name, const QRect &twips, const QString &caption,
+                    Qt::Alignment alignment)
+{
+    auto *label = makeControl<QLabel>(parent, QLatin1String(name), twips, caption, caption);
+    label->setAlignment(alignment);
+    label->setWordWrap(alignment & Qt::AlignHCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+QLabel *previewPicture(QWidget *parent, const char *name, const QRect &twips)
+{
+    auto *label = makeControl<QLabel>(parent, QLatin1String(name), twips);
+    label->setScaledContents(true);
+    return label;
+}
+
+QSlider *positionSlider(QWidget *parent, const char *name, Qt::Orientation orientation, const QRect &twips)
+{
+    auto *slider = makeControl<QSlider>(parent, QLatin1String(name), twips, QString(), orientation);
+    slider->setRange(0, 2);
+    slider->setPageStep(1);
+    slider->setTickPosition(orientation == Qt::Vertical ? QSlider::TicksLeft : QSlider::TicksBelow);
+    slider->setTickInterval(1);
+    // Stop 0 is the top: a vertical slider counts downwards.
+    slider->setInvertedAppearance(orientation == Qt::Vertical);
+    slider->setInvertedControls(orientation == Qt::Vertical);
+    return slider;
+}
+
+} // namespace
+
+StylePositionTab::StylePositionTab(Support::App &app, QFrame *frame)
+    : QObject(frame), m_app(app), m_frame(frame)
+{
+    Box_Style_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Box_Style_Fra"), {0, 0, 2055, 3840},
+                                           QStringLiteral("Box Style"), QStringLiteral("Box Style"));
+    Theme_Style_Chk = makeControl<QCheckBox>(Box_Style_Fra, QStringLiteral("Theme_Style_Chk"),
+                                             {120, 270, 1815, 255}, QStringLiteral("Use Theme Style"),
+                                             QStringLiteral("Use Theme Style"));
+    Style1_Opt = makeControl<QRadioButton>(Box_Style_Fra, QStringLiteral("Style1_Opt"), {120, 1140, 255, 255});
+    Style2_Opt = makeControl<QRadioButton>(Box_Style_Fra, QStringLiteral("Style2_Opt"), {120, 2730, 255, 255});
+    Style1_Opt->setAccessibleName(QStringLiteral("Square Box"));
+    Style2_Opt->setAccessibleName(QStringLiteral("Thin Box"));
+    // The examples: a square day box with its three-line text, and a thin
+    // one with its one-line text beside the number.
+    Example1_Lbl = examplePicture(Box_Style_Fra, "Example1_Lbl", {540, 720, 825, 915}, QStringLiteral(" 1"));
+    Example2_Lbl = exampleText(Box_Style_Fra, "Example2_Lbl", {585, 990, 735, 600},
+                               QStringLiteral("This is an example."), Qt::AlignHCenter | Qt::AlignTop);
+    Example4_Lbl = examplePicture(Box_Style_Fra, "Example4_Lbl", {540, 2685, 1275, 330}, QStringLiteral(" 1"));
+    Example3_Lbl = exampleText(Box_Style_Fra, "Example3_Lbl", {900, 2740, 870, 220},
+                               QStringLiteral("This is an..."), Qt::AlignLeft | Qt::AlignVCenter);
+    Style1_Opt->setChecked(true);
+
+    Position_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Position_Fra"), {2100, 0, 3045, 3840},
+                                          QStringLiteral("Position"), QStringLiteral("Position"));
+    Theme_Pos_Chk = makeControl<QCheckBox>(Position_Fra, QStringLiteral("Theme_Pos_Chk"), {120, 270, 2805, 255},
+                                           QStringLiteral("Use Theme Postion when available"),
+                                           QStringLiteral("Use Theme Postion when available"));
+    Pos_Manual_Opt = makeControl<QRadioButton>(Position_Fra, QStringLiteral("Pos_Manual_Opt"), {120, 540, 1440, 255},
+                                               QStringLiteral("Manual Position"), QStringLiteral("Manual Position"));
+    Pos_Set_Opt = makeControl<QRadioButton>(Position_Fra, QStringLiteral("Pos_Set_Opt"), {1620, 540, 1305, 255},
+                                            QStringLiteral("Set Position"), QStringLiteral("Set Position"));
+    Pos_Set_Opt->setChecked(true);
+    Vertical_Sli = positionSlider(Position_Fra, "Vertical_Sli", Qt::Vertical, {360, 975, 405, 1170});
+    Horizontal_Sli = positionSlider(Position_Fra, "Horizontal_Sli", Qt::Horizontal, {975, 2655, 1730, 405});
+    Preview_Screen_Img = previewPicture(Position_Fra, "Preview_Screen_Img", {800, 800, 2100, 1790});
+    Preview_Screen_Img->setPixmap(monitorPicture());
+    Pos_Preview_Img = previewPicture(Position_Fra, "Pos_Preview_Img", {975, 975, 1730, 1170});
+    Box0_Preview_Img = previewPicture(Position_Fra, "Box0_Preview_Img", {975, 975, 945, 360});
+    Box0_Preview_Img->setPixmap(miniatureCalendar(0));
+    Box0_Preview_Img->hide();
+    Box1_Preview_Img = previewPicture(Position_Fra, "Box1_Preview_Img", {975, 975, 585, 540});
+    Box1_Preview_Img->setPixmap(miniatureCalendar(1));
+
+    // Handlers follow the signals that fire for changes from code as well.
+    connect(Style1_Opt, &QRadioButton::toggled, this, [this](bool on) { if (on) Style1_Opt_Click(); });
+    connect(Style2_Opt, &QRadioButton::toggled, this, [this](bool on) { if (on) Style2_Opt_Click(); });
+    connect(Pos_Manual_Opt, &QRadioButton::toggled, this, [this](bool on) { if (on) Pos_Manual_Opt_Click(); });
+    connect(Pos_Set_Opt, &QRadioButton::toggled, this, [this](bool on) { if (on) Pos_Set_Opt_Click(); });
+    connect(Theme_Style_Chk, &QCheckBox::toggled, this, &StylePositionTab::Theme_Style_Chk_Click);
+    connect(Theme_Pos_Chk, &QCheckBox::toggled, this, &StylePositionTab::Theme_Pos_Chk_Click);
+    for (QSlider *slider : {Vertical_Sli, Horizontal_Sli}) {
+        connect(slider, &QSlider::sliderPressed, this, [this, slider] { Slider_Text(slider); });
+        connect(slider, &QSlider::valueChanged, this, [this, slider] { Slider_Text(slider); });
+    }
+}
+
+void StylePositionTab::Style1_Opt_Click() { Style_Preview(); }
+
+void StylePositionTab::Style2_Opt_Click() { Style_Preview(); }
+
+void StylePositionTab::Theme_Style_Chk_Click()
+{
+    Style_Preview();
+    const bool enabled = !Theme_Style_Chk->isChecked();
+    for (QWidget *control : std::initializer_list<QWidget *>{Example1_Lbl, Example2_Lbl, Example3_Lbl, Example4_Lbl,
+                                                             Style1_Opt, Style2_Opt})
+        control->setEnabled(enabled);
+}
+
+void StylePositionTab::Pos_Manual_Opt_Click()
+{
+    Large_Preview();
+    Style_Preview();
+    Preview_Position();
+}
+
+void StylePositionTab::Pos_Set_Opt_Click()
+{
+    Small_Preview();
+    Style_Preview();
+    Preview_Position();
+}
+
+void StylePositionTab::Theme_Pos_Chk_Click()
+{
+    if (Theme_Pos_Chk->isChecked()) {
+        Pos_Set_Opt->setEnabled(false);
+        Pos_Manual_Opt->setEnabled(false);
+        Large_Preview();
+        Style_Preview();
+        Position_Boxes(Preview_Theme_Pos);
+        return;
+    }
+    Pos_Set_Opt->setEnabled(true);
+    Pos_Manual_Opt->setEnabled(true);
+    if (Pos_Set_Opt->isChecked())
+        Small_Preview();
+    else if (Pos_Manual_Opt->isChecked())
+        Large_Preview();
+    Style_Preview();
+    Preview_Position();
+}
+
+void StylePositionTab::Slider_Text(QSlider *slider)
+{
+    Preview_Position();
+    const SetPosition *position = findStops(Vertical_Sli->value(), Horizontal_Sli->value());
+    const QString name = position ? QLatin1String(position->name) : QString();
+    slider->setToolTip(name);
+    // The tip follows the thumb while the slider is held.
+    if (slider->isSliderDown() && slider->isVisible()) {
+        const int span = slider->orientation() == Qt::Horizontal ? slider->width() : slider->height();
+        const int along = QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), slider->value(),
+                                                          span, slider->invertedAppearance());
+        const QPoint thumb = slider->orientation() == Qt::Horizontal ? QPoint(along, slider->height())
+                                                                     : QPoint(slider->width(), along);
+        QToolTip::showText(slider->mapToGlobal(thumb), name, slider);
+    }
+}
+
+void StylePositionTab::Preview_Position() { Position_Boxes(Get_Set_Position()); }
+
+void StylePositionTab::Position_Boxes(qint16 code)
+{
+    if (!findCode(code))
+        return;
+    const QRect screen = Support::twipsGeometry(Pos_Preview_Img);
+    for (QLabel *miniature : {Box0_Preview_Img, Box1_Preview_Img}) {
+        const QRect box = Support::twipsGeometry(miniature);
+        int top = screen.top();
+        if (code == 0 || code == 1 || code == 2)
+            top = screen.top() + screen.height() - box.height();
+        else if (code == 3 || code == 8 || code == 9)
+            top = screen.top() + (screen.height() - box.height()) / 2;
+        int left = screen.left();
+        if (code == 0 || code == 4 || code == 8)
+            left = screen.left() + screen.width() - box.width();
+        else if (code == 1 || code == 3 || code == 5)
+            left = screen.left() + (screen.width() - box.width()) / 2;
+        Support::moveTwips(miniature, {left, top});
+    }
+}
+
+void StylePositionTab::Style_Preview()
+{
+    if (Pos_Manual_Opt->isChecked() && !Theme_Pos_Chk->isChecked()) {
+        Box0_Preview_Img->hide();
+        Box1_Preview_Img->hide();
+        return;
+    }
+    int style = Style1_Opt->isChecked() ? 1 : Style2_Opt->isChecked() ? 0 : -1;
+    if (Theme_Style_Chk->isChecked() && m_wallpaperTab && m_wallpaperTab->Theme_Use_Chk->isChecked()
+        && m_wallpaperTab->Packs_Cbo->currentIndex() >= 0) {
+        const QString details = Themes::Get_Paper_Details(
+            m_app, qint16(m_wallpaperTab->Preview_Sli->value()), m_wallpaperTab->Packs_Cbo->currentText());
+        // A month without a theme of its own shows the user's style.
+        if (details != Themes::kLookupError)
+            if (const std::optional<qint16> packStyle = Themes::Get_Paper_BoxStyle(details))
+                style = *packStyle;
+    }
+    if (style == 0) {
+        Box0_Preview_Img->show();
+        Box1_Preview_Img->hide();
+    } else if (style == 1) {
+        Box1_Preview_Img->show();
+        Box0_Preview_Img->hide();
+    }
+}
+
+void StylePositionTab::Large_Preview()
+{
+    Support::setTwipsGeometry(Preview_Screen_Img, {450, 900, 2415, 2100});
+    Support::setTwipsGeometry(Pos_Preview_Img, {650, 1100, 2010, 1405});
+    Vertical_Sli->hide();
+    Horizontal_Sli->hide();
+}
+
+void StylePositionTab::Small_Preview()
+{
+    Support::setTwipsGeometry(Preview_Screen_Img, {800, 800, 2100, 1790});
+    Support::setTwipsGeometry(Pos_Preview_Img, {975, 975, 1730, 1170});
+    Vertical_Sli->show();
+    Horizontal_Sli->show();
+}
+
+qint16 StylePositionTab::Get_Set_Position() const
+{
+    const SetPosition *position = findStops(Vertical_Sli->value(), Horizontal_Sli->value());
+    return position ? position->code : qint16(Core::manualPositionCode);
+}
+
+void StylePositionTab::Setup_Set_Position(qint16 code)
+{
+    const SetPosition *position = findCode(code);
+    if (!position)
+        return;
+    Vertical_Sli->setValue(position->vertical);
+    Horizontal_Sli->setValue(position->horizontal);
+}
+
+void StylePositionTab::Get_Wallpaper()
+{
+    const QString path = Themes::currentWallpaperPath(m_app, QString());
+    if (path.isEmpty()) {
+        Pos_Preview_Img->clear();
+        return;
+    }
+    showPicture(Pos_Preview_Img, path);
+}
+
+} // namespace Tavrin::SettingsDialog
