@@ -16,12 +16,12 @@ QString dataFileLockPath(const QString &dataPath)
 
 namespace {
 
-// Per data file, the stamp after this process's last change. Every writer
+// Per data file, the stamps around this process's last change. Every writer
 // takes the lock, wherever it lives (the calendar, an import, the dialog), so
 // the lock is where the record is kept rather than in each of them.
 struct OwnStamps {
     QMutex mutex;
-    QHash<QString, FileStamp> stamps;
+    QHash<QString, OwnChange> changes;
 };
 
 OwnStamps &ownStamps()
@@ -38,24 +38,25 @@ DataFileLock::DataFileLock(const QString &dataPath, int waitMs)
     // A read-change-write lasts milliseconds; a lock this old belongs to a
     // holder that hung, and waiting on it would lose the user's change.
     m_lock.setStaleLockTime(30000);
-    m_lock.tryLock(waitMs);
+    if (m_lock.tryLock(waitMs))
+        m_before = fileStamp(dataPath);
 }
 
 DataFileLock::~DataFileLock()
 {
     if (!m_lock.isLocked())
         return;
-    const FileStamp stamp = fileStamp(m_dataPath);
+    const OwnChange change{m_before, fileStamp(m_dataPath)};
     OwnStamps &own = ownStamps();
     const QMutexLocker locker(&own.mutex);
-    own.stamps.insert(m_dataPath, stamp);
+    own.changes.insert(m_dataPath, change);
 }
 
-FileStamp lastOwnStamp(const QString &dataPath)
+OwnChange lastOwnChange(const QString &dataPath)
 {
     OwnStamps &own = ownStamps();
     const QMutexLocker locker(&own.mutex);
-    return own.stamps.value(dataPath);
+    return own.changes.value(dataPath);
 }
 
 FileStamp fileStamp(const QString &path)
