@@ -3,7 +3,11 @@
 
 #include <QFile>
 #include <QHash>
+#include <QElapsedTimer>
 #include <QMutex>
+#include <QThread>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -38,8 +42,19 @@ DataFileLock::DataFileLock(const QString &dataPath, int waitMs)
     // A read-change-write lasts milliseconds; a lock this old belongs to a
     // holder that hung, and waiting on it would lose the user's change.
     m_lock.setStaleLockTime(30000);
-    if (m_lock.tryLock(waitMs))
-        m_before = fileStamp(dataPath);
+    // QLockFile's own wait sleeps longer each time, up to seconds, and loses
+    // to a holder that takes the lock again at once; a change takes about a
+    // millisecond, so look often.
+    QElapsedTimer waited;
+    waited.start();
+    int pause = 1;
+    while (!m_lock.tryLock(0)) {
+        if (m_lock.error() != QLockFile::LockFailedError || waited.elapsed() >= waitMs)
+            return;
+        QThread::msleep(ulong(pause));
+        pause = std::min(pause * 2, 16);
+    }
+    m_before = fileStamp(dataPath);
 }
 
 DataFileLock::~DataFileLock()
