@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
+#include "no_display.h"
+
 #include "core/calendar_locale.h"
 #include "core/clock.h"
+#include "core/event_file.h"
 #include "main_window/app_icon.h"
+#include "main_window/data_file_watch.h"
 #include "main_window/main_frm.h"
+#include "settings_dialog/settings_frm.h"
 #include "support/app.h"
+#include "support/first_frame.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
@@ -13,7 +19,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -37,7 +44,9 @@ int main(int argc, char **argv)
         return CommandLine::run(argc, argv);
 
     preferXWayland();
+    std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(argc, argv);
+    opening.reset();
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(QStringLiteral("tavrin"));
     QApplication::setWindowIcon(MainWindow::tavrinIcon());
@@ -69,15 +78,20 @@ int main(int argc, char **argv)
     app.wallpaper = wallpaper.get();
     app.logonStart = logonStart.get();
 
+    app.showSettingsDialog = [&app] { SettingsDialog::showSettingsDialog(app); };
+
     Support::SingleInstance instance;
     MainWindow::Main_Frm mainFrm(app);
     if (!mainFrm.Form_Load(instance))
         return 0;
     QObject::connect(&mainFrm, &MainWindow::Main_Frm::closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // calendar.dat changed by the command line, another copy or a sync tool.
+    MainWindow::DataFileWatch dataFileWatch(Core::dataFilePath(app.programFolder),
+                                            [&mainFrm] { mainFrm.eventsChanged(); });
     mainFrm.show();
     // The first run draws the Default theme pack; that waits until the
     // calendar is on the screen.
-    QTimer::singleShot(0, &mainFrm, [&app] { Themes::ensureDefaultPack(app.programFolder); });
+    Support::afterFirstFrame(&mainFrm, [&app] { Themes::ensureDefaultPack(app.programFolder); });
     return application.exec();
 }

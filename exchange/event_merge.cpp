@@ -32,6 +32,7 @@ bool Restore_Backup(const QString &programFolder, const Backup &backup)
     const QString backupPath = backupFilePath(programFolder);
     if (!QFile::exists(backupPath))
         return true;
+    const Core::DataFileLock lock(Core::dataFilePath(programFolder));
     if (!copyFileAtomically(backupPath, Core::dataFilePath(programFolder)))
         return false;
     QFile::remove(backupPath);
@@ -75,10 +76,8 @@ MergeResult Merge_Imported_Events(const QString &programFolder, const QList<Impo
     }
     const QString dataPath = Core::dataFilePath(programFolder);
     const Core::DataFileLock lock(dataPath);
-    // Another holder that does not let go, or a folder where not even the
-    // lock can be written: the change cannot be made.
     if (!lock.isLocked())
-        return MergeResult::WriteFailed;
+        return MergeResult::LoadFailed;
     Core::EventStore store;
     if (store.Load_File(dataPath) != Core::DataFileError::None)
         return MergeResult::LoadFailed;

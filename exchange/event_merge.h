@@ -57,7 +57,7 @@ bool Restore_Backup(const QString &programFolder, const Backup &backup);
 enum class MergeResult {
     Merged,      ///< calendar.dat was written once with every event merged
     Unchanged,   ///< every event was already there; nothing was written
-    LoadFailed,  ///< calendar.dat could not be read whole; nothing was written
+    LoadFailed,  ///< calendar.dat could not be read whole (or locked); nothing was written
     BadEvent,    ///< an event with a date the data file cannot hold; nothing was written
     WriteFailed, ///< the write failed; the old file is whole
 };

@@ -330,6 +330,31 @@ bool writeNew(const QString &path, const std::function<bool(QIODevice &)> &write
     return file.flush() && file.commit();
 }
 
+// A hidden file in a "Default" pack whose pictures are not all drawn yet;
+// hidden files are no part of a pack.
+const QString kBeingDrawnMark = QStringLiteral(".being-drawn");
+
+bool isBeingDrawn(const QString &programFolder)
+{
+    return QFileInfo::exists(QDir(programFolder).filePath(kDefaultPackName) + u'/' + kBeingDrawnMark);
+}
+
+bool writePicture(const QString &pack, int month)
+{
+    return writeNew(pack + u'/' + QString::number(month) + QStringLiteral(".jpg"),
+                    [month](QIODevice &file) { return drawDefaultPicture(month).save(&file, "JPG", 88); });
+}
+
+bool writeDetails(const QString &pack)
+{
+    QString details;
+    for (int month = 1; month <= 12; ++month)
+        details += QString::number(month) + QStringLiteral("=1-0-2\r\n");
+    const QByteArray bytes = Core::encodeText(details);
+    return writeNew(pack + QStringLiteral("/settings.ini"),
+                    [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+}
+
 } // namespace
 
 QImage drawDefaultPicture(int month)
@@ -353,28 +378,42 @@ QImage drawDefaultPicture(int month)
     return image;
 }
 
-bool ensureDefaultPack(const QString &programFolder)
+bool beginDefaultPack(const QString &programFolder)
 {
     const QDir folder(programFolder);
     if (hasPack(folder))
         return true;
     const QString pack = folder.filePath(kDefaultPackName);
+    // The mark goes first: once "settings.ini" exists the folder is a pack,
+    // and a pack without its mark would never get its missing pictures.
+    return QDir().mkpath(pack) && writeNew(pack + u'/' + kBeingDrawnMark, [](QIODevice &) { return true; })
+        && writeDetails(pack);
+}
+
+void drawDefaultPackPicture(const QString &programFolder, const QString &pack, int month)
+{
+    if (pack == kDefaultPackName && month >= 1 && month <= 12 && isBeingDrawn(programFolder))
+        (void)writePicture(QDir(programFolder).filePath(kDefaultPackName), month);
+}
+
+bool ensureDefaultPack(const QString &programFolder)
+{
+    const QDir folder(programFolder);
+    const bool begun = isBeingDrawn(programFolder);
+    if (!begun && hasPack(folder))
+        return true;
+    const QString pack = folder.filePath(kDefaultPackName);
     if (!QDir().mkpath(pack))
         return false;
     for (int month = 1; month <= 12; ++month) {
-        const bool written = writeNew(pack + u'/' + QString::number(month) + QStringLiteral(".jpg"),
-                                      [month](QIODevice &file) { return drawDefaultPicture(month).save(&file, "JPG", 88); });
-        if (!written)
+        if (!writePicture(pack, month))
             return false;
     }
+    if (begun)
+        return QFile::remove(pack + u'/' + kBeingDrawnMark);
     // Written last: until it exists the folder is no pack, and an interrupted
     // first run is completed on the next.
-    QString details;
-    for (int month = 1; month <= 12; ++month)
-        details += QString::number(month) + QStringLiteral("=1-0-2\r\n");
-    return writeNew(pack + QStringLiteral("/settings.ini"), [&details](QIODevice &file) {
-        return file.write(Core::encodeText(details)) == Core::encodeText(details).size();
-    });
+    return writeDetails(pack);
 }
 
 } // namespace Tavrin::Themes

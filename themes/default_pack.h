@@ -19,9 +19,23 @@ inline constexpr int kDefaultPictureHeight = 800;
 
 /// Makes sure the program folder holds a theme pack: when no subfolder holds
 /// a "settings.ini", writes the "Default" pack (twelve pictures 1.jpg to
-/// 12.jpg, then its "settings.ini"). Files already there are never
-/// overwritten. True when the folder holds a pack afterwards; a folder that
-/// cannot be written gives false and no message.
+/// 12.jpg, then its "settings.ini"), and completes one begun by
+/// beginDefaultPack. Files already there are never overwritten. True when
+/// the folder holds a pack afterwards; a folder that cannot be written gives
+/// false and no message.
 bool ensureDefaultPack(const QString &programFolder);
+
+/// The quick first half of ensureDefaultPack, for a start that applies a
+/// theme before its window is shown: when no pack exists, writes the
+/// "Default" pack's folder and "settings.ini" and marks the pack as still
+/// being drawn. The pictures follow with drawDefaultPackPicture and
+/// ensureDefaultPack; a pack left marked (the program ended half-way) is
+/// completed by the next ensureDefaultPack. True when a pack exists
+/// afterwards.
+bool beginDefaultPack(const QString &programFolder);
+
+/// Draws one month's picture of a "Default" pack still being drawn, unless
+/// it is there; any other pack is left alone.
+void drawDefaultPackPicture(const QString &programFolder, const QString &pack, int month);
 
 } // namespace Tavrin::Themes

@@ -2,6 +2,8 @@
 #include "themes/wallpaper_themes.h"
 
 #include "core/theme_details.h"
+#include "support/first_frame.h"
+#include "themes/default_pack.h"
 #include "themes/theme_pack.h"
 
 namespace Tavrin::Themes {
@@ -32,6 +34,16 @@ qint16 chosenMode(const Support::App &app, const Core::ThemeDetails &theme)
     return app.state.Use_Other_Display_Mode ? app.state.Other_Display_Mode : theme.displayMode;
 }
 
+void setMonthWallpaper(Support::App &app, const QString &pack, qint16 month, const Core::ThemeDetails &theme)
+{
+    const QString path = Get_Paper_Path(app, pack, month);
+    if (path == kLookupError)
+        return;
+    // Set every time, also when the picture is already shown: another
+    // program may have changed the desktop since.
+    Set_Wallpaper(app, path, chosenMode(app, theme));
+}
+
 } // namespace
 
 void Get_Wallpaper_Stuff(Support::App &app, const QString &pack)
@@ -43,12 +55,28 @@ void Get_Wallpaper_Stuff(Support::App &app, const QString &pack)
     if (!theme)
         return;
     takeStyleAndPosition(app, *theme);
-    const QString path = Get_Paper_Path(app, pack, month);
-    if (path == kLookupError)
+    setMonthWallpaper(app, pack, month, *theme);
+}
+
+void Get_Wallpaper_Stuff_At_Start(Support::App &app, const QString &pack, QWidget *window)
+{
+    if (app.state.Use_Themes == 0)
         return;
-    // Set every time, also when the picture is already shown: another
-    // program may have changed the desktop since.
-    Set_Wallpaper(app, path, chosenMode(app, *theme));
+    if (pack == kDefaultPackName)
+        (void)beginDefaultPack(app.programFolder);
+    const auto month = static_cast<qint16>(app.clock.today().month());
+    const std::optional<Core::ThemeDetails> theme = monthTheme(app, pack, month);
+    if (!theme)
+        return;
+    takeStyleAndPosition(app, *theme);
+    // Decoding the JPEG and handing the picture to the desktop would hold
+    // the calendar's first frame back.
+    Support::afterFirstFrame(window, [&app, pack, month, theme = *theme] {
+        if (app.state.Use_Themes == 0 || app.state.Pack_Name != pack || app.clock.today().month() != month)
+            return;
+        drawDefaultPackPicture(app.programFolder, pack, month);
+        setMonthWallpaper(app, pack, month, theme);
+    });
 }
 
 void Preview_Wallpaper_Stuff(Support::App &app, const QString &pack, qint16 month)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QWidget;
+
 namespace Tavrin::Themes {
 
 /// Applies the pack for the current month when themes are on: takes the
@@ -15,6 +17,15 @@ namespace Tavrin::Themes {
 /// wallpaper, in Other_Display_Mode when the user chose one. A month whose
 /// details are empty or not three numbers has no theme: nothing changes.
 void Get_Wallpaper_Stuff(Support::App &app, const QString &pack);
+
+/// Get_Wallpaper_Stuff as the start-up runs it. The month's style and
+/// position are taken at once, since the window's layout needs them; the
+/// picture (converted from the month's JPEG when needed) becomes the
+/// wallpaper once the window has shown its first frame, unless themes are
+/// off, another pack is chosen or the month has changed by then. On a first
+/// run the "Default" pack is begun here, so that it exists for the lookup,
+/// and the month's picture is drawn just before it is needed.
+void Get_Wallpaper_Stuff_At_Start(Support::App &app, const QString &pack, QWidget *window);
 
 /// Applies the pack for the given month whether themes are on or not, and
 /// sets the wallpaper only when its picture or layout differs from what the

@@ -24,7 +24,7 @@ struct WatchedCalendar : Testing::DayBoxFixture {
             return false;
         watch = std::make_unique<MainWindow::DataFileWatch>(dataPath(), [this] {
             ++reloads;
-            frm->redrawMonth();
+            frm->eventsChanged();
         });
         return true;
     }

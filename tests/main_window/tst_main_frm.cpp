@@ -3,9 +3,12 @@
 
 #include "main_window/colours.h"
 #include "main_window/main_frm.h"
+#include "main_window/edit_frm.h"
+#include "main_window/splash_frm.h"
 #include "support/system_colours.h"
 #include "support/twips.h"
 
+#include <QDialog>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -89,6 +92,7 @@ private slots:
     void startUp_data();
     void startUp();
     void secondCopyEndsWithMessage();
+    void firstRunWithThemesFindsTheDefaultPack();
     void junkInTheStoreStartsNormally();
     void desktopAttachment_data();
     void desktopAttachment();
@@ -176,6 +180,27 @@ void TestMainFrm::startUp()
     QCOMPARE(f.frm->Dectect_Date_Timer.interval(), 1000);
     QCOMPARE(f.frm->Compact_Timer.isActive(), compactTimer);
     QCOMPARE(f.frm->Compact_Timer.interval(), 60000);
+    QVERIFY(f.prompter.messages().empty());
+}
+
+void TestMainFrm::firstRunWithThemesFindsTheDefaultPack()
+{
+    WindowFixture f;
+    f.settings.setValue("Settings", "Use Themes", "1");
+    QVERIFY(f.load());
+    QVERIFY(f.prompter.messages().empty());
+    QCOMPARE(int(f.app.state.Use_Themes), 1);
+    QCOMPARE(f.settings.value("Settings", "Use Themes"), std::optional<QString>("1"));
+    // The pack's March: square boxes at the bottom right.
+    QCOMPARE(int(f.app.state.Theme_Style), 1);
+    QCOMPARE(int(f.app.state.Theme_Pos), 0);
+
+    // March's picture is drawn and converted once the window is on the screen.
+    const QString bmp = f.folder.filePath("Default/3.bmp");
+    QVERIFY(!QFile::exists(bmp));
+    f.frm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.frm.get()));
+    QTRY_VERIFY(QFile::exists(bmp));
     QVERIFY(f.prompter.messages().empty());
 }
 
@@ -529,10 +554,10 @@ void TestMainFrm::clockInTitleRuns()
     QVERIFY(f.load());
     QCOMPARE(f.labels().Which_Month_Lbl->text(), "9:41 - 5th March - 2002");
     f.clock.advanceSecs(59);
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     QCOMPARE(f.labels().Which_Month_Lbl->text(), "9:41 - 5th March - 2002");
     f.clock.advanceSecs(1);
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     QCOMPARE(f.labels().Which_Month_Lbl->text(), "9:42 - 5th March - 2002");
 }
 
@@ -569,19 +594,19 @@ void TestMainFrm::dayChange()
     QVERIFY(f.load());
     CalendarLabels &l = f.labels();
     f.clock.set(lastSecond);
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     showMonth(f, shownMonth, shownYear);
     if (compact)
         QTest::keyClick(f.frm.get(), Qt::Key_F12);
     f.app.state.Alert_Shown = true;
 
     // The same day: the month on show stays.
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     QCOMPARE(int(f.app.state.Shown_Month), shownMonth);
     QVERIFY(f.app.state.Alert_Shown);
 
     f.clock.advanceSecs(1);
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     const QDate today = f.clock.today();
     QCOMPARE(int(f.app.state.Shown_Month), today.month());
     QCOMPARE(int(f.app.state.Shown_Year), today.year());
@@ -617,7 +642,7 @@ void TestMainFrm::workAreaChange()
     WindowFixture f;
     QVERIFY(f.load());
     f.desktop.setWorkArea(workArea);
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     QCOMPARE(Support::twipsGeometry(f.frm.get()).topLeft(), topLeft);
     QCOMPARE(f.frm->Last_Desk_Height, workArea.height() * 15);
 }
@@ -662,24 +687,28 @@ void TestMainFrm::compactTimerLeavesCalendarInUse()
     WindowFixture f;
     f.settings.setValue("Settings", "Auto Compact", "1");
     QVERIFY(f.load());
-    QWidget window;
-    if (inUse == "editor")
-        f.app.editFrm = &window;
-    else if (inUse == "settings")
-        f.app.settingsFrm = &window;
-    else
+    QDialog settings;
+    QPointer<QWidget> window;
+    if (inUse == "editor") {
+        f.frm->Edit_Box(8);
+        window = f.app.editFrm.data();
+    } else if (inUse == "settings") {
+        f.app.settingsFrm = &settings;
+        settings.show();
+        window = &settings;
+    } else {
         f.app.BalloonVisible = true;
-    window.show();
+    }
 
     f.frm->Compact_Timer_Timer();
     QVERIFY(!f.app.state.Is_Compact);
     QVERIFY(!f.frm->Compact_Timer.isActive());
 
     // Closing it starts a new minute.
-    window.close();
+    if (window)
+        window->close();
     f.app.BalloonVisible = false;
-    QVERIFY(f.app.restartCompactTimer);
-    f.app.restartCompactTimer();
+    f.frm->restartCompactTimer();
     QVERIFY(f.frm->Compact_Timer.isActive());
 }
 

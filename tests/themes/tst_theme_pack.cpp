@@ -82,6 +82,8 @@ private slots:
     void missingPack_data();
     void missingPack();
     void unsafeNamesTouchNothingOutside();
+    void linksOutOfTheProgramFolderAreNotUsed();
+    void bitmapsAreNeverWrittenOrDeletedThroughLinks();
     void existingBitmapIsUsedAsItIs();
     void conversionCleansOldBitmaps();
     void badPictures_data();
@@ -91,6 +93,7 @@ private slots:
     void readOnlyPack();
     void folderExists();
     void defaultPackWrittenOnceAndLoads();
+    void defaultPackBegunThenCompleted();
     void defaultPackNotWrittenBesideAnotherPack();
 };
 
@@ -201,6 +204,54 @@ void TestThemePack::unsafeNamesTouchNothingOutside()
     QCOMPARE(readAll(f.app.programFolder + "/3.bmp"), QByteArray("keep"));
     QVERIFY(!QFile::exists(outside + "/4.bmp"));
     QVERIFY(!QFile::exists(f.app.programFolder + "/4.bmp"));
+}
+
+void TestThemePack::linksOutOfTheProgramFolderAreNotUsed()
+{
+    PackFixture f;
+    const QString outside = f.scratch.filePath("outside");
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(PackFixture::writeFile(outside + "/settings.ini", "3=1-0-2\r\n"));
+    QVERIFY(PackFixture::writePicture(outside + "/3.jpg"));
+    QVERIFY(PackFixture::writeFile(outside + "/2.bmp", "keep"));
+    QVERIFY(QFile::link(outside, f.packPath("Away")));
+
+    QCOMPARE(Get_Paper_Details(f.app, 3, "Away"), kLookupError);
+    QCOMPARE(f.prompter.messages().front().text, QStringLiteral("Missing Theme Away. Themes will now be disabled."));
+    f.prompter.clear();
+    Delete_Old_Bmps(f.app, "Away");
+    QCOMPARE(Get_Paper_Path(f.app, "Away", 3), kLookupError);
+    QVERIFY(f.prompter.messages().front().text.startsWith(kPictureMessage));
+    QCOMPARE(readAll(outside + "/2.bmp"), QByteArray("keep"));
+    QVERIFY(!QFile::exists(outside + "/3.bmp"));
+
+    // A pack of the program folder whose details file or picture is a link
+    // out of it.
+    QVERIFY(QDir().mkpath(f.packPath("Spring")));
+    QVERIFY(QFile::link(outside + "/settings.ini", f.filePath("Spring", "settings.ini")));
+    QVERIFY(QFile::link(outside + "/3.jpg", f.filePath("Spring", "3.jpg")));
+    f.prompter.clear();
+    QCOMPARE(Get_Paper_Details(f.app, 3, "Spring"), kLookupError);
+    QCOMPARE(f.prompter.messages().front().text, kSettingsMessage + f.filePath("Spring", "settings.ini"));
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 3), kLookupError);
+    QVERIFY(!QFile::exists(f.filePath("Spring", "3.bmp")));
+}
+
+void TestThemePack::bitmapsAreNeverWrittenOrDeletedThroughLinks()
+{
+    PackFixture f;
+    QVERIFY(f.makePack("Spring", "3=1-0-2\r\n", {3}));
+    const QString outside = f.scratch.filePath("elsewhere.bmp");
+    const QString kept = f.scratch.filePath("kept.bmp");
+    QVERIFY(PackFixture::writeFile(kept, "keep"));
+    QVERIFY(QFile::link(outside, f.filePath("Spring", "3.bmp"))); // dangling
+    QVERIFY(QFile::link(kept, f.filePath("Spring", "2.bmp")));
+
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 3), kLookupError);
+    QCOMPARE(f.prompter.messages().front().text, kPictureMessage + f.filePath("Spring", "3.jpg"));
+    QVERIFY(!QFile::exists(outside));
+    QCOMPARE(readAll(kept), QByteArray("keep"));
+    QVERIFY(QFileInfo(f.filePath("Spring", "2.bmp")).isSymLink());
 }
 
 void TestThemePack::existingBitmapIsUsedAsItIs()
@@ -361,6 +412,36 @@ void TestThemePack::defaultPackWrittenOnceAndLoads()
     QVERIFY(ensureDefaultPack(f.app.programFolder));
     QCOMPARE(readAll(details), QByteArray("3=0-4-1\r\n"));
     QVERIFY(!QFile::exists(f.filePath(kDefaultPackName, "5.jpg")));
+}
+
+void TestThemePack::defaultPackBegunThenCompleted()
+{
+    PackFixture f;
+    QVERIFY(beginDefaultPack(f.app.programFolder));
+    // A pack at once, for the start-up's lookup, without pictures yet.
+    QCOMPARE(Get_Paper_Details(f.app, 3, kDefaultPackName), QStringLiteral("1-0-2"));
+    QVERIFY(QDir(f.packPath(kDefaultPackName)).entryList({"*.jpg"}).isEmpty());
+
+    drawDefaultPackPicture(f.app.programFolder, kDefaultPackName, 3);
+    drawDefaultPackPicture(f.app.programFolder, "Other", 4);
+    QCOMPARE(QDir(f.packPath(kDefaultPackName)).entryList({"*.jpg"}), QStringList{"3.jpg"});
+    QCOMPARE(Get_Paper_Path(f.app, kDefaultPackName, 3), f.filePath(kDefaultPackName, "3.bmp"));
+
+    // The next start (or the rest of this one) completes it, once.
+    QVERIFY(ensureDefaultPack(f.app.programFolder));
+    QCOMPARE(QDir(f.packPath(kDefaultPackName)).entryList({"*.jpg"}).size(), 12);
+    QVERIFY(QDir(f.packPath(kDefaultPackName)).entryList({".*"}, QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(QFile::remove(f.filePath(kDefaultPackName, "5.jpg")));
+    drawDefaultPackPicture(f.app.programFolder, kDefaultPackName, 5);
+    QVERIFY(ensureDefaultPack(f.app.programFolder));
+    QVERIFY(!QFile::exists(f.filePath(kDefaultPackName, "5.jpg")));
+    QVERIFY(f.prompter.messages().empty());
+
+    // Beside another pack nothing is begun.
+    PackFixture g;
+    QVERIFY(g.makePack("Mine", "1=1-0-2\r\n"));
+    QVERIFY(beginDefaultPack(g.app.programFolder));
+    QVERIFY(!QFile::exists(g.packPath(kDefaultPackName)));
 }
 
 void TestThemePack::defaultPackNotWrittenBesideAnotherPack()

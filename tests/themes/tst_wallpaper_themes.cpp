@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pack_fixture.h"
 #include "support/registry.h"
+#include "themes/default_pack.h"
 #include "themes/theme_pack.h"
 #include "themes/wallpaper_themes.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 using namespace Tavrin;
 using namespace Tavrin::Themes;
@@ -23,6 +25,10 @@ private slots:
     void applyMonth_data();
     void applyMonth();
     void missingPackAtStartUp();
+    void startUpSetsPictureAfterFirstFrame_data();
+    void startUpSetsPictureAfterFirstFrame();
+    void startUpPictureDroppedOnceStale_data();
+    void startUpPictureDroppedOnceStale();
     void setWallpaperLayouts_data();
     void setWallpaperLayouts();
     void previewSetsOnlyWhatChanged_data();
@@ -141,6 +147,89 @@ void TestWallpaperThemes::missingPackAtStartUp()
     Get_Wallpaper_Stuff(f.app, f.app.state.Pack_Name);
     QVERIFY(f.prompter.messages().empty());
     QVERIFY(f.wallpaper.requests().isEmpty());
+}
+
+void TestWallpaperThemes::startUpSetsPictureAfterFirstFrame_data()
+{
+    QTest::addColumn<QString>("pack");
+    QTest::addColumn<QString>("pictures"); // of March in the pack: "", "jpg", "bmp"
+    QTest::addColumn<qint16>("style");
+    QTest::addColumn<qint16>("pos");
+    QTest::addColumn<WallpaperLayout>("layout");
+
+    // The first run: no pack yet; the Default pack is square, bottom right,
+    // stretched.
+    QTest::newRow("first run") << "Default" << "" << qint16(1) << qint16(0) << WallpaperLayout::Stretch;
+    QTest::newRow("picture to convert") << "Sea" << "jpg" << qint16(0) << qint16(4) << WallpaperLayout::Tile;
+    QTest::newRow("picture converted") << "Sea" << "bmp" << qint16(0) << qint16(4) << WallpaperLayout::Tile;
+}
+
+void TestWallpaperThemes::startUpSetsPictureAfterFirstFrame()
+{
+    QFETCH(QString, pack);
+    QFETCH(QString, pictures);
+    QFETCH(qint16, style);
+    QFETCH(qint16, pos);
+    QFETCH(WallpaperLayout, layout);
+    PackFixture f;
+    if (pack != kDefaultPackName) {
+        QVERIFY(f.makePack(pack, "3=0-4-1\r\n", {3}));
+        if (pictures == "bmp")
+            QVERIFY(PackFixture::writePicture(f.filePath(pack, "3.bmp")));
+    }
+    f.app.state.Pack_Name = pack;
+    const QString bmp = f.filePath(pack, "3.bmp");
+
+    QWidget window;
+    Get_Wallpaper_Stuff_At_Start(f.app, pack, &window);
+    // The style and position are there for the layout; the picture waits.
+    QCOMPARE(f.app.state.Theme_Style, style);
+    QCOMPARE(f.app.state.Theme_Pos, pos);
+    QVERIFY(f.wallpaper.requests().isEmpty());
+    QCOMPARE(QFile::exists(bmp), pictures == "bmp");
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(f.wallpaper.requests(), (Requests{{bmp, layout}}));
+    QVERIFY(f.prompter.messages().empty());
+    QCOMPARE(f.app.state.Use_Themes, qint16(1));
+    QCOMPARE(f.settings.writeCount(), 0);
+    if (pack == kDefaultPackName) {
+        // Only the month shown was drawn; the rest follows.
+        QVERIFY(QFile::exists(f.filePath(pack, "3.jpg")));
+        QVERIFY(!QFile::exists(f.filePath(pack, "4.jpg")));
+        QVERIFY(ensureDefaultPack(f.app.programFolder));
+        QVERIFY(QFile::exists(f.filePath(pack, "4.jpg")));
+    }
+}
+
+void TestWallpaperThemes::startUpPictureDroppedOnceStale_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("themes switched off") << "themes";
+    QTest::newRow("another pack chosen") << "pack";
+    QTest::newRow("another month") << "month";
+}
+
+void TestWallpaperThemes::startUpPictureDroppedOnceStale()
+{
+    QFETCH(QString, change);
+    PackFixture f;
+    QVERIFY(f.makePack("Sea", "3=0-4-1\r\n4=0-4-1\r\n", {3, 4}));
+    f.app.state.Pack_Name = "Sea";
+    QWidget window;
+    Get_Wallpaper_Stuff_At_Start(f.app, "Sea", &window);
+    if (change == "themes")
+        f.app.state.Use_Themes = 0;
+    else if (change == "pack")
+        f.app.state.Pack_Name = "Other";
+    else
+        f.clock.set(QDateTime(QDate(2002, 4, 1), QTime(0, 0)));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    QVERIFY(f.wallpaper.requests().isEmpty());
+    QVERIFY(!QFile::exists(f.filePath("Sea", "3.bmp")));
 }
 
 void TestWallpaperThemes::setWallpaperLayouts_data()
