@@ -239,6 +239,13 @@ MonthEvents monthEvents(QStringView fileText, const MonthEventsQuery &query)
     return walkMonth(fileText, query);
 }
 
+MonthEvents monthEventsOfBytes(QByteArrayView fileBytes, const MonthEventsQuery &query)
+{
+    if (fileBytes.startsWith("\xEF\xBB\xBF"))
+        fileBytes = fileBytes.sliced(3);
+    return walkMonth(fileBytes, query);
+}
+
 MonthEvents Load_Month_Events(const QString &path, const MonthEventsQuery &query)
 {
     FileError fileError;
