@@ -63,12 +63,17 @@ std::optional<IconColours> pcmanfmIconColours(const QString &configFile)
     const auto group = readKeyFileGroup(configFile, QStringLiteral("*"));
     if (!group)
         return std::nullopt;
+    return pcmanfmIconColours(*group);
+}
+
+IconColours pcmanfmIconColours(const QHash<QString, QString> &group)
+{
     IconColours colours;
-    colours.text = colourFromHex(group->value(QStringLiteral("desktop_fg"))).value_or(0);
+    colours.text = colourFromHex(group.value(QStringLiteral("desktop_fg"))).value_or(0);
     // desktop_bg is the fill behind the picture; over a picture pcmanfm
     // draws its labels without a background.
-    colours.back = pcmanfmShowsPicture(*group) ? -1
-                                               : colourFromHex(group->value(QStringLiteral("desktop_bg"))).value_or(0);
+    colours.back = pcmanfmShowsPicture(group) ? -1
+                                              : colourFromHex(group.value(QStringLiteral("desktop_bg"))).value_or(0);
     return colours;
 }
 

@@ -22,6 +22,7 @@ namespace Tavrin::Support::Linux {
 namespace {
 
 const QString storeGroup = QStringLiteral("RootPixmap");
+constexpr qint64 maxStoreFileSize = 64 * 1024;
 
 struct ConnectionDeleter {
     void operator()(xcb_connection_t *c) const { xcb_disconnect(c); }
@@ -234,6 +235,10 @@ QImage RootPixmapWallpaperService::compose(const QImage &picture, WallpaperLayou
 
 bool RootPixmapWallpaperService::store(const QString &path, WallpaperLayout layout, quint32 pixmap)
 {
+    if (!storeFileUsable(m_storeFile)) {
+        m_lastError = QStringLiteral("%1 is not a file of ours").arg(m_storeFile);
+        return false;
+    }
     QSettings settings(m_storeFile, QSettings::IniFormat);
     settings.beginGroup(storeGroup);
     settings.setValue(QStringLiteral("Path"), path);
@@ -337,17 +342,36 @@ bool RootPixmapWallpaperService::setWallpaper(const QString &path, WallpaperLayo
     return store(QFileInfo(path).absoluteFilePath(), layout, pixmap);
 }
 
-std::optional<WallpaperState> RootPixmapWallpaperService::current() const
+bool RootPixmapWallpaperService::storeFileUsable(const QString &file)
 {
-    if (!QFile::exists(m_storeFile))
+    // A few lines of ours: anything else there (a FIFO would hang the read,
+    // a huge file would be read whole) is not our record.
+    const QFileInfo info(file);
+    return !info.exists() || (info.isFile() && info.size() <= maxStoreFileSize);
+}
+
+std::optional<RootPixmapWallpaperService::Record> RootPixmapWallpaperService::readStore(const QString &file)
+{
+    if (!QFileInfo::exists(file) || !storeFileUsable(file))
         return std::nullopt;
-    QSettings settings(m_storeFile, QSettings::IniFormat);
+    QSettings settings(file, QSettings::IniFormat);
     settings.beginGroup(storeGroup);
     if (!settings.contains(QStringLiteral("Path")))
         return std::nullopt;
-    const QString path = settings.value(QStringLiteral("Path")).toString();
-    const int layout = settings.value(QStringLiteral("Layout")).toInt();
-    const quint32 pixmap = settings.value(QStringLiteral("Pixmap")).toUInt();
+    Record record;
+    record.path = settings.value(QStringLiteral("Path")).toString();
+    record.layout = layoutFromDisplayMode(settings.value(QStringLiteral("Layout")).toInt());
+    record.pixmap = settings.value(QStringLiteral("Pixmap")).toUInt();
+    return record;
+}
+
+std::optional<WallpaperState> RootPixmapWallpaperService::current() const
+{
+    const std::optional<Record> record = readStore(m_storeFile);
+    if (!record)
+        return std::nullopt;
+    const QString &path = record->path;
+    const quint32 pixmap = record->pixmap;
     if (path.isEmpty())
         return WallpaperState{};
 
@@ -360,7 +384,7 @@ std::optional<WallpaperState> RootPixmapWallpaperService::current() const
     const xcb_atom_t xroot = atom(c.get(), "_XROOTPMAP_ID");
     if (xroot == XCB_ATOM_NONE || pixmapProperty(c.get(), screen->root, xroot) != pixmap)
         return std::nullopt;
-    return WallpaperState{path, layoutFromDisplayMode(layout)};
+    return WallpaperState{path, record->layout};
 }
 
 } // namespace Tavrin::Support::Linux
