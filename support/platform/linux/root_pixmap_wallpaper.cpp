@@ -21,8 +21,6 @@ namespace Tavrin::Support::Linux {
 
 namespace {
 
-const QString storeGroup = QStringLiteral("RootPixmap");
-constexpr qint64 maxStoreFileSize = 64 * 1024;
 
 struct ConnectionDeleter {
     void operator()(xcb_connection_t *c) const { xcb_disconnect(c); }
@@ -340,29 +338,6 @@ bool RootPixmapWallpaperService::setWallpaper(const QString &path, WallpaperLayo
         return false;
     }
     return store(QFileInfo(path).absoluteFilePath(), layout, pixmap);
-}
-
-bool RootPixmapWallpaperService::storeFileUsable(const QString &file)
-{
-    // A few lines of ours: anything else there (a FIFO would hang the read,
-    // a huge file would be read whole) is not our record.
-    const QFileInfo info(file);
-    return !info.exists() || (info.isFile() && info.size() <= maxStoreFileSize);
-}
-
-std::optional<RootPixmapWallpaperService::Record> RootPixmapWallpaperService::readStore(const QString &file)
-{
-    if (!QFileInfo::exists(file) || !storeFileUsable(file))
-        return std::nullopt;
-    QSettings settings(file, QSettings::IniFormat);
-    settings.beginGroup(storeGroup);
-    if (!settings.contains(QStringLiteral("Path")))
-        return std::nullopt;
-    Record record;
-    record.path = settings.value(QStringLiteral("Path")).toString();
-    record.layout = layoutFromDisplayMode(settings.value(QStringLiteral("Layout")).toInt());
-    record.pixmap = settings.value(QStringLiteral("Pixmap")).toUInt();
-    return record;
 }
 
 std::optional<WallpaperState> RootPixmapWallpaperService::current() const

@@ -48,6 +48,7 @@ public:
                                         const QList<QRect> &monitors);
 
 private:
+    static const QString storeGroup;
     [[nodiscard]] static bool storeFileUsable(const QString &file);
     bool store(const QString &path, WallpaperLayout layout, quint32 pixmap);
 
