@@ -235,7 +235,12 @@ void Main_Frm::Get_Wallpaper_Stuff()
 
 void Main_Frm::updateTitle()
 {
-    setCaption(m_labels.Which_Month_Lbl, Core::Get_Bar_Text(m_app.state, m_app.settings, m_app.clock.now(), m_app.locale));
+    updateTitle(m_app.clock.now());
+}
+
+void Main_Frm::updateTitle(const QDateTime &now)
+{
+    setCaption(m_labels.Which_Month_Lbl, Core::Get_Bar_Text(m_app.state, m_app.settings, now, m_app.locale));
 }
 
 void Main_Frm::rebuildShownMonth()
@@ -417,8 +422,10 @@ void Main_Frm::Dectect_Date_Timer_Timer()
     Core::AppState &state = m_app.state;
     m_app.desktop.recheck();
     RePosition();
-    updateTitle();
-    const QDate today = m_app.clock.today();
+    // One reading of the clock a tick: each one looks at the time zone again.
+    const QDateTime now = m_app.clock.now();
+    updateTitle(now);
+    const QDate today = now.date();
     if (stampOf(today) == m_todayStamp)
         return;
 

@@ -142,6 +142,7 @@ private:
     /// on a box with a text for 0.3 s.
     void balloonHoldTest(int index);
     void updateTitle();
+    void updateTitle(const QDateTime &now);
     /// Headers, boxes, events, colours and today, without the title.
     void rebuildShownMonth();
     void stepMonth(int delta);
