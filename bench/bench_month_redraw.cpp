@@ -14,6 +14,9 @@
 #include "support/app.h"
 #include "support/platform/desktop_shell.h"
 #include "support/qt_services.h"
+#include "support_lib/fake_clock.h"
+#include "support_lib/memory_settings_store.h"
+#include "support_lib/scripted_prompter.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -68,9 +71,9 @@ struct Calendar {
     }
 
     QTemporaryDir folder;
-    Core::MemorySettingsStore settings;
-    Core::ScriptedPrompter prompter;
-    Core::FakeClock clock;
+    Testing::MemorySettingsStore settings;
+    Testing::ScriptedPrompter prompter;
+    Testing::FakeClock clock;
     Support::HeadlessDesktopShell desktop;
     Support::App app;
     Support::SingleInstance instance;

@@ -118,9 +118,7 @@ std::optional<ParsedEntryView> parseEntryView(QStringView entry)
     parsed.day = parseNumber(entry.first(slash1));
     parsed.month = parseNumber(entry.sliced(slash1 + 1, slash2 - slash1 - 1));
     parsed.year = parseNumber(entry.sliced(slash2 + 1, eq - slash2 - 1));
-    // A day outside 1-31 would land outside the 37 boxes.
-    if (parsed.day < 1 || parsed.day > 31 || parsed.month < 1 || parsed.month > 12 || parsed.year < 100
-        || parsed.year > yearlyYear)
+    if (parsed.day < 0 || parsed.month < 0 || parsed.year < 0)
         return std::nullopt;
     parsed.text = entry.sliced(eq + 1);
     return parsed;
@@ -129,7 +127,8 @@ std::optional<ParsedEntryView> parseEntryView(QStringView entry)
 std::optional<ParsedEntry> parseEntry(QStringView entry)
 {
     const std::optional<ParsedEntryView> view = parseEntryView(entry);
-    if (!view)
+    if (!view || view->day < 1 || view->day > 31 || view->month < 1 || view->month > 12 || view->year < 100
+        || view->year > yearlyYear)
         return std::nullopt;
     return ParsedEntry{view->day, view->month, view->year, view->text.toString()};
 }
@@ -151,8 +150,14 @@ MonthEvents monthEvents(QStringView fileText, const MonthEventsQuery &query)
             return events;
         }
         const bool everyYear = entry->year == yearlyYear;
-        if (entry->month == query.shownMonth && (everyYear || entry->year == query.shownYear))
-            events.texts[start + entry->day - 1] = entry->text.toString();
+        // Numbers out of a date's range are no failure: the entry lands on
+        // the box its numbers reach, if any (day 0 on the box before the 1st,
+        // day 32 on a hidden box), and a month or year no month has shows
+        // nowhere.
+        const int box = start + entry->day - 1;
+        if (entry->month == query.shownMonth && (everyYear || entry->year == query.shownYear) && box >= 0
+            && box < boxCount)
+            events.texts[std::size_t(box)] = entry->text.toString();
         if (wantAlert && entry->day == todayDay && entry->month == todayMonth
             && (everyYear || entry->year == todayYear)) {
             events.alertText = entry->text.toString();

@@ -70,6 +70,9 @@ struct ParsedEntryView {
 /// a day outside 1-31, a month outside 1-12 or a year outside 100-9999 (9999
 /// being the yearly entries).
 [[nodiscard]] std::optional<ParsedEntry> parseEntry(QStringView entry);
+/// The same without the ranges: any numbers (a number past 99999 reads as
+/// 100000), as the day boxes read keys. Nothing only for the failures of
+/// the format: no "=", fewer than two "/", a part that is not a number.
 [[nodiscard]] std::optional<ParsedEntryView> parseEntryView(QStringView entry);
 
 /// What the events of a data file put on the boxes of one shown month.
@@ -87,7 +90,7 @@ struct MonthEventsQuery {
 struct MonthEvents {
     /// Per box, the text of the last entry landing on it (boxes of days the
     /// month does not have included), nothing where no entry lands.
-    std::array<std::optional<QString>, MonthGrid::boxCount> texts;
+    std::array<std::optional<QString>, boxCount> texts;
     /// The text of the first entry for today, when an alert is wanted.
     std::optional<QString> alertText;
     /// Load on a failure: the boxes and alert hold what came before it.

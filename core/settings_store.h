@@ -4,9 +4,7 @@
 #include <QString>
 #include <QStringView>
 
-#include <map>
 #include <optional>
-#include <utility>
 
 namespace Tavrin::Core {
 
@@ -26,31 +24,6 @@ public:
         return value(section, key).value_or(defaultText);
     }
     void write(const QString &section, const QString &key, const QString &text) { setValue(section, key, text); }
-};
-
-/// A store held in memory, for tests and for tools that must not touch the
-/// user's settings.
-class MemorySettingsStore final : public SettingsStore {
-public:
-    [[nodiscard]] std::optional<QString> value(const QString &section, const QString &key) const override
-    {
-        auto it = m_values.find({section, key});
-        if (it == m_values.end())
-            return std::nullopt;
-        return it->second;
-    }
-    void setValue(const QString &section, const QString &key, const QString &text) override
-    {
-        m_values[{section, key}] = text;
-        ++m_writes;
-    }
-    /// How many writes the store has taken, so tests can tell a rewrite from none.
-    [[nodiscard]] int writeCount() const { return m_writes; }
-    void clear() { m_values.clear(); }
-
-private:
-    std::map<std::pair<QString, QString>, QString> m_values;
-    int m_writes = 0;
 };
 
 } // namespace Tavrin::Core

@@ -139,10 +139,46 @@ std::optional<QString> readTextFile(const QString &path, FileError *error)
     return decodeText(bytes);
 }
 
+std::optional<QString> regularWriteTarget(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink() && !info.exists())
+        return path; // nothing there yet: the write creates it
+    // isFile() follows links and holds only for a regular file, so a FIFO,
+    // a device, a folder or a dangling link is refused here.
+    if (!info.isFile())
+        return std::nullopt;
+    return info.isSymLink() ? info.canonicalFilePath() : path;
+}
+
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, FileError *error)
 {
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    const auto finish = [&](bool ok) {
+        if (error)
+            *error = ok ? FileError{} : FileError{FileError::WriteFailed, path};
+        return ok;
+    };
+    const std::optional<QString> target = regularWriteTarget(path);
+    if (!target || target->isEmpty())
+        return finish(false);
+
+    {
+        QFile current(*target);
+        if (current.size() == bytes.size() && current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+            return finish(true);
+    }
+
+    QSaveFile file(*target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        // A folder the user cannot write may still hold a file the user can:
+        // no temporary file can be made beside it, so in that one case the
+        // file is written in place, giving up the whole-or-nothing rename.
+        QFile inPlace(*target);
+        const bool ok = QFileInfo(*target).isFile() && inPlace.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && inPlace.write(bytes) == bytes.size() && inPlace.flush();
+        return finish(ok);
+    }
+    bool ok = file.write(bytes) == bytes.size();
     // A full disk may show only when the buffer is flushed, so flush before
     // commit rather than trusting commit's own write.
     ok = ok && file.flush();
@@ -150,9 +186,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, FileError
         ok = file.commit();
     else
         file.cancelWriting();
-    if (error)
-        *error = ok ? FileError{} : FileError{FileError::WriteFailed, path};
-    return ok;
+    return finish(ok);
 }
 
 } // namespace Tavrin::Core

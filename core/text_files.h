@@ -27,8 +27,16 @@ struct FileError {
 /// ReadFailed when it exists but cannot be read.
 [[nodiscard]] std::optional<QString> readTextFile(const QString &path, FileError *error = nullptr);
 
+/// The path a write of that path may go to: the path itself when nothing is
+/// there, a regular file, or the regular file a link leads to; nothing for
+/// anything else (a device, a FIFO, a folder, a dangling link).
+[[nodiscard]] std::optional<QString> regularWriteTarget(const QString &path);
+
 /// Replaces the file's content with bytes through a temporary file renamed
 /// over it; on a failure the old file stays whole and WriteFailed is set.
+/// Every file the program writes goes through here. Only regular files are
+/// written (through a link, the file it leads to); a file that already holds
+/// exactly these bytes is not touched.
 [[nodiscard]] bool writeFileAtomically(const QString &path, const QByteArray &bytes, FileError *error = nullptr);
 
 /// True when a file (not a folder) of that path exists; any failure of the

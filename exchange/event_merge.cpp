@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/event_merge.h"
 
+#include "core/data_file_lock.h"
 #include "core/dates.h"
 #include "core/event_file.h"
 #include "exchange/file_copy.h"
@@ -31,6 +32,7 @@ bool Restore_Backup(const QString &programFolder, const Backup &backup)
     const QString backupPath = backupFilePath(programFolder);
     if (!QFile::exists(backupPath))
         return true;
+    const Core::DataFileLock lock(Core::dataFilePath(programFolder));
     if (!copyFileAtomically(backupPath, Core::dataFilePath(programFolder)))
         return false;
     QFile::remove(backupPath);
@@ -73,6 +75,9 @@ MergeResult Merge_Imported_Events(const QString &programFolder, const QList<Impo
             return MergeResult::BadEvent;
     }
     const QString dataPath = Core::dataFilePath(programFolder);
+    const Core::DataFileLock lock(dataPath);
+    if (!lock.isLocked())
+        return MergeResult::LoadFailed;
     Core::EventStore store;
     if (store.Load_File(dataPath) != Core::DataFileError::None)
         return MergeResult::LoadFailed;
@@ -96,8 +101,9 @@ MergeResult Merge_Imported_Events(const QString &programFolder, const QList<Impo
         const QString text = importedText(event.text);
         if (text.isEmpty())
             continue;
-        const QString key = Core::DateKey(event.date);
-        const qsizetype own = firstOfKey.value(key, -1);
+        const QString dayKey = Core::DateKey(event.date);
+        const QString key = event.yearly ? Core::yearlyKey(dayKey) : dayKey;
+        const qsizetype own = event.yearly ? -1 : firstOfKey.value(key, -1);
         const qsizetype yearly = firstOfKey.value(Core::yearlyKey(key), -1);
         const qsizetype found = own < 0 ? yearly : yearly < 0 ? own : std::min(own, yearly);
         if (found < 0) {

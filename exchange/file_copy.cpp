@@ -31,4 +31,9 @@ bool copyFileAtomically(const QString &from, const QString &to)
     return Core::writeFileAtomically(to, *bytes);
 }
 
+bool Check_Extension(const QString &fileName, QStringView extension)
+{
+    return !fileName.endsWith(extension, Qt::CaseInsensitive);
+}
+
 } // namespace Tavrin::Exchange

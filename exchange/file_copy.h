@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -17,5 +18,10 @@ namespace Tavrin::Exchange {
 /// holds the same bytes is left untouched. False when the source cannot be
 /// read or the target cannot be written.
 [[nodiscard]] bool copyFileAtomically(const QString &from, const QString &to);
+
+/// True when the file name does not end in the extension (the dot and three
+/// letters, lower case), compared in lower case: "a.CSV" ends in ".csv",
+/// "a.txt" and "a" do not.
+[[nodiscard]] bool Check_Extension(const QString &fileName, QStringView extension);
 
 } // namespace Tavrin::Exchange

@@ -3,6 +3,7 @@
 // conversions, a whole store loaded from the lines, and day keys.
 #include "core/dates.h"
 #include "core/settings.h"
+#include "support_lib/memory_settings_store.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <cstdint>
 
 using namespace Tavrin::Core;
+using namespace Tavrin::Testing;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,6 +2,8 @@
 #include "main_window/balloon.h"
 
 #include "core/dates.h"
+#include "core/month_grid.h"
+#include "main_window/main_frm.h"
 #include "support/app.h"
 #include "support/system_colours.h"
 #include "support/twips.h"
@@ -184,8 +186,8 @@ void frmBalloon::SetBalloon(const QString &sTitle, const QString &sText, qint32 
 
     SetRoundRegion();
 
-    if (m_app.redrawShownMonth)
-        m_app.redrawShownMonth();
+    if (m_app.mainFrm)
+        m_app.mainFrm->rebuildShownMonth();
 
     Support::moveTwips(this, QPoint(Support::twipsGeometry(this).left(),
                                     lPosY != 0 ? lPosY : GetBalloonTop(m_app.state.Balloon_Index)));
@@ -200,12 +202,10 @@ void frmBalloon::HideBalloon()
 
 QRect frmBalloon::captionTwips(qint16 index) const
 {
-    QWidget *mainFrm = m_app.mainFrm.data();
-    if (!mainFrm)
+    Main_Frm *mainFrm = m_app.mainFrm.data();
+    if (!mainFrm || index < 0 || index >= boxCount)
         return {};
-    const auto *caption = mainFrm->findChild<QWidget *>(QStringLiteral("Box_Caption_Lbl_%1").arg(index));
-    if (!caption)
-        return {};
+    const QWidget *caption = mainFrm->labels().Box_Caption_Lbl[size_t(index)];
     // The caption's place inside the main window, whether it sits on the
     // window itself or inside its box.
     QRect twips = Support::twipsGeometry(caption);
@@ -323,8 +323,8 @@ void frmBalloon::Form_Unload()
         return;
     m_unloaded = true;
     m_app.BalloonVisible = !otherOpenBalloons().isEmpty();
-    if (!m_app.state.Is_Compact && m_app.state.Auto_Compact == 1 && m_app.restartCompactTimer)
-        m_app.restartCompactTimer();
+    if (!m_app.state.Is_Compact && m_app.state.Auto_Compact == 1 && m_app.mainFrm)
+        m_app.mainFrm->restartCompactTimer();
 }
 
 void frmBalloon::Form_Resize()
@@ -393,9 +393,8 @@ frmBalloon *Balloon_Tooltip(Support::App &app, QLabel *Obj, const QString &Messa
 {
     Q_UNUSED(Obj)
     const Core::AppState &state = app.state;
-    const int day = state.Balloon_Index
-                    - Core::Start_Box(state.Shown_Month, state.Shown_Year, app.locale.firstDayOfWeek()) + 1;
-    const QString title = app.locale.shortDate(QDate(state.Shown_Year, state.Shown_Month, day));
+    const QString title = app.locale.shortDate(
+        Core::boxDate(state.Shown_Month, state.Shown_Year, app.locale.firstDayOfWeek(), state.Balloon_Index));
 
     auto *balloon = new frmBalloon(app, app.mainFrm.data());
     balloon->SetBalloon(title, Message, 0, 0, QStringLiteral("i"), false, 0, 1620, 4680, tahomaIfExists, 8);

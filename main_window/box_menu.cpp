@@ -154,9 +154,9 @@ void runBoxMenuCommand(const DayBoxes &boxes, QWidget *mainWindow, int index, in
 
 void closeProgramWindows(Support::App &app, QWidget *mainWindow)
 {
-    if (QWidget *editor = app.editFrm.data())
+    if (Edit_Frm *editor = app.editFrm.data())
         editor->close();
-    if (QWidget *settings = app.settingsFrm.data())
+    if (QDialog *settings = app.settingsFrm.data())
         settings->close();
     closeBalloons(app);
     if (mainWindow)

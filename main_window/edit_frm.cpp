@@ -3,6 +3,8 @@
 
 #include "core/dates.h"
 #include "core/event_file.h"
+#include "core/program.h"
+#include "main_window/main_frm.h"
 #include "support/app.h"
 #include "support/twips.h"
 
@@ -18,7 +20,7 @@ namespace Tavrin::MainWindow {
 
 namespace {
 
-const QString title = QStringLiteral("Tavrin");
+const QString title = Core::programTitle();
 
 // The editor shows line breaks as the text box knows them; the file keeps
 // them as CR LF, as every line of it ends.
@@ -223,8 +225,8 @@ void Edit_Frm::Form_Unload()
     m_unloaded = true;
     if (m_boxes.app.editFrm == this)
         m_boxes.app.editFrm = nullptr;
-    if (m_boxes.app.restartCompactTimer)
-        m_boxes.app.restartCompactTimer();
+    if (m_boxes.app.mainFrm)
+        m_boxes.app.mainFrm->restartCompactTimer();
 }
 
 void Edit_Frm::closeEvent(QCloseEvent *event)
@@ -240,7 +242,7 @@ Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int Index)
     if (!date.isValid())
         return nullptr;
 
-    auto *editor = qobject_cast<Edit_Frm *>(app.editFrm.data());
+    Edit_Frm *editor = app.editFrm.data();
     if (editor && editor->hasPendingChanges()) {
         const Core::MsgResult answer =
             app.prompter.show(QStringLiteral("Save changes for the ") + editor->Date_Lbl->text() + u'?', title,
@@ -258,7 +260,7 @@ Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int Index)
         }
     }
     // A saved editor has closed and is on its way out.
-    editor = qobject_cast<Edit_Frm *>(app.editFrm.data());
+    editor = app.editFrm.data();
     if (!editor)
         editor = new Edit_Frm(boxes, owner);
 

@@ -3,9 +3,12 @@
 
 #include "core/dates.h"
 #include "core/month_grid.h"
+#include "core/placement.h"
+#include "core/program.h"
 #include "core/settings.h"
 #include "main_window/box_layout.h"
 #include "main_window/colours.h"
+#include "main_window/edit_frm.h"
 #include "main_window/splash_frm.h"
 #include "main_window/window_shape.h"
 #include "support/app.h"
@@ -33,14 +36,6 @@ constexpr int keyF8 = 119;
 constexpr int keyF9 = 120;
 constexpr int keyF12 = 123;
 
-constexpr int leftButton = 1;
-constexpr int rightButton = 2;
-
-// The date functions cover these years; navigation stops at their ends.
-constexpr int minYear = 100;
-constexpr int maxYear = 9999;
-
-const QString title = QStringLiteral("Tavrin");
 
 QString stampOf(QDate date)
 {
@@ -73,7 +68,7 @@ Main_Frm::Main_Frm(Support::App &app, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_app(app)
 {
     setObjectName(QStringLiteral("Main_Frm"));
-    setWindowTitle(title);
+    setWindowTitle(Core::programTitle());
     // Keys reach the calendar once it is clicked.
     setFocusPolicy(Qt::ClickFocus);
     // A desktop window is rarely the active one; its tooltips show anyway.
@@ -92,15 +87,11 @@ Main_Frm::Main_Frm(Support::App &app, QWidget *parent)
     connectHandlers();
 
     m_app.mainFrm = this;
-    m_app.redrawShownMonth = [this] { rebuildShownMonth(); };
-    m_app.restartCompactTimer = [this] { restartCompactTimer(); };
 }
 
 Main_Frm::~Main_Frm()
 {
-    // The hooks hold this window; nobody may call them once it is gone.
-    m_app.redrawShownMonth = nullptr;
-    m_app.restartCompactTimer = nullptr;
+    // The handler holds this window; nobody may call it once it is gone.
     m_app.desktop.setLayerChangedHandler(nullptr);
 }
 
@@ -143,13 +134,13 @@ bool Main_Frm::Form_Load(Support::SingleInstance &instance)
 {
     Core::AppState &state = m_app.state;
     if (Support::Check_For_Multiple(instance)) {
-        m_app.prompter.show(QStringLiteral("The program is already running!"), title, Core::MsgIcon::Information,
+        m_app.prompter.show(QStringLiteral("The program is already running!"), Core::programTitle(), Core::MsgIcon::Information,
                             Core::MsgButtons::Ok);
         return false;
     }
     Core::Load_Settings(state, m_app.settings);
     Themes::Get_Wallpaper_Stuff_At_Start(m_app, state.Pack_Name, this);
-    Which_Style(m_labels, DDD_Style(state));
+    Which_Style(DDD_Style(state));
     const QDate today = m_app.clock.today();
     Setup_Boxes(today.month(), today.year());
     state.Shown_Year = qint16(today.year());
@@ -160,7 +151,7 @@ bool Main_Frm::Form_Load(Support::SingleInstance &instance)
     Set_Day_Headers();
     m_todayStamp = stampOf(today);
     No_ShowDesktop_and_IconColours();
-    Set_Colours(m_labels, state);
+    Set_Colours();
     Mark_Today();
     Dectect_Date_Timer.start();
     if (state.Auto_Compact == 1)
@@ -200,8 +191,8 @@ void Main_Frm::Setup_Boxes(int month, int year)
             setCaption(m_labels.Box_Lbl[i], grid.captions[i]);
     }
     Hide_Misc_Boxes();
-    Position_Form(m_labels, GetDesktopRect(true), m_app.state.effectivePosition(), m_app.state);
-    TransparentForm(this, m_app.desktop);
+    Position_Form(m_app.state.effectivePosition());
+    TransparentForm();
 }
 
 void Main_Frm::Set_Day_Headers()
@@ -214,12 +205,9 @@ void Main_Frm::Set_Day_Headers()
 void Main_Frm::Mark_Today()
 {
     const Core::AppState &state = m_app.state;
-    const QDate today = m_app.clock.today();
-    if (today.month() != state.Shown_Month || today.year() != state.Shown_Year)
-        return;
-    const int start = Core::Start_Box(state.Shown_Month, state.Shown_Year, m_app.locale.firstDayOfWeek());
-    const int index = start + today.day() - 1;
-    if (index >= 0 && index < boxCount)
+    const int index =
+        Core::boxOfDate(state.Shown_Month, state.Shown_Year, m_app.locale.firstDayOfWeek(), m_app.clock.today());
+    if (index >= 0)
         Support::setBackColour(m_labels.Box_Lbl[index], state.Today_Colour);
 }
 
@@ -228,9 +216,71 @@ void Main_Frm::Load_Dates()
     MainWindow::Load_Dates(dayBoxes());
 }
 
-void Main_Frm::Get_Wallpaper_Stuff()
+void Main_Frm::Get_Wallpaper_Stuff(const QString &Pack)
 {
-    Themes::Get_Wallpaper_Stuff(m_app, m_app.state.Pack_Name);
+    Themes::Get_Wallpaper_Stuff(m_app, Pack);
+}
+
+void Main_Frm::Which_Style(qint16 Style)
+{
+    MainWindow::Which_Style(m_labels, Style);
+}
+
+void Main_Frm::TransparentForm()
+{
+    MainWindow::TransparentForm(this, m_app.desktop);
+}
+
+void Main_Frm::Position_Form(qint16 Pos)
+{
+    MainWindow::Position_Form(m_labels, GetDesktopRect(true), Pos, m_app.state);
+}
+
+void Main_Frm::Set_Colours()
+{
+    MainWindow::Set_Colours(m_labels, m_app.state);
+}
+
+void Main_Frm::Colour_Boxes()
+{
+    MainWindow::Colour_Boxes(m_labels, m_app.state);
+}
+
+void Main_Frm::Colour_Nums()
+{
+    MainWindow::Colour_Nums(m_labels, m_app.state);
+}
+
+void Main_Frm::Colour_Texts()
+{
+    MainWindow::Colour_Texts(m_labels, m_app.state);
+}
+
+void Main_Frm::Colour_Menus()
+{
+    MainWindow::Colour_Menus(m_labels, m_app.state);
+}
+
+void Main_Frm::applySettings()
+{
+    Core::AppState &state = m_app.state;
+    Get_Wallpaper_Stuff(state.Pack_Name);
+    Which_Style(DDD_Style(state));
+    updateTitle();
+    if (state.Is_Compact) {
+        // The grid stays hidden until the window expands, which lays it out.
+        Set_Colours();
+        TransparentForm();
+        Position_Form(state.effectivePosition());
+        return;
+    }
+    rebuildShownMonth();
+}
+
+void Main_Frm::eventsChanged()
+{
+    // The boxes are emptied first: a day whose entry went must lose its text.
+    rebuildShownMonth();
 }
 
 void Main_Frm::updateTitle()
@@ -250,9 +300,12 @@ void Main_Frm::rebuildShownMonth()
         return;
     Set_Day_Headers();
     Setup_Boxes(m_app.state.Shown_Month, m_app.state.Shown_Year);
-    Load_Dates();
-    Set_Colours(m_labels, m_app.state);
+    Set_Colours();
     Mark_Today();
+    // Last: the day's alert or a read error opens a modal message here, whose
+    // event loop runs the timers and the user's clicks. The month is drawn in
+    // full behind it, and nothing after it relies on what it may change.
+    Load_Dates();
 }
 
 void Main_Frm::redrawMonth()
@@ -263,7 +316,7 @@ void Main_Frm::redrawMonth()
 
 QRect Main_Frm::GetDesktopRect(bool ReturnAsTwips) const
 {
-    return MainWindow::GetDesktopRect(m_app.desktop, ReturnAsTwips);
+    return MainWindow::GetDesktopRect(m_app.desktop, ReturnAsTwips, size());
 }
 
 void Main_Frm::Set_Repos()
@@ -276,7 +329,7 @@ void Main_Frm::RePosition()
     const QRect workArea = GetDesktopRect(true);
     if (workArea.height() == Last_Desk_Height)
         return;
-    Position_Form(m_labels, workArea, m_app.state.effectivePosition(), m_app.state);
+    MainWindow::Position_Form(m_labels, workArea, m_app.state.effectivePosition(), m_app.state);
     Last_Desk_Height = workArea.height();
 }
 
@@ -299,7 +352,7 @@ void Main_Frm::No_ShowDesktop_and_IconColours()
     // A desktop that restarts takes the calendar along to another layer, in
     // the same coordinates: a new native window needs its shape again, but
     // the place stays, wherever the user may have dropped the window.
-    m_app.desktop.setLayerChangedHandler([this] { TransparentForm(this, m_app.desktop); });
+    m_app.desktop.setLayerChangedHandler([this] { TransparentForm(); });
 }
 
 void Main_Frm::Popup_Months()
@@ -326,15 +379,14 @@ void Main_Frm::Popup_Years()
         if (state.Is_Compact)
             Which_Month_Lbl_DblClick();
         return;
-    case 1:
-    case 2:
-    case 4:
-    case 5: {
-        // Ids 1, 2, 4 and 5 stand for two and one years back and forth.
-        const int year = state.Shown_Year + choice - currentMonthItemId;
-        if (year < minYear || year > maxYear)
+    case twoYearsBackItemId:
+    case oneYearBackItemId:
+    case oneYearOnItemId:
+    case twoYearsOnItemId: {
+        const auto to = Core::stepMonths({state.Shown_Month, state.Shown_Year}, 12 * (choice - currentMonthItemId));
+        if (!to)
             return;
-        state.Shown_Year = qint16(year);
+        state.Shown_Year = qint16(to->year);
         break;
     }
     case currentMonthItemId: {
@@ -352,19 +404,11 @@ void Main_Frm::Popup_Years()
 void Main_Frm::stepMonth(int delta)
 {
     Core::AppState &state = m_app.state;
-    int month = state.Shown_Month + delta;
-    int year = state.Shown_Year;
-    if (month > 12) {
-        month = 1;
-        ++year;
-    } else if (month < 1) {
-        month = 12;
-        --year;
-    }
-    if (year < minYear || year > maxYear)
+    const auto to = Core::stepMonths({state.Shown_Month, state.Shown_Year}, delta);
+    if (!to)
         return;
-    state.Shown_Month = qint16(month);
-    state.Shown_Year = qint16(year);
+    state.Shown_Month = qint16(to->month);
+    state.Shown_Year = qint16(to->year);
     redrawMonth();
 }
 
@@ -419,7 +463,6 @@ void Main_Frm::Day_Lbl_MouseMove(int, int, int, int, int)
 
 void Main_Frm::Dectect_Date_Timer_Timer()
 {
-    Core::AppState &state = m_app.state;
     m_app.desktop.recheck();
     RePosition();
     // One reading of the clock a tick: each one looks at the time zone again.
@@ -428,22 +471,28 @@ void Main_Frm::Dectect_Date_Timer_Timer()
     const QDate today = now.date();
     if (stampOf(today) == m_todayStamp)
         return;
+    // Renewed at once, so that the next tick does not take the same change
+    // for another one.
+    m_todayStamp = stampOf(today);
+    // The change of day runs once this handler has returned: its messages
+    // (the new day's alert, a missing theme, a read error) run modal loops,
+    // and Qt fires no timer again while its own handler is running, which
+    // would stop the clock and the date watch behind an open message.
+    QMetaObject::invokeMethod(this, [this, today] { changeDay(today); }, Qt::QueuedConnection);
+}
 
+void Main_Frm::changeDay(QDate today)
+{
+    Core::AppState &state = m_app.state;
     state.Alert_Shown = false;
     state.Shown_Month = qint16(today.month());
     state.Shown_Year = qint16(today.year());
     updateTitle();
     Set_Day_Headers();
-    Get_Wallpaper_Stuff();
-    Which_Style(m_labels, DDD_Style(state));
-    // Renewed before the events load, so that a second change of day cannot
-    // begin while the new day's alert is open.
-    m_todayStamp = stampOf(today);
+    Get_Wallpaper_Stuff(state.Pack_Name);
+    Which_Style(DDD_Style(state));
     if (!state.Is_Compact) {
-        Setup_Boxes(state.Shown_Month, state.Shown_Year);
-        Set_Colours(m_labels, state);
-        Mark_Today();
-        Load_Dates();
+        rebuildShownMonth();
     } else {
         // Out and back in: the grid is built for the new month and the window
         // stays compact.
@@ -488,7 +537,7 @@ void Main_Frm::Which_Month_Lbl_DblClick()
             day->setVisible(false);
         m_labels.Prev_Month_Lbl->setVisible(false);
         m_labels.Next_Month_Lbl->setVisible(false);
-        TransparentForm(this, m_app.desktop);
+        TransparentForm();
         state.Is_Compact = true;
         return;
     }
@@ -496,12 +545,9 @@ void Main_Frm::Which_Month_Lbl_DblClick()
         day->setVisible(true);
     m_labels.Prev_Month_Lbl->setVisible(true);
     m_labels.Next_Month_Lbl->setVisible(true);
-    Set_Day_Headers();
-    Setup_Boxes(state.Shown_Month, state.Shown_Year);
-    Load_Dates();
-    Set_Colours(m_labels, state);
-    Mark_Today();
+    // Full before the rebuild, which builds no grid for a compact window.
     state.Is_Compact = false;
+    rebuildShownMonth();
 }
 
 void Main_Frm::showToday()
@@ -524,7 +570,7 @@ void Main_Frm::switchBoxStyle()
         const Core::MsgResult answer = m_app.prompter.show(
             QStringLiteral("You can't change the box style because Use Theme Style is selected. "
                            "Do you want to turn off Use Theme Style?"),
-            title, Core::MsgIcon::Question, Core::MsgButtons::YesNoCancel);
+            Core::programTitle(), Core::MsgIcon::Question, Core::MsgButtons::YesNoCancel);
         if (answer != Core::MsgResult::Yes)
             return;
         state.Use_Theme_Style = 0;
@@ -536,10 +582,10 @@ void Main_Frm::switchBoxStyle()
         state.Style = state.Style == 0 ? 1 : 0;
         Core::storeSetting(m_app.settings, state, Core::Keys::Style);
     }
-    Which_Style(m_labels, state.Style);
-    TransparentForm(this, m_app.desktop);
+    Which_Style(state.Style);
+    TransparentForm();
     Load_Dates();
-    Position_Form(m_labels, GetDesktopRect(true), state.effectivePosition(), state);
+    Position_Form(state.effectivePosition());
 }
 
 void Main_Frm::Form_KeyUp(int keyCode, int)

@@ -43,6 +43,18 @@ public:
     /// How popup menus are run; tests choose an item without a menu loop.
     void setMenuRunner(MenuRunner runner) { m_menuRunner = std::move(runner); }
 
+    // What the settings dialog, the importers and the command line call.
+    /// Makes the settings in the App's state take effect: the theme pack of
+    /// the current month and its wallpaper, the box style, the title, then
+    /// the shown month rebuilt (headers, boxes, position and shape, event
+    /// texts, colours, today). A compact window keeps its grid hidden and
+    /// takes the colours, shape and position only.
+    void applySettings();
+    /// calendar.dat has changed (an editor's save, an import, the dialog's
+    /// events): the shown month's boxes take the file's texts again. Every
+    /// writer of the file calls this.
+    void eventsChanged();
+
     // The month grid.
     void Reset_Boxes();
     void Hide_Misc_Boxes();
@@ -53,12 +65,29 @@ public:
     /// Fills the boxes of the shown month with their event texts; raises the
     /// day's alert.
     void Load_Dates();
-    /// Chooses the theme pack of the current month and applies its wallpaper.
-    void Get_Wallpaper_Stuff();
+    /// Chooses the theme pack Pack for the current month and applies its
+    /// wallpaper.
+    void Get_Wallpaper_Stuff(const QString &Pack);
+    /// Lays the grid out for box style Style (0 thin, else square).
+    void Which_Style(qint16 Style);
+    /// Re-shapes the window to its visible labels.
+    void TransparentForm();
+    /// Moves the window to position code Pos in the work area.
+    void Position_Form(qint16 Pos);
+
+    // Colouring all labels: Set_Colours is the four below, in this order.
+    void Set_Colours();
+    void Colour_Boxes();
+    void Colour_Nums();
+    void Colour_Texts();
+    void Colour_Menus();
 
     /// The redraw after a change of the shown month: the title, and unless
     /// compact, headers, boxes, events, colours and today.
     void redrawMonth();
+    /// Headers, boxes, events, colours and today, without the title; nothing
+    /// while compact. Every balloon asks for it when it opens.
+    void rebuildShownMonth();
 
     // Desktop placement.
     /// The work area, in twips unless ReturnAsTwips is false (pixels).
@@ -79,7 +108,8 @@ public:
     void Dectect_Date_Timer_Timer();
     void Compact_Timer_Timer();
     /// A new idle minute for the compact timer, while full and with
-    /// automatic compact mode on.
+    /// automatic compact mode on. Compact_Timer itself is started and stopped
+    /// directly (Compact_Timer.start(), Compact_Timer.stop()).
     void restartCompactTimer();
     /// F1 to F12 by their key codes (112 to 123).
     void Form_KeyUp(int keyCode, int shift);
@@ -143,8 +173,9 @@ private:
     void balloonHoldTest(int index);
     void updateTitle();
     void updateTitle(const QDateTime &now);
-    /// Headers, boxes, events, colours and today, without the title.
-    void rebuildShownMonth();
+    /// The calendar moves on to a new day: the month of today, its theme,
+    /// style, boxes and alert.
+    void changeDay(QDate today);
     void stepMonth(int delta);
     void showToday();
     void showTodaysEvent();

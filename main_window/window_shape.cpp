@@ -8,9 +8,9 @@
 
 namespace Tavrin::MainWindow {
 
-QRect GetDesktopRect(const Support::DesktopShell &desktop, bool returnAsTwips)
+QRect GetDesktopRect(const Support::DesktopShell &desktop, bool returnAsTwips, const QSize &window)
 {
-    const QRect area = desktop.workArea();
+    const QRect area = desktop.workAreaFor(window);
     if (!returnAsTwips)
         return area;
     return QRect(Support::pixelsToTwipsX(area.left()), Support::pixelsToTwipsY(area.top()),

@@ -15,7 +15,10 @@ namespace Tavrin::MainWindow {
 
 /// The desktop's work area as left, top, width, height: in twips (horizontal
 /// and vertical factors apart) or, with returnAsTwips false, in pixels.
-[[nodiscard]] QRect GetDesktopRect(const Support::DesktopShell &desktop, bool returnAsTwips = true);
+/// The work area; for a window of the given size (pixels), the whole screen
+/// when the work area cannot hold it.
+[[nodiscard]] QRect GetDesktopRect(const Support::DesktopShell &desktop, bool returnAsTwips = true,
+                                   const QSize &window = {});
 
 /// Moves the window to position code `pos` in the work area (twips); its
 /// size is unchanged. The bottom positions measure from the last visible row

@@ -3,6 +3,7 @@
 
 #include "core/placement.h"
 #include "settings_dialog/monitor_preview.h"
+#include "settings_dialog/set_positions.h"
 #include "settings_dialog/tab_controls.h"
 #include "settings_dialog/wallpaper_tab.h"
 #include "support/app.h"
@@ -16,51 +17,10 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
-#include <QStyle>
-#include <QToolTip>
-
-#include <array>
 
 namespace Tavrin::SettingsDialog {
 
 namespace {
-
-struct SetPosition {
-    qint16 code;
-    const char *name;
-    int vertical;
-    int horizontal;
-};
-
-// The nine set positions and the slider stops that stand for them
-// (vertical 0 top, 1 centre, 2 bottom; horizontal 0 left, 1 centre, 2 right).
-constexpr std::array<SetPosition, 9> setPositions{{
-    {0, "Bottom Right", 2, 2},
-    {1, "Bottom Center", 2, 1},
-    {2, "Bottom Left", 2, 0},
-    {3, "Center Screen", 1, 1},
-    {4, "Top Right", 0, 2},
-    {5, "Top Center", 0, 1},
-    {6, "Top Left", 0, 0},
-    {8, "Center Right", 1, 2},
-    {9, "Center Left", 1, 0},
-}};
-
-const SetPosition *findCode(int code)
-{
-    for (const SetPosition &position : setPositions)
-        if (position.code == code)
-            return &position;
-    return nullptr;
-}
-
-const SetPosition *findStops(int vertical, int horizontal)
-{
-    for (const SetPosition &position : setPositions)
-        if (position.vertical == vertical && position.horizontal == horizontal)
-            return &position;
-    return nullptr;
-}
 
 QLabel *examplePicture(QWidget *parent, const char *name, const QRect &twips, const QString &caption)
 {
@@ -122,8 +82,6 @@ StylePositionTab::StylePositionTab(Support::App &app, QFrame *frame)
                                              QStringLiteral("Use Theme Style"));
     Style1_Opt = makeControl<QRadioButton>(Box_Style_Fra, QStringLiteral("Style1_Opt"), {120, 1140, 255, 255});
     Style2_Opt = makeControl<QRadioButton>(Box_Style_Fra, QStringLiteral("Style2_Opt"), {120, 2730, 255, 255});
-    Style1_Opt->setAccessibleName(QStringLiteral("Square Box"));
-    Style2_Opt->setAccessibleName(QStringLiteral("Thin Box"));
     // The examples: a square day box with its three-line text, and a thin
     // one with its one-line text beside the number.
     Example1_Lbl = examplePicture(Box_Style_Fra, "Example1_Lbl", {540, 720, 825, 915}, QStringLiteral(" 1"));
@@ -218,25 +176,16 @@ void StylePositionTab::Theme_Pos_Chk_Click()
 void StylePositionTab::Slider_Text(QSlider *slider)
 {
     Preview_Position();
-    const SetPosition *position = findStops(Vertical_Sli->value(), Horizontal_Sli->value());
+    const SetPosition *position = findSliderStops(Vertical_Sli->value(), Horizontal_Sli->value());
     const QString name = position ? QLatin1String(position->name) : QString();
-    slider->setToolTip(name);
-    // The tip follows the thumb while the slider is held.
-    if (slider->isSliderDown() && slider->isVisible()) {
-        const int span = slider->orientation() == Qt::Horizontal ? slider->width() : slider->height();
-        const int along = QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), slider->value(),
-                                                          span, slider->invertedAppearance());
-        const QPoint thumb = slider->orientation() == Qt::Horizontal ? QPoint(along, slider->height())
-                                                                     : QPoint(slider->width(), along);
-        QToolTip::showText(slider->mapToGlobal(thumb), name, slider);
-    }
+    setSliderTip(slider, name);
 }
 
 void StylePositionTab::Preview_Position() { Position_Boxes(Get_Set_Position()); }
 
 void StylePositionTab::Position_Boxes(qint16 code)
 {
-    if (!findCode(code))
+    if (!findSetPosition(code))
         return;
     const QRect screen = Support::twipsGeometry(Pos_Preview_Img);
     for (QLabel *miniature : {Box0_Preview_Img, Box1_Preview_Img}) {
@@ -299,13 +248,13 @@ void StylePositionTab::Small_Preview()
 
 qint16 StylePositionTab::Get_Set_Position() const
 {
-    const SetPosition *position = findStops(Vertical_Sli->value(), Horizontal_Sli->value());
+    const SetPosition *position = findSliderStops(Vertical_Sli->value(), Horizontal_Sli->value());
     return position ? position->code : qint16(Core::manualPositionCode);
 }
 
 void StylePositionTab::Setup_Set_Position(qint16 code)
 {
-    const SetPosition *position = findCode(code);
+    const SetPosition *position = findSetPosition(code);
     if (!position)
         return;
     Vertical_Sli->setValue(position->vertical);

@@ -68,7 +68,7 @@ TooltipsTab::TooltipsTab(Support::App &app, QFrame *frame) : QObject(frame), m_a
     Preview_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Preview_Fra"), {2760, 0, 2385, 1335},
                                          QStringLiteral("Preview"), QStringLiteral("Preview"));
     TipsTrigger_Lbl = makeControl<QLabel>(Preview_Fra, QStringLiteral("TipsTrigger_Lbl"), {120, 270, 2145, 255},
-                                          QStringLiteral("Hover Over..."), QStringLiteral("Hover Over..."));
+                                          QString(), QStringLiteral("Hover Over..."));
     auto *textExample = exampleLabel(Preview_Fra, "TipExample_Lbl", {120, 690, 1455, 255}, exampleText);
     // A white label shaped like a day box.
     auto *boxExample = exampleLabel(Preview_Fra, "TipBoxExample_Lbl", {1680, 570, 585, 600}, QStringLiteral(" 1"));
@@ -88,7 +88,7 @@ TooltipsTab::TooltipsTab(Support::App &app, QFrame *frame) : QObject(frame), m_a
     Notes_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Notes_Fra"), {0, 1440, 5145, 2400},
                                        QStringLiteral("Notes"), QStringLiteral("Notes"));
     TipsNotes_Lbl = makeControl<QLabel>(Notes_Fra, QStringLiteral("TipsNotes_Lbl"), {120, 270, 4905, 2010},
-                                        QStringLiteral("TipsNotes_Lbl"),
+                                        QString(),
                                         QStringLiteral("The standard Tooltips appear when you hover your mouse "
                                                        "over it for a short length of time. The problem with the "
                                                        "standard Tooltips is that they are only one line high. "

@@ -1,20 +1,72 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_dialog/wallpaper_tab.h"
 
+#include "core/text_files.h"
+#include "core/placement.h"
+#include "main_window/main_frm.h"
+#include "settings_dialog/end_request_watch.h"
+#include "settings_dialog/monitor_preview.h"
+#include "settings_dialog/set_positions.h"
 #include "settings_dialog/style_position_tab.h"
 #include "settings_dialog/tab_controls.h"
 #include "support/app.h"
 #include "support/time_out.h"
+#include "themes/theme_pack.h"
+#include "themes/wallpaper_themes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 
+#include <algorithm>
+
 namespace Tavrin::SettingsDialog {
+
+namespace {
+
+constexpr float previewMonthSeconds = 3.0f;
+
+QString boxStyleName(qint16 style)
+{
+    return style == 0 ? QStringLiteral("Thin Box") : style == 1 ? QStringLiteral("Square Box") : QString();
+}
+
+QString displayModeName(qint16 mode)
+{
+    switch (mode) {
+    case 0:
+        return QStringLiteral("Center");
+    case 1:
+        return QStringLiteral("Tile");
+    case 2:
+        return QStringLiteral("Stretch");
+    default:
+        return QString();
+    }
+}
+
+// The calendar takes the box style and the position in force, as the main
+// window does after a change of theme.
+void placeCalendar(const Support::App &app, MainWindow::Main_Frm *main)
+{
+    if (!main)
+        return;
+    main->Which_Style(app.state.effectiveStyle());
+    main->TransparentForm();
+    main->Position_Form(app.state.effectivePosition());
+}
+
+} // namespace
 
 WallpaperTab::WallpaperTab(Support::App &app, QFrame *frame)
     : QObject(frame), m_app(app), m_frame(frame), m_previewWait(Support::TimeOut)
@@ -43,17 +95,30 @@ WallpaperTab::WallpaperTab(Support::App &app, QFrame *frame)
     Preview_Sli->setTickPosition(QSlider::TicksBelow);
     Preview_Sli->setTickInterval(1);
     Theme_Style_Lbl = makeControl<QLabel>(Themes_Fra, QStringLiteral("Theme_Style_Lbl"), {2640, 1080, 2385, 255},
-                                          QStringLiteral("Box Style:"), QStringLiteral("Box Style:"));
+                                          QString(), QStringLiteral("Box Style:"));
     Theme_Pos_Lbl = makeControl<QLabel>(Themes_Fra, QStringLiteral("Theme_Pos_Lbl"), {2640, 1440, 2385, 255},
-                                        QStringLiteral("Position:"), QStringLiteral("Position:"));
+                                        QString(), QStringLiteral("Position:"));
     Theme_Display_Lbl = makeControl<QLabel>(Themes_Fra, QStringLiteral("Theme_Display_Lbl"), {2640, 1800, 2385, 255},
-                                            QStringLiteral("Display:"), QStringLiteral("Display:"));
+                                            QString(), QStringLiteral("Display:"));
     Other_Display_Chk = makeControl<QCheckBox>(Themes_Fra, QStringLiteral("Other_Display_Chk"),
                                                {120, 3240, 2760, 255}, QStringLiteral("Use Other Display Mode...."),
                                                QStringLiteral("Use Other Display Mode...."));
     Display_Cbo = makeControl<QComboBox>(Themes_Fra, QStringLiteral("Display_Cbo"), {3000, 3195, 1440, 315});
     Display_Cbo->addItems({QStringLiteral("Center"), QStringLiteral("Tile"), QStringLiteral("Stretch")});
     Display_Cbo->setEnabled(false);
+
+    // Handlers follow the signals that fire for changes from code as well.
+    Preview_Sli->setTracking(false);
+    Preview_Sli->installEventFilter(this);
+    connect(Preview_Sli, &QSlider::sliderMoved, this, &WallpaperTab::Preview_Sli_Scroll);
+    connect(Preview_Sli, &QSlider::valueChanged, this, &WallpaperTab::Preview_Sli_Change);
+    connect(Packs_Cbo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            Packs_Cbo_Click();
+    });
+    connect(Theme_Use_Chk, &QCheckBox::toggled, this, &WallpaperTab::Theme_Use_Chk_Click);
+    connect(Other_Display_Chk, &QCheckBox::toggled, this, &WallpaperTab::Other_Display_Chk_Click);
+    connect(Preview_Btn, &QPushButton::clicked, this, &WallpaperTab::Preview_Btn_Click);
 }
 
 void WallpaperTab::setStylePositionTab(StylePositionTab *tab)
@@ -63,20 +128,282 @@ void WallpaperTab::setStylePositionTab(StylePositionTab *tab)
         tab->setWallpaperTab(this);
 }
 
-void WallpaperTab::Get_Papers() {}
-void WallpaperTab::Get_Themes() {}
-bool WallpaperTab::Check_Vaild() { return true; }
-void WallpaperTab::Packs_Cbo_Click() {}
-void WallpaperTab::Get_Theme_Pos() {}
-void WallpaperTab::Get_Theme_Style() {}
-void WallpaperTab::Get_Theme_Display() {}
-void WallpaperTab::Get_Theme_Picture() {}
-void WallpaperTab::Preview_Sli_KeyDown() {}
-void WallpaperTab::Preview_Sli_MouseDown() {}
-void WallpaperTab::Preview_Sli_Scroll() {}
-void WallpaperTab::Preview_Sli_Change() {}
-void WallpaperTab::Theme_Use_Chk_Click() {}
-void WallpaperTab::Other_Display_Chk_Click() {}
-void WallpaperTab::Preview_Btn_Click() {}
+void WallpaperTab::Get_Papers()
+{
+    QSignalBlocker blocker(Packs_Cbo);
+    Packs_Cbo->clear();
+    Packs_Lst.clear();
+    const QDir folder(m_app.programFolder);
+    const QStringList names =
+        folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    QStringList packs;
+    for (const QString &name : names) {
+        Packs_Lst.append(folder.filePath(name));
+        // A folder whose name could not be given back as one pack name is
+        // left out, as the settings store's pack name would be.
+        if (Themes::isPackName(name) && Core::File_Exists(folder.filePath(name) + QStringLiteral("/settings.ini")))
+            packs.append(name);
+    }
+    Packs_Cbo->addItems(packs);
+    Packs_Cbo->setCurrentIndex(-1);
+    blocker.unblock();
+    // Selecting the saved pack shows it, as a choice in the list does.
+    Packs_Cbo->setCurrentIndex(Packs_Cbo->findText(m_app.state.Pack_Name, Qt::MatchExactly));
+    updatePackControls();
+}
+
+void WallpaperTab::Get_Themes()
+{
+    Theme_Use_Chk->setChecked(m_app.state.Use_Themes == 1);
+    if (m_styleTab) {
+        m_styleTab->Theme_Pos_Chk->setChecked(m_app.state.Use_Theme_Pos == 1);
+        m_styleTab->Theme_Style_Chk->setChecked(m_app.state.Use_Theme_Style == 1);
+        m_styleTab->Style_Preview();
+    }
+}
+
+bool WallpaperTab::Check_Vaild()
+{
+    const QString pack = Packs_Cbo->currentText();
+    if (Themes::isPackName(pack)) {
+        const QString folder = Themes::packFolder(m_app, pack);
+        bool complete = Core::File_Exists(folder + QStringLiteral("/settings.ini"));
+        for (int month = 1; complete && month <= 12; ++month)
+            complete = Core::File_Exists(folder + u'/' + QString::number(month) + QStringLiteral(".jpg"));
+        if (complete)
+            return true;
+    }
+    m_app.prompter.show(QStringLiteral("Error Loading Theme."), QStringLiteral("Tavrin"), Core::MsgIcon::Critical,
+                        Core::MsgButtons::Ok);
+    // Back to the saved pack, without checking it once more: a saved pack
+    // that is itself incomplete would be rejected again and again. Without
+    // the saved pack in the list, no pack is chosen.
+    QSignalBlocker blocker(Packs_Cbo);
+    Packs_Cbo->setCurrentIndex(Packs_Cbo->findText(m_app.state.Pack_Name, Qt::MatchExactly));
+    return false;
+}
+
+void WallpaperTab::Packs_Cbo_Click()
+{
+    Theme_Preview_Img->clear();
+    Theme_Style_Lbl->setText(QStringLiteral("Box Style:"));
+    Theme_Pos_Lbl->setText(QStringLiteral("Position:"));
+    Theme_Display_Lbl->setText(QStringLiteral("Display:"));
+    Check_Vaild();
+    updatePackControls();
+    if (Packs_Cbo->currentIndex() < 0)
+        return;
+    const int month = m_app.clock.today().month();
+    {
+        QSignalBlocker blocker(Preview_Sli);
+        Preview_Sli->setValue(month);
+    }
+    Old_Preview_Month = 0;
+    Preview_Sli_Change();
+    if (m_styleTab) {
+        m_styleTab->Style_Preview();
+        m_styleTab->Position_Boxes(m_styleTab->Preview_Theme_Pos);
+        showPicture(m_styleTab->Pos_Preview_Img, monthPicture(month));
+    }
+}
+
+QString WallpaperTab::monthDetails()
+{
+    return Themes::Get_Paper_Details(m_app, qint16(Preview_Sli->value()), Packs_Cbo->currentText());
+}
+
+QString WallpaperTab::monthPicture(int month) const
+{
+    return Themes::packFolder(m_app, Packs_Cbo->currentText()) + u'/' + QString::number(month)
+        + QStringLiteral(".jpg");
+}
+
+void WallpaperTab::Get_Theme_Pos()
+{
+    const QString details = monthDetails();
+    if (details == Themes::kLookupError)
+        return;
+    const std::optional<qint16> code = Themes::Get_Paper_Pos(details);
+    Theme_Pos_Lbl->setText(QStringLiteral("Position: ") + (code ? positionName(*code) : QString()));
+    if (code && m_styleTab)
+        m_styleTab->Preview_Theme_Pos = *code;
+}
+
+void WallpaperTab::Get_Theme_Style()
+{
+    const QString details = monthDetails();
+    if (details == Themes::kLookupError)
+        return;
+    const std::optional<qint16> style = Themes::Get_Paper_BoxStyle(details);
+    Theme_Style_Lbl->setText(QStringLiteral("Box Style: ") + (style ? boxStyleName(*style) : QString()));
+}
+
+void WallpaperTab::Get_Theme_Display()
+{
+    const QString details = monthDetails();
+    if (details == Themes::kLookupError)
+        return;
+    const std::optional<qint16> mode = Themes::Get_Paper_DisplayMode(details);
+    Theme_Display_Lbl->setText(QStringLiteral("Display: ") + (mode ? displayModeName(*mode) : QString()));
+}
+
+void WallpaperTab::Get_Theme_Picture()
+{
+    Theme_Preview_Img->clear();
+    Loading_Lbl->show();
+    Loading_Lbl->raise();
+    Loading_Lbl->repaint();
+    showPicture(Theme_Preview_Img, monthPicture(Preview_Sli->value()));
+    Loading_Lbl->hide();
+}
+
+void WallpaperTab::Preview_Sli_KeyDown() { Old_Preview_Month = qint16(Preview_Sli->value()); }
+
+void WallpaperTab::Preview_Sli_MouseDown() { Old_Preview_Month = qint16(Preview_Sli->value()); }
+
+void WallpaperTab::Preview_Sli_Scroll()
+{
+    setSliderTip(Preview_Sli, m_app.locale.monthName(Preview_Sli->sliderPosition()));
+}
+
+void WallpaperTab::Preview_Sli_Change()
+{
+    if (Preview_Sli->value() == Old_Preview_Month || Packs_Cbo->currentIndex() < 0)
+        return;
+    Get_Theme_Pos();
+    Get_Theme_Style();
+    Get_Theme_Display();
+    Get_Theme_Picture();
+}
+
+void WallpaperTab::Theme_Use_Chk_Click()
+{
+    if (Theme_Use_Chk->isChecked() && Packs_Cbo->count() == 0) {
+        m_app.prompter.show(QStringLiteral("No Themes Available!"), QStringLiteral("Tavrin"),
+                            Core::MsgIcon::Exclamation, Core::MsgButtons::Ok);
+        Theme_Use_Chk->setChecked(false);
+        return;
+    }
+    if (Packs_Cbo->count() > 0 && Packs_Cbo->currentIndex() < 0)
+        Packs_Cbo->setCurrentIndex(0);
+    updatePackControls();
+    if (Theme_Use_Chk->isChecked())
+        Preview_Sli_Change();
+}
+
+void WallpaperTab::updatePackControls()
+{
+    const bool on = Theme_Use_Chk->isChecked() && !m_previewRunning;
+    // Without a chosen pack there is no month to show and none to preview.
+    const bool pack = on && Packs_Cbo->currentIndex() >= 0;
+    Packs_Cbo->setEnabled(on);
+    Preview_Sli->setEnabled(pack);
+    Preview_Btn->setEnabled(pack);
+}
+
+void WallpaperTab::Other_Display_Chk_Click()
+{
+    const bool other = Other_Display_Chk->isChecked();
+    Theme_Display_Lbl->setEnabled(!other);
+    Display_Cbo->setEnabled(other);
+}
+
+bool WallpaperTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Preview_Sli) {
+        if (event->type() == QEvent::KeyPress)
+            Preview_Sli_KeyDown();
+        else if (event->type() == QEvent::MouseButtonPress)
+            Preview_Sli_MouseDown();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WallpaperTab::Preview_Btn_Click()
+{
+    if (m_previewRunning || !m_styleTab || Packs_Cbo->currentIndex() < 0)
+        return;
+    // The dialog may close while the preview waits (the program ending):
+    // from then on only what outlives it is used.
+    Support::App &app = m_app;
+    Core::AppState &state = app.state;
+    QPointer<WallpaperTab> self(this);
+    const std::function<void(float)> wait = m_previewWait;
+    QPointer<QWidget> dialog(m_frame->window());
+    QPointer<MainWindow::Main_Frm> main = app.mainFrm;
+    const QString pack = Packs_Cbo->currentText();
+    // Ending the program while the preview runs still puts everything back.
+    EndRequestWatch endRequest;
+
+    m_previewRunning = true;
+    if (main) {
+        main->Dectect_Date_Timer.stop();
+        main->setEnabled(false);
+    }
+    updatePackControls();
+    dialog->showMinimized();
+    dialog->setEnabled(false);
+
+    const Core::AppState kept = state;
+    const std::optional<Support::WallpaperState> keptWallpaper =
+        app.wallpaper ? app.wallpaper->current() : std::nullopt;
+
+    state.Use_Themes = Theme_Use_Chk->isChecked() ? 1 : 0;
+    state.Use_Theme_Style = m_styleTab->Theme_Style_Chk->isChecked() ? 1 : 0;
+    state.Use_Theme_Pos = m_styleTab->Theme_Pos_Chk->isChecked() ? 1 : 0;
+    if (m_styleTab->Style1_Opt->isChecked())
+        state.Style = 1;
+    else if (m_styleTab->Style2_Opt->isChecked())
+        state.Style = 0;
+    if (m_styleTab->Pos_Manual_Opt->isChecked())
+        state.Alignment = Core::manualPositionCode;
+    else if (m_styleTab->Pos_Set_Opt->isChecked())
+        state.Alignment = m_styleTab->Get_Set_Position();
+    state.Use_Other_Display_Mode = Other_Display_Chk->isChecked();
+    state.Other_Display_Mode = qint16(std::max(Display_Cbo->currentIndex(), 0));
+
+    for (qint16 month = 1; month <= 12 && !endRequest.requested(); ++month) {
+        if (main)
+            main->labels().Which_Month_Lbl->setText(QStringLiteral("Preview Mode - ") + app.locale.monthName(month));
+        Themes::Preview_Wallpaper_Stuff(app, pack, month);
+        placeCalendar(app, main);
+        wait(previewMonthSeconds);
+    }
+
+    // Everything the preview changed goes back: the record, the desktop's
+    // picture with its own layout (a tiled one comes back tiled), the
+    // saved theme's picture, the calendar's style and place.
+    state = kept;
+    if (app.wallpaper) {
+        if (keptWallpaper)
+            app.wallpaper->setWallpaper(keptWallpaper->path, keptWallpaper->layout);
+        else // a desktop whose picture could not be read keeps none of the preview's
+            Themes::Set_Wallpaper(app, QString(), 0);
+    }
+    if (state.Use_Themes == 1) {
+        Themes::Preview_Wallpaper_Stuff(app, state.Pack_Name, qint16(app.clock.today().month()));
+        // Applying the saved pack again takes its theme values once more;
+        // the record keeps the ones it had.
+        state.Theme_Style = kept.Theme_Style;
+        state.Theme_Pos = kept.Theme_Pos;
+    }
+    placeCalendar(app, main);
+
+    if (main) {
+        main->setEnabled(true);
+        main->Dectect_Date_Timer.start();
+    }
+    if (self) {
+        m_previewRunning = false;
+        updatePackControls();
+        Preview_Sli_Change();
+    }
+    if (dialog) {
+        dialog->setEnabled(true);
+        dialog->showNormal();
+    }
+    if (endRequest.signalled())
+        QCoreApplication::quit();
+}
 
 } // namespace Tavrin::SettingsDialog

@@ -86,7 +86,17 @@ public:
     /// True while the twelve-month preview runs.
     [[nodiscard]] bool previewRunning() const { return m_previewRunning; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    /// The chosen pack's details for the slider's month.
+    [[nodiscard]] QString monthDetails();
+    [[nodiscard]] QString monthPicture(int month) const;
+    /// Enables the pack list with the themes, and the month slider and the
+    /// preview button only with a pack chosen as well.
+    void updatePackControls();
+
     Support::App &m_app;
     QFrame *m_frame;
     StylePositionTab *m_styleTab = nullptr;

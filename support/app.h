@@ -10,21 +10,29 @@
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 
+namespace Tavrin::MainWindow {
+class Main_Frm;
+class Edit_Frm;
+class Splash_Frm;
+} // namespace Tavrin::MainWindow
+
 namespace Tavrin::Support {
+
+class FileChooser;
 
 /// The application context: one per run, made in main() (or by a test) and
 /// passed by reference to every window. It owns nothing it is handed.
 struct App {
-    App(Core::SettingsStore &settings, Core::Prompter &prompter, Core::Clock &clock,
-        Core::CalendarLocale locale, DesktopShell &desktop, QString programFolder)
-        : settings(settings), prompter(prompter), clock(clock), locale(std::move(locale)),
-          desktop(desktop), programFolder(std::move(programFolder))
+    App(Core::SettingsStore &settingsStore, Core::Prompter &messagePrompter, Core::Clock &localClock,
+        Core::CalendarLocale calendarLocale, DesktopShell &desktopShell, QString folder)
+        : settings(settingsStore), prompter(messagePrompter), clock(localClock), locale(std::move(calendarLocale)),
+          desktop(desktopShell), programFolder(std::move(folder))
     {
     }
 
@@ -38,14 +46,20 @@ struct App {
     /// test, null where the caller has none.
     WallpaperService *wallpaper = nullptr;
     LogonStartService *logonStart = nullptr;
+    /// The file chooser the file dialog component shows; null where the
+    /// caller has none (every choice is then cancelled).
+    FileChooser *fileChooser = nullptr;
     /// The folder of calendar.dat and the theme packs, without a trailing separator.
     QString programFolder;
 
-    /// The windows that exist once each; null until first used.
-    QPointer<QWidget> mainFrm;
-    QPointer<QWidget> editFrm;
-    QPointer<QWidget> settingsFrm;
-    QPointer<QWidget> splashFrm;
+    /// The windows that exist once each; null until first used. Each window
+    /// sets its own pointer; include the window's header to use it.
+    QPointer<MainWindow::Main_Frm> mainFrm;
+    QPointer<MainWindow::Edit_Frm> editFrm;
+    /// The settings dialog (SettingsDialog::SettingsFrm). Held as its QDialog
+    /// base: the windows below the dialog only open, raise and close it.
+    QPointer<QDialog> settingsFrm;
+    QPointer<MainWindow::Splash_Frm> splashFrm;
 
     /// Opens the settings dialog, not modal. Set by whoever links the dialog.
     std::function<void()> showSettingsDialog;
@@ -53,12 +67,6 @@ struct App {
     /// A balloon tooltip window is open; the compact timer leaves the window
     /// full while it is set.
     bool BalloonVisible = false;
-    /// Set by the main window: lays the shown month out again (headers, boxes,
-    /// texts, colours, today), as every balloon asks when it opens.
-    std::function<void()> redrawShownMonth;
-    /// Set by the main window: starts Compact_Timer again (a window that kept
-    /// the calendar in use has closed).
-    std::function<void()> restartCompactTimer;
 };
 
 } // namespace Tavrin::Support

@@ -9,8 +9,12 @@
 #include <QIODevice>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
+
+#include <cerrno>
+
+#include <signal.h>
 
 namespace Tavrin::Support {
 
@@ -18,113 +22,9 @@ namespace {
 
 const QString appName = QStringLiteral("Tavrin");
 
-// The store is written as plain "key=value" lines under "[Section]" headers.
-// QSettings' own INI format percent-encodes keys with spaces ("Bar%20Time")
-// and turns values with commas into lists; this format keeps both as the
-// texts they are. Only a line break or a backslash is escaped ("\n", "\r",
-// "\\"), and a value with outer spaces or outer quotes is written in quotes.
-
-QString unescapeValue(QStringView text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        const QChar next = text[++i];
-        if (next == u'n')
-            out += u'\n';
-        else if (next == u'r')
-            out += u'\r';
-        else if (next == u'\\')
-            out += u'\\';
-        else
-            out += QStringView(text).sliced(i - 1, 2); // not ours: keep it as written
-    }
-    return out;
-}
-
-QString escapeValue(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        if (c == u'\\')
-            out += QStringLiteral("\\\\");
-        else if (c == u'\n')
-            out += QStringLiteral("\\n");
-        else if (c == u'\r')
-            out += QStringLiteral("\\r");
-        else
-            out += c;
-    }
-    const bool quoted = out != out.trimmed() || (out.size() >= 2 && out.startsWith(u'"') && out.endsWith(u'"'));
-    return quoted ? u'"' + out + u'"' : out;
-}
-
-bool readPlainIni(QIODevice &device, QSettings::SettingsMap &map)
-{
-    // UTF-8, or Windows-1252 for a file edited in an 8-bit code page.
-    const QString text = Core::decodeText(device.readAll());
-    QString section;
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        const QStringView trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#'))
-            continue;
-        if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
-            section = trimmed.sliced(1, trimmed.size() - 2).trimmed().toString();
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals < 0)
-            continue;
-        const QString key = line.first(equals).trimmed().toString();
-        if (key.isEmpty())
-            continue;
-        QStringView value = line.sliced(equals + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
-            value = value.sliced(1, value.size() - 2);
-        map.insert(section.isEmpty() ? key : section + u'/' + key, unescapeValue(value));
-    }
-    return true;
-}
-
-bool writePlainIni(QIODevice &device, const QSettings::SettingsMap &map)
-{
-    // Keys without a section must stand before the first header, wherever
-    // the sorted map puts them.
-    QString text;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (!it.key().contains(u'/'))
-            text += it.key() + u'=' + escapeValue(it.value().toString()) + u'\n';
-    }
-    QString currentSection;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const qsizetype slash = it.key().lastIndexOf(u'/');
-        if (slash < 0)
-            continue;
-        const QString section = it.key().first(slash);
-        if (section != currentSection || currentSection.isEmpty()) {
-            if (!text.isEmpty())
-                text += u'\n';
-            text += u'[' + section + QStringLiteral("]\n");
-            currentSection = section;
-        }
-        text += it.key().sliced(slash + 1) + u'=' + escapeValue(it.value().toString()) + u'\n';
-    }
-    return device.write(Core::encodeText(text)) >= 0;
-}
-
-QSettings::Format plainIniFormat()
-{
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("conf"), readPlainIni, writePlainIni, Qt::CaseSensitive);
-    return format;
-}
+// A settings file holds a few dozen short lines; anything far larger is not
+// one (the same bound as a theme's details file).
+constexpr qint64 maxSettingsFileBytes = 4 * 1024 * 1024;
 
 QString runtimeFolder()
 {
@@ -137,40 +37,61 @@ QString runtimeFolder()
 } // namespace
 
 QtSettingsStore::QtSettingsStore()
-    : m_settings(std::make_unique<QSettings>(plainIniFormat(), QSettings::UserScope, appName, appName))
+    : QtSettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + appName + u'/'
+                      + appName + QStringLiteral(".conf"))
 {
 }
 
-QtSettingsStore::QtSettingsStore(const QString &filePath)
-    : m_settings(std::make_unique<QSettings>(filePath, plainIniFormat()))
-{
-}
+QtSettingsStore::QtSettingsStore(const QString &filePath) : m_path(filePath) { m_usable = reload(); }
 
 QtSettingsStore::~QtSettingsStore() = default;
 
+bool QtSettingsStore::reload()
+{
+    const QFileInfo info(m_path);
+    if (!info.exists() && !info.isSymLink()) {
+        m_file = {};
+        return true;
+    }
+    // A FIFO would hang the start and a huge file tie it up: anything but a
+    // regular file of a settings file's size is left alone, and the program
+    // runs on the defaults and the values set during the run.
+    if (!info.isFile() || info.size() > maxSettingsFileBytes)
+        return false;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(maxSettingsFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > maxSettingsFileBytes)
+        return false;
+    m_file = Core::SettingsFile(bytes);
+    return true;
+}
+
 std::optional<QString> QtSettingsStore::value(const QString &section, const QString &key) const
 {
-    const QString path = section + u'/' + key;
-    if (!m_settings->contains(path))
-        return std::nullopt;
-    return m_settings->value(path).toString();
+    return m_file.value(section, key);
 }
 
 void QtSettingsStore::setValue(const QString &section, const QString &key, const QString &text)
 {
-    m_settings->setValue(section + u'/' + key, text);
     // Each setting is written on its own and at once, so nothing waits in
-    // memory for a later sync that a crash or a kill would skip.
-    m_settings->sync();
+    // memory for a later sync that a crash or a kill would skip; the file is
+    // read again first, so a change made to it meanwhile is kept.
+    if (m_usable) {
+        const Core::SettingsFile before = m_file;
+        m_usable = reload();
+        if (!m_usable)
+            m_file = before;
+    }
+    if (!m_file.setValue(section, key, text) || !m_usable)
+        return;
+    m_written = QDir().mkpath(QFileInfo(m_path).absolutePath()) && Core::writeFileAtomically(m_path, m_file.bytes());
 }
 
-QString QtSettingsStore::fileName() const { return m_settings->fileName(); }
+QString QtSettingsStore::fileName() const { return m_path; }
 
-bool QtSettingsStore::sync()
-{
-    m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
-}
+bool QtSettingsStore::sync() { return m_usable && m_written; }
 
 Core::MsgResult QtPrompter::show(const QString &text, const QString &title, Core::MsgIcon icon,
                                  Core::MsgButtons buttons)
@@ -256,7 +177,32 @@ bool SingleInstance::acquire()
     if (m_lock->isLocked())
         return true;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    return m_lock->tryLock(0);
+    if (m_lock->tryLock(0))
+        return true;
+    // A runtime folder that is read-only or full gives no lock to anyone:
+    // the program starts without one rather than not at all.
+    if (m_lock->error() != QLockFile::LockFailedError)
+        return true;
+    if (namesLiveCopy())
+        return false;
+    // Empty, garbage, a folder, or the lock of a copy that is gone which Qt
+    // could not take over: not another copy.
+    m_lock->removeStaleLockFile();
+    return m_lock->tryLock(0) || !namesLiveCopy();
+}
+
+bool SingleInstance::namesLiveCopy() const
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!m_lock->getLockInfo(&pid, &host, &application) || pid <= 0)
+        return false;
+    // The runtime folder belongs to this machine: a lock naming another host
+    // was left before the machine was renamed.
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 bool SingleInstance::isHeld() const { return m_lock->isLocked(); }

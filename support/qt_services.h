@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/prompter.h"
+#include "core/settings_file.h"
 #include "core/settings_store.h"
 
 #include <QString>
@@ -10,14 +11,16 @@
 #include <memory>
 
 class QLockFile;
-class QSettings;
 class QWidget;
 
 namespace Tavrin::Support {
 
-/// The settings store over QSettings in INI form: ~/.config/Tavrin/Tavrin.conf
-/// (XDG_CONFIG_HOME respected), groups "Settings" and "Colours". Values are
-/// kept as exactly the texts given.
+/// The settings store in the INI file ~/.config/Tavrin/Tavrin.conf
+/// (XDG_CONFIG_HOME respected), sections "Settings" and "Colours". Values are
+/// kept as exactly the texts given; a write changes only its key's line, and
+/// a write of the text a key already holds touches no file. A file that is
+/// not a regular file of a sane size is never read or written: the store
+/// then holds the run's values in memory only.
 class QtSettingsStore final : public Core::SettingsStore {
 public:
     /// The per-user store of organisation and application "Tavrin".
@@ -31,11 +34,18 @@ public:
 
     /// The file behind the store.
     [[nodiscard]] QString fileName() const;
-    /// Writes pending changes to the file; false when it could not be written.
+    /// Every write so far reached the file; false when the last one failed or
+    /// the file is left alone.
     bool sync();
 
 private:
-    std::unique_ptr<QSettings> m_settings;
+    /// Reads the file again; false when it is not to be used.
+    bool reload();
+
+    QString m_path;
+    Core::SettingsFile m_file;
+    bool m_usable = true;
+    bool m_written = true;
 };
 
 /// Message boxes as modal QMessageBox; the nested event loop keeps timers running.
@@ -56,7 +66,9 @@ private:
 [[nodiscard]] QString resolveProgramFolder(const QStringList &arguments);
 
 /// One running copy per user: a lock file "tavrin.lock" in the runtime folder,
-/// held for the object's life. A lock left by a crashed copy does not block.
+/// held for the object's life. Only a lock naming a live copy blocks: one left
+/// by a crashed copy, an empty or garbage file or a folder in its place does
+/// not, and when no lock can be made at all the program runs without one.
 class SingleInstance {
 public:
     SingleInstance();
@@ -66,13 +78,15 @@ public:
     SingleInstance(const SingleInstance &) = delete;
     SingleInstance &operator=(const SingleInstance &) = delete;
 
-    /// Takes the lock; false when another live copy holds it. True again
-    /// once held.
+    /// Takes the lock; false only when another live copy holds it. True
+    /// again once held.
     [[nodiscard]] bool acquire();
     [[nodiscard]] bool isHeld() const;
     [[nodiscard]] QString lockPath() const { return m_path; }
 
 private:
+    [[nodiscard]] bool namesLiveCopy() const;
+
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
 };

@@ -2,12 +2,12 @@
 #include "support/registry.h"
 
 #include "core/settings.h"
+#include "core/text_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -327,15 +327,9 @@ qint32 writeProfileString(const QString &path, const QString &section, const QSt
         profile.lines.append(line);
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return RegStatus::AccessDenied;
     QString all = profile.lines.join(profile.lineEnd);
     all += profile.lineEnd;
-    file.write(all.toLatin1());
-    if (!file.flush() || !file.commit())
-        return RegStatus::AccessDenied;
-    return RegStatus::Done;
+    return Core::writeFileAtomically(path, all.toLatin1()) ? RegStatus::Done : RegStatus::AccessDenied;
 }
 
 QString letterOf(const QString &type) { return type.toUpper(); }
@@ -369,11 +363,21 @@ QString IniRegistryBackend::fileOf(RegRoot root) const
     return m_folder + u'/' + QLatin1String(name) + QLatin1String(".ini");
 }
 
+namespace {
+
+// A root file is read and written only when it is a regular file (or not
+// there yet): a FIFO would hang the reader and a device would be replaced.
+bool usableRootFile(const QString &file) { return Core::regularWriteTarget(file).has_value(); }
+
+} // namespace
+
 qint32 IniRegistryBackend::openKey(RegRoot root, const QString &keyPath)
 {
     const QString file = fileOf(root);
     if (file.isEmpty())
         return RegStatus::InvalidHandle;
+    if (!usableRootFile(file))
+        return RegStatus::AccessDenied;
     const QStringList parts = keyParts(keyPath);
     if (parts.isEmpty())
         return RegStatus::Done;
@@ -411,7 +415,7 @@ qint32 IniRegistryBackend::createKey(RegRoot root, const QString &keyPath)
     const QStringList parts = keyParts(keyPath);
     if (parts.isEmpty())
         return RegStatus::Done;
-    if (!QDir().mkpath(m_folder))
+    if (!QDir().mkpath(m_folder) || !usableRootFile(file))
         return RegStatus::AccessDenied;
     QSettings settings(file, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)

@@ -7,12 +7,12 @@
 #include "core/theme_details.h"
 #include "themes/wallpaper_themes.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace Tavrin::Themes {
 
@@ -35,9 +35,19 @@ QString monthFile(const Support::App &app, const QString &pack, qint16 month, co
     return packFolder(app, pack) + u'/' + QString::number(month) + QLatin1String(suffix);
 }
 
-std::optional<QString> readDetails(const QString &path, qint16 month)
+// The real place of a path inside the program folder, with links resolved:
+// a pack folder or pack file that a link leads out of the program folder is
+// not one of its packs.
+bool resolvesInside(const Support::App &app, const QString &path)
 {
-    if (!Core::File_Exists(path) || QFileInfo(path).size() > kMaxDetailsFileBytes)
+    const QString folder = QFileInfo(app.programFolder).canonicalFilePath();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return !folder.isEmpty() && real.startsWith(folder + u'/');
+}
+
+std::optional<QString> readDetails(const Support::App &app, const QString &path, qint16 month)
+{
+    if (!resolvesInside(app, path) || !Core::File_Exists(path) || QFileInfo(path).size() > kMaxDetailsFileBytes)
         return std::nullopt;
     const std::optional<QString> text = Core::readTextFile(path);
     if (!text)
@@ -61,9 +71,11 @@ bool isCutShortJpeg(const QString &path)
     return data.startsWith("\xff\xd8") && !Core::isWholeJpeg(data);
 }
 
-bool convertToBitmap(const QString &jpg, const QString &bmp)
+bool convertToBitmap(const Support::App &app, const QString &jpg, const QString &bmp)
 {
-    if (!Core::File_Exists(jpg))
+    // The bitmap is written only as a file of the pack itself, never through
+    // a link (a dangling one would create a file wherever it points).
+    if (!resolvesInside(app, jpg) || !Core::File_Exists(jpg) || QFileInfo(bmp).isSymLink())
         return false;
     QImageReader reader(jpg);
     // Pictures from cameras carry their orientation; show them upright.
@@ -77,12 +89,9 @@ bool convertToBitmap(const QString &jpg, const QString &bmp)
     // every desktop reads; a grey or paletted JPEG would otherwise become
     // an 8-bit one.
     image = image.convertToFormat(QImage::Format_RGB32);
-    QSaveFile file(bmp);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!image.save(&file, "BMP"))
-        return false;
-    return file.flush() && file.commit();
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    return image.save(&bytes, "BMP") && Core::writeFileAtomically(bmp, bytes.data());
 }
 
 } // namespace
@@ -105,7 +114,7 @@ bool Folder_Exists(const QString &path)
 
 QString Get_Paper_Details(Support::App &app, qint16 month, const QString &pack)
 {
-    if (!isPackName(pack) || !Folder_Exists(packFolder(app, pack))) {
+    if (!isPackName(pack) || !Folder_Exists(packFolder(app, pack)) || !resolvesInside(app, packFolder(app, pack))) {
         critical(app, QStringLiteral("Missing Theme ") + pack + QStringLiteral(". Themes will now be disabled."));
         app.state.Use_Themes = 0;
         Core::storeSetting(app.settings, app.state, Core::Keys::Use_Themes);
@@ -114,7 +123,7 @@ QString Get_Paper_Details(Support::App &app, qint16 month, const QString &pack)
     }
 
     const QString path = packFolder(app, pack) + QStringLiteral("/settings.ini");
-    const std::optional<QString> details = readDetails(path, month);
+    const std::optional<QString> details = readDetails(app, path, month);
     if (!details) {
         critical(app, QStringLiteral("Error loading in Settings file...") + kTwoBreaks + path);
         return kLookupError;
@@ -141,11 +150,11 @@ QString Get_Paper_Path(Support::App &app, const QString &pack, qint16 month)
 {
     const QString bmp = monthFile(app, pack, month, ".bmp");
     const QString jpg = monthFile(app, pack, month, ".jpg");
-    if (isPackName(pack)) {
-        if (Core::File_Exists(bmp))
+    if (isPackName(pack) && resolvesInside(app, packFolder(app, pack))) {
+        if (Core::File_Exists(bmp) && !QFileInfo(bmp).isSymLink())
             return bmp;
         Delete_Old_Bmps(app, pack);
-        if (convertToBitmap(jpg, bmp))
+        if (convertToBitmap(app, jpg, bmp))
             return bmp;
     }
     critical(app, QStringLiteral("Error loading in Picture file...") + kTwoBreaks + jpg);
@@ -154,12 +163,12 @@ QString Get_Paper_Path(Support::App &app, const QString &pack, qint16 month)
 
 void Delete_Old_Bmps(const Support::App &app, const QString &pack)
 {
-    if (!isPackName(pack))
+    if (!isPackName(pack) || !resolvesInside(app, packFolder(app, pack)))
         return;
     // Ordinary files only, as a file list shows them: no hidden or special
-    // files, in name order.
+    // files and no links, in name order.
     const QDir folder(packFolder(app, pack));
-    const QStringList files = folder.entryList(QDir::Files, QDir::Name);
+    const QStringList files = folder.entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
     for (const QString &name : files) {
         if (!name.endsWith(QLatin1String(".bmp"), Qt::CaseSensitive))
             continue;

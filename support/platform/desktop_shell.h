@@ -42,6 +42,11 @@ public:
     /// attached window is moved in. Never negative in size; a panel that
     /// claims the whole screen can make it empty.
     [[nodiscard]] virtual QRect workArea() const = 0;
+    /// The primary screen in the same coordinates.
+    [[nodiscard]] virtual QRect screenArea() const = 0;
+    /// Where a window of this size (pixels) is placed: the work area when it
+    /// can hold the window, else the whole screen.
+    [[nodiscard]] QRect workAreaFor(const QSize &window) const;
     /// Cuts the window to the region (window pixels); an empty region clears it.
     virtual void setShape(QWidget *window, const QRegion &region) = 0;
 
@@ -74,10 +79,12 @@ public:
     [[nodiscard]] DesktopProbe probe() override { return m_probe; }
     void attach(QWidget *window) override { m_attached = window; }
     [[nodiscard]] QRect workArea() const override { return m_workArea; }
+    [[nodiscard]] QRect screenArea() const override { return m_screenArea; }
     void setShape(QWidget *window, const QRegion &region) override;
 
     void setProbe(const DesktopProbe &probe) { m_probe = probe; }
     void setWorkArea(const QRect &rect) { m_workArea = rect; }
+    void setScreenArea(const QRect &rect) { m_screenArea = rect; }
     [[nodiscard]] QWidget *attachedWindow() const { return m_attached; }
     [[nodiscard]] QRegion lastShape() const { return m_shape; }
     /// Acts as a backend that moved the window to another layer.
@@ -86,6 +93,7 @@ public:
 private:
     DesktopProbe m_probe;
     QRect m_workArea{0, 0, 1024, 738};
+    QRect m_screenArea{0, 0, 1024, 768};
     QWidget *m_attached = nullptr;
     QRegion m_shape;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/platform/desktop_work_area.h"
 
+#include "support/platform/desktop_shell.h"
+
 #include <algorithm>
 
 namespace Tavrin::Support {
@@ -93,6 +95,18 @@ std::optional<QRect> workAreaWithin(const std::vector<quint32> &quadruples, cons
         }
     }
     return best;
+}
+
+QRect holdingWorkArea(const QRect &workArea, const QRect &screen, const QSize &window)
+{
+    if (workArea.width() >= window.width() && workArea.height() >= window.height() && !workArea.isEmpty())
+        return workArea;
+    return screen;
+}
+
+QRect DesktopShell::workAreaFor(const QSize &window) const
+{
+    return holdingWorkArea(workArea(), screenArea(), window);
 }
 
 } // namespace Tavrin::Support

@@ -45,4 +45,10 @@ struct Strut {
 /// within the monitor; nothing when none does.
 [[nodiscard]] std::optional<QRect> workAreaWithin(const std::vector<quint32> &quadruples, const QRect &monitor);
 
+/// The area a window of the given size is placed in: the work area, unless
+/// it cannot hold the window (an empty or tiny area from a broken panel or
+/// stale properties); then the whole screen, as when no work area is given.
+/// A window manager clamps a window into the screen the same way.
+[[nodiscard]] QRect holdingWorkArea(const QRect &workArea, const QRect &screen, const QSize &window);
+
 } // namespace Tavrin::Support

@@ -2,6 +2,7 @@
 #include "core/calendar_locale.h"
 #include "core/event_file.h"
 #include "core/text_files.h"
+#include "support_lib/scripted_prompter.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <sys/resource.h>
 
 using namespace Tavrin::Core;
+using namespace Tavrin::Testing;
 
 Q_DECLARE_METATYPE(SaveResult)
 Q_DECLARE_METATYPE(DataFileError)
@@ -83,6 +85,7 @@ private slots:
     void getMessage();
     void monthBoxes();
     void monthStopsAtFirstBadEntry();
+    void outOfRangeNumbersAreNoFailure();
     void alert_data();
     void alert();
     void failedLoadIsNeverWrittenBack();
@@ -355,7 +358,7 @@ void TestEventFile::monthBoxes()
 
 void TestEventFile::monthStopsAtFirstBadEntry()
 {
-    for (const char *bad : {"5/13/2002=month 13", "0/3/2002=day 0", "5/3=one slash", "x/3/2002=letters", "no equals"}) {
+    for (const char *bad : {"5/3=one slash", "x/3/2002=letters", "no equals", "5/-3/2002=sign"}) {
         writeBytes(m_path, records({"1/3/2002=before", "2/3/2002=alert", bad, "3/3/2002=after", "2/3/2002=later"}));
         const MonthEventsQuery query{3, 2002, Qt::Monday, QDate(2002, 3, 3), false, 1};
         const MonthEvents events = Load_Month_Events(m_path, query);
@@ -369,6 +372,32 @@ void TestEventFile::monthStopsAtFirstBadEntry()
     const MonthEvents events = Load_Month_Events(m_path, {3, 2002, Qt::Monday, QDate(2002, 3, 5)});
     QCOMPARE(events.error, DataFileError::Load);
     QCOMPARE(events.texts[4], std::optional<QString>("before"));
+}
+
+void TestEventFile::outOfRangeNumbersAreNoFailure()
+{
+    // 1 March 2002 is a Friday: box 4 with weeks from Monday.
+    const QByteArray bytes = records({"0/0/0=odd", "32/3/2002=day 32", "0/3/2002=day 0", "5/13/2002=month 13",
+                                      "5/3/0=year 0", "5/3/02=year 02", "5/3/10000=year 10000",
+                                      "5/3/99999999999=huge", "3/3/2002=today", "6/3/2002=after"});
+    writeBytes(m_path, bytes);
+    const MonthEventsQuery query{3, 2002, Qt::Monday, QDate(2002, 3, 3), false, 1};
+    const MonthEvents events = Load_Month_Events(m_path, query);
+    QCOMPARE(events.error, DataFileError::None);
+    QCOMPARE(events.texts[3], std::optional<QString>("day 0")); // the box before the 1st
+    QCOMPARE(events.texts[35], std::optional<QString>("day 32"));
+    QCOMPARE(events.texts[8], std::nullopt); // no 5 March in any of those years
+    QCOMPARE(events.texts[6], std::optional<QString>("today"));
+    QCOMPARE(events.texts[9], std::optional<QString>("after"));
+    QCOMPARE(events.alertText, std::optional<QString>("today"));
+
+    // A save for another day keeps those entries as they are.
+    EventStore store;
+    QCOMPARE(store.Load_File(m_path), DataFileError::None);
+    QCOMPARE(store.Check_For_Pre(m_path, "6/3/2002", "changed", false), SaveResult::Written);
+    QByteArray expected = bytes;
+    expected.replace("6/3/2002=after", "6/3/2002=changed");
+    QCOMPARE(readBytes(m_path), expected);
 }
 
 void TestEventFile::alert_data()

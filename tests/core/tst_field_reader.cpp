@@ -4,8 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Tavrin::Core;
 
@@ -21,7 +25,29 @@ private slots:
     void decoding();
     void readTextFileReportsWhatFailed();
     void atomicWriteReplacesAndFailsCleanly();
+    void atomicWriteLeavesSameContentAlone();
+    void atomicWriteOnlyToRegularFiles_data();
+    void atomicWriteOnlyToRegularFiles();
+    void atomicWriteInPlaceInReadOnlyFolder();
 };
+
+namespace {
+
+struct Node {
+    ino_t inode = 0;
+    mode_t mode = 0;
+    qint64 mtimeNs = 0;
+};
+
+Node nodeOf(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {st.st_ino, st.st_mode, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+} // namespace
 
 void TestFieldReader::fields_data()
 {
@@ -166,6 +192,92 @@ void TestFieldReader::atomicWriteReplacesAndFailsCleanly()
     QCOMPARE(error.code, FileError::WriteFailed);
     QCOMPARE(error.path, under);
     QCOMPARE(readTextFile(path), QStringLiteral("sécond"));
+}
+
+void TestFieldReader::atomicWriteLeavesSameContentAlone()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("out.dat");
+    QVERIFY(writeFileAtomically(path, "same"));
+    const Node before = nodeOf(path);
+    QTest::qSleep(20); // a rewrite would show in the time stamp as well as the inode
+    QVERIFY(writeFileAtomically(path, "same"));
+    const Node after = nodeOf(path);
+    QCOMPARE(after.inode, before.inode);
+    QCOMPARE(after.mtimeNs, before.mtimeNs);
+
+    QVERIFY(writeFileAtomically(path, "diff"));
+    QCOMPARE(readTextFile(path), QStringLiteral("diff"));
+}
+
+void TestFieldReader::atomicWriteOnlyToRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("link to a regular file") << "link" << true;
+    QTest::newRow("fifo") << "fifo" << false;
+    QTest::newRow("link to a fifo") << "link to fifo" << false;
+    QTest::newRow("dangling link") << "dangling" << false;
+    QTest::newRow("folder") << "folder" << false;
+}
+
+void TestFieldReader::atomicWriteOnlyToRegularFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("calendar.dat");
+    const QString target = dir.filePath("elsewhere");
+    const QByteArray targetName = QFile::encodeName(target);
+    if (kind == "link") {
+        QVERIFY(writeFileAtomically(target, "old"));
+        QVERIFY(QFile::link(target, path));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "link to fifo") {
+        QCOMPARE(::mkfifo(targetName.constData(), 0600), 0);
+        QVERIFY(QFile::link(target, path));
+    } else if (kind == "dangling") {
+        QVERIFY(QFile::link(target, path));
+    } else {
+        QVERIFY(QDir(dir.path()).mkdir("calendar.dat"));
+    }
+    const Node pathBefore = nodeOf(path);
+    const Node targetBefore = nodeOf(target);
+
+    FileError error;
+    QCOMPARE(writeFileAtomically(path, "new", &error), written);
+    QCOMPARE(error.code, written ? FileError::None : FileError::WriteFailed);
+    // The path keeps its kind of node: a link stays a link, a FIFO a FIFO.
+    QCOMPARE(nodeOf(path).inode, pathBefore.inode);
+    QCOMPARE(nodeOf(path).mode, pathBefore.mode);
+    if (written) {
+        QCOMPARE(readTextFile(target), QStringLiteral("new"));
+    } else {
+        QCOMPARE(nodeOf(target).mode, targetBefore.mode); // a dangling link's target is not made
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(),
+                 targetBefore.mode ? 2 : 1);
+    }
+}
+
+void TestFieldReader::atomicWriteInPlaceInReadOnlyFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath("program");
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + "/calendar.dat";
+    QVERIFY(writeFileAtomically(path, "\"1/1/2003=a\"\r\n"));
+    // An immutable folder refuses new entries to every user, root included,
+    // while its files stay writable.
+    if (QProcess::execute("chattr", {"+i", folder}) != 0)
+        QSKIP("the file system has no immutable folders");
+    const auto unlock = qScopeGuard([&folder] { QProcess::execute("chattr", {"-i", folder}); });
+    QVERIFY(writeFileAtomically(path, "\"1/1/2003=b\"\r\n"));
+    QCOMPARE(readTextFile(path), QStringLiteral("\"1/1/2003=b\"\r\n"));
+    QVERIFY(!writeFileAtomically(folder + "/new.dat", "x"));
 }
 
 QTEST_GUILESS_MAIN(TestFieldReader)

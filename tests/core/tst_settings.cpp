@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings.h"
+#include "support_lib/memory_settings_store.h"
 
 #include <QTest>
 
 using namespace Tavrin::Core;
+using namespace Tavrin::Testing;
 
 Q_DECLARE_METATYPE(std::optional<qint16>)
 Q_DECLARE_METATYPE(std::optional<qint32>)

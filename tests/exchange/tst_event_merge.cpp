@@ -218,8 +218,9 @@ void TestEventMerge::failedWriteKeepsTheOldFile()
     writeBytes(dataPath(), file);
     MergeResult result;
     {
-        FileSizeLimit limit(8);
-        result = Merge_Imported_Events(m_dir->path(), {imported(6, 3, 2002, "A long enough text to fail")});
+        // Room for the lock file, not for the merged data file.
+        FileSizeLimit limit(200);
+        result = Merge_Imported_Events(m_dir->path(), {imported(6, 3, 2002, QString(300, u'x'))});
     }
     QCOMPARE(result, MergeResult::WriteFailed);
     QCOMPARE(readBytes(dataPath()), file);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/balloon.h"
-#include "main_window/box_layout.h"
+#include "main_window/main_frm.h"
+#include "support_lib/fake_clock.h"
+#include "support_lib/memory_settings_store.h"
+#include "support_lib/scripted_prompter.h"
 
 #include "core/calendar_locale.h"
-#include "core/clock.h"
-#include "core/prompter.h"
-#include "core/settings_store.h"
 #include "support/app.h"
 #include "support/platform/desktop_shell.h"
 #include "support/twips.h"
@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Tavrin;
 using namespace Tavrin::MainWindow;
@@ -24,8 +26,6 @@ struct Fixture {
     explicit Fixture(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedKingdom))
         : app(store, prompter, clock, Core::CalendarLocale(locale), desktop, qEnvironmentVariable("TAVRIN_HOME"))
     {
-        app.redrawShownMonth = [this] { ++redraws; };
-        app.restartCompactTimer = [this] { ++restarts; };
     }
     ~Fixture()
     {
@@ -44,26 +44,36 @@ struct Fixture {
         return b;
     }
 
-    Core::MemorySettingsStore store;
-    Core::ScriptedPrompter prompter;
-    Core::FakeClock clock;
+    Testing::MemorySettingsStore store;
+    Testing::ScriptedPrompter prompter;
+    Testing::FakeClock clock;
     Support::HeadlessDesktopShell desktop;
     Support::App app;
-    int redraws = 0;
-    int restarts = 0;
 };
 
-// A main window laid out with square boxes, placed in twips.
+// A main window showing March 2002 with square boxes, kept at a manual
+// position in twips (the balloon's redraw positions the window again).
 struct MainWindowFixture {
     explicit MainWindowFixture(Support::App &app, const QPoint &topLeftTwips = QPoint(0, 0))
+        : window(app), labels(window.labels())
     {
-        labels = createCalendarLabels(&window);
-        Which_Style(labels, 1);
-        Support::moveTwips(&window, topLeftTwips);
-        app.mainFrm = &window;
+        app.state.Shown_Month = 3;
+        app.state.Shown_Year = 2002;
+        app.state.Alignment = 7;
+        app.state.Manual_PosX = topLeftTwips.x();
+        app.state.Manual_PosY = topLeftTwips.y();
+        window.Which_Style(1);
+        window.Position_Form(app.state.Alignment);
     }
-    QWidget window;
-    CalendarLabels labels;
+    /// A box carries March's last day number once the month is laid out.
+    bool monthLaidOut() const
+    {
+        return std::any_of(labels.Box_Lbl.begin(), labels.Box_Lbl.end(),
+                           [](const QLabel *box) { return box->text().trimmed() == QStringLiteral("31"); });
+    }
+
+    Main_Frm window;
+    CalendarLabels &labels;
 };
 
 const QString longText = QStringLiteral(
@@ -108,7 +118,6 @@ void TstBalloon::looks()
     QVERIFY(b->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(b->isWindow());
     QVERIFY(f.app.BalloonVisible);
-    QCOMPARE(f.redraws, 1);
 
     const QColor paper(255, 255, 238);
     const QColor ink = QApplication::palette().color(QPalette::ToolTipText);
@@ -367,11 +376,11 @@ void TstBalloon::closesOnClick_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<qint16>("autoCompact");
     QTest::addColumn<bool>("compact");
-    QTest::addColumn<int>("restarts");
-    QTest::newRow("window, auto compact") << "frmBalloon" << qint16(1) << false << 1;
-    QTest::newRow("title") << "lblTitle" << qint16(1) << false << 1;
-    QTest::newRow("text, already compact") << "lblText" << qint16(1) << true << 0;
-    QTest::newRow("icon, no auto compact") << "imgDisplayIcon" << qint16(0) << false << 0;
+    QTest::addColumn<bool>("restarts");
+    QTest::newRow("window, auto compact") << "frmBalloon" << qint16(1) << false << true;
+    QTest::newRow("title") << "lblTitle" << qint16(1) << false << true;
+    QTest::newRow("text, already compact") << "lblText" << qint16(1) << true << false;
+    QTest::newRow("icon, no auto compact") << "imgDisplayIcon" << qint16(0) << false << false;
 }
 
 void TstBalloon::closesOnClick()
@@ -379,8 +388,9 @@ void TstBalloon::closesOnClick()
     QFETCH(QString, target);
     QFETCH(qint16, autoCompact);
     QFETCH(bool, compact);
-    QFETCH(int, restarts);
+    QFETCH(bool, restarts);
     Fixture f;
+    MainWindowFixture main(f.app);
     f.app.state.Auto_Compact = autoCompact;
     f.app.state.Is_Compact = compact;
     QPointer<frmBalloon> b = f.balloon();
@@ -394,7 +404,7 @@ void TstBalloon::closesOnClick()
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
     QTRY_VERIFY(b.isNull());
     QVERIFY(!f.app.BalloonVisible);
-    QCOMPARE(f.restarts, restarts);
+    QCOMPARE(main.window.Compact_Timer.isActive(), restarts);
 }
 
 void TstBalloon::staysOpenWithoutAClick()
@@ -418,6 +428,7 @@ void TstBalloon::staysOpenWithoutAClick()
 void TstBalloon::closesOnFocusLoss()
 {
     Fixture f;
+    MainWindowFixture main(f.app);
     f.app.state.Auto_Compact = 1;
     QWidget other;
     other.resize(100, 100);
@@ -431,7 +442,7 @@ void TstBalloon::closesOnFocusLoss()
     other.activateWindow();
     QTRY_VERIFY(b.isNull());
     QVERIFY(!f.app.BalloonVisible);
-    QCOMPARE(f.restarts, 1);
+    QVERIFY(main.window.Compact_Timer.isActive());
 }
 
 void TstBalloon::oneBalloonAtATime()
@@ -467,9 +478,8 @@ void TstBalloon::balloonTooltip()
     QFETCH(QString, title);
     Fixture f(locale);
     MainWindowFixture main(f.app, QPoint(1500, 750));
-    f.app.state.Shown_Year = 2002;
-    f.app.state.Shown_Month = 3;
     f.app.state.Balloon_Index = qint16(box);
+    main.window.Reset_Boxes();
 
     QPointer<frmBalloon> b = Balloon_Tooltip(f.app, main.labels.Box_Caption_Lbl[size_t(box)], QStringLiteral("Dentist"));
     QVERIFY(b);
@@ -480,7 +490,7 @@ void TstBalloon::balloonTooltip()
     QVERIFY(!b->imgDisplayIcon->isHidden());
     QCOMPARE(b->lblText->font().pointSizeF(), 8.0);
     QCOMPARE(Support::twipsGeometry(b).topLeft(), QPoint(b->GetBalloonLeft(qint16(box)), b->GetBalloonTop(qint16(box))));
-    QCOMPARE(f.redraws, 1);
+    QVERIFY(main.monthLaidOut());
     QVERIFY(f.app.BalloonVisible);
 }
 

@@ -5,6 +5,7 @@
 #include "main_window/box_menu.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
@@ -180,7 +181,7 @@ void TestBoxMenu::exitClosesEveryWindow()
     Edit_Frm *editor = f.openEditor(12);
     QVERIFY(editor);
     DayBoxFixture::type(editor, "never asked about");
-    QWidget settings;
+    QDialog settings;
     f.app.settingsFrm = &settings;
     settings.show();
     f.app.state.Balloon_Index = qint16(f.boxOf(12));

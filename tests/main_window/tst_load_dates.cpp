@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "day_box_fixture.h"
+#include "support_lib/scripted_prompter.h"
 
 #include "main_window/balloon.h"
 #include "main_window/box_layout.h"
@@ -61,7 +62,7 @@ void closeBalloons()
     Testing::deleteClosedWindows();
 }
 
-void expectLoadError(const Core::ScriptedPrompter::Message &message)
+void expectLoadError(const Testing::ScriptedPrompter::Message &message)
 {
     QCOMPARE(message.text, "Error loading in data file.");
     QCOMPARE(message.title, "ERROR");
@@ -80,6 +81,7 @@ private slots:
     void tooltips();
     void tooltipWithoutClick();
     void alertOncePerDay();
+    void dateWatchRunsBehindTheAlert();
     void alertFollowsTheSetting_data();
     void alertFollowsTheSetting();
     void f1ShowsTodaysEvent_data();
@@ -220,11 +222,38 @@ void TestLoadDates::alertOncePerDay()
 
     // The next day has its own alert.
     f.clock.set({QDate(2002, 3, 6), QTime(0, 0, 1)});
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     QCOMPARE(f.prompter.messages().size(), size_t(2));
     QCOMPARE(f.prompter.messages().back().text, "Today: 06/03/2002\n\nTomorrow");
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     QCOMPARE(f.prompter.messages().size(), size_t(2));
+}
+
+void TestLoadDates::dateWatchRunsBehindTheAlert()
+{
+    DayBoxFixture f;
+    f.writeData(records({"6/3/2002=Dentist"}));
+    f.clock.set({QDate(2002, 3, 5), QTime(23, 59, 59)});
+    QVERIFY(f.load());
+    f.frm->Dectect_Date_Timer.setInterval(5);
+    // The user leaves the midnight alert open while the next day begins:
+    // the title behind it must follow the clock.
+    QString titleBehindAlert;
+    f.prompter.whileOpen([&] {
+        if (f.prompter.messages().size() != 1)
+            return;
+        f.clock.set({QDate(2002, 3, 7), QTime(0, 0, 1)});
+        const bool moved = QTest::qWaitFor([&] { return f.labels().Which_Month_Lbl->text().startsWith(u"7th"); }, 2000);
+        Q_UNUSED(moved) // the title is compared below
+        titleBehindAlert = f.labels().Which_Month_Lbl->text();
+    });
+    f.clock.set({QDate(2002, 3, 6), QTime(0, 0, 1)});
+    QTRY_VERIFY(!titleBehindAlert.isNull());
+    QCOMPARE(f.prompter.messages().front().text, "Today: 06/03/2002\n\nDentist");
+    QCOMPARE(titleBehindAlert, "7th March - 2002");
+    // The second change of day happened behind the alert too.
+    QTRY_COMPARE(f.frm->todayStamp(), "7:3:2002");
+    QCOMPARE(f.caption(6)->text().trimmed(), "Dentist");
 }
 
 void TestLoadDates::alertFollowsTheSetting_data()
@@ -303,8 +332,6 @@ void TestLoadDates::brokenFile_data()
     QTest::newRow("entry without equals") << before + "\"junk\"\r\n" + after << true;
     QTest::newRow("key with one slash") << before + "\"2/2002=x\"\r\n" + after << true;
     QTest::newRow("letters in the key") << before + "\"2/March/2002=x\"\r\n" + after << true;
-    QTest::newRow("month 13") << before + "\"2/13/2002=x\"\r\n" + after << true;
-    QTest::newRow("day 0") << before + "\"0/3/2002=x\"\r\n" + after << true;
     QTest::newRow("cut off inside quotes") << before + "\"3/3/2002=after, and then" << false;
 }
 

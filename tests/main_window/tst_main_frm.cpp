@@ -3,9 +3,12 @@
 
 #include "main_window/colours.h"
 #include "main_window/main_frm.h"
+#include "main_window/edit_frm.h"
+#include "main_window/splash_frm.h"
 #include "support/system_colours.h"
 #include "support/twips.h"
 
+#include <QDialog>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -551,10 +554,10 @@ void TestMainFrm::clockInTitleRuns()
     QVERIFY(f.load());
     QCOMPARE(f.labels().Which_Month_Lbl->text(), "9:41 - 5th March - 2002");
     f.clock.advanceSecs(59);
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     QCOMPARE(f.labels().Which_Month_Lbl->text(), "9:41 - 5th March - 2002");
     f.clock.advanceSecs(1);
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     QCOMPARE(f.labels().Which_Month_Lbl->text(), "9:42 - 5th March - 2002");
 }
 
@@ -591,19 +594,19 @@ void TestMainFrm::dayChange()
     QVERIFY(f.load());
     CalendarLabels &l = f.labels();
     f.clock.set(lastSecond);
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     showMonth(f, shownMonth, shownYear);
     if (compact)
         QTest::keyClick(f.frm.get(), Qt::Key_F12);
     f.app.state.Alert_Shown = true;
 
     // The same day: the month on show stays.
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     QCOMPARE(int(f.app.state.Shown_Month), shownMonth);
     QVERIFY(f.app.state.Alert_Shown);
 
     f.clock.advanceSecs(1);
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     const QDate today = f.clock.today();
     QCOMPARE(int(f.app.state.Shown_Month), today.month());
     QCOMPARE(int(f.app.state.Shown_Year), today.year());
@@ -639,7 +642,7 @@ void TestMainFrm::workAreaChange()
     WindowFixture f;
     QVERIFY(f.load());
     f.desktop.setWorkArea(workArea);
-    f.frm->Dectect_Date_Timer_Timer();
+    f.tick();
     QCOMPARE(Support::twipsGeometry(f.frm.get()).topLeft(), topLeft);
     QCOMPARE(f.frm->Last_Desk_Height, workArea.height() * 15);
 }
@@ -684,24 +687,28 @@ void TestMainFrm::compactTimerLeavesCalendarInUse()
     WindowFixture f;
     f.settings.setValue("Settings", "Auto Compact", "1");
     QVERIFY(f.load());
-    QWidget window;
-    if (inUse == "editor")
-        f.app.editFrm = &window;
-    else if (inUse == "settings")
-        f.app.settingsFrm = &window;
-    else
+    QDialog settings;
+    QPointer<QWidget> window;
+    if (inUse == "editor") {
+        f.frm->Edit_Box(8);
+        window = f.app.editFrm.data();
+    } else if (inUse == "settings") {
+        f.app.settingsFrm = &settings;
+        settings.show();
+        window = &settings;
+    } else {
         f.app.BalloonVisible = true;
-    window.show();
+    }
 
     f.frm->Compact_Timer_Timer();
     QVERIFY(!f.app.state.Is_Compact);
     QVERIFY(!f.frm->Compact_Timer.isActive());
 
     // Closing it starts a new minute.
-    window.close();
+    if (window)
+        window->close();
     f.app.BalloonVisible = false;
-    QVERIFY(f.app.restartCompactTimer);
-    f.app.restartCompactTimer();
+    f.frm->restartCompactTimer();
     QVERIFY(f.frm->Compact_Timer.isActive());
 }
 

@@ -50,6 +50,8 @@ private slots:
     void desktopRect();
     void position_data();
     void position();
+    void workAreaTooSmall_data();
+    void workAreaTooSmall();
     void unknownCodeMovesNothing_data();
     void unknownCodeMovesNothing();
     void shapeIsTheVisibleLabels();
@@ -124,6 +126,34 @@ void TestWindowShape::position()
     Position_Form(f.labels, GetDesktopRect(desktop), qint16(code), state);
 
     QCOMPARE(twipsGeometry(f.window.get()), QRect(expected, size));
+}
+
+void TestWindowShape::workAreaTooSmall_data()
+{
+    QTest::addColumn<QRect>("workArea");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QPoint>("expected");
+
+    // Square boxes, 430 x 454 pixels; a work area that cannot hold them is
+    // replaced by the 1024 x 768 screen (15360 x 11520 twips).
+    QTest::newRow("empty, bottom right") << QRect(0, 0, 0, 0) << 0 << QPoint(8910, 11520 - 6750);
+    QTest::newRow("one pixel, centre") << QRect(0, 0, 1, 1) << 3 << QPoint(4455, (11520 - 6810) / 2);
+    QTest::newRow("one pixel row left by a strut") << QRect(0, 0, 1024, 1) << 0 << QPoint(8910, 11520 - 6750);
+    QTest::newRow("one column short") << QRect(600, 0, 429, 768) << 6 << QPoint(0, 0);
+    QTest::newRow("just holds the window") << QRect(594, 0, 430, 454) << 6 << QPoint(8910, 0);
+}
+
+void TestWindowShape::workAreaTooSmall()
+{
+    QFETCH(QRect, workArea);
+    QFETCH(int, code);
+    QFETCH(QPoint, expected);
+
+    Fixture f{1};
+    HeadlessDesktopShell desktop;
+    desktop.setWorkArea(workArea);
+    Position_Form(f.labels, GetDesktopRect(desktop, true, f.window->size()), qint16(code), Tavrin::Core::AppState());
+    QCOMPARE(twipsGeometry(f.window.get()).topLeft(), expected);
 }
 
 void TestWindowShape::unknownCodeMovesNothing_data()

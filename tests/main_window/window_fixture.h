@@ -12,8 +12,13 @@
 #include "support/app.h"
 #include "support/platform/desktop_shell.h"
 #include "support/qt_services.h"
+#include "support_lib/fake_clock.h"
+#include "support_lib/memory_settings_store.h"
+#include "support_lib/scripted_prompter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -36,9 +41,9 @@ struct WindowFixture {
     }
 
     QTemporaryDir folder;
-    Core::MemorySettingsStore settings;
-    Core::ScriptedPrompter prompter;
-    Core::FakeClock clock{startTime()};
+    MemorySettingsStore settings;
+    ScriptedPrompter prompter;
+    FakeClock clock{startTime()};
     Support::HeadlessDesktopShell desktop;
     Support::App app;
     Support::SingleInstance instance;
@@ -51,6 +56,12 @@ struct WindowFixture {
         return frm->Form_Load(instance);
     }
     MainWindow::CalendarLabels &labels() { return frm->labels(); }
+    /// One tick of the date watch, and the change of day it may start.
+    void tick()
+    {
+        frm->Dectect_Date_Timer_Timer();
+        QCoreApplication::sendPostedEvents(frm.get(), QEvent::MetaCall);
+    }
 
     /// A theme pack in the program folder whose March has the details
     /// "style-position-mode", chosen and switched on in the settings.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/qt_services.h"
+#include "support_lib/memory_settings_store.h"
 
 #include "core/settings.h"
 
@@ -11,10 +12,13 @@
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 using namespace Tavrin;
 using namespace Tavrin::Support;
@@ -74,9 +78,14 @@ private slots:
     void storeFileIsPlainIni();
     void storeReadsHandEditedFile();
     void storeAtUserConfigLocation();
+    void storeKeepsTheUsersFile();
+    void storeLeavesOddFilesAlone_data();
+    void storeLeavesOddFilesAlone();
     void settingsSurviveRestart();
     void secondCopyIsRefused();
     void staleLockIsTakenOver();
+    void badLockDoesNotStopTheFirstCopy_data();
+    void badLockDoesNotStopTheFirstCopy();
     void programFolderOrder_data();
     void programFolderOrder();
     void fontSubstitutions();
@@ -131,9 +140,10 @@ void TestQtServices::storeFileIsPlainIni()
     store.setValue("Settings", "Pack Name", "Sea, Sand");
     store.setValue("", "Zeta", "1"); // no section: before the first header
     // Written at once, not at some later sync.
+    // New keys go at the end of their section, new sections at the end.
     QCOMPARE(QString::fromUtf8(readAll(path)),
-             QStringLiteral("Zeta=1\n\n[Colours]\nNum=-2147483630\n\n"
-                            "[Settings]\nBar Date Format=d Month - yyyy\nBar Time=True\nPack Name=Sea, Sand\n"));
+             QStringLiteral("Zeta=1\n[Settings]\nBar Time=True\nBar Date Format=d Month - yyyy\nPack Name=Sea, Sand\n"
+                            "\n[Colours]\nNum=-2147483630\n"));
     QVERIFY(store.sync());
     QCOMPARE(QtSettingsStore(path).value("", "Zeta"), std::optional<QString>("1"));
 }
@@ -159,6 +169,76 @@ void TestQtServices::storeReadsHandEditedFile()
     QCOMPARE(store.value("Settings", "no equals sign"), std::nullopt);
 }
 
+void TestQtServices::storeKeepsTheUsersFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tavrin.conf");
+    const QByteArray user = "; mine\r\n[Settings]\r\nBar Date Format=d Month - yyyy\r\n\r\n[Colours]\r\nBack=1\r\n";
+    writeAll(path, user);
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+
+    // The title's repair writes the fallback pattern again and again: a
+    // value the key already holds touches no file.
+    QtSettingsStore store(path);
+    for (int i = 0; i < 3; ++i)
+        store.setValue("Settings", "Bar Date Format", "d Month - yyyy");
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QCOMPARE(readAll(path), user);
+
+    // A change made to the file meanwhile is kept by the next write.
+    writeAll(path, user + "Fore=2\r\n");
+    store.setValue("Colours", "Back", "3");
+    QCOMPARE(readAll(path),
+             QByteArray("; mine\r\n[Settings]\r\nBar Date Format=d Month - yyyy\r\n\r\n[Colours]\r\nBack=3\r\nFore=2\r\n"));
+}
+
+void TestQtServices::storeLeavesOddFilesAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("link to a fifo") << "link to fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("huge file") << "huge";
+}
+
+void TestQtServices::storeLeavesOddFilesAlone()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tavrin.conf");
+    const QString fifo = dir.filePath("fifo");
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "link to fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, path));
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("Tavrin.conf"));
+    } else {
+        QByteArray huge = "[Settings]\nStyle=0\n";
+        huge += QByteArray(5 * 1024 * 1024, ';');
+        writeAll(path, huge);
+    }
+    struct stat before {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
+
+    QtSettingsStore store(path); // a FIFO would hang here if it were read
+    QCOMPARE(store.value("Settings", "Style"), std::nullopt);
+    store.setValue("Settings", "Style", "1");
+    QCOMPARE(store.value("Settings", "Style"), std::optional<QString>("1")); // kept for the run
+    QVERIFY(!store.sync());
+
+    struct stat after {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_size, before.st_size);
+}
+
 void TestQtServices::storeAtUserConfigLocation()
 {
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -176,7 +256,7 @@ void TestQtServices::settingsSurviveRestart()
     const QString path = dir.filePath("Tavrin.conf");
     Core::AppState state;
     {
-        Core::MemorySettingsStore empty;
+        Testing::MemorySettingsStore empty;
         Core::Load_Settings(state, empty);
     }
     state.Manual_PosX = -2500;
@@ -246,6 +326,43 @@ void TestQtServices::staleLockIsTakenOver()
     SingleInstance next(dir.path());
     QVERIFY(!Check_For_Multiple(next));
     QVERIFY(next.isHeld());
+}
+
+void TestQtServices::badLockDoesNotStopTheFirstCopy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("empty lock file") << "empty" << true;
+    QTest::newRow("garbage lock file") << "garbage" << true;
+    QTest::newRow("lock that is a folder") << "folder" << false;
+    QTest::newRow("read-only folder") << "read-only" << false;
+    QTest::newRow("read-only folder, garbage lock") << "read-only garbage" << false;
+}
+
+void TestQtServices::badLockDoesNotStopTheFirstCopy()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, held);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("runtime");
+    QVERIFY(QDir().mkdir(folder));
+    const QString lock = folder + "/tavrin.lock";
+    if (kind == "empty")
+        writeAll(lock, {});
+    else if (kind.endsWith("garbage"))
+        writeAll(lock, "\x01\x02 not a lock\n\n");
+    else if (kind == "folder")
+        QVERIFY(QDir().mkdir(lock));
+    if (kind.startsWith("read-only") && QProcess::execute("chattr", {"+i", folder}) != 0)
+        QSKIP("the file system has no immutable folders");
+    const auto unlock = qScopeGuard([&] {
+        if (kind.startsWith("read-only"))
+            QProcess::execute("chattr", {"-i", folder});
+    });
+
+    SingleInstance instance(folder);
+    QVERIFY(!Check_For_Multiple(instance));
+    QCOMPARE(instance.isHeld(), held);
 }
 
 void TestQtServices::programFolderOrder_data()

@@ -55,6 +55,7 @@ private slots:
     void unknownTypeCreatesKeyOnly();
     void namesIgnoreLetterCase();
     void dynDataHasNoStore();
+    void rootFileThatIsNoRegularFileIsLeftAlone();
     void defaultStoreIsPerUserAndAtomic();
     void configFileRoot();
     void configFileRootKeepsOtherLines();
@@ -267,6 +268,21 @@ void TestRegistry::dynDataHasNoStore()
     QVariant result;
     QCOMPARE(Get_Reg_Value("HKDD", "K", "V", "S", "d", result, *m_backend), RegStatus::InvalidHandle);
     QCOMPARE(result, QVariant("d"));
+}
+
+void TestRegistry::rootFileThatIsNoRegularFileIsLeftAlone()
+{
+    QVERIFY(QDir().mkpath(m_backend->folder()));
+    const QString file = m_backend->fileOf(RegRoot::CurrentUser);
+    QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    // Reading a FIFO would wait for a writer for ever; writing would replace it.
+    QCOMPARE(Set_Reg_Value("HKCU", "Software\\Tavrin", "A", "S", "one", *m_backend), RegStatus::AccessDenied);
+    QVariant result;
+    QCOMPARE(Get_Reg_Value("HKCU", "Software\\Tavrin", "A", "S", "d", result, *m_backend), RegStatus::AccessDenied);
+    QCOMPARE(result, QVariant("d"));
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(file).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
 }
 
 void TestRegistry::defaultStoreIsPerUserAndAtomic()

@@ -270,6 +270,13 @@ private slots:
         return w;
     }
 
+    xcb_window_t inputFocus()
+    {
+        std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> r(
+            xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr), &std::free);
+        return r ? r->focus : xcb_window_t(XCB_NONE);
+    }
+
     QPoint rootPosition(xcb_window_t w)
     {
         std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> r(
@@ -358,17 +365,21 @@ private slots:
     void keysAfterClick_data()
     {
         QTest::addColumn<bool>("withIconsWindow");
-        QTest::newRow("desktop-type window") << false;
-        QTest::newRow("inside the icons window") << true;
+        QTest::addColumn<bool>("hostTakesFocus");
+        QTest::newRow("desktop-type window") << false << false;
+        QTest::newRow("inside the icons window") << true << false;
+        // As xfwm4, marco and muffin do: their click-to-focus on the icons
+        // window comes while our own click is on its way.
+        QTest::newRow("inside the icons window, focused by the manager on the click") << true << true;
     }
 
     void keysAfterClick()
     {
         QFETCH(bool, withIconsWindow);
+        QFETCH(bool, hostTakesFocus);
         if (m_xdotool.isEmpty())
             QSKIP("xdotool is not installed");
-        if (withIconsWindow)
-            makeIconsWindow();
+        const xcb_window_t host = withIconsWindow ? makeIconsWindow() : 0;
         auto shell = X11DesktopShell::create();
         Calendar calendar;
         shell->attach(&calendar);
@@ -384,10 +395,19 @@ private slots:
         QVERIFY(runXdotool({"mousemove", "--sync", "800", "450", "click", "1"}));
         QTRY_VERIFY(other.isActiveWindow());
 
-        QVERIFY(runXdotool({"mousemove", "--sync", "150", "150", "click", "1"}));
+        if (hostTakesFocus) {
+            QVERIFY(runXdotool({"mousemove", "--sync", "150", "150", "mousedown", "1"}));
+            QTRY_VERIFY(calendar.isActiveWindow());
+            xcb_set_input_focus(m_c, XCB_INPUT_FOCUS_PARENT, host, XCB_CURRENT_TIME);
+            xcb_flush(m_c);
+            QVERIFY(runXdotool({"mouseup", "1"}));
+        } else {
+            QVERIFY(runXdotool({"mousemove", "--sync", "150", "150", "click", "1"}));
+        }
         // The pointer leaves the calendar: the keys must still come to it.
         QVERIFY(runXdotool({"mousemove", "--sync", "1200", "20"}));
         QTRY_VERIFY(calendar.isActiveWindow());
+        QTRY_COMPARE(inputFocus(), xcb_window_t(calendar.winId()));
         QVERIFY(runXdotool({"key", "F5"}));
         QTRY_COMPARE(calendar.keys, QList<int>{Qt::Key_F5});
     }

@@ -11,6 +11,9 @@
 #include "support/app.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/wallpaper.h"
+#include "support_lib/fake_clock.h"
+#include "support_lib/memory_settings_store.h"
+#include "support_lib/scripted_prompter.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,9 +74,9 @@ struct PackFixture {
     }
 
     QTemporaryDir scratch;
-    Core::MemorySettingsStore settings;
-    Core::ScriptedPrompter prompter;
-    Core::FakeClock clock;
+    MemorySettingsStore settings;
+    ScriptedPrompter prompter;
+    FakeClock clock;
     Support::HeadlessDesktopShell desktop;
     Support::HeadlessWallpaperService wallpaper;
     Support::App app;

@@ -82,6 +82,8 @@ private slots:
     void missingPack_data();
     void missingPack();
     void unsafeNamesTouchNothingOutside();
+    void linksOutOfTheProgramFolderAreNotUsed();
+    void bitmapsAreNeverWrittenOrDeletedThroughLinks();
     void existingBitmapIsUsedAsItIs();
     void conversionCleansOldBitmaps();
     void badPictures_data();
@@ -202,6 +204,54 @@ void TestThemePack::unsafeNamesTouchNothingOutside()
     QCOMPARE(readAll(f.app.programFolder + "/3.bmp"), QByteArray("keep"));
     QVERIFY(!QFile::exists(outside + "/4.bmp"));
     QVERIFY(!QFile::exists(f.app.programFolder + "/4.bmp"));
+}
+
+void TestThemePack::linksOutOfTheProgramFolderAreNotUsed()
+{
+    PackFixture f;
+    const QString outside = f.scratch.filePath("outside");
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(PackFixture::writeFile(outside + "/settings.ini", "3=1-0-2\r\n"));
+    QVERIFY(PackFixture::writePicture(outside + "/3.jpg"));
+    QVERIFY(PackFixture::writeFile(outside + "/2.bmp", "keep"));
+    QVERIFY(QFile::link(outside, f.packPath("Away")));
+
+    QCOMPARE(Get_Paper_Details(f.app, 3, "Away"), kLookupError);
+    QCOMPARE(f.prompter.messages().front().text, QStringLiteral("Missing Theme Away. Themes will now be disabled."));
+    f.prompter.clear();
+    Delete_Old_Bmps(f.app, "Away");
+    QCOMPARE(Get_Paper_Path(f.app, "Away", 3), kLookupError);
+    QVERIFY(f.prompter.messages().front().text.startsWith(kPictureMessage));
+    QCOMPARE(readAll(outside + "/2.bmp"), QByteArray("keep"));
+    QVERIFY(!QFile::exists(outside + "/3.bmp"));
+
+    // A pack of the program folder whose details file or picture is a link
+    // out of it.
+    QVERIFY(QDir().mkpath(f.packPath("Spring")));
+    QVERIFY(QFile::link(outside + "/settings.ini", f.filePath("Spring", "settings.ini")));
+    QVERIFY(QFile::link(outside + "/3.jpg", f.filePath("Spring", "3.jpg")));
+    f.prompter.clear();
+    QCOMPARE(Get_Paper_Details(f.app, 3, "Spring"), kLookupError);
+    QCOMPARE(f.prompter.messages().front().text, kSettingsMessage + f.filePath("Spring", "settings.ini"));
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 3), kLookupError);
+    QVERIFY(!QFile::exists(f.filePath("Spring", "3.bmp")));
+}
+
+void TestThemePack::bitmapsAreNeverWrittenOrDeletedThroughLinks()
+{
+    PackFixture f;
+    QVERIFY(f.makePack("Spring", "3=1-0-2\r\n", {3}));
+    const QString outside = f.scratch.filePath("elsewhere.bmp");
+    const QString kept = f.scratch.filePath("kept.bmp");
+    QVERIFY(PackFixture::writeFile(kept, "keep"));
+    QVERIFY(QFile::link(outside, f.filePath("Spring", "3.bmp"))); // dangling
+    QVERIFY(QFile::link(kept, f.filePath("Spring", "2.bmp")));
+
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 3), kLookupError);
+    QCOMPARE(f.prompter.messages().front().text, kPictureMessage + f.filePath("Spring", "3.jpg"));
+    QVERIFY(!QFile::exists(outside));
+    QCOMPARE(readAll(kept), QByteArray("keep"));
+    QVERIFY(QFileInfo(f.filePath("Spring", "2.bmp")).isSymLink());
 }
 
 void TestThemePack::existingBitmapIsUsedAsItIs()

@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace Tavrin::Support::Linux {
 
 namespace {
@@ -22,6 +24,25 @@ bool isFolderName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(u'/') && !name.contains(QChar(0));
+}
+
+// A picture mode with a picture: the common one, or one of a desktop's own
+// (wallpaper0, wallpaper1, ... when wallpaper_common=0).
+bool pcmanfmShowsPicture(const QHash<QString, QString> &group)
+{
+    static const QStringList pictureModes{QStringLiteral("stretch"), QStringLiteral("fit"), QStringLiteral("crop"),
+                                          QStringLiteral("center"), QStringLiteral("tile"), QStringLiteral("screen")};
+    if (!pictureModes.contains(group.value(QStringLiteral("wallpaper_mode"))))
+        return false;
+    for (auto it = group.constBegin(); it != group.constEnd(); ++it) {
+        const QStringView key(it.key());
+        if (!key.startsWith(u"wallpaper") || it.value().isEmpty())
+            continue;
+        const QStringView rest = key.mid(9);
+        if (rest.isEmpty() || std::all_of(rest.begin(), rest.end(), [](QChar c) { return c.isDigit(); }))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -44,7 +65,10 @@ std::optional<IconColours> pcmanfmIconColours(const QString &configFile)
         return std::nullopt;
     IconColours colours;
     colours.text = colourFromHex(group->value(QStringLiteral("desktop_fg"))).value_or(0);
-    colours.back = colourFromHex(group->value(QStringLiteral("desktop_bg"))).value_or(0);
+    // desktop_bg is the fill behind the picture; over a picture pcmanfm
+    // draws its labels without a background.
+    colours.back = pcmanfmShowsPicture(*group) ? -1
+                                               : colourFromHex(group->value(QStringLiteral("desktop_bg"))).value_or(0);
     return colours;
 }
 

@@ -22,9 +22,10 @@ struct IconColours {
 [[nodiscard]] std::optional<qint32> colourFromHex(QStringView text);
 
 /// The label colours pcmanfm's desktop keeps in a desktop-items file: text
-/// from "desktop_fg", background from "desktop_bg" (group "*"). A colour the
-/// file does not hold, or holds in a form we cannot read, stays 0; nothing
-/// when the file cannot be read.
+/// from "desktop_fg", background from "desktop_bg" (group "*"), or -1 (no
+/// background) while a picture is shown. A colour the file does not hold,
+/// or holds in a form we cannot read, stays 0; nothing when the file cannot
+/// be read.
 [[nodiscard]] std::optional<IconColours> pcmanfmIconColours(const QString &configFile);
 
 /// The profile a pcmanfm command line names ("--profile NAME",

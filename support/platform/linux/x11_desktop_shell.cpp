@@ -443,6 +443,12 @@ QRect X11DesktopShell::workArea() const
     return *m_workArea;
 }
 
+QRect X11DesktopShell::screenArea() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
 QRect X11DesktopShell::computeWorkArea() const
 {
     xcb_connection_t *c = m_connection;
@@ -492,8 +498,8 @@ QRect X11DesktopShell::computeWorkArea() const
             // A partial strut, where set, replaces the plain one.
             if (auto strut = strutFromValues(partialValues, rootSize))
                 struts.push_back(*strut);
-            else if (auto strut = strutFromValues(plainValues, rootSize))
-                struts.push_back(*strut);
+            else if (auto plainStrut = strutFromValues(plainValues, rootSize))
+                struts.push_back(*plainStrut);
         }
         return toLogical(subtractStruts(monitor, rootSize, struts));
     }
@@ -512,18 +518,63 @@ void X11DesktopShell::setShape(QWidget *window, const QRegion &region)
         window->setMask(region);
 }
 
+void X11DesktopShell::takeFocus(uint32_t time)
+{
+    xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(m_window->winId()), time);
+    xcb_flush(m_connection);
+}
+
+bool X11DesktopShell::nearHost(quint32 window) const
+{
+    // The icons window, a window of its own inside it (GTK's focus window),
+    // the frame around it, or no window at all.
+    if (window == XCB_NONE || window == XCB_INPUT_FOCUS_POINTER_ROOT || window == m_root || window == m_host)
+        return true;
+    auto parentOf = [this](xcb_window_t w) -> xcb_window_t {
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, w), nullptr));
+        return tree ? tree->parent : xcb_window_t(XCB_NONE);
+    };
+    for (xcb_window_t w = window; w != XCB_NONE && w != m_root; w = parentOf(w))
+        if (w == m_host)
+            return true;
+    for (xcb_window_t w = parentOf(m_host); w != XCB_NONE && w != m_root; w = parentOf(w))
+        if (w == window)
+            return true;
+    return false;
+}
+
+void X11DesktopShell::reclaimFocus()
+{
+    m_reclaimQueued = false;
+    if (!m_window || m_layer != Layer::InsideIconsWindow)
+        return;
+    Reply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+   
+    if (!focus || focus->focus == xcb_window_t(m_window->winId()) || !nearHost(focus->focus))
+        return;
+    takeFocus(XCB_CURRENT_TIME);
+}
+
 bool X11DesktopShell::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_watchedHandle || event->type() != QEvent::MouseButtonPress || !m_window)
+    if (watched != m_watchedHandle || !m_window)
         return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
     if (m_layer == Layer::InsideIconsWindow) {
         // No window manager gives an unmanaged child the keyboard: take it on
         // a click, as the user expects; the next click elsewhere moves it on.
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(m_window->winId()),
-                            xcb_timestamp_t(mouse->timestamp()));
-        xcb_flush(m_connection);
-    } else if (m_layer == Layer::DesktopWindow && !m_window->isActiveWindow()) {
+        // The manager's click-to-focus on the icons window races with ours,
+        // so the keyboard is taken again on the release, and taken back when
+        // it goes to the icons window meanwhile (nativeEventFilter).
+        m_buttonDown = type == QEvent::MouseButtonPress;
+        if (!m_buttonDown)
+            m_sinceRelease.start();
+        takeFocus(xcb_timestamp_t(mouse->timestamp()));
+    } else if (type == QEvent::MouseButtonPress && m_layer == Layer::DesktopWindow && !m_window->isActiveWindow()) {
         // Some managers do not focus desktop-type windows on a click.
         m_window->activateWindow();
     }
@@ -545,6 +596,20 @@ bool X11DesktopShell::nativeEventFilter(const QByteArray &eventType, void *messa
         invalidateWorkArea();
         if (notify->atom == atom(m_connection, "_NET_CLIENT_LIST"))
             m_clientsChanged = true;
+        break;
+    }
+    case XCB_FOCUS_OUT: {
+        // The keyboard leaves us during our own click, or just after it: the
+        // window manager focusing the icons window on the same click.
+        constexpr qint64 afterRelease = 750; // ms
+        const auto *focus = reinterpret_cast<const xcb_focus_out_event_t *>(event);
+        if (m_layer != Layer::InsideIconsWindow || !m_window || focus->event != xcb_window_t(m_window->winId())
+            || focus->mode == XCB_NOTIFY_MODE_GRAB || m_reclaimQueued)
+            break;
+        if (m_buttonDown || (m_sinceRelease.isValid() && m_sinceRelease.elapsed() < afterRelease)) {
+            m_reclaimQueued = true;
+            QMetaObject::invokeMethod(this, &X11DesktopShell::reclaimFocus, Qt::QueuedConnection);
+        }
         break;
     }
     case XCB_DESTROY_NOTIFY: {

@@ -4,6 +4,7 @@
 #include "support/platform/desktop_shell.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -40,6 +41,7 @@ public:
     [[nodiscard]] DesktopProbe probe() override;
     void attach(QWidget *window) override;
     [[nodiscard]] QRect workArea() const override;
+    [[nodiscard]] QRect screenArea() const override;
     void setShape(QWidget *window, const QRegion &region) override;
     void recheck() override;
 
@@ -72,6 +74,9 @@ private:
     void freshNativeWindow();
     void moveToBestLayer();
     void hostDestroyed();
+    void takeFocus(uint32_t time);
+    void reclaimFocus();
+    [[nodiscard]] bool nearHost(quint32 window) const;
     void invalidateWorkArea() { m_workArea.reset(); }
 
     xcb_connection_t *m_connection;
@@ -85,6 +90,11 @@ private:
     bool m_clientsChanged = false;
     bool m_recoveryQueued = false;
     int m_quietChecks = 0;
+    // The left click that gave us the keyboard, while the window manager's
+    // own click-to-focus may still take it away.
+    bool m_buttonDown = false;
+    QElapsedTimer m_sinceRelease;
+    bool m_reclaimQueued = false;
     mutable std::optional<QRect> m_workArea;
 };
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/platform/linux/xdg_autostart.h"
 
+#include "core/text_files.h"
 #include "support/platform/linux/key_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -55,12 +55,7 @@ bool writeEntry(const QString &path, const QByteArray &content)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(content) != content.size() || !file.flush())
-        return false;
-    return file.commit();
+    return Core::writeFileAtomically(path, content);
 }
 
 } // namespace

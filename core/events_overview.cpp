@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/events_overview.h"
+
+#include "core/calendar_locale.h"
+#include "core/field_reader.h"
+#include "core/text_files.h"
+
+#include <algorithm>
+
+namespace Tavrin::Core {
+
+namespace {
+
+constexpr int yearlyYear = 9999;
+constexpr QStringView yearlySeparator = u" (every year)  -  ";
+constexpr QStringView oneOffSeparator = u"  -  ";
+
+} // namespace
+
+QDate zeroDate()
+{
+    return QDate(1899, 12, 30);
+}
+
+QDate occurrenceDate(const ParsedEntryView &entry, QDate today)
+{
+    if (entry.month < 1 || entry.month > 12 || entry.year < 1)
+        return {};
+    int year = entry.year == yearlyYear ? today.year() : entry.year;
+    if (entry.year == yearlyYear && entry.month == 2 && entry.day == 29) {
+        while (!QDate::isLeapYear(year))
+            ++year;
+    }
+    return QDate(year, entry.month, 1).addDays(entry.day - 1);
+}
+
+DataFileError DatesList::Loadin_Data(const QString &path, SortOrder order, QDate today)
+{
+    FileError fileError;
+    const std::optional<QString> text = readTextFile(path, &fileError);
+    if (!text)
+        return fileError.code == FileError::NotFound ? DataFileError::None : DataFileError::Load;
+    return loadText(*text, order, today);
+}
+
+DataFileError DatesList::loadText(QStringView fileText, SortOrder order, QDate today)
+{
+    m_records.clear();
+    m_order = order;
+    DataFileError error = DataFileError::None;
+    FieldReader reader(fileText);
+    qsizetype position = 0;
+    while (const std::optional<QStringView> field = reader.nextView()) {
+        const std::optional<ParsedEntryView> entry = parseEntryView(*field);
+        const QDate date = entry ? occurrenceDate(*entry, today) : QDate();
+        if (!date.isValid()) {
+            error = DataFileError::Load;
+            break;
+        }
+        m_records.append({position++, date, entry->year == yearlyYear, entry->text.toString()});
+    }
+    if (reader.failed())
+        error = DataFileError::Load;
+    if (order != SortOrder::DateAdded) {
+        std::stable_sort(m_records.begin(), m_records.end(),
+                         [](const OverviewRecord &a, const OverviewRecord &b) { return a.date < b.date; });
+    }
+    return error;
+}
+
+QString DatesList::text(qsizetype i, const CalendarLocale &locale) const
+{
+    const OverviewRecord &record = m_records.at(i);
+    const QString marker = record.yearly ? QString::fromUtf16(yearlyMarker) : QString();
+    if (m_order == SortOrder::DateAdded)
+        return QString::number(record.position) + u'=' + locale.shortDate(record.date) + marker + u'=' + record.text;
+    return QString::number(zeroDate().daysTo(record.date)) + marker + u'=' + record.text;
+}
+
+QStringList DatesList::Sort_List(const CalendarLocale &locale) const
+{
+    QStringList lines;
+    lines.reserve(m_records.size());
+    for (const OverviewRecord &record : m_records)
+        lines.append(overviewLine(record.date, record.yearly, record.text, locale));
+    if (m_order == SortOrder::DescendingDate)
+        std::reverse(lines.begin(), lines.end());
+    return lines;
+}
+
+QString overviewLine(QDate date, bool yearly, const QString &text, const CalendarLocale &locale)
+{
+    QString line = locale.shortDate(date);
+    line += yearly ? yearlySeparator : oneOffSeparator;
+    line += text;
+    return line;
+}
+
+QDate overviewLineDate(const QString &line, const CalendarLocale &locale)
+{
+    // The date ends at the first of the two separators rather than at the
+    // first space, so that short date forms with spaces ("5. 3. 2002") read.
+    qsizetype end = line.indexOf(oneOffSeparator);
+    const qsizetype yearly = line.indexOf(yearlySeparator);
+    if (yearly >= 0 && (end < 0 || yearly < end))
+        end = yearly;
+    if (end < 0)
+        end = line.indexOf(u' ');
+    return locale.parseShortDate(end < 0 ? line : line.first(end));
+}
+
+QString countdownText(QDate today, QDate date)
+{
+    return QString::number(today.daysTo(date)) + QStringLiteral(" days");
+}
+
+bool EventStats::Workout_Stats(QStringView entry, QDate today)
+{
+    const std::optional<ParsedEntryView> parsed = parseEntryView(entry);
+    const QDate date = parsed ? occurrenceDate(*parsed, today) : QDate();
+    if (!date.isValid())
+        return false;
+    const qint64 diff = today.daysTo(date);
+    ++total;
+    if (diff < 0)
+        ++beforeToday;
+    else if (diff > 0)
+        ++afterToday;
+    if (date.year() == today.year()) {
+        ++thisYear;
+        ++months[date.month() - 1];
+    }
+    return true;
+}
+
+StatsResult statsOfText(QStringView fileText, QDate today)
+{
+    StatsResult result;
+    result.found = true;
+    FieldReader reader(fileText);
+    while (const std::optional<QStringView> field = reader.nextView()) {
+        if (!result.stats.Workout_Stats(*field, today)) {
+            result.error = DataFileError::Load;
+            return result;
+        }
+    }
+    if (reader.failed())
+        result.error = DataFileError::Load;
+    return result;
+}
+
+StatsResult Load_Stats(const QString &path, QDate today)
+{
+    FileError fileError;
+    const std::optional<QString> text = readTextFile(path, &fileError);
+    if (!text) {
+        StatsResult none;
+        if (fileError.code != FileError::NotFound)
+            none.error = DataFileError::Load;
+        return none;
+    }
+    return statsOfText(*text, today);
+}
+
+const std::array<QString, 12> &monthTitles()
+{
+    static const std::array<QString, 12> titles = {
+        QStringLiteral("Jan: "), QStringLiteral("Feb: "), QStringLiteral("Mar: "), QStringLiteral("Apr: "),
+        QStringLiteral("May: "), QStringLiteral("Jun: "), QStringLiteral("July: "), QStringLiteral("Aug: "),
+        QStringLiteral("Sep: "), QStringLiteral("Oct: "), QStringLiteral("Nov: "), QStringLiteral("Dec: "),
+    };
+    return titles;
+}
+
+QStringList statsLabelTexts(const EventStats &stats)
+{
+    QStringList texts = {
+        QStringLiteral("Total Events: ") + QString::number(stats.total),
+        QStringLiteral("Events This Year: ") + QString::number(stats.thisYear),
+        QStringLiteral("No. Before Today: ") + QString::number(stats.beforeToday),
+        QStringLiteral("No. After Today: ") + QString::number(stats.afterToday),
+    };
+    for (int i = 0; i < 12; ++i)
+        texts.append(monthTitles()[i] + QString::number(stats.months[i]));
+    return texts;
+}
+
+} // namespace Tavrin::Core

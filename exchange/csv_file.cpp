@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange/csv_file.h"
+
+#include "core/calendar_locale.h"
+#include "core/text_files.h"
+#include "exchange/event_merge.h"
+
+#include <QDateTime>
+
+namespace Tavrin::Exchange {
+
+namespace {
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r';
+}
+
+QDate readDate(const QString &field, const Core::CalendarLocale &locale)
+{
+    const QString text = field.trimmed();
+    QDate date = locale.parseShortDate(text);
+    if (!date.isValid())
+        date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid())
+        date = QDateTime::fromString(text, Qt::ISODate).date();
+    if (!date.isValid()) {
+        // A date followed by its time ("05/03/2002 09:30", "2002-03-05 09:30").
+        const qsizetype space = text.indexOf(u' ');
+        if (space > 0) {
+            const QString first = text.first(space);
+            date = locale.parseShortDate(first);
+            if (!date.isValid())
+                date = QDate::fromString(first, Qt::ISODate);
+        }
+    }
+    return date;
+}
+
+void appendField(QString &out, QStringView field)
+{
+    out += u'"';
+    for (const QChar c : field) {
+        if (c == u'"')
+            out += u'"';
+        out += c;
+    }
+    out += u'"';
+}
+
+} // namespace
+
+std::optional<QStringList> CsvReader::next()
+{
+    const qsizetype size = m_text.size();
+    if (m_failed || m_pos >= size)
+        return std::nullopt;
+    QStringList fields;
+    qsizetype pos = m_pos;
+    for (;;) {
+        QString field;
+        if (pos < size && m_text[pos] == u'"') {
+            ++pos;
+            for (;;) {
+                const qsizetype close = m_text.indexOf(u'"', pos);
+                if (close < 0) {
+                    m_failed = true;
+                    m_pos = size;
+                    return std::nullopt;
+                }
+                field += m_text.sliced(pos, close - pos);
+                pos = close + 1;
+                if (pos < size && m_text[pos] == u'"') {
+                    field += u'"';
+                    ++pos;
+                    continue;
+                }
+                break;
+            }
+        }
+        const qsizetype start = pos;
+        while (pos < size && m_text[pos] != u',' && !isLineBreak(m_text[pos]))
+            ++pos;
+        field += m_text.sliced(start, pos - start);
+        fields.append(std::move(field));
+        if (pos < size && m_text[pos] == u',') {
+            ++pos;
+            continue;
+        }
+        if (pos < size && m_text[pos] == u'\r' && pos + 1 < size && m_text[pos + 1] == u'\n')
+            pos += 2;
+        else if (pos < size)
+            ++pos;
+        break;
+    }
+    m_pos = pos;
+    return fields;
+}
+
+bool Check_CSV_Headings(const QStringList &headings, CsvColumns &columns)
+{
+    columns = CsvColumns();
+    for (qsizetype n = 0; n < headings.size(); ++n) {
+        const QString heading = headings[n].trimmed().toLower();
+        qsizetype *column = heading == u"start date"    ? &columns.startDate
+                            : heading == u"description" ? &columns.description
+                            : heading == u"subject"     ? &columns.subject
+                                                        : nullptr;
+        if (column && *column < 0)
+            *column = n;
+    }
+    return columns.startDate >= 0 && columns.description >= 0 && columns.subject >= 0;
+}
+
+CsvRecord Parse_CSV_Line(const QStringList &fields, const CsvColumns &columns, const Core::CalendarLocale &locale,
+                         StagedEvent *staged)
+{
+    const QString subject = fields.value(columns.subject);
+    const QString description = fields.value(columns.description);
+    const bool writeSubject = !subject.isEmpty() && subject != u"Tavrin";
+    if (!writeSubject && description.isEmpty())
+        return CsvRecord::Empty;
+    const QString dateText = fields.value(columns.startDate);
+    if (dateText.trimmed().isEmpty())
+        return CsvRecord::NoStartDate;
+    const QDate date = readDate(dateText, locale);
+    if (!isStorableDate(date))
+        return CsvRecord::BadDate;
+
+    QString text = writeSubject ? subject : QString();
+    if (writeSubject && !description.isEmpty())
+        text += QStringLiteral(" - ");
+    text += description;
+    if (staged)
+        *staged = {date, text, locale.shortDate(date) + QStringLiteral("  -  ") + text};
+    return CsvRecord::Staged;
+}
+
+CsvImport readCsvEvents(QStringView text, const Core::CalendarLocale &locale)
+{
+    CsvImport result;
+    CsvReader reader(text);
+    const std::optional<QStringList> headings = reader.next();
+    CsvColumns columns;
+    if (!headings || !Check_CSV_Headings(*headings, columns)) {
+        result.status = CsvImport::BadHeadings;
+        return result;
+    }
+    while (const std::optional<QStringList> record = reader.next()) {
+        StagedEvent event;
+        switch (Parse_CSV_Line(*record, columns, locale, &event)) {
+        case CsvRecord::Staged: result.staged.append(std::move(event)); break;
+        case CsvRecord::Empty: break;
+        case CsvRecord::NoStartDate: ++result.skipped; break;
+        case CsvRecord::BadDate: result.status = CsvImport::BadDate; return result;
+        }
+    }
+    if (reader.failed())
+        result.status = CsvImport::Malformed;
+    return result;
+}
+
+QByteArray csvExportBytes(const QList<Core::OverviewRecord> &records, const Core::CalendarLocale &locale)
+{
+    const QString time = QStringLiteral("12:00:00 AM");
+    QString out = QStringLiteral("\"Subject\",\"Start Date\",\"Description\",\"Start Time\",\"End Date\",\"End Time\"\r\n");
+    for (const Core::OverviewRecord &record : records) {
+        appendField(out, u"Tavrin");
+        out += u',';
+        appendField(out, locale.shortDate(record.date));
+        out += u',';
+        appendField(out, record.text);
+        out += u',';
+        appendField(out, time);
+        out += u',';
+        appendField(out, locale.shortDate(record.date.addDays(1)));
+        out += u',';
+        appendField(out, time);
+        out += u"\r\n";
+    }
+    return Core::encodeText(out);
+}
+
+} // namespace Tavrin::Exchange

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/events_overview.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+namespace Tavrin::Core {
+class CalendarLocale;
+}
+
+namespace Tavrin::Exchange {
+
+/// Splits decoded text into the records of a CSV file (RFC 4180). A field in
+/// double quotes may hold commas and line breaks, and a doubled quote inside
+/// it is one quote; text between its closing quote and the next comma is kept
+/// after it. A field without quotes is its text up to the next comma or line
+/// end. CR LF, LF and a lone CR end records; an empty line is a record of one
+/// empty field. A quote that is never closed is a malformed file: next()
+/// returns nothing and failed() is set.
+class CsvReader {
+public:
+    /// The text must outlive the reader.
+    explicit CsvReader(QStringView text) : m_text(text) {}
+
+    /// The fields of the next record; nothing at the end or on a malformed file.
+    [[nodiscard]] std::optional<QStringList> next();
+    [[nodiscard]] bool failed() const { return m_failed; }
+
+private:
+    QStringView m_text;
+    qsizetype m_pos = 0;
+    bool m_failed = false;
+};
+
+/// The columns, counted from 0, of the three headings the import reads.
+struct CsvColumns {
+    qsizetype startDate = -1;
+    qsizetype description = -1;
+    qsizetype subject = -1;
+};
+
+/// Finds "Subject", "Start Date" and "Description" among the headings, in any
+/// order and letter case, spaces around them ignored. True when all three are
+/// there; the columns then hold their places (the first of a repeated one).
+[[nodiscard]] bool Check_CSV_Headings(const QStringList &headings, CsvColumns &columns);
+
+/// One event read from a CSV record, with its line for the Events tab list.
+struct StagedEvent {
+    QDate date;
+    QString text;
+    QString line;
+};
+
+/// What one record of a CSV file gave.
+enum class CsvRecord {
+    Staged,      ///< an event
+    Empty,       ///< neither subject nor description: nothing to import
+    NoStartDate, ///< an event without a start date: skipped and counted
+    BadDate,     ///< a start date that reads as no date the data file holds
+};
+
+/// Reads one record: the start date in the locale's short form, else in ISO
+/// 8601 (2002-03-05, a time after it allowed); the text is the subject
+/// (unless empty or "Tavrin", the subject of our own export), " - " when both
+/// are there, and the description. Fields missing at the end of the record
+/// are empty.
+[[nodiscard]] CsvRecord Parse_CSV_Line(const QStringList &fields, const CsvColumns &columns,
+                                       const Core::CalendarLocale &locale, StagedEvent *staged);
+
+/// The events of a whole CSV file.
+struct CsvImport {
+    enum Status {
+        Ok,
+        BadHeadings,  ///< no heading line with the three headings
+        Malformed,    ///< a quote is never closed
+        BadDate,      ///< a start date that cannot be read
+    } status = Ok;
+    QList<StagedEvent> staged; ///< the events read before the end or the failure
+    int skipped = 0;           ///< events without a start date
+};
+[[nodiscard]] CsvImport readCsvEvents(QStringView text, const Core::CalendarLocale &locale);
+
+/// The CSV file of the overview's records, in their order: the heading record
+/// "Subject","Start Date","Description","Start Time","End Date","End Time",
+/// then per event "Tavrin", its date, its text, "12:00:00 AM", the next day
+/// and "12:00:00 AM"; every field quoted, records ended by CR LF, UTF-8.
+[[nodiscard]] QByteArray csvExportBytes(const QList<Core::OverviewRecord> &records, const Core::CalendarLocale &locale);
+
+} // namespace Tavrin::Exchange

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings_dialog/about_tab.h"
+
+#include "main_window/app_icon.h"
+#include "settings_dialog/click_label.h"
+#include "settings_dialog/controls.h"
+#include "support/system_colours.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QUrl>
+
+namespace Tavrin::SettingsDialog {
+
+namespace {
+
+// Red 0, green 0, blue 192.
+constexpr qint32 linkColour = 192 << 16;
+
+template <class Label = QLabel>
+Label *text(QWidget *parent, const QString &name, const QRect &twips, const QString &caption, double points,
+            Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *label = place<Label>(parent, name, twips, caption);
+    label->setFont(arial(points, true));
+    label->setAlignment(alignment);
+    nameForAccessibility(label, caption);
+    return label;
+}
+
+} // namespace
+
+QString AboutTab::versionText()
+{
+    return QStringLiteral("v" TAVRIN_VERSION);
+}
+
+QString AboutTab::webAddress()
+{
+    return QStringLiteral(TAVRIN_WEB_ADDRESS);
+}
+
+AboutTab::AboutTab(Support::App &, QFrame *frame) : QObject(frame)
+{
+    Label9 = text(frame, QStringLiteral("Label9"), {540, 225, 3840, 510}, QStringLiteral("Tavrin"), 20.25,
+                  Qt::AlignCenter);
+    QFont title = Label9->font();
+    title.setItalic(true);
+    title.setUnderline(true);
+    Label9->setFont(title);
+    Label10 = text(frame, QStringLiteral("Label10"), {4230, 585, 645, 285}, versionText(), 9.75,
+                   Qt::AlignRight | Qt::AlignVCenter);
+    Image1 = place<QLabel>(frame, QStringLiteral("Image1"), {225, 1125, 1455, 1410});
+    Image1->setPixmap(MainWindow::tavrinIconPixmap(qMin(Image1->width(), Image1->height())));
+    Image1->setAlignment(Qt::AlignCenter);
+    nameForAccessibility(Image1);
+    Label1 = text(frame, QStringLiteral("Label1"), {1935, 1125, 3030, 285},
+                  QStringLiteral("Designed for " TAVRIN_DESIGNED_FOR "."), 11.25);
+    Label8 = text(frame, QStringLiteral("Label8"), {450, 2745, 1725, 285}, QStringLiteral("Please visit the"), 11.25);
+    Link_Lbl = text<ClickLabel>(frame, QStringLiteral("Link_Lbl"), {2160, 2745, 1140, 285},
+                                QStringLiteral("WEBSITE"), 11.25, Qt::AlignCenter);
+    QFont link = Link_Lbl->font();
+    link.setUnderline(true);
+    Link_Lbl->setFont(link);
+    Support::setForeColour(Link_Lbl, linkColour);
+    Link_Lbl->setCursor(Qt::PointingHandCursor);
+    Link_Lbl->setFocusPolicy(Qt::StrongFocus);
+    Link_Lbl->setToolTip(webAddress());
+    Label11 = text(frame, QStringLiteral("Label11"), {3375, 2745, 1365, 285}, QStringLiteral("for updates,"), 11.25);
+    Label12 = text(frame, QStringLiteral("Label12"), {90, 3285, 4965, 285},
+                   QStringLiteral("wallpaper packs, suggestions or questions."), 11.25, Qt::AlignCenter);
+
+    connect(Link_Lbl, &ClickLabel::clicked, this, &AboutTab::Link_Lbl_Click);
+}
+
+void AboutTab::Link_Lbl_Click()
+{
+    gotoweb();
+}
+
+void AboutTab::gotoweb()
+{
+    // The browser runs on its own; whether it could be started is not asked.
+    QDesktopServices::openUrl(QUrl(webAddress()));
+}
+
+} // namespace Tavrin::SettingsDialog

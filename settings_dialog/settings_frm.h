@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <QtGlobal>
+
+#include <array>
+
+class QFrame;
+class QPushButton;
+class QTabWidget;
+
+namespace Tavrin::Support {
+struct App;
+}
+
+namespace Tavrin::MainWindow {
+class Main_Frm;
+}
+
+namespace Tavrin::SettingsDialog {
+
+class AboutTab;
+class ColoursTab;
+class GeneralTab;
+class StylePositionTab;
+class TooltipsTab;
+class WallpaperTab;
+
+/// The settings dialog, "Tavrin Settings": eight tabs over eight frames in
+/// one rectangle, and OK, Cancel and Apply. It loads its controls from the
+/// App's state when it opens; the tabs edit only their controls; Apply copies
+/// them back into the state, stores them and has the calendar redraw what
+/// changed; closing it in any way stores the tab it was on.
+///
+/// One rule holds for every control of every tab: setting a control's value
+/// from code runs its change handler exactly as a user's change does. The
+/// handlers are connected to the signals that fire for changes made in code
+/// too (QAbstractButton::toggled, QComboBox::currentIndexChanged,
+/// QAbstractSlider::valueChanged), never to clicked or activated; loading the
+/// dialog relies on it.
+class SettingsFrm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int tabCount = 8;
+    /// The outer size in twips, borders and caption included.
+    static constexpr int outerWidth = 5730;
+    static constexpr int tabStripTop = 45;
+    static constexpr int tabStripHeight = 5100;
+    static constexpr int outerHeight = tabStripTop + tabStripHeight + 420;
+    /// What the window's border and caption take of the outer size (twips):
+    /// a dialog frame of 3 pixels and a caption of 19 pixels at 96 dpi.
+    static constexpr int borderWidth = 45;
+    static constexpr int captionHeight = 285;
+
+    explicit SettingsFrm(Support::App &app, QWidget *parent = nullptr);
+    ~SettingsFrm() override;
+
+    QTabWidget *TabStrip1 = nullptr;
+    std::array<QFrame *, tabCount> Settings_Fra{};
+    QPushButton *Ok_Btn = nullptr;
+    QPushButton *Cancel_Btn = nullptr;
+    QPushButton *Apply_Btn = nullptr;
+
+    /// The tabs; a tab this build does not have is null and its frame empty.
+    ColoursTab *coloursTab = nullptr;
+    GeneralTab *generalTab = nullptr;
+    StylePositionTab *stylePositionTab = nullptr;
+    TooltipsTab *tooltipsTab = nullptr;
+    WallpaperTab *wallpaperTab = nullptr;
+    AboutTab *aboutTab = nullptr;
+
+    /// Loads every control from the state and opens on the tab last used.
+    void Form_Load();
+    /// The style, position and colour controls from the state; writes nothing.
+    void Load_Settings();
+    void Position_Frames();
+    void None_Vis();
+    /// The selected tab, 1 to 8; 0 when none is.
+    [[nodiscard]] qint16 Which_Tab() const;
+    /// Shows the frame of the selected tab only.
+    void TabStrip1_Click();
+
+    void Apply_Btn_Click();
+    void Ok_Btn_Click();
+    void Cancel_Btn_Click();
+    /// Every closing: stores the tab and lets the compact timer run again.
+    void Form_Unload();
+
+    void Save_Colours();
+    void Save_General_Settings();
+    void Save_Other_DM();
+    void Save_Theme();
+    void Save_Bar_Settings();
+
+public slots:
+    /// Escape and the window's close button close the dialog as Cancel does.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    [[nodiscard]] MainWindow::Main_Frm *mainFrm() const;
+    void selectTab(int number);
+
+    Support::App &m_app;
+};
+
+/// Opens the settings dialog, not modal, or brings the open one forward.
+void showSettingsDialog(Support::App &app);
+
+} // namespace Tavrin::SettingsDialog

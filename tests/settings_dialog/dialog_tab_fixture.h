@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pack fixture's App (temporary program folder, settings in memory,
+// scripted message boxes, 5 March 2002, the recording wallpaper service)
+// around a stand-in dialog window holding one frame per tab, at the dialog's
+// frame rectangle.
+#pragma once
+
+#include "../themes/pack_fixture.h"
+#include "support/twips.h"
+
+#include <QAccessible>
+#include <QFrame>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <memory>
+
+namespace Tavrin::Testing {
+
+struct DialogTabFixture : PackFixture {
+    DialogTabFixture()
+    {
+        dialog->setObjectName(QStringLiteral("Settings_Frm"));
+        Support::setTwipsGeometry(dialog.get(), {600, 600, 5730, 5565});
+        app.state.Use_Themes = 0;
+        app.state.Use_Theme_Style = 0;
+        app.state.Use_Theme_Pos = 0;
+    }
+
+    /// A frame of the dialog, as the dialog places each of its eight.
+    QFrame *newFrame()
+    {
+        auto *frame = new QFrame(dialog.get());
+        Support::setTwipsGeometry(frame, {225, 765, 5145, 3840});
+        return frame;
+    }
+
+    /// A complete pack: the details text and all twelve pictures.
+    bool makeFullPack(const QString &pack, const QByteArray &details)
+    {
+        return makePack(pack, details, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    }
+
+    /// The controls of a frame that carry a fixed name ("Style1_Opt",
+    /// "Tips_Opt(2)"), whose accessible name must be their caption or that name.
+    static QList<QWidget *> namedControls(QWidget *frame)
+    {
+        static const QRegularExpression fixedName(QStringLiteral("^[A-Z][A-Za-z0-9]*(_[A-Za-z0-9]+)*_[A-Z][a-z]+(\\(\\d\\))?$"));
+        QList<QWidget *> controls;
+        for (QWidget *child : frame->findChildren<QWidget *>())
+            if (fixedName.match(child->objectName()).hasMatch())
+                controls.append(child);
+        return controls;
+    }
+
+    static QString accessibleName(QWidget *widget)
+    {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(QAccessible::Name) : QString();
+    }
+
+    // Children go with the window, before the App they use.
+    std::unique_ptr<QWidget> dialog = std::make_unique<QWidget>();
+};
+
+} // namespace Tavrin::Testing
