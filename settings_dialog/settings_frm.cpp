@@ -10,6 +10,7 @@
 #include "settings_dialog/general_tab.h"
 #include "settings_dialog/import_export_tab.h"
 #include "settings_dialog/style_position_tab.h"
+#include "settings_dialog/tab_controls.h"
 #include "settings_dialog/tooltips_tab.h"
 #include "settings_dialog/wallpaper_tab.h"
 #include "support/app.h"
@@ -91,7 +92,7 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setAccessibleName(TabStrip1->objectName());
     Support::setTwipsGeometry(TabStrip1, {45, tabStripTop, 5505, tabStripHeight});
-    TabStrip1->setFont(QFont(QStringLiteral("Arial"), 8));
+    TabStrip1->setFont(arial(8));
     TabStrip1->setUsesScrollButtons(false);
     for (const QString &caption : tabCaptions()) {
         // The pages stay empty: the frames lie over them, in the rectangle
@@ -128,7 +129,7 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
         auto *b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         b->setAccessibleName(caption);
-        b->setFont(QFont(QStringLiteral("Arial"), 8));
+        b->setFont(arial(8));
         Support::setTwipsGeometry(b, {left, buttonTop, buttonWidth, buttonHeight});
         return b;
     };
