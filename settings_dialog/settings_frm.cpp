@@ -158,7 +158,7 @@ void SettingsFrm::Form_Load()
     eventsTab->Get_Stats();
     // The outer size is fixed; the client takes it less the border and caption.
     const QSize client(Support::twipsToPixelsX(outerWidth - 2 * borderWidth),
-                       Support::twipsToPixelsY(tabStripTop + tabStripHeight + 420 - 2 * borderWidth - captionHeight));
+                       Support::twipsToPixelsY(outerHeight - 2 * borderWidth - captionHeight));
     setFixedSize(client);
     Position_Frames();
     // A tab that is not one of the eight opens the first.
@@ -540,6 +540,7 @@ void SettingsFrm::Form_Unload()
 void showSettingsDialog(Support::App &app)
 {
     if (QWidget *open = app.settingsFrm.data()) {
+        open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
         open->show();
         open->raise();
         open->activateWindow();
