@@ -29,10 +29,10 @@ class FileChooser;
 /// The application context: one per run, made in main() (or by a test) and
 /// passed by reference to every window. It owns nothing it is handed.
 struct App {
-    App(Core::SettingsStore &settings, Core::Prompter &prompter, Core::Clock &clock,
-        Core::CalendarLocale locale, DesktopShell &desktop, QString programFolder)
-        : settings(settings), prompter(prompter), clock(clock), locale(std::move(locale)),
-          desktop(desktop), programFolder(std::move(programFolder))
+    App(Core::SettingsStore &settingsStore, Core::Prompter &messagePrompter, Core::Clock &localClock,
+        Core::CalendarLocale calendarLocale, DesktopShell &desktopShell, QString folder)
+        : settings(settingsStore), prompter(messagePrompter), clock(localClock), locale(std::move(calendarLocale)),
+          desktop(desktopShell), programFolder(std::move(folder))
     {
     }
 
