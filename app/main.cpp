@@ -11,6 +11,7 @@
 #include "settings_dialog/settings_frm.h"
 #include "support/app.h"
 #include "support/first_frame.h"
+#include "support/open_save_dialog.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
@@ -77,6 +78,8 @@ int main(int argc, char **argv)
                      Support::resolveProgramFolder(application.arguments()));
     app.wallpaper = wallpaper.get();
     app.logonStart = logonStart.get();
+    Support::QtFileChooser fileChooser;
+    app.fileChooser = &fileChooser;
 
     app.showSettingsDialog = [&app] { SettingsDialog::showSettingsDialog(app); };
 

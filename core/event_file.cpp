@@ -156,7 +156,7 @@ MonthEvents monthEvents(QStringView fileText, const MonthEventsQuery &query)
         // nowhere.
         const int box = start + entry->day - 1;
         if (entry->month == query.shownMonth && (everyYear || entry->year == query.shownYear) && box >= 0
-            && box < MonthGrid::boxCount)
+            && box < boxCount)
             events.texts[std::size_t(box)] = entry->text.toString();
         if (wantAlert && entry->day == todayDay && entry->month == todayMonth
             && (everyYear || entry->year == todayYear)) {

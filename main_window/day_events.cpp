@@ -4,6 +4,8 @@
 #include "core/data_file_lock.h"
 #include "core/dates.h"
 #include "core/event_file.h"
+#include "core/month_grid.h"
+#include "core/program.h"
 #include "main_window/box_layout.h"
 #include "main_window/text_fitting.h"
 #include "support/app.h"
@@ -12,7 +14,7 @@ namespace Tavrin::MainWindow {
 
 namespace {
 
-const QString title = QStringLiteral("Tavrin");
+const QString title = Core::programTitle();
 
 bool validBox(int index)
 {
@@ -34,14 +36,7 @@ QString dataFile(const Support::App &app)
 
 QDate boxDate(const Support::App &app, int index)
 {
-    const Core::AppState &state = app.state;
-    const QDate first(state.Shown_Year, state.Shown_Month, 1);
-    if (!first.isValid() || !validBox(index))
-        return {};
-    const int day = index - Core::Start_Box(state.Shown_Month, state.Shown_Year, app.locale.firstDayOfWeek()) + 1;
-    if (day < 1 || day > first.daysInMonth())
-        return {};
-    return first.addDays(day - 1);
+    return Core::boxDate(app.state.Shown_Month, app.state.Shown_Year, app.locale.firstDayOfWeek(), index);
 }
 
 void Load_Dates(const DayBoxes &boxes)
