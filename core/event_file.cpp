@@ -107,7 +107,7 @@ MonthEvents walkMonth(View fileText, const MonthEventsQuery &query)
         // nowhere.
         const int box = start + key->day - 1;
         if (key->month == query.shownMonth && (everyYear || key->year == query.shownYear) && box >= 0
-            && box < MonthGrid::boxCount)
+            && box < boxCount)
             events.texts[std::size_t(box)] = textOf(field->sliced(key->equals + 1));
         if (wantAlert && key->day == todayDay && key->month == todayMonth && (everyYear || key->year == todayYear)) {
             events.alertText = textOf(field->sliced(key->equals + 1));

@@ -91,7 +91,7 @@ struct MonthEventsQuery {
 struct MonthEvents {
     /// Per box, the text of the last entry landing on it (boxes of days the
     /// month does not have included), nothing where no entry lands.
-    std::array<std::optional<QString>, MonthGrid::boxCount> texts;
+    std::array<std::optional<QString>, boxCount> texts;
     /// The text of the first entry for today, when an alert is wanted.
     std::optional<QString> alertText;
     /// Load on a failure: the boxes and alert hold what came before it.

@@ -24,6 +24,8 @@ QDate zeroDate()
 
 QDate occurrenceDate(const ParsedEntryView &entry, QDate today)
 {
+    if (entry.month < 1 || entry.month > 12 || entry.year < 1)
+        return {};
     int year = entry.year == yearlyYear ? today.year() : entry.year;
     if (entry.year == yearlyYear && entry.month == 2 && entry.day == 29) {
         while (!QDate::isLeapYear(year))
@@ -50,12 +52,12 @@ DataFileError DatesList::loadText(QStringView fileText, SortOrder order, QDate t
     qsizetype position = 0;
     while (const std::optional<QStringView> field = reader.nextView()) {
         const std::optional<ParsedEntryView> entry = parseEntryView(*field);
-        if (!entry) {
+        const QDate date = entry ? occurrenceDate(*entry, today) : QDate();
+        if (!date.isValid()) {
             error = DataFileError::Load;
             break;
         }
-        m_records.append({position++, occurrenceDate(*entry, today), entry->year == yearlyYear,
-                          entry->text.toString()});
+        m_records.append({position++, date, entry->year == yearlyYear, entry->text.toString()});
     }
     if (reader.failed())
         error = DataFileError::Load;
@@ -115,9 +117,9 @@ QString countdownText(QDate today, QDate date)
 bool EventStats::Workout_Stats(QStringView entry, QDate today)
 {
     const std::optional<ParsedEntryView> parsed = parseEntryView(entry);
-    if (!parsed)
+    const QDate date = parsed ? occurrenceDate(*parsed, today) : QDate();
+    if (!date.isValid())
         return false;
-    const QDate date = occurrenceDate(*parsed, today);
     const qint64 diff = today.daysTo(date);
     ++total;
     if (diff < 0)

@@ -26,8 +26,9 @@ inline constexpr char16_t yearlyMarker[] = u"(evr|yar)";
 /// The day an entry of the data file stands for, seen from today: its own
 /// date, or for a yearly entry (year 9999) its day and month in today's year.
 /// A day the month does not have runs on into the next month (31 April is
-/// 1 May), and a yearly 29 February falls on the next 29 February when
-/// today's year has none.
+/// 1 May; day 0 is the month's eve), and a yearly 29 February falls on the
+/// next 29 February when today's year has none. Invalid for a month outside
+/// 1-12 or a year before 1: no day at all.
 [[nodiscard]] QDate occurrenceDate(const ParsedEntryView &entry, QDate today);
 
 /// One entry of the data file as the overview shows it.
@@ -44,7 +45,8 @@ struct OverviewRecord {
 class DatesList {
 public:
     /// Rebuilds the list from calendar.dat. A missing file keeps the list as
-    /// it was; on a failure the list holds the entries before it.
+    /// it was; on a failure (an entry that is none or names no day) the list
+    /// holds the entries before it.
     DataFileError Loadin_Data(const QString &path, SortOrder order, QDate today);
     /// The same over decoded file text.
     DataFileError loadText(QStringView fileText, SortOrder order, QDate today);
@@ -89,8 +91,8 @@ struct EventStats {
     /// Reset_Vars.
     void reset() { *this = EventStats(); }
     /// Workout_Stats: counts one entry at occurrenceDate(); false when the
-    /// entry is not one (no "=", a key that does not read, a month outside
-    /// 1-12), counting nothing.
+    /// entry is not one or names no day (a month outside 1-12), counting
+    /// nothing.
     bool Workout_Stats(QStringView entry, QDate today);
 };
 

@@ -18,6 +18,34 @@ MonthGrid layMonth(int month, int year, Qt::DayOfWeek firstDayOfWeek)
     return grid;
 }
 
+QDate boxDate(int month, int year, Qt::DayOfWeek firstDayOfWeek, int index)
+{
+    const QDate first(year, month, 1);
+    if (!first.isValid() || index < 0 || index >= boxCount)
+        return {};
+    const int day = index - Start_Box(month, year, firstDayOfWeek) + 1;
+    if (day < 1 || day > first.daysInMonth())
+        return {};
+    return first.addDays(day - 1);
+}
+
+int boxOfDate(int month, int year, Qt::DayOfWeek firstDayOfWeek, QDate date)
+{
+    if (!date.isValid() || date.month() != month || date.year() != year)
+        return -1;
+    return Start_Box(month, year, firstDayOfWeek) + date.day() - 1;
+}
+
+std::optional<ShownMonth> stepMonths(ShownMonth from, int months)
+{
+    // Months counted from January of year 0, so that the division floors.
+    const int count = from.year * 12 + (from.month - 1) + months;
+    const ShownMonth to{count % 12 + 1, count / 12};
+    if (count < 0 || to.year < minYear || to.year > maxYear)
+        return std::nullopt;
+    return to;
+}
+
 std::array<QString, 7> dayHeaders(const CalendarLocale &locale)
 {
     std::array<QString, 7> headers;

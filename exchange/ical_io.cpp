@@ -3,6 +3,8 @@
 
 #include "core/dates.h"
 #include "core/event_file.h"
+#include "core/text_files.h"
+#include "exchange/file_copy.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -23,7 +25,6 @@ namespace Tavrin::Exchange {
 namespace {
 
 constexpr int yearlyYear = 9999;
-constexpr int firstYear = 100;
 
 struct ComponentDeleter {
     void operator()(icalcomponent *c) const { icalcomponent_free(c); }
@@ -80,9 +81,7 @@ QString eventText(icalcomponent *event)
     description = description.left(description.indexOf(u'\n')).trimmed();
     if (!description.isEmpty())
         text = text.isEmpty() ? description : text + QStringLiteral(" - ") + description;
-    // The data file has no way to write a double quote.
-    text.replace(u'"', u'\'');
-    return text;
+    return importedText(text);
 }
 
 // The calendar day of a time: as written for a date or a time in a named
@@ -202,11 +201,11 @@ private:
             ++result.withoutText;
             return;
         }
-        if (result.entries.size() >= m_limits.entriesPerFile) {
+        if (result.events.size() >= m_limits.entriesPerFile) {
             ++result.overLimit;
             return;
         }
-        const qsizetype before = result.entries.size();
+        const qsizetype before = result.events.size();
         const int days = spanDays(event, start, m_limits.daysPerEvent);
         icalproperty *ruleProperty = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
         const icalrecurrencetype rule =
@@ -218,7 +217,7 @@ private:
         } else {
             expand(event, rule, start, days, text);
         }
-        if (result.entries.size() > before)
+        if (result.events.size() > before)
             ++result.imported;
         else
             ++result.outOfRange;
@@ -226,14 +225,13 @@ private:
 
     void fileDays(QDate first, int days, const QString &text, bool yearly)
     {
-        for (int i = 0; i < days && result.entries.size() < m_limits.entriesPerFile; ++i) {
+        for (int i = 0; i < days && result.events.size() < m_limits.entriesPerFile; ++i) {
             const QDate day = first.addDays(i);
-            if (day.year() < firstYear || day.year() >= yearlyYear)
+            if (!isStorableDate(day))
                 continue;
-            const QString key = Core::DateKey(day);
             if (yearly && day.month() == 2 && day.day() == 29)
                 result.leapDayYearly = true;
-            result.entries.append({yearly ? Core::yearlyKey(key) : key, text});
+            result.events.append({day, text, yearly});
         }
     }
 
@@ -283,7 +281,7 @@ private:
                 continue;
             lastFiled = *day;
             fileDays(*day, days, text, false);
-            if (result.entries.size() >= m_limits.entriesPerFile)
+            if (result.events.size() >= m_limits.entriesPerFile)
                 break;
         }
         m_stepsLeft = std::max(0, m_stepsLeft - steps);
@@ -456,6 +454,59 @@ QString icalImportMessage(const IcalImport &import, const QString &path)
         message += QStringLiteral("\n\nAn event every year on 29 February shows only in leap years.");
     message += QStringLiteral("\n\n") + path;
     return message;
+}
+
+IcalFileResult importIcalFile(const QString &programFolder, const QString &path, QDate today,
+                              const QTimeZone &localZone)
+{
+    IcalFileResult result;
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    if (!bytes) {
+        result.status = IcalFileResult::Unreadable;
+        result.message = QString::fromUtf16(icalImportError);
+        return result;
+    }
+    result.import = readIcal(*bytes, today, localZone);
+    const Backup backup = Backup_Data(programFolder);
+    const MergeResult merged =
+        backup.ok ? Merge_Imported_Events(programFolder, result.import.events) : MergeResult::WriteFailed;
+    switch (merged) {
+    case MergeResult::Merged:
+    case MergeResult::Unchanged:
+        result.status = merged == MergeResult::Merged ? IcalFileResult::Done : IcalFileResult::Unchanged;
+        result.message = icalImportMessage(result.import, path);
+        return result;
+    case MergeResult::LoadFailed:
+    case MergeResult::BadEvent:
+    case MergeResult::WriteFailed:
+        break;
+    }
+    Restore_Backup(programFolder, backup);
+    result.status = merged == MergeResult::LoadFailed ? IcalFileResult::Unreadable : IcalFileResult::Failed;
+    result.message = QString::fromUtf16(icalImportError);
+    return result;
+}
+
+IcalFileResult exportIcalFile(const QString &programFolder, const QString &path, QDate today)
+{
+    IcalFileResult result;
+    Core::EventStore store;
+    if (store.Load_File(Core::dataFilePath(programFolder)) != Core::DataFileError::None) {
+        result.status = IcalFileResult::Unreadable;
+        result.message = QString::fromUtf16(Core::dataFileLoadError);
+        return result;
+    }
+    const IcalExport written = icalBytes(store.entries(), today);
+    if (!Core::writeFileAtomically(path, written.bytes)) {
+        result.status = IcalFileResult::Failed;
+        result.message = QString::fromUtf16(icalExportError);
+        return result;
+    }
+    result.exported = written.exported;
+    result.message = QStringLiteral("Successfully exported %1 events to the iCalendar file...\n\n%2")
+                         .arg(written.exported)
+                         .arg(path);
+    return result;
 }
 
 } // namespace Tavrin::Exchange

@@ -2,6 +2,7 @@
 #include "main_window/balloon.h"
 
 #include "core/dates.h"
+#include "core/month_grid.h"
 #include "main_window/main_frm.h"
 #include "support/app.h"
 #include "support/system_colours.h"
@@ -392,9 +393,8 @@ frmBalloon *Balloon_Tooltip(Support::App &app, QLabel *Obj, const QString &Messa
 {
     Q_UNUSED(Obj)
     const Core::AppState &state = app.state;
-    const int day = state.Balloon_Index
-                    - Core::Start_Box(state.Shown_Month, state.Shown_Year, app.locale.firstDayOfWeek()) + 1;
-    const QString title = app.locale.shortDate(QDate(state.Shown_Year, state.Shown_Month, day));
+    const QString title = app.locale.shortDate(
+        Core::boxDate(state.Shown_Month, state.Shown_Year, app.locale.firstDayOfWeek(), state.Balloon_Index));
 
     auto *balloon = new frmBalloon(app, app.mainFrm.data());
     balloon->SetBalloon(title, Message, 0, 0, QStringLiteral("i"), false, 0, 1620, 4680, tahomaIfExists, 8);

@@ -13,11 +13,11 @@ int buttonCode(Qt::MouseButtons buttons)
 {
     int code = 0;
     if (buttons & Qt::LeftButton)
-        code |= 1;
+        code |= leftButton;
     if (buttons & Qt::RightButton)
-        code |= 2;
+        code |= rightButton;
     if (buttons & Qt::MiddleButton)
-        code |= 4;
+        code |= middleButton;
     return code;
 }
 

@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/month_grid.h"
+
 #include <QLabel>
 
 #include <array>
 
 namespace Tavrin::MainWindow {
 
+/// The mouse buttons as the handlers take them, added up while several are
+/// held.
+inline constexpr int leftButton = 1;
+inline constexpr int rightButton = 2;
+inline constexpr int middleButton = 4;
+
 /// A label that reports its mouse events as the calendar's handlers take
-/// them: button (1 left, 2 right), Shift/Ctrl/Alt state, and X, Y in twips
+/// them: button (leftButton, rightButton, middleButton), Shift/Ctrl/Alt state, and X, Y in twips
 /// relative to the label.
 class CalendarLabel : public QLabel {
     Q_OBJECT
@@ -32,8 +40,8 @@ protected:
 /// The Shift/Ctrl/Alt state as the handlers take it: 1, 2 and 4 added up.
 [[nodiscard]] int shiftCode(Qt::KeyboardModifiers modifiers);
 
-constexpr int boxCount = 37;
-constexpr int dayCount = 7;
+using Core::boxCount;
+inline constexpr int dayCount = Core::daysPerWeek;
 
 /// The labels of the calendar window, by their fixed names. The window owns
 /// them; layout, colouring and shaping work through this record.

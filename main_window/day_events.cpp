@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/day_events.h"
 
+#include "core/data_file_lock.h"
 #include "core/dates.h"
 #include "core/event_file.h"
+#include "core/month_grid.h"
+#include "core/program.h"
 #include "main_window/box_layout.h"
 #include "main_window/text_fitting.h"
 #include "support/app.h"
@@ -11,7 +14,7 @@ namespace Tavrin::MainWindow {
 
 namespace {
 
-const QString title = QStringLiteral("Tavrin");
+const QString title = Core::programTitle();
 
 bool validBox(int index)
 {
@@ -33,14 +36,7 @@ QString dataFile(const Support::App &app)
 
 QDate boxDate(const Support::App &app, int index)
 {
-    const Core::AppState &state = app.state;
-    const QDate first(state.Shown_Year, state.Shown_Month, 1);
-    if (!first.isValid() || !validBox(index))
-        return {};
-    const int day = index - Core::Start_Box(state.Shown_Month, state.Shown_Year, app.locale.firstDayOfWeek()) + 1;
-    if (day < 1 || day > first.daysInMonth())
-        return {};
-    return first.addDays(day - 1);
+    return Core::boxDate(app.state.Shown_Month, app.state.Shown_Year, app.locale.firstDayOfWeek(), index);
 }
 
 void Load_Dates(const DayBoxes &boxes)
@@ -102,6 +98,14 @@ bool saveDayText(const DayBoxes &boxes, const QString &dayKey, const QString &te
     Support::App &app = boxes.app;
     app.state.Selected_Key = dayKey;
     const QString path = dataFile(app);
+    // Held from the reload to the write, so that the command line or another
+    // copy changing the file at the same moment does not lose its change, nor
+    // this one.
+    const Core::DataFileLock lock(path);
+    if (!lock.isLocked()) {
+        Core::showDataFileError(app.prompter, Core::DataFileError::Save);
+        return false;
+    }
     if (boxes.events.Load_File(path) != Core::DataFileError::None) {
         // The store holds only the entries before the fault: the change is
         // not written, and the user learns that it was not saved.

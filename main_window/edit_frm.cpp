@@ -3,6 +3,7 @@
 
 #include "core/dates.h"
 #include "core/event_file.h"
+#include "core/program.h"
 #include "main_window/main_frm.h"
 #include "support/app.h"
 #include "support/twips.h"
@@ -19,7 +20,7 @@ namespace Tavrin::MainWindow {
 
 namespace {
 
-const QString title = QStringLiteral("Tavrin");
+const QString title = Core::programTitle();
 
 // The editor shows line breaks as the text box knows them; the file keeps
 // them as CR LF, as every line of it ends.

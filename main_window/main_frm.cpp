@@ -3,6 +3,8 @@
 
 #include "core/dates.h"
 #include "core/month_grid.h"
+#include "core/placement.h"
+#include "core/program.h"
 #include "core/settings.h"
 #include "main_window/box_layout.h"
 #include "main_window/colours.h"
@@ -34,14 +36,6 @@ constexpr int keyF8 = 119;
 constexpr int keyF9 = 120;
 constexpr int keyF12 = 123;
 
-constexpr int leftButton = 1;
-constexpr int rightButton = 2;
-
-// The date functions cover these years; navigation stops at their ends.
-constexpr int minYear = 100;
-constexpr int maxYear = 9999;
-
-const QString title = QStringLiteral("Tavrin");
 
 QString stampOf(QDate date)
 {
@@ -74,7 +68,7 @@ Main_Frm::Main_Frm(Support::App &app, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_app(app)
 {
     setObjectName(QStringLiteral("Main_Frm"));
-    setWindowTitle(title);
+    setWindowTitle(Core::programTitle());
     // Keys reach the calendar once it is clicked.
     setFocusPolicy(Qt::ClickFocus);
     // A desktop window is rarely the active one; its tooltips show anyway.
@@ -140,7 +134,7 @@ bool Main_Frm::Form_Load(Support::SingleInstance &instance)
 {
     Core::AppState &state = m_app.state;
     if (Support::Check_For_Multiple(instance)) {
-        m_app.prompter.show(QStringLiteral("The program is already running!"), title, Core::MsgIcon::Information,
+        m_app.prompter.show(QStringLiteral("The program is already running!"), Core::programTitle(), Core::MsgIcon::Information,
                             Core::MsgButtons::Ok);
         return false;
     }
@@ -211,12 +205,9 @@ void Main_Frm::Set_Day_Headers()
 void Main_Frm::Mark_Today()
 {
     const Core::AppState &state = m_app.state;
-    const QDate today = m_app.clock.today();
-    if (today.month() != state.Shown_Month || today.year() != state.Shown_Year)
-        return;
-    const int start = Core::Start_Box(state.Shown_Month, state.Shown_Year, m_app.locale.firstDayOfWeek());
-    const int index = start + today.day() - 1;
-    if (index >= 0 && index < boxCount)
+    const int index =
+        Core::boxOfDate(state.Shown_Month, state.Shown_Year, m_app.locale.firstDayOfWeek(), m_app.clock.today());
+    if (index >= 0)
         Support::setBackColour(m_labels.Box_Lbl[index], state.Today_Colour);
 }
 
@@ -383,15 +374,14 @@ void Main_Frm::Popup_Years()
         if (state.Is_Compact)
             Which_Month_Lbl_DblClick();
         return;
-    case 1:
-    case 2:
-    case 4:
-    case 5: {
-        // Ids 1, 2, 4 and 5 stand for two and one years back and forth.
-        const int year = state.Shown_Year + choice - currentMonthItemId;
-        if (year < minYear || year > maxYear)
+    case twoYearsBackItemId:
+    case oneYearBackItemId:
+    case oneYearOnItemId:
+    case twoYearsOnItemId: {
+        const auto to = Core::stepMonths({state.Shown_Month, state.Shown_Year}, 12 * (choice - currentMonthItemId));
+        if (!to)
             return;
-        state.Shown_Year = qint16(year);
+        state.Shown_Year = qint16(to->year);
         break;
     }
     case currentMonthItemId: {
@@ -409,19 +399,11 @@ void Main_Frm::Popup_Years()
 void Main_Frm::stepMonth(int delta)
 {
     Core::AppState &state = m_app.state;
-    int month = state.Shown_Month + delta;
-    int year = state.Shown_Year;
-    if (month > 12) {
-        month = 1;
-        ++year;
-    } else if (month < 1) {
-        month = 12;
-        --year;
-    }
-    if (year < minYear || year > maxYear)
+    const auto to = Core::stepMonths({state.Shown_Month, state.Shown_Year}, delta);
+    if (!to)
         return;
-    state.Shown_Month = qint16(month);
-    state.Shown_Year = qint16(year);
+    state.Shown_Month = qint16(to->month);
+    state.Shown_Year = qint16(to->year);
     redrawMonth();
 }
 
@@ -581,7 +563,7 @@ void Main_Frm::switchBoxStyle()
         const Core::MsgResult answer = m_app.prompter.show(
             QStringLiteral("You can't change the box style because Use Theme Style is selected. "
                            "Do you want to turn off Use Theme Style?"),
-            title, Core::MsgIcon::Question, Core::MsgButtons::YesNoCancel);
+            Core::programTitle(), Core::MsgIcon::Question, Core::MsgButtons::YesNoCancel);
         if (answer != Core::MsgResult::Yes)
             return;
         state.Use_Theme_Style = 0;

@@ -3,6 +3,8 @@
 // window with the left one, and the compact timer's restart and hover.
 #include "main_window/main_frm.h"
 
+#include "core/placement.h"
+#include "core/program.h"
 #include "core/settings.h"
 #include "support/app.h"
 #include "support/twips.h"
@@ -10,9 +12,7 @@
 namespace Tavrin::MainWindow {
 
 namespace {
-constexpr int leftButton = 1;
-constexpr int rightButton = 2;
-constexpr qint16 manualPosition = 7;
+constexpr qint16 manualPosition = Core::manualPositionCode;
 
 // The window's left and top edge as whole pixels in twips. Placement keeps
 // exact twips (a bottom position can lie between two pixels) while a drag
@@ -92,7 +92,7 @@ void Main_Frm::Which_Month_Lbl_MouseUp(int button, int, int, int)
         QStringLiteral("Manual Positioning is not selected. This means that next time the program is started or "
                        "the month is changed the program will revert back to the set position. Do you want to "
                        "change the positioning mode to manual positioning?"),
-        QStringLiteral("Tavrin"), Core::MsgIcon::Question, Core::MsgButtons::YesNo);
+        Core::programTitle(), Core::MsgIcon::Question, Core::MsgButtons::YesNo);
     if (answer != Core::MsgResult::Yes)
         return;
     state.Alignment = manualPosition;

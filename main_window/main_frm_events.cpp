@@ -17,7 +17,6 @@ namespace Tavrin::MainWindow {
 
 namespace {
 
-constexpr int rightButton = 2;
 constexpr int balloonButton = 2; // the Tooltips value of balloon tooltips
 constexpr float holdInterval = 0.3f;
 

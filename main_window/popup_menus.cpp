@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/popup_menus.h"
 
+#include "core/month_grid.h"
+
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
@@ -15,8 +17,6 @@ namespace {
 constexpr std::array<const char *, 12> monthAbbreviations{
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-constexpr int minYear = 100;
-constexpr int maxYear = 9999;
 
 QAction *addItem(QMenu &menu, const QString &text, int id)
 {
@@ -52,13 +52,13 @@ std::unique_ptr<QMenu> buildYearMenu(int shownYear, bool compact, QWidget *owner
     const auto addYear = [&](int offset, int id) {
         const int year = shownYear + offset;
         QAction *action = addItem(*menu, QString::number(year), id);
-        action->setEnabled(year >= minYear && year <= maxYear);
+        action->setEnabled(year >= Core::minYear && year <= Core::maxYear);
     };
-    addYear(-2, 1);
-    addYear(-1, 2);
+    addYear(-2, twoYearsBackItemId);
+    addYear(-1, oneYearBackItemId);
     addItem(*menu, QStringLiteral("Current Month\\Year"), currentMonthItemId);
-    addYear(1, 4);
-    addYear(2, 5);
+    addYear(1, oneYearOnItemId);
+    addYear(2, twoYearsOnItemId);
     return menu;
 }
 

@@ -15,8 +15,13 @@ namespace Tavrin::MainWindow {
 
 /// Command id of the year menu's only item in compact mode.
 inline constexpr int expandItemId = 999;
-/// Command id of the year menu's "Current Month\Year" item.
+/// Command ids of the year menu's items, top to bottom.
+inline constexpr int twoYearsBackItemId = 1;
+inline constexpr int oneYearBackItemId = 2;
+/// "Current Month\Year".
 inline constexpr int currentMonthItemId = 3;
+inline constexpr int oneYearOnItemId = 4;
+inline constexpr int twoYearsOnItemId = 5;
 
 /// The month menu: "Jan" to "Dec" with ids 1 to 12. The shown month is
 /// greyed; when the shown year is today's, today's month reads "- Mar".

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/splash_frm.h"
 
+#include "core/program.h"
 #include "main_window/app_icon.h"
 #include "support/twips.h"
 
@@ -14,7 +15,7 @@ Splash_Frm::Splash_Frm(const QRect &mainTwips, int lastBoxTopTwips, QWidget *par
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Splash_Frm"));
-    setWindowTitle(QStringLiteral("Tavrin"));
+    setWindowTitle(Core::programTitle());
     setAttribute(Qt::WA_DeleteOnClose);
     // A greeting, not a window to work in: the focus stays where it is.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -27,7 +28,7 @@ Splash_Frm::Splash_Frm(const QRect &mainTwips, int lastBoxTopTwips, QWidget *par
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Icon_Img"));
     icon->setPixmap(tavrinIconPixmap(48));
-    auto *name = new QLabel(QStringLiteral("Tavrin"), this);
+    auto *name = new QLabel(Core::programTitle(), this);
     name->setObjectName(QStringLiteral("Name_Lbl"));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(20);

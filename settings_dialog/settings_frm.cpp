@@ -2,10 +2,7 @@
 #include "settings_dialog/settings_frm.h"
 
 #include "core/settings.h"
-#include "main_window/box_layout.h"
-#include "main_window/colours.h"
 #include "main_window/main_frm.h"
-#include "main_window/window_shape.h"
 #include "settings_dialog/about_tab.h"
 #include "settings_dialog/click_label.h"
 #include "settings_dialog/colours_tab.h"
@@ -55,6 +52,16 @@ const std::array<QString, SettingsFrm::tabCount> &tabCaptions()
 Qt::CheckState checkOf(qint16 flag)
 {
     return flag == 1 ? Qt::Checked : Qt::Unchecked;
+}
+
+// Selects none of a group's options (Qt keeps one once one was chosen).
+void clearOptions(std::initializer_list<QRadioButton *> options)
+{
+    for (QRadioButton *option : options) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
 }
 
 qint16 valueOf(const QCheckBox *box)
@@ -127,7 +134,7 @@ SettingsFrm::~SettingsFrm() = default;
 
 MainWindow::Main_Frm *SettingsFrm::mainFrm() const
 {
-    return qobject_cast<MainWindow::Main_Frm *>(m_app.mainFrm.data());
+    return m_app.mainFrm.data();
 }
 
 void SettingsFrm::Form_Load()
@@ -141,8 +148,11 @@ void SettingsFrm::Form_Load()
     Position_Frames();
     // A tab that is not one of the eight opens the first.
     selectTab(state.Settings_Tab >= 1 && state.Settings_Tab <= tabCount ? state.Settings_Tab : 1);
-    if (state.Tooltips >= 0 && state.Tooltips < int(tooltipsTab->Tips_Opt.size()))
-        tooltipsTab->Tips_Opt[state.Tooltips]->setChecked(true);
+    std::array<QRadioButton *, 3> &tips = tooltipsTab->Tips_Opt;
+    if (state.Tooltips >= 0 && state.Tooltips < int(tips.size()))
+        tips[state.Tooltips]->setChecked(true);
+    else
+        clearOptions({tips[0], tips[1], tips[2]});
     generalTab->Alert_Chk->setCheckState(checkOf(state.Show_Alerts));
     generalTab->Auto_Compact_Chk->setCheckState(checkOf(state.Auto_Compact));
     generalTab->Allow_Dragging_Chk->setCheckState(checkOf(state.Allow_Dragging));
@@ -168,6 +178,8 @@ void SettingsFrm::Load_Settings()
         style.Style1_Opt->setChecked(true);
     else if (state.Style == 0)
         style.Style2_Opt->setChecked(true);
+    else
+        clearOptions({style.Style1_Opt, style.Style2_Opt});
     if (state.Alignment != manualPosition) {
         style.Pos_Set_Opt->setChecked(true);
         style.Setup_Set_Position(state.Alignment);
@@ -268,17 +280,16 @@ void SettingsFrm::Save_Colours()
             continue;
         state.*swatch.field = colour;
         if (frm) {
-            MainWindow::CalendarLabels &labels = frm->labels();
             switch (swatch.target) {
             case ColoursTab::Normal:
-                MainWindow::Colour_Boxes(labels, state);
+                frm->Colour_Boxes();
                 // Colouring every box covers today's mark; it goes back on.
                 frm->Mark_Today();
                 break;
             case ColoursTab::Today: frm->Mark_Today(); break;
-            case ColoursTab::Num: MainWindow::Colour_Nums(labels, state); break;
-            case ColoursTab::Text: MainWindow::Colour_Texts(labels, state); break;
-            default: MainWindow::Colour_Menus(labels, state); break;
+            case ColoursTab::Num: frm->Colour_Nums(); break;
+            case ColoursTab::Text: frm->Colour_Texts(); break;
+            default: frm->Colour_Menus(); break;
             }
         }
         store(m_app, swatch.key);
@@ -295,7 +306,7 @@ void SettingsFrm::Save_Colours()
         store(m_app, Core::Keys::Fore_Colour);
     }
     if (frm)
-        MainWindow::Colour_Menus(frm->labels(), state);
+        frm->Colour_Menus();
 }
 
 void SettingsFrm::Save_General_Settings()
@@ -382,15 +393,15 @@ void SettingsFrm::Save_Theme()
     MainWindow::Main_Frm *frm = mainFrm();
     const bool packStyle = themeStyle == 1 && state.Use_Themes == 1;
     if (frm && (!packStyle || !pack.isEmpty())) {
-        Themes::Get_Wallpaper_Stuff(m_app, pack);
-        MainWindow::Which_Style(frm->labels(), packStyle ? state.Theme_Style : state.Style);
-        MainWindow::TransparentForm(frm, m_app.desktop);
+        frm->Get_Wallpaper_Stuff(pack);
+        frm->Which_Style(packStyle ? state.Theme_Style : state.Style);
+        frm->TransparentForm();
         frm->Load_Dates();
     }
 
     if (themePos == 1 && state.Use_Themes == 1) {
         if (frm && !pack.isEmpty())
-            MainWindow::Position_Form(frm->labels(), frm->GetDesktopRect(true), state.Theme_Pos, state);
+            frm->Position_Form(state.Theme_Pos);
         return;
     }
     if (manual)
@@ -399,7 +410,7 @@ void SettingsFrm::Save_Theme()
         state.Alignment = stylePositionTab->Get_Set_Position();
     store(m_app, Core::Keys::Alignment);
     if (frm)
-        MainWindow::Position_Form(frm->labels(), frm->GetDesktopRect(true), state.Alignment, state);
+        frm->Position_Form(state.Alignment);
 }
 
 void SettingsFrm::Save_Bar_Settings()
@@ -435,6 +446,12 @@ void SettingsFrm::reject()
 
 void SettingsFrm::closeEvent(QCloseEvent *event)
 {
+    // The twelve-month preview puts the desktop back when it ends; until
+    // then the dialog stays.
+    if (wallpaperTab->previewRunning()) {
+        event->ignore();
+        return;
+    }
     // QDialog's own handling would call reject() again.
     Form_Unload();
     event->accept();

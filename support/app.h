@@ -24,13 +24,15 @@ class Splash_Frm;
 
 namespace Tavrin::Support {
 
+class FileChooser;
+
 /// The application context: one per run, made in main() (or by a test) and
 /// passed by reference to every window. It owns nothing it is handed.
 struct App {
-    App(Core::SettingsStore &settings, Core::Prompter &prompter, Core::Clock &clock,
-        Core::CalendarLocale locale, DesktopShell &desktop, QString programFolder)
-        : settings(settings), prompter(prompter), clock(clock), locale(std::move(locale)),
-          desktop(desktop), programFolder(std::move(programFolder))
+    App(Core::SettingsStore &settingsStore, Core::Prompter &messagePrompter, Core::Clock &localClock,
+        Core::CalendarLocale calendarLocale, DesktopShell &desktopShell, QString folder)
+        : settings(settingsStore), prompter(messagePrompter), clock(localClock), locale(std::move(calendarLocale)),
+          desktop(desktopShell), programFolder(std::move(folder))
     {
     }
 
@@ -44,6 +46,9 @@ struct App {
     /// test, null where the caller has none.
     WallpaperService *wallpaper = nullptr;
     LogonStartService *logonStart = nullptr;
+    /// The file chooser the file dialog component shows; null where the
+    /// caller has none (every choice is then cancelled).
+    FileChooser *fileChooser = nullptr;
     /// The folder of calendar.dat and the theme packs, without a trailing separator.
     QString programFolder;
 

@@ -243,7 +243,8 @@ void TestLoadDates::dateWatchRunsBehindTheAlert()
         if (f.prompter.messages().size() != 1)
             return;
         f.clock.set({QDate(2002, 3, 7), QTime(0, 0, 1)});
-        QTest::qWaitFor([&] { return f.labels().Which_Month_Lbl->text().startsWith(u"7th"); }, 2000);
+        const bool moved = QTest::qWaitFor([&] { return f.labels().Which_Month_Lbl->text().startsWith(u"7th"); }, 2000);
+        Q_UNUSED(moved) // the title is compared below
         titleBehindAlert = f.labels().Which_Month_Lbl->text();
     });
     f.clock.set({QDate(2002, 3, 6), QTime(0, 0, 1)});

@@ -147,12 +147,29 @@ bool putImage(xcb_connection_t *c, xcb_pixmap_t pixmap, xcb_gcontext_t gc, int d
     return true;
 }
 
+// A pixmap, as opposed to a window or nothing at all: both are drawables
+// with a geometry, only a window has window attributes.
+bool isPixmap(xcb_connection_t *c, xcb_drawable_t id)
+{
+    xcb_generic_error_t *error = nullptr;
+    ReplyPtr geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), &error));
+    std::free(error);
+    if (!geometry)
+        return false;
+    error = nullptr;
+    ReplyPtr attributes(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), &error));
+    std::free(error);
+    return !attributes;
+}
+
 // The pixmap a previous setter left retained for good: both properties
 // naming the same pixmap is the convention for "free me when replacing".
+// Freeing it ends the client that made it, so stale or foreign values that
+// name a window (whose client would die) are left alone.
 void freePrevious(xcb_connection_t *c, xcb_window_t root, xcb_atom_t xroot, xcb_atom_t esetroot)
 {
     const xcb_pixmap_t previous = pixmapProperty(c, root, xroot);
-    if (previous != XCB_NONE && previous == pixmapProperty(c, root, esetroot)) {
+    if (previous != XCB_NONE && previous == pixmapProperty(c, root, esetroot) && isPixmap(c, previous)) {
         xcb_kill_client(c, previous);
         // Properties left by a setter whose pixmap is already gone make this
         // fail; that must not stop us from replacing them.

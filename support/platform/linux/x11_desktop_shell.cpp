@@ -498,8 +498,8 @@ QRect X11DesktopShell::computeWorkArea() const
             // A partial strut, where set, replaces the plain one.
             if (auto strut = strutFromValues(partialValues, rootSize))
                 struts.push_back(*strut);
-            else if (auto strut = strutFromValues(plainValues, rootSize))
-                struts.push_back(*strut);
+            else if (auto plainStrut = strutFromValues(plainValues, rootSize))
+                struts.push_back(*plainStrut);
         }
         return toLogical(subtractStruts(monitor, rootSize, struts));
     }
