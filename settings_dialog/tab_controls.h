@@ -3,6 +3,8 @@
 
 #include "support/twips.h"
 
+#include <QFont>
+#include <QGroupBox>
 #include <QRect>
 #include <QSlider>
 #include <QString>
@@ -27,6 +29,22 @@ Control *makeControl(QWidget *parent, const QString &name, const QRect &twips,
     accessible.remove(QLatin1Char('&'));
     control->setAccessibleName(accessible.trimmed().isEmpty() ? name : accessible.trimmed());
     return control;
+}
+
+/// The font of the tabs' captions: Arial (its metric twin where Arial is
+/// missing) at 8 points, which the captions' twips geometry is made for.
+inline QFont captionFont()
+{
+    return QFont(QStringLiteral("Arial"), 8);
+}
+
+/// A captioned group frame of a tab, in the captions' font, which its
+/// controls take over.
+inline QGroupBox *makeGroup(QWidget *frame, const QString &name, const QRect &twips, const QString &caption)
+{
+    auto *group = makeControl<QGroupBox>(frame, name, twips, caption, caption);
+    group->setFont(captionFont());
+    return group;
 }
 
 /// The name of an indexed control, "Tips_Opt(0)".
