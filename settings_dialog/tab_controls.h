@@ -31,19 +31,21 @@ Control *makeControl(QWidget *parent, const QString &name, const QRect &twips,
     return control;
 }
 
-/// The font of the tabs' captions: Arial (its metric twin where Arial is
-/// missing) at 8 points, which the captions' twips geometry is made for.
-inline QFont captionFont()
+/// "Arial" at a point size; fontconfig gives its metric twin.
+inline QFont arial(double points, bool bold = false)
 {
-    return QFont(QStringLiteral("Arial"), 8);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
 }
 
-/// A captioned group frame of a tab, in the captions' font, which its
-/// controls take over.
+/// A captioned group frame of a tab, its caption and its controls in Arial
+/// 8 pt, the font their twips geometry is made for.
 inline QGroupBox *makeGroup(QWidget *frame, const QString &name, const QRect &twips, const QString &caption)
 {
     auto *group = makeControl<QGroupBox>(frame, name, twips, caption, caption);
-    group->setFont(captionFont());
+    group->setFont(arial(8));
     return group;
 }
 
