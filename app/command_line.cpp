@@ -176,22 +176,25 @@ private:
         const std::optional<QString> text = dataText();
         if (!text)
             return BadUsage;
+        // Days compared as year, month and day in one number: a QDate for
+        // each of 100,000 entries would cost more than the rest of the walk.
+        const auto number = [](int year, int month, int day) { return year * 10000 + month * 100 + day; };
+        const int first = number(from.year(), from.month(), from.day());
+        const int last = number(to.year(), to.month(), to.day());
         QList<Listed> events;
         Core::FieldReader reader(*text);
         while (const std::optional<QStringView> field = reader.nextView()) {
             const std::optional<Core::ParsedEntryView> entry = Core::parseEntryView(*field);
             if (!entry)
                 return fail(QString::fromUtf16(Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
-            if (entry->year != yearlyYear) {
-                const QDate day(entry->year, entry->month, entry->day);
-                if (day.isValid() && day >= from && day <= to)
-                    events.append({day, false, entry->text.toString()});
-                continue;
-            }
-            for (int year = from.year(); year <= to.year(); ++year) {
-                const QDate day(year, entry->month, entry->day);
-                if (day.isValid() && day >= from && day <= to)
-                    events.append({day, true, entry->text.toString()});
+            const bool yearly = entry->year == yearlyYear;
+            for (int year = yearly ? from.year() : entry->year; year <= (yearly ? to.year() : entry->year); ++year) {
+                const int day = number(year, entry->month, entry->day);
+                if (day < first || day > last)
+                    continue;
+                const QDate date(year, entry->month, entry->day);
+                if (date.isValid())
+                    events.append({date, yearly, entry->text.toString()});
             }
         }
         if (reader.failed())
