@@ -50,6 +50,18 @@ void setCaption(QLabel *label, const QString &text)
         label->setText(text);
 }
 
+// The title and the headers: the bar's face, or one that draws the text's
+// script.
+void setBarCaption(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    const QFont font = barFontFor(text);
+    if (label->font() != font)
+        label->setFont(font);
+    label->setText(text);
+}
+
 int keyCodeOf(int qtKey)
 {
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
@@ -199,7 +211,7 @@ void Main_Frm::Set_Day_Headers()
 {
     const std::array<QString, 7> headers = Core::dayHeaders(m_app.locale);
     for (int j = 0; j < dayCount; ++j)
-        setCaption(m_labels.Day_Lbl[j], headers[j]);
+        setBarCaption(m_labels.Day_Lbl[j], headers[j]);
 }
 
 void Main_Frm::Mark_Today()
@@ -285,7 +297,12 @@ void Main_Frm::eventsChanged()
 
 void Main_Frm::updateTitle()
 {
-    setCaption(m_labels.Which_Month_Lbl, Core::Get_Bar_Text(m_app.state, m_app.settings, m_app.clock.now(), m_app.locale));
+    updateTitle(m_app.clock.now());
+}
+
+void Main_Frm::updateTitle(const QDateTime &now)
+{
+    setBarCaption(m_labels.Which_Month_Lbl, Core::Get_Bar_Text(m_app.state, m_app.settings, now, m_app.locale));
 }
 
 void Main_Frm::rebuildShownMonth()
@@ -460,8 +477,10 @@ void Main_Frm::Dectect_Date_Timer_Timer()
 {
     m_app.desktop.recheck();
     RePosition();
-    updateTitle();
-    const QDate today = m_app.clock.today();
+    // One reading of the clock a tick: each one looks at the time zone again.
+    const QDateTime now = m_app.clock.now();
+    updateTitle(now);
+    const QDate today = now.date();
     if (stampOf(today) == m_todayStamp)
         return;
     // Renewed at once, so that the next tick does not take the same change

@@ -3,6 +3,7 @@
 
 #include "support/twips.h"
 
+#include <QFont>
 #include <QRect>
 #include <QSlider>
 #include <QString>
@@ -27,6 +28,15 @@ Control *makeControl(QWidget *parent, const QString &name, const QRect &twips,
     accessible.remove(QLatin1Char('&'));
     control->setAccessibleName(accessible.trimmed().isEmpty() ? name : accessible.trimmed());
     return control;
+}
+
+/// "Arial" at a point size; fontconfig gives its metric twin.
+inline QFont arial(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
 }
 
 /// The name of an indexed control, "Tips_Opt(0)".
