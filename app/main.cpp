@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line.h"
 #include "no_display.h"
 
 #include "core/calendar_locale.h"
 #include "core/clock.h"
+#include "core/event_file.h"
 #include "main_window/app_icon.h"
+#include "main_window/data_file_watch.h"
 #include "main_window/main_frm.h"
 #include "settings_dialog/settings_frm.h"
 #include "support/app.h"
 #include "support/first_frame.h"
+#include "support/open_save_dialog.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
@@ -35,6 +39,10 @@ void preferXWayland()
 int main(int argc, char **argv)
 {
     using namespace Tavrin;
+
+    // A subcommand runs without a display and before any window exists.
+    if (CommandLine::wanted(argc, argv))
+        return CommandLine::run(argc, argv);
 
     preferXWayland();
     std::optional<App::DisplayOpening> opening(std::in_place);
@@ -70,6 +78,8 @@ int main(int argc, char **argv)
                      Support::resolveProgramFolder(application.arguments()));
     app.wallpaper = wallpaper.get();
     app.logonStart = logonStart.get();
+    Support::QtFileChooser fileChooser;
+    app.fileChooser = &fileChooser;
 
     app.showSettingsDialog = [&app] { SettingsDialog::showSettingsDialog(app); };
 
@@ -79,6 +89,9 @@ int main(int argc, char **argv)
         return 0;
     QObject::connect(&mainFrm, &MainWindow::Main_Frm::closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // calendar.dat changed by the command line, another copy or a sync tool.
+    MainWindow::DataFileWatch dataFileWatch(Core::dataFilePath(app.programFolder),
+                                            [&mainFrm] { mainFrm.eventsChanged(); });
     mainFrm.show();
     // The first run draws the Default theme pack; that waits until the
     // calendar is on the screen.

@@ -91,6 +91,13 @@ QString joinFormat(const QList<FormatPiece> &pieces)
 
 } // namespace
 
+CalendarLocale::CalendarLocale(QLocale locale)
+    : m_locale(std::move(locale)),
+      m_dateSeparator(separatorBetween(m_locale.dateFormat(QLocale::ShortFormat), u"dMy", QStringLiteral("/"))),
+      m_timeSeparator(separatorBetween(m_locale.timeFormat(QLocale::ShortFormat), u"hHms", QStringLiteral(":")))
+{
+}
+
 Qt::DayOfWeek CalendarLocale::firstDayOfWeek() const { return m_locale.firstDayOfWeek(); }
 
 QString CalendarLocale::dayName(int day, QLocale::FormatType format) const
@@ -106,12 +113,12 @@ QString CalendarLocale::monthName(int month, QLocale::FormatType format) const
 
 QString CalendarLocale::dateSeparator() const
 {
-    return separatorBetween(m_locale.dateFormat(QLocale::ShortFormat), u"dMy", QStringLiteral("/"));
+    return m_dateSeparator;
 }
 
 QString CalendarLocale::timeSeparator() const
 {
-    return separatorBetween(m_locale.timeFormat(QLocale::ShortFormat), u"hHms", QStringLiteral(":"));
+    return m_timeSeparator;
 }
 
 QString CalendarLocale::shortDateFormat() const

@@ -12,7 +12,7 @@ namespace Tavrin::Core {
 /// and de_DE.
 class CalendarLocale {
 public:
-    explicit CalendarLocale(QLocale locale = QLocale::system()) : m_locale(std::move(locale)) {}
+    explicit CalendarLocale(QLocale locale = QLocale::system());
 
     [[nodiscard]] const QLocale &qlocale() const { return m_locale; }
     [[nodiscard]] Qt::DayOfWeek firstDayOfWeek() const;
@@ -38,6 +38,9 @@ public:
 
 private:
     QLocale m_locale;
+    // Read from the locale's forms once: the title clock asks every second.
+    QString m_dateSeparator;
+    QString m_timeSeparator;
 };
 
 } // namespace Tavrin::Core

@@ -2,6 +2,12 @@
 #include "core/data_file_lock.h"
 
 #include <QFile>
+#include <QHash>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QThread>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -12,12 +18,60 @@ QString dataFileLockPath(const QString &dataPath)
     return dataPath + QStringLiteral(".lock");
 }
 
-DataFileLock::DataFileLock(const QString &dataPath, int waitMs) : m_lock(dataFileLockPath(dataPath))
+namespace {
+
+// Per data file, the stamps around this process's last change. Every writer
+// takes the lock, wherever it lives (the calendar, an import, the dialog), so
+// the lock is where the record is kept rather than in each of them.
+struct OwnStamps {
+    QMutex mutex;
+    QHash<QString, OwnChange> changes;
+};
+
+OwnStamps &ownStamps()
+{
+    static OwnStamps stamps;
+    return stamps;
+}
+
+} // namespace
+
+DataFileLock::DataFileLock(const QString &dataPath, int waitMs)
+    : m_dataPath(dataPath), m_lock(dataFileLockPath(dataPath))
 {
     // A read-change-write lasts milliseconds; a lock this old belongs to a
     // holder that hung, and waiting on it would lose the user's change.
     m_lock.setStaleLockTime(30000);
-    m_lock.tryLock(waitMs);
+    // QLockFile's own wait sleeps longer each time, up to seconds, and loses
+    // to a holder that takes the lock again at once; a change takes about a
+    // millisecond, so look often.
+    QElapsedTimer waited;
+    waited.start();
+    int pause = 1;
+    while (!m_lock.tryLock(0)) {
+        if (m_lock.error() != QLockFile::LockFailedError || waited.elapsed() >= waitMs)
+            return;
+        QThread::msleep(ulong(pause));
+        pause = std::min(pause * 2, 16);
+    }
+    m_before = fileStamp(dataPath);
+}
+
+DataFileLock::~DataFileLock()
+{
+    if (!m_lock.isLocked())
+        return;
+    const OwnChange change{m_before, fileStamp(m_dataPath)};
+    OwnStamps &own = ownStamps();
+    const QMutexLocker locker(&own.mutex);
+    own.changes.insert(m_dataPath, change);
+}
+
+OwnChange lastOwnChange(const QString &dataPath)
+{
+    OwnStamps &own = ownStamps();
+    const QMutexLocker locker(&own.mutex);
+    return own.changes.value(dataPath);
 }
 
 FileStamp fileStamp(const QString &path)

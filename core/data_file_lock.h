@@ -11,24 +11,6 @@ namespace Tavrin::Core {
 /// written: the data file's path followed by ".lock".
 [[nodiscard]] QString dataFileLockPath(const QString &dataPath);
 
-/// Holds the lock file beside the data file for the object's life, so that
-/// the calendar, an import and the command line never lose each other's
-/// change. Take it before the Load_File of a read-change-write and keep it
-/// until the write is done. A lock left by a process that has died does not
-/// block.
-class DataFileLock {
-public:
-    /// Waits up to waitMs for another holder to finish.
-    explicit DataFileLock(const QString &dataPath, int waitMs = 5000);
-    DataFileLock(const DataFileLock &) = delete;
-    DataFileLock &operator=(const DataFileLock &) = delete;
-
-    [[nodiscard]] bool isLocked() const { return m_lock.isLocked(); }
-
-private:
-    QLockFile m_lock;
-};
-
 /// What tells one version of a file from another without reading it: its
 /// identity (device and inode: a rename over it gives a new one), size and
 /// change times to the nanosecond. A missing file has exists false.
@@ -44,5 +26,37 @@ struct FileStamp {
 };
 
 [[nodiscard]] FileStamp fileStamp(const QString &path);
+
+/// Holds the lock file beside the data file for the object's life, so that
+/// the calendar, an import and the command line never lose each other's
+/// change. Take it before the Load_File of a read-change-write and keep it
+/// until the write is done. A lock left by a process that has died does not
+/// block.
+class DataFileLock {
+public:
+    /// Waits up to waitMs for another holder to finish.
+    explicit DataFileLock(const QString &dataPath, int waitMs = 5000);
+    /// Notes the file as this process leaves it (lastOwnChange), then unlocks.
+    ~DataFileLock();
+    DataFileLock(const DataFileLock &) = delete;
+    DataFileLock &operator=(const DataFileLock &) = delete;
+
+    [[nodiscard]] bool isLocked() const { return m_lock.isLocked(); }
+
+private:
+    QString m_dataPath;
+    QLockFile m_lock;
+    FileStamp m_before;
+};
+
+/// The data file before and after this process's last change of it, both
+/// taken while the lock was held: a watcher that last saw `before` and now
+/// finds `after` knows the change was its own, and nobody else's came between.
+struct OwnChange {
+    FileStamp before;
+    FileStamp after;
+};
+
+[[nodiscard]] OwnChange lastOwnChange(const QString &dataPath);
 
 } // namespace Tavrin::Core

@@ -5,6 +5,7 @@
 #include "core/prompter.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -99,6 +100,9 @@ struct MonthEvents {
 
 /// Walks the fields of decoded data file text in order.
 [[nodiscard]] MonthEvents monthEvents(QStringView fileText, const MonthEventsQuery &query);
+/// The same over the file's bytes (a leading byte order mark is skipped),
+/// decoding only the texts that show or alert.
+[[nodiscard]] MonthEvents monthEventsOfBytes(QByteArrayView fileBytes, const MonthEventsQuery &query);
 /// The same over the file: a missing file has no events and is no failure.
 [[nodiscard]] MonthEvents Load_Month_Events(const QString &path, const MonthEventsQuery &query);
 

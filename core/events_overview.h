@@ -4,6 +4,7 @@
 #include "core/event_file.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,8 +27,9 @@ inline constexpr char16_t yearlyMarker[] = u"(evr|yar)";
 /// The day an entry of the data file stands for, seen from today: its own
 /// date, or for a yearly entry (year 9999) its day and month in today's year.
 /// A day the month does not have runs on into the next month (31 April is
-/// 1 May), and a yearly 29 February falls on the next 29 February when
-/// today's year has none.
+/// 1 May; day 0 is the month's eve), and a yearly 29 February falls on the
+/// next 29 February when today's year has none. Invalid for a month outside
+/// 1-12 or a year before 1: no day at all.
 [[nodiscard]] QDate occurrenceDate(const ParsedEntryView &entry, QDate today);
 
 /// One entry of the data file as the overview shows it.
@@ -35,7 +37,9 @@ struct OverviewRecord {
     qsizetype position = 0; ///< its place in the file, from 0
     QDate date;             ///< occurrenceDate()
     bool yearly = false;
-    QString text;
+    /// The event text, a view into the list's copy of the file: valid while
+    /// the list lives and until it is loaded again.
+    QStringView text;
 };
 
 /// The overview's working list (Dates_Lst): one record per entry of the data
@@ -44,7 +48,8 @@ struct OverviewRecord {
 class DatesList {
 public:
     /// Rebuilds the list from calendar.dat. A missing file keeps the list as
-    /// it was; on a failure the list holds the entries before it.
+    /// it was; on a failure (an entry that is none or names no day) the list
+    /// holds the entries before it.
     DataFileError Loadin_Data(const QString &path, SortOrder order, QDate today);
     /// The same over decoded file text.
     DataFileError loadText(QStringView fileText, SortOrder order, QDate today);
@@ -59,17 +64,31 @@ public:
     [[nodiscard]] QString text(qsizetype i, const CalendarLocale &locale) const;
 
     /// The overview's lines (Events_Lst), first to last, or last to first
-    /// for "Descending Date".
+    /// for "Descending Date": the short date, " (every year)  -  " for a
+    /// yearly event or "  -  ", then the text.
     [[nodiscard]] QStringList Sort_List(const CalendarLocale &locale) const;
 
 private:
+    DataFileError parse(SortOrder order, QDate today);
+
+    // The decoded file: the records' texts are views into it, so that a
+    // 100,000-entry file is listed without 100,000 allocations.
+    QString m_text;
     QList<OverviewRecord> m_records;
     SortOrder m_order = SortOrder::AscendingDate;
 };
 
-/// One line of the overview: the short date, " (every year)  -  " for a
-/// yearly event or "  -  ", then the text.
-[[nodiscard]] QString overviewLine(QDate date, bool yearly, const QString &text, const CalendarLocale &locale);
+/// The locale's short form of dates, each day formatted once: the lists and
+/// exports of many entries meet the same days again and again.
+class ShortDates {
+public:
+    explicit ShortDates(const CalendarLocale &locale) : m_locale(locale) {}
+    [[nodiscard]] const QString &operator()(QDate date);
+
+private:
+    const CalendarLocale &m_locale;
+    QHash<qint64, QString> m_texts;
+};
 
 /// The date at the start of an overview line (the part before its
 /// separator), read in the short date form; invalid when it is none.
@@ -89,8 +108,8 @@ struct EventStats {
     /// Reset_Vars.
     void reset() { *this = EventStats(); }
     /// Workout_Stats: counts one entry at occurrenceDate(); false when the
-    /// entry is not one (no "=", a key that does not read, a month outside
-    /// 1-12), counting nothing.
+    /// entry is not one or names no day (a month outside 1-12), counting
+    /// nothing.
     bool Workout_Stats(QStringView entry, QDate today);
 };
 

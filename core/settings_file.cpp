@@ -94,6 +94,14 @@ std::optional<QString> SettingsFile::value(const QString &section, const QString
     return it->second.second;
 }
 
+QList<std::pair<QString, QString>> SettingsFile::keys() const
+{
+    QList<std::pair<QString, QString>> list;
+    for (const auto &entry : m_values)
+        list.append(entry.first);
+    return list;
+}
+
 QByteArray SettingsFile::lineEnd() const
 {
     for (const Line &line : m_lines) {

@@ -37,6 +37,9 @@ public:
     /// cannot be written as a line that reads back as itself (see isStorable).
     bool setValue(const QString &section, const QString &key, const QString &text);
 
+    /// Every (section, key) the file holds, in name order.
+    [[nodiscard]] QList<std::pair<QString, QString>> keys() const;
+
     /// The file's bytes.
     [[nodiscard]] QByteArray bytes() const;
 

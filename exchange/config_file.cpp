@@ -148,7 +148,8 @@ ConfigLine Load_Config_Line(QStringView line, AppState &state, Core::SettingsSto
     if (!entry)
         return ConfigLine::Ignored;
     const QStringView value = line.sliced(eq + 1);
-    if (entry->field == Field(&AppState::Pack_Name) && isPackName && !isPackName(value.toString()))
+    // No pack chosen exports an empty name; any other must be one folder name.
+    if (entry->field == Field(&AppState::Pack_Name) && isPackName && !value.isEmpty() && !isPackName(value.toString()))
         return ConfigLine::BadValue;
     if (!std::visit([&](auto member) { return setField(state, member, value); }, entry->field))
         return ConfigLine::BadValue;

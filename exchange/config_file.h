@@ -41,7 +41,8 @@ using PackNameCheck = bool (*)(const QString &);
 
 /// Applies one line: name before the first "=", value after it. A value that
 /// converts to its field's type (as the settings store reads it) is stored
-/// unchanged under the name's settings key and set in the state.
+/// unchanged under the name's settings key and set in the state; a pack
+/// name must be empty (no pack) or pass isPackName.
 ConfigLine Load_Config_Line(QStringView line, Core::AppState &state, Core::SettingsStore &store,
                             PackNameCheck isPackName);
 

@@ -101,8 +101,9 @@ MergeResult Merge_Imported_Events(const QString &programFolder, const QList<Impo
         const QString text = importedText(event.text);
         if (text.isEmpty())
             continue;
-        const QString key = Core::DateKey(event.date);
-        const qsizetype own = firstOfKey.value(key, -1);
+        const QString dayKey = Core::DateKey(event.date);
+        const QString key = event.yearly ? Core::yearlyKey(dayKey) : dayKey;
+        const qsizetype own = event.yearly ? -1 : firstOfKey.value(key, -1);
         const qsizetype yearly = firstOfKey.value(Core::yearlyKey(key), -1);
         const qsizetype found = own < 0 ? yearly : yearly < 0 ? own : std::min(own, yearly);
         if (found < 0) {

@@ -19,6 +19,8 @@ inline constexpr char16_t backupFileName[] = u"data.bak";
 struct ImportedEvent {
     QDate date;
     QString text;
+    /// Filed under the day's yearly key (an event every year).
+    bool yearly = false;
 };
 
 /// What Backup_Data did, so that Restore_Backup puts back exactly that.
@@ -63,8 +65,9 @@ enum class MergeResult {
 /// Merges the events into calendar.dat: an event on a day that has an entry
 /// (its first one, one-off or yearly) is added to it after " + ", unless the
 /// entry already holds that text; an event on a day without one is appended
-/// as day key "=" text. All events are merged in memory and the file is
-/// written once at the end, under the data file's lock.
+/// as day key "=" text. A yearly event goes with the day's yearly entry only,
+/// or is appended under the yearly key. All events are merged in memory and
+/// the file is written once at the end, holding the data file's lock.
 [[nodiscard]] MergeResult Merge_Imported_Events(const QString &programFolder, const QList<ImportedEvent> &events);
 
 } // namespace Tavrin::Exchange

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include "exchange/event_merge.h"
+
 namespace Tavrin::Exchange {
 
 /// The file chooser's texts of the iCalendar buttons.
@@ -16,19 +18,10 @@ inline constexpr char16_t icalImportTitle[] = u"Import Events from iCalendar Fil
 inline constexpr char16_t icalExportTitle[] = u"Export Events as iCalendar File";
 inline constexpr char16_t icalFilter[] = u"iCalendar File (*.ics)|*.ics";
 
-/// One entry an import files into the data file: the day's key (its yearly
-/// key for an event every year) and the text.
-struct IcalEntry {
-    QString key;
-    QString text;
-
-    friend bool operator==(const IcalEntry &, const IcalEntry &) = default;
-};
-
 /// What an iCalendar file gave.
 struct IcalImport {
-    /// The entries, in the order of the events in the file.
-    QList<IcalEntry> entries;
+    /// The days to file, in the order of the events in the file.
+    QList<ImportedEvent> events;
     /// Events that gave entries.
     int imported = 0;
     /// Events left out, by reason.
@@ -88,5 +81,32 @@ struct IcalExport {
 
 /// The closing message of an import from path.
 [[nodiscard]] QString icalImportMessage(const IcalImport &import, const QString &path);
+
+inline constexpr char16_t icalImportError[] = u"Error when importing from iCalendar file.";
+inline constexpr char16_t icalExportError[] = u"Error when exporting to iCalendar file.";
+
+/// How reading or writing a file went, and the message that says so.
+struct IcalFileResult {
+    enum Status {
+        Done,       ///< imported or exported
+        Unchanged,  ///< an import that found nothing new: calendar.dat is as it was
+        Unreadable, ///< the file (or calendar.dat) could not be read; nothing changed
+        Failed,     ///< the change could not be written; calendar.dat is as it was
+    } status = Done;
+    QString message;
+    /// Of an import: what the file gave. Of an export: the events written.
+    IcalImport import;
+    int exported = 0;
+};
+
+/// Imports the iCalendar file at path into calendar.dat of the program
+/// folder: data.bak is taken first, the events are merged in one write
+/// holding the data file's lock, and data.bak is put back when that fails.
+[[nodiscard]] IcalFileResult importIcalFile(const QString &programFolder, const QString &path, QDate today,
+                                            const QTimeZone &localZone = QTimeZone::systemTimeZone());
+
+/// Writes every entry of calendar.dat to the iCalendar file at path, through
+/// the atomic write.
+[[nodiscard]] IcalFileResult exportIcalFile(const QString &programFolder, const QString &path, QDate today);
 
 } // namespace Tavrin::Exchange

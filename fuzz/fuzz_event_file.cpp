@@ -42,20 +42,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             check(entry->day >= 1 && entry->day <= 31 && entry->month >= 1 && entry->month <= 12);
             check(entry->year >= 100 && entry->year <= 9999);
             check(field->endsWith(entry->text));
-        } else {
-            allParse = false;
         }
+        // Out-of-range numbers are still an entry for the month walk.
+        const std::optional<ParsedEntryView> numbers = parseEntryView(*field);
+        check(!entry || (numbers && numbers->day == entry->day && numbers->year == entry->year));
+        allParse = allParse && numbers.has_value();
     }
     bool ok = false;
     check(readFields(text, &ok) == fields);
     check(ok == !reader.failed());
 
-    // The month walk fails exactly when some field is not an entry or the
-    // text was cut inside quotes.
+    // The month walk fails exactly when some field is not an entry (a key
+    // whose numbers are out of range still is one) or the text was cut
+    // inside quotes.
     const int month = size > 0 ? data[0] % 12 + 1 : 3;
     const MonthEventsQuery query{month, 2002, Qt::DayOfWeek(size % 7 + 1), QDate(2002, month, 5), false, 1};
     const MonthEvents events = monthEvents(text, query);
     check((events.error == DataFileError::None) == (allParse && ok));
+    // Walking the bytes and decoding only what shows gives the same month.
+    const MonthEvents fromBytes = monthEventsOfBytes(bytes, query);
+    check(fromBytes.texts == events.texts && fromBytes.alertText == events.alertText
+          && fromBytes.error == events.error);
 
     // Writing the fields and reading them back gives them again; a double
     // quote, which a record cannot hold, comes back as an apostrophe.

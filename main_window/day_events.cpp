@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/day_events.h"
 
+#include "core/data_file_lock.h"
 #include "core/dates.h"
 #include "core/event_file.h"
 #include "core/month_grid.h"
@@ -97,6 +98,14 @@ bool saveDayText(const DayBoxes &boxes, const QString &dayKey, const QString &te
     Support::App &app = boxes.app;
     app.state.Selected_Key = dayKey;
     const QString path = dataFile(app);
+    // Held from the reload to the write, so that the command line or another
+    // copy changing the file at the same moment does not lose its change, nor
+    // this one.
+    const Core::DataFileLock lock(path);
+    if (!lock.isLocked()) {
+        Core::showDataFileError(app.prompter, Core::DataFileError::Save);
+        return false;
+    }
     if (boxes.events.Load_File(path) != Core::DataFileError::None) {
         // The store holds only the entries before the fault: the change is
         // not written, and the user learns that it was not saved.

@@ -49,7 +49,8 @@ void Enter_Date(const DayBoxes &boxes, int box, const QString &text);
 [[nodiscard]] QString Get_Message(Support::App &app, bool *yearlyMatched = nullptr);
 
 /// Saves the text of a day (Load_File, then Check_For_Pre; an empty text
-/// removes the day's entry) with Selected_Key set to dayKey. True when the
+/// removes the day's entry) with Selected_Key set to dayKey, holding the data
+/// file's lock from the reload to the write. True when the
 /// file holds the change. A file that could not be read in full is not
 /// rewritten: that would drop the entries after the fault. Every failure is
 /// shown, and the previous file stays whole.

@@ -297,7 +297,12 @@ void Main_Frm::eventsChanged()
 
 void Main_Frm::updateTitle()
 {
-    setBarCaption(m_labels.Which_Month_Lbl, Core::Get_Bar_Text(m_app.state, m_app.settings, m_app.clock.now(), m_app.locale));
+    updateTitle(m_app.clock.now());
+}
+
+void Main_Frm::updateTitle(const QDateTime &now)
+{
+    setBarCaption(m_labels.Which_Month_Lbl, Core::Get_Bar_Text(m_app.state, m_app.settings, now, m_app.locale));
 }
 
 void Main_Frm::rebuildShownMonth()
@@ -472,8 +477,10 @@ void Main_Frm::Dectect_Date_Timer_Timer()
 {
     m_app.desktop.recheck();
     RePosition();
-    updateTitle();
-    const QDate today = m_app.clock.today();
+    // One reading of the clock a tick: each one looks at the time zone again.
+    const QDateTime now = m_app.clock.now();
+    updateTitle(now);
+    const QDate today = now.date();
     if (stampOf(today) == m_todayStamp)
         return;
     // Renewed at once, so that the next tick does not take the same change

@@ -170,6 +170,7 @@ private:
     /// on a box with a text for 0.3 s.
     void balloonHoldTest(int index);
     void updateTitle();
+    void updateTitle(const QDateTime &now);
     /// The calendar moves on to a new day: the month of today, its theme,
     /// style, boxes and alert.
     void changeDay(QDate today);

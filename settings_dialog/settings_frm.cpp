@@ -2,18 +2,19 @@
 #include "settings_dialog/settings_frm.h"
 
 #include "core/settings.h"
-#include "main_window/box_layout.h"
-#include "main_window/colours.h"
 #include "main_window/main_frm.h"
-#include "main_window/window_shape.h"
 #include "settings_dialog/about_tab.h"
 #include "settings_dialog/click_label.h"
 #include "settings_dialog/colours_tab.h"
+#include "settings_dialog/events_tab.h"
 #include "settings_dialog/general_tab.h"
+#include "settings_dialog/import_export_tab.h"
 #include "settings_dialog/style_position_tab.h"
+#include "settings_dialog/tab_controls.h"
 #include "settings_dialog/tooltips_tab.h"
 #include "settings_dialog/wallpaper_tab.h"
 #include "support/app.h"
+#include "support/open_save_dialog.h"
 #include "support/system_colours.h"
 #include "support/twips.h"
 #include "themes/wallpaper_themes.h"
@@ -57,6 +58,16 @@ Qt::CheckState checkOf(qint16 flag)
     return flag == 1 ? Qt::Checked : Qt::Unchecked;
 }
 
+// Selects none of a group's options (Qt keeps one once one was chosen).
+void clearOptions(std::initializer_list<QRadioButton *> options)
+{
+    for (QRadioButton *option : options) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+
 qint16 valueOf(const QCheckBox *box)
 {
     return box->isChecked() ? 1 : 0;
@@ -81,7 +92,7 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setAccessibleName(TabStrip1->objectName());
     Support::setTwipsGeometry(TabStrip1, {45, tabStripTop, 5505, tabStripHeight});
-    TabStrip1->setFont(QFont(QStringLiteral("Arial"), 8));
+    TabStrip1->setFont(arial(8));
     TabStrip1->setUsesScrollButtons(false);
     for (const QString &caption : tabCaptions()) {
         // The pages stay empty: the frames lie over them, in the rectangle
@@ -97,19 +108,28 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
         Support::setTwipsGeometry(frame, frameRect);
         Settings_Fra[i] = frame;
     }
+    eventsTab = new EventsTab(app, Settings_Fra[0]);
     coloursTab = new ColoursTab(app, Settings_Fra[1]);
     generalTab = new GeneralTab(app, Settings_Fra[2]);
     stylePositionTab = new StylePositionTab(app, Settings_Fra[3]);
     tooltipsTab = new TooltipsTab(app, Settings_Fra[4]);
     wallpaperTab = new WallpaperTab(app, Settings_Fra[5]);
     wallpaperTab->setStylePositionTab(stylePositionTab);
+    importExportTab = new ImportExportTab(app, Settings_Fra[6]);
     aboutTab = new AboutTab(app, Settings_Fra[7]);
+    Dialog1 = std::make_unique<Support::OpenSaveDialog>(app, this);
+    importExportTab->Dialog1 = Dialog1.get();
+    importExportTab->eventsTab = eventsTab;
+    importExportTab->configValues = [this] { return configValues(); };
+    // A configuration import leaves the controls behind the settings: the
+    // dialog closes itself.
+    importExportTab->closeDialog = [this] { close(); };
 
     const auto button = [this](const char *name, const QString &caption, int left) {
         auto *b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         b->setAccessibleName(caption);
-        b->setFont(QFont(QStringLiteral("Arial"), 8));
+        b->setFont(arial(8));
         Support::setTwipsGeometry(b, {left, buttonTop, buttonWidth, buttonHeight});
         return b;
     };
@@ -127,28 +147,34 @@ SettingsFrm::~SettingsFrm() = default;
 
 MainWindow::Main_Frm *SettingsFrm::mainFrm() const
 {
-    return qobject_cast<MainWindow::Main_Frm *>(m_app.mainFrm.data());
+    return m_app.mainFrm.data();
 }
 
 void SettingsFrm::Form_Load()
 {
     const Core::AppState &state = m_app.state;
+    eventsTab->Write_Month_Titles();
     Load_Settings();
+    eventsTab->Get_Stats();
     // The outer size is fixed; the client takes it less the border and caption.
     const QSize client(Support::twipsToPixelsX(outerWidth - 2 * borderWidth),
-                       Support::twipsToPixelsY(tabStripTop + tabStripHeight + 420 - 2 * borderWidth - captionHeight));
+                       Support::twipsToPixelsY(outerHeight - 2 * borderWidth - captionHeight));
     setFixedSize(client);
     Position_Frames();
     // A tab that is not one of the eight opens the first.
     selectTab(state.Settings_Tab >= 1 && state.Settings_Tab <= tabCount ? state.Settings_Tab : 1);
-    if (state.Tooltips >= 0 && state.Tooltips < int(tooltipsTab->Tips_Opt.size()))
-        tooltipsTab->Tips_Opt[state.Tooltips]->setChecked(true);
+    std::array<QRadioButton *, 3> &tips = tooltipsTab->Tips_Opt;
+    if (state.Tooltips >= 0 && state.Tooltips < int(tips.size()))
+        tips[state.Tooltips]->setChecked(true);
+    else
+        clearOptions({tips[0], tips[1], tips[2]});
     generalTab->Alert_Chk->setCheckState(checkOf(state.Show_Alerts));
     generalTab->Auto_Compact_Chk->setCheckState(checkOf(state.Auto_Compact));
     generalTab->Allow_Dragging_Chk->setCheckState(checkOf(state.Allow_Dragging));
     // An unknown pattern selects nothing.
     generalTab->Bar_Time_Cbo->setCurrentIndex(generalTab->Bar_Time_Cbo->findText(state.Bar_Time_Format));
     generalTab->Bar_Date_Cbo->setCurrentIndex(generalTab->Bar_Date_Cbo->findText(state.Bar_Date_Format));
+    eventsTab->Sort_Cbo->setCurrentIndex(eventsTab->Sort_Cbo->findText(QStringLiteral("Ascending Date")));
     generalTab->Bar_Time_Chk->setChecked(state.Bar_Time);
     wallpaperTab->Other_Display_Chk->setChecked(state.Use_Other_Display_Mode);
     const int mode = state.Other_Display_Mode;
@@ -168,6 +194,8 @@ void SettingsFrm::Load_Settings()
         style.Style1_Opt->setChecked(true);
     else if (state.Style == 0)
         style.Style2_Opt->setChecked(true);
+    else
+        clearOptions({style.Style1_Opt, style.Style2_Opt});
     if (state.Alignment != manualPosition) {
         style.Pos_Set_Opt->setChecked(true);
         style.Setup_Set_Position(state.Alignment);
@@ -268,17 +296,16 @@ void SettingsFrm::Save_Colours()
             continue;
         state.*swatch.field = colour;
         if (frm) {
-            MainWindow::CalendarLabels &labels = frm->labels();
             switch (swatch.target) {
             case ColoursTab::Normal:
-                MainWindow::Colour_Boxes(labels, state);
+                frm->Colour_Boxes();
                 // Colouring every box covers today's mark; it goes back on.
                 frm->Mark_Today();
                 break;
             case ColoursTab::Today: frm->Mark_Today(); break;
-            case ColoursTab::Num: MainWindow::Colour_Nums(labels, state); break;
-            case ColoursTab::Text: MainWindow::Colour_Texts(labels, state); break;
-            default: MainWindow::Colour_Menus(labels, state); break;
+            case ColoursTab::Num: frm->Colour_Nums(); break;
+            case ColoursTab::Text: frm->Colour_Texts(); break;
+            default: frm->Colour_Menus(); break;
             }
         }
         store(m_app, swatch.key);
@@ -295,7 +322,7 @@ void SettingsFrm::Save_Colours()
         store(m_app, Core::Keys::Fore_Colour);
     }
     if (frm)
-        MainWindow::Colour_Menus(frm->labels(), state);
+        frm->Colour_Menus();
 }
 
 void SettingsFrm::Save_General_Settings()
@@ -382,15 +409,15 @@ void SettingsFrm::Save_Theme()
     MainWindow::Main_Frm *frm = mainFrm();
     const bool packStyle = themeStyle == 1 && state.Use_Themes == 1;
     if (frm && (!packStyle || !pack.isEmpty())) {
-        Themes::Get_Wallpaper_Stuff(m_app, pack);
-        MainWindow::Which_Style(frm->labels(), packStyle ? state.Theme_Style : state.Style);
-        MainWindow::TransparentForm(frm, m_app.desktop);
+        frm->Get_Wallpaper_Stuff(pack);
+        frm->Which_Style(packStyle ? state.Theme_Style : state.Style);
+        frm->TransparentForm();
         frm->Load_Dates();
     }
 
     if (themePos == 1 && state.Use_Themes == 1) {
         if (frm && !pack.isEmpty())
-            MainWindow::Position_Form(frm->labels(), frm->GetDesktopRect(true), state.Theme_Pos, state);
+            frm->Position_Form(state.Theme_Pos);
         return;
     }
     if (manual)
@@ -399,7 +426,7 @@ void SettingsFrm::Save_Theme()
         state.Alignment = stylePositionTab->Get_Set_Position();
     store(m_app, Core::Keys::Alignment);
     if (frm)
-        MainWindow::Position_Form(frm->labels(), frm->GetDesktopRect(true), state.Alignment, state);
+        frm->Position_Form(state.Alignment);
 }
 
 void SettingsFrm::Save_Bar_Settings()
@@ -415,6 +442,59 @@ void SettingsFrm::Save_Bar_Settings()
     if (general.Bar_Date_Cbo->currentIndex() >= 0)
         state.Bar_Date_Format = general.Bar_Date_Cbo->currentText();
     store(m_app, Core::Keys::Bar_Date_Format);
+}
+
+QStringList SettingsFrm::configValues() const
+{
+    const Core::AppState &state = m_app.state;
+    const StylePositionTab &style = *stylePositionTab;
+    const ColoursTab &colours = *coloursTab;
+    const GeneralTab &general = *generalTab;
+    const WallpaperTab &wallpaper = *wallpaperTab;
+    const auto number = [](qint64 value) { return Core::textFromInt(value); };
+    const auto flag = [&number](const QCheckBox *box) { return number(valueOf(box)); };
+    // An option group showing none of its choices exports the setting as it is.
+    qint16 boxStyle = state.Style;
+    if (style.Style1_Opt->isChecked())
+        boxStyle = 1;
+    else if (style.Style2_Opt->isChecked())
+        boxStyle = 0;
+    qint16 position = state.Alignment;
+    if (style.Pos_Manual_Opt->isChecked())
+        position = manualPosition;
+    else if (style.Pos_Set_Opt->isChecked())
+        position = style.Get_Set_Position();
+    qint16 tooltips = state.Tooltips;
+    for (int i = 0; i < int(tooltipsTab->Tips_Opt.size()); ++i) {
+        if (tooltipsTab->Tips_Opt[i]->isChecked())
+            tooltips = qint16(i);
+    }
+    return {number(boxStyle),
+            number(position),
+            number(colours.swatchColour(ColoursTab::Today)),
+            number(colours.swatchColour(ColoursTab::Normal)),
+            number(colours.swatchColour(ColoursTab::Fore)),
+            number(colours.swatchColour(ColoursTab::Num)),
+            number(colours.swatchColour(ColoursTab::Text)),
+            number(colours.swatchColour(ColoursTab::Back)),
+            number(colours.Col_Other_Opt->isChecked() ? 1 : 0),
+            flag(general.Alert_Chk),
+            flag(wallpaper.Theme_Use_Chk),
+            flag(style.Theme_Pos_Chk),
+            flag(style.Theme_Style_Chk),
+            flag(general.Allow_Dragging_Chk),
+            flag(general.Bar_Time_Chk),
+            general.Bar_Time_Cbo->currentText(),
+            general.Bar_Date_Cbo->currentText(),
+            number(state.Manual_PosX),
+            number(state.Manual_PosY),
+            flag(wallpaper.Other_Display_Chk),
+            number(wallpaper.Display_Cbo->currentIndex()),
+            flag(general.Auto_Compact_Chk),
+            // With no pack in the list, the pack in force: an empty name would
+            // make the file fail to import.
+            wallpaper.Packs_Cbo->currentText().isEmpty() ? state.Pack_Name : wallpaper.Packs_Cbo->currentText(),
+            number(tooltips)};
 }
 
 void SettingsFrm::Ok_Btn_Click()
@@ -435,6 +515,12 @@ void SettingsFrm::reject()
 
 void SettingsFrm::closeEvent(QCloseEvent *event)
 {
+    // The twelve-month preview puts the desktop back when it ends; until
+    // then the dialog stays.
+    if (wallpaperTab->previewRunning()) {
+        event->ignore();
+        return;
+    }
     // QDialog's own handling would call reject() again.
     Form_Unload();
     event->accept();
@@ -454,6 +540,7 @@ void SettingsFrm::Form_Unload()
 void showSettingsDialog(Support::App &app)
 {
     if (QWidget *open = app.settingsFrm.data()) {
+        open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
         open->show();
         open->raise();
         open->activateWindow();

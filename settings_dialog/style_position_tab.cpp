@@ -17,8 +17,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
-#include <QStyle>
-#include <QToolTip>
 
 namespace Tavrin::SettingsDialog {
 
@@ -180,16 +178,7 @@ void StylePositionTab::Slider_Text(QSlider *slider)
     Preview_Position();
     const SetPosition *position = findSliderStops(Vertical_Sli->value(), Horizontal_Sli->value());
     const QString name = position ? QLatin1String(position->name) : QString();
-    slider->setToolTip(name);
-    // The tip follows the thumb while the slider is held.
-    if (slider->isSliderDown() && slider->isVisible()) {
-        const int span = slider->orientation() == Qt::Horizontal ? slider->width() : slider->height();
-        const int along = QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), slider->value(),
-                                                          span, slider->invertedAppearance());
-        const QPoint thumb = slider->orientation() == Qt::Horizontal ? QPoint(along, slider->height())
-                                                                     : QPoint(slider->width(), along);
-        QToolTip::showText(slider->mapToGlobal(thumb), name, slider);
-    }
+    setSliderTip(slider, name);
 }
 
 void StylePositionTab::Preview_Position() { Position_Boxes(Get_Set_Position()); }

@@ -3,8 +3,12 @@
 
 #include "support/twips.h"
 
+#include <QFont>
 #include <QRect>
+#include <QSlider>
 #include <QString>
+#include <QStyle>
+#include <QToolTip>
 #include <QWidget>
 
 namespace Tavrin::SettingsDialog {
@@ -26,10 +30,34 @@ Control *makeControl(QWidget *parent, const QString &name, const QRect &twips,
     return control;
 }
 
+/// "Arial" at a point size; fontconfig gives its metric twin.
+inline QFont arial(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
 /// The name of an indexed control, "Tips_Opt(0)".
 inline QString indexedName(const char *name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+/// Sets a slider's tip text and, while its thumb is held, shows the tip
+/// beside the thumb.
+inline void setSliderTip(QSlider *slider, const QString &text)
+{
+    slider->setToolTip(text);
+    if (!slider->isSliderDown() || !slider->isVisible())
+        return;
+    const bool horizontal = slider->orientation() == Qt::Horizontal;
+    const int along = QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), slider->sliderPosition(),
+                                                      horizontal ? slider->width() : slider->height(),
+                                                      slider->invertedAppearance());
+    const QPoint thumb = horizontal ? QPoint(along, slider->height()) : QPoint(slider->width(), along);
+    QToolTip::showText(slider->mapToGlobal(thumb), text, slider);
 }
 
 } // namespace Tavrin::SettingsDialog

@@ -3,9 +3,7 @@
 
 #include "core/text_files.h"
 #include "core/placement.h"
-#include "main_window/box_layout.h"
 #include "main_window/main_frm.h"
-#include "main_window/window_shape.h"
 #include "settings_dialog/end_request_watch.h"
 #include "settings_dialog/monitor_preview.h"
 #include "settings_dialog/set_positions.h"
@@ -29,8 +27,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QStyle>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -61,14 +57,13 @@ QString displayModeName(qint16 mode)
 
 // The calendar takes the box style and the position in force, as the main
 // window does after a change of theme.
-void placeCalendar(Support::App &app, MainWindow::Main_Frm *main)
+void placeCalendar(const Support::App &app, MainWindow::Main_Frm *main)
 {
     if (!main)
         return;
-    MainWindow::Which_Style(main->labels(), app.state.effectiveStyle());
-    MainWindow::TransparentForm(main, app.desktop);
-    MainWindow::Position_Form(main->labels(), MainWindow::GetDesktopRect(app.desktop, true),
-                              app.state.effectivePosition(), app.state);
+    main->Which_Style(app.state.effectiveStyle());
+    main->TransparentForm();
+    main->Position_Form(app.state.effectivePosition());
 }
 
 } // namespace
@@ -268,13 +263,7 @@ void WallpaperTab::Preview_Sli_MouseDown() { Old_Preview_Month = qint16(Preview_
 
 void WallpaperTab::Preview_Sli_Scroll()
 {
-    const QString name = m_app.locale.monthName(Preview_Sli->sliderPosition());
-    Preview_Sli->setToolTip(name);
-    if (Preview_Sli->isVisible()) {
-        const int along = QStyle::sliderPositionFromValue(Preview_Sli->minimum(), Preview_Sli->maximum(),
-                                                          Preview_Sli->sliderPosition(), Preview_Sli->width());
-        QToolTip::showText(Preview_Sli->mapToGlobal(QPoint(along, Preview_Sli->height())), name, Preview_Sli);
-    }
+    setSliderTip(Preview_Sli, m_app.locale.monthName(Preview_Sli->sliderPosition()));
 }
 
 void WallpaperTab::Preview_Sli_Change()
@@ -334,10 +323,14 @@ void WallpaperTab::Preview_Btn_Click()
 {
     if (m_previewRunning || !m_styleTab || Packs_Cbo->currentIndex() < 0)
         return;
-    Core::AppState &state = m_app.state;
+    // The dialog may close while the preview waits (the program ending):
+    // from then on only what outlives it is used.
+    Support::App &app = m_app;
+    Core::AppState &state = app.state;
     QPointer<WallpaperTab> self(this);
+    const std::function<void(float)> wait = m_previewWait;
     QPointer<QWidget> dialog(m_frame->window());
-    QPointer<MainWindow::Main_Frm> main = qobject_cast<MainWindow::Main_Frm *>(m_app.mainFrm.data());
+    QPointer<MainWindow::Main_Frm> main = app.mainFrm;
     const QString pack = Packs_Cbo->currentText();
     // Ending the program while the preview runs still puts everything back.
     EndRequestWatch endRequest;
@@ -353,7 +346,7 @@ void WallpaperTab::Preview_Btn_Click()
 
     const Core::AppState kept = state;
     const std::optional<Support::WallpaperState> keptWallpaper =
-        m_app.wallpaper ? m_app.wallpaper->current() : std::nullopt;
+        app.wallpaper ? app.wallpaper->current() : std::nullopt;
 
     state.Use_Themes = Theme_Use_Chk->isChecked() ? 1 : 0;
     state.Use_Theme_Style = m_styleTab->Theme_Style_Chk->isChecked() ? 1 : 0;
@@ -371,29 +364,30 @@ void WallpaperTab::Preview_Btn_Click()
 
     for (qint16 month = 1; month <= 12 && !endRequest.requested(); ++month) {
         if (main)
-            main->labels().Which_Month_Lbl->setText(QStringLiteral("Preview Mode - ") + m_app.locale.monthName(month));
-        Themes::Preview_Wallpaper_Stuff(m_app, pack, month);
-        placeCalendar(m_app, main);
-        m_previewWait(previewMonthSeconds);
+            main->labels().Which_Month_Lbl->setText(QStringLiteral("Preview Mode - ") + app.locale.monthName(month));
+        Themes::Preview_Wallpaper_Stuff(app, pack, month);
+        placeCalendar(app, main);
+        wait(previewMonthSeconds);
     }
 
     // Everything the preview changed goes back: the record, the desktop's
     // picture with its own layout (a tiled one comes back tiled), the
     // saved theme's picture, the calendar's style and place.
     state = kept;
-    if (m_app.wallpaper) {
+    if (app.wallpaper) {
         if (keptWallpaper)
-            m_app.wallpaper->setWallpaper(keptWallpaper->path, keptWallpaper->layout);
-        else
-            Themes::Set_Wallpaper(m_app, QString(), 0);
+            app.wallpaper->setWallpaper(keptWallpaper->path, keptWallpaper->layout);
+        else // a desktop whose picture could not be read keeps none of the preview's
+            Themes::Set_Wallpaper(app, QString(), 0);
     }
     if (state.Use_Themes == 1) {
-        Themes::Preview_Wallpaper_Stuff(m_app, state.Pack_Name, qint16(m_app.clock.today().month()));
-        // The lookup above may only confirm the theme values of the month.
+        Themes::Preview_Wallpaper_Stuff(app, state.Pack_Name, qint16(app.clock.today().month()));
+        // Applying the saved pack again takes its theme values once more;
+        // the record keeps the ones it had.
         state.Theme_Style = kept.Theme_Style;
         state.Theme_Pos = kept.Theme_Pos;
     }
-    placeCalendar(m_app, main);
+    placeCalendar(app, main);
 
     if (main) {
         main->setEnabled(true);

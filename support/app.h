@@ -27,6 +27,8 @@ class Splash_Frm;
 
 namespace Tavrin::Support {
 
+class FileChooser;
+
 /// The application context: one per run, made in main() (or by a test) and
 /// passed by reference to every window. It owns the event store and the
 /// registry, and nothing it is handed.
@@ -48,6 +50,9 @@ struct App {
     /// test, null where the caller has none.
     WallpaperService *wallpaper = nullptr;
     LogonStartService *logonStart = nullptr;
+    /// The file chooser the file dialog component shows; null where the
+    /// caller has none (every choice is then cancelled).
+    FileChooser *fileChooser = nullptr;
     /// The folder of calendar.dat and the theme packs, without a trailing separator.
     QString programFolder;
     /// The entries of calendar.dat as the last change of events loaded them.

@@ -86,6 +86,7 @@ private slots:
     void monthBoxes();
     void monthStopsAtFirstBadEntry();
     void outOfRangeNumbersAreNoFailure();
+    void bytesDecodeAsTheWholeFileWould();
     void alert_data();
     void alert();
     void failedLoadIsNeverWrittenBack();
@@ -398,6 +399,22 @@ void TestEventFile::outOfRangeNumbersAreNoFailure()
     QByteArray expected = bytes;
     expected.replace("6/3/2002=after", "6/3/2002=changed");
     QCOMPARE(readBytes(m_path), expected);
+}
+
+void TestEventFile::bytesDecodeAsTheWholeFileWould()
+{
+    // UTF-8 beside Windows-1252, a text that starts with a byte order mark
+    // of its own, after the file's.
+    writeBytes(m_path, "\xEF\xBB\xBF\"5/3/2002=caf\xC3\xA9\"\r\n\"6/3/2002=\xE9t\xE9\"\r\n"
+                       "\"7/3/2002=\xEF\xBB\xBFmark\"\r\n");
+    const MonthEvents events = Load_Month_Events(m_path, {3, 2002, Qt::Monday, QDate(2002, 3, 6), false, 1});
+    QCOMPARE(events.error, DataFileError::None);
+    QCOMPARE(events.texts[8], std::optional<QString>(QStringLiteral("café")));
+    QCOMPARE(events.texts[9], std::optional<QString>(QStringLiteral("été")));
+    QCOMPARE(events.texts[10], std::optional<QString>(QStringLiteral("\uFEFFmark")));
+    QCOMPARE(events.alertText, std::optional<QString>(QStringLiteral("été")));
+    QCOMPARE(EventStore::Get_Message(m_path, "6/3/2002"), QStringLiteral("été"));
+    QCOMPARE(EventStore::Get_Message(m_path, "5/3/2002"), QStringLiteral("café"));
 }
 
 void TestEventFile::alert_data()

@@ -136,6 +136,8 @@ void TestEventsOverview::occurrence_data()
     QTest::newRow("yearly 29 February in a leap year") << "29/2/9999=A" << QDate(2004, 1, 1) << QDate(2004, 2, 29);
     QTest::newRow("yearly 29 February, next leap year") << "29/2/9999=A" << today << QDate(2004, 2, 29);
     QTest::newRow("31 April runs on") << "31/4/2002=A" << today << QDate(2002, 5, 1);
+    QTest::newRow("day 0 is the month's eve") << "0/3/2002=A" << today << QDate(2002, 2, 28);
+    QTest::newRow("month 13 is no day") << "5/13/2002=A" << today << QDate();
 }
 
 void TestEventsOverview::occurrence()
@@ -152,7 +154,7 @@ void TestEventsOverview::badFileKeepsWhatCameBefore()
     QCOMPARE(list.loadText(records({"5/3/2002=A", "bad entry", "6/3/2002=B"}), SortOrder::DateAdded, today),
              DataFileError::Load);
     QCOMPARE(list.size(), 1);
-    QCOMPARE(list.records().first().text, QStringLiteral("A"));
+    QCOMPARE(list.records().first().text.toString(), QStringLiteral("A"));
 }
 
 void TestEventsOverview::stats_data()
@@ -183,6 +185,8 @@ void TestEventsOverview::stats()
 void TestEventsOverview::statsFailure_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::newRow("month 13") << records({"5/3/2002=A", "5/13/2002=B"});
+    QTest::newRow("year 0") << records({"5/3/2002=A", "5/3/0=B"});
     QTest::newRow("no =") << records({"5/3/2002=A", "5/3/2002"});
     QTest::newRow("quote left open") << records({"5/3/2002=A"}) + QStringLiteral("\"6/3/2002=B");
 }

@@ -138,7 +138,8 @@ void TestConfigFile::roundTrip()
     store.write("Settings", "Use Other Display Mode", "True");
     store.write("Colours", "Back", "-2147483633");
     store.write("Settings", "Manual_PosX", "40000");
-    store.write("Settings", "Pack Name", "Alps");
+    // No pack chosen: the empty name travels too.
+    store.write("Settings", "Pack Name", "");
     Core::Load_Settings(state, store);
 
     Core::AppState imported;

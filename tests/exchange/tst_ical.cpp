@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/ical_io.h"
 
+#include "core/data_file_lock.h"
+#include "core/dates.h"
+#include "core/text_files.h"
+#include "exchange/file_copy.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,18 +37,21 @@ QByteArray vevent(const QByteArray &lines)
         + "END:VEVENT\n";
 }
 
-using Entries = QList<IcalEntry>;
+// The entries the events are filed as, key "=" text.
+using Entries = QStringList;
+
+Entries entriesOf(const IcalImport &import)
+{
+    Entries entries;
+    for (const ImportedEvent &event : import.events) {
+        const QString key = Tavrin::Core::DateKey(event.date);
+        entries.append((event.yearly ? Tavrin::Core::yearlyKey(key) : key) + u'=' + event.text);
+    }
+    return entries;
+}
 
 } // namespace
 
-Q_DECLARE_METATYPE(IcalEntry)
-
-namespace QTest {
-template <> char *toString(const IcalEntry &entry)
-{
-    return QTest::toString(entry.key + u'=' + entry.text);
-}
-} // namespace QTest
 
 class TestIcal : public QObject {
     Q_OBJECT
@@ -57,6 +65,9 @@ private slots:
     void badInput();
     void tenThousandEvents();
     void message();
+    void fileImport_data();
+    void fileImport();
+    void fileExportAndBack();
     void secondReader();
 };
 
@@ -81,7 +92,7 @@ void TestIcal::roundTrip()
     const IcalExport written = icalBytes({entry}, today);
     QCOMPARE(written.exported, 1);
     const IcalImport read = readIcal(written.bytes, today, berlin);
-    QCOMPARE(read.entries, Entries({{key, entry.mid(entry.indexOf(u'=') + 1)}}));
+    QCOMPARE(entriesOf(read), Entries{key + entry.mid(entry.indexOf(u'='))});
     QCOMPARE(read.skipped(), 0);
     QCOMPARE(read.leapDayYearly, key == "29/2/9999");
 }
@@ -130,82 +141,82 @@ void TestIcal::import_data()
 
     QTest::newRow("all-day, CRLF")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nDTEND;VALUE=DATE:20020306\nSUMMARY:Dentist\n"))
-        << berlin << Entries{{"5/3/2002", "Dentist"}} << 0;
+        << berlin << Entries{"5/3/2002=Dentist"} << 0;
     QTest::newRow("all-day, LF")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Dentist\n"), "\n") << berlin
-        << Entries{{"5/3/2002", "Dentist"}} << 0;
+        << Entries{"5/3/2002=Dentist"} << 0;
     QTest::newRow("timed, TZID with VTIMEZONE, late evening stays on its day")
         << calendar(vtimezone
                     + vevent("DTSTART;TZID=America/New_York:20020305T233000\n"
                             "DTEND;TZID=America/New_York:20020306T003000\nSUMMARY:Night shift\n"))
-        << berlin << Entries{{"5/3/2002", "Night shift"}} << 0;
+        << berlin << Entries{"5/3/2002=Night shift"} << 0;
     QTest::newRow("TZID not defined: the date as written")
         << calendar(vevent("DTSTART;TZID=Mars/Olympus_Mons:20020305T090000\nSUMMARY:Rover\n")) << berlin
-        << Entries{{"5/3/2002", "Rover"}} << 0;
+        << Entries{"5/3/2002=Rover"} << 0;
     QTest::newRow("floating time") << calendar(vevent("DTSTART:20020305T235959\nSUMMARY:Late\n")) << berlin
-                                   << Entries{{"5/3/2002", "Late"}} << 0;
+                                   << Entries{"5/3/2002=Late"} << 0;
     QTest::newRow("UTC near midnight, east of Greenwich")
         << calendar(vevent("DTSTART:20020305T233000Z\nSUMMARY:Call\n")) << berlin
-        << Entries{{"6/3/2002", "Call"}} << 0;
+        << Entries{"6/3/2002=Call"} << 0;
     QTest::newRow("UTC near midnight, west of Greenwich")
         << calendar(vevent("DTSTART:20020306T003000Z\nSUMMARY:Call\n")) << newYork
-        << Entries{{"5/3/2002", "Call"}} << 0;
+        << Entries{"5/3/2002=Call"} << 0;
     QTest::newRow("yearly birthday")
         << calendar(vevent("DTSTART;VALUE=DATE:19750314\nRRULE:FREQ=YEARLY\nSUMMARY:Anna's birthday\n")) << berlin
-        << Entries{{"14/3/9999", "Anna's birthday"}} << 0;
+        << Entries{"14/3/9999=Anna's birthday"} << 0;
     QTest::newRow("yearly with its own month and day")
         << calendar(vevent("DTSTART;VALUE=DATE:19750314\nRRULE:FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=14\nSUMMARY:B\n"))
-        << berlin << Entries{{"14/3/9999", "B"}} << 0;
+        << berlin << Entries{"14/3/9999=B"} << 0;
     QTest::newRow("yearly with a count is expanded")
         << calendar(vevent("DTSTART;VALUE=DATE:20010601\nRRULE:FREQ=YEARLY;COUNT=3\nSUMMARY:Fair\n")) << berlin
-        << Entries{{"1/6/2001", "Fair"}, {"1/6/2002", "Fair"}, {"1/6/2003", "Fair"}} << 0;
+        << Entries{"1/6/2001=Fair", "1/6/2002=Fair", "1/6/2003=Fair"} << 0;
     QTest::newRow("yearly on another day is expanded in the window")
         << calendar(vevent("DTSTART;VALUE=DATE:20000101\nRRULE:FREQ=YEARLY;BYMONTH=5;BYDAY=-1MO\nSUMMARY:M\n"))
         << berlin
-        << Entries{{"28/5/2001", "M"}, {"27/5/2002", "M"}, {"26/5/2003", "M"}, {"31/5/2004", "M"},
-                   {"30/5/2005", "M"}, {"29/5/2006", "M"}}
+        << Entries{"28/5/2001=M", "27/5/2002=M", "26/5/2003=M", "31/5/2004=M",
+                   "30/5/2005=M", "29/5/2006=M"}
         << 0;
     QTest::newRow("weekly with EXDATE")
         << calendar(vevent("DTSTART;TZID=Europe/Berlin:20020304T180000\nRRULE:FREQ=WEEKLY;COUNT=4\n"
                           "EXDATE;TZID=Europe/Berlin:20020311T180000\nSUMMARY:Choir\n"))
-        << berlin << Entries{{"4/3/2002", "Choir"}, {"18/3/2002", "Choir"}, {"25/3/2002", "Choir"}} << 0;
+        << berlin << Entries{"4/3/2002=Choir", "18/3/2002=Choir", "25/3/2002=Choir"} << 0;
     QTest::newRow("weekly without end, from a start long ago, one year back at most")
         << calendar(vevent("DTSTART;VALUE=DATE:19900105\nRRULE:FREQ=WEEKLY;INTERVAL=52;UNTIL=20020101\nSUMMARY:W\n"))
-        << berlin << Entries{{"21/12/2001", "W"}} << 0;
+        << berlin << Entries{"21/12/2001=W"} << 0;
     QTest::newRow("multi-day all-day")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nDTEND;VALUE=DATE:20020308\nSUMMARY:Trip\n")) << berlin
-        << Entries{{"5/3/2002", "Trip"}, {"6/3/2002", "Trip"}, {"7/3/2002", "Trip"}} << 0;
+        << Entries{"5/3/2002=Trip", "6/3/2002=Trip", "7/3/2002=Trip"} << 0;
     QTest::newRow("multi-day by duration")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nDURATION:P2D\nSUMMARY:Fair\n")) << berlin
-        << Entries{{"5/3/2002", "Fair"}, {"6/3/2002", "Fair"}} << 0;
+        << Entries{"5/3/2002=Fair", "6/3/2002=Fair"} << 0;
     QTest::newRow("cancelled")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Off\nSTATUS:CANCELLED\n")
                     + vevent("DTSTART;VALUE=DATE:20020306\nSUMMARY:On\nSTATUS:CONFIRMED\n"))
-        << berlin << Entries{{"6/3/2002", "On"}} << 1;
+        << berlin << Entries{"6/3/2002=On"} << 1;
     QTest::newRow("folded lines")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:A summary that a program folded at seventy\n"
                           " -five octets\n\t and once more\n"))
-        << berlin << Entries{{"5/3/2002", "A summary that a program folded at seventy-five octets and once more"}}
+        << berlin << Entries{"5/3/2002=A summary that a program folded at seventy-five octets and once more"}
         << 0;
     QTest::newRow("summary and description")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Dentist\nDESCRIPTION:Bring the card\\nRoom 4\n"))
-        << berlin << Entries{{"5/3/2002", "Dentist - Bring the card"}} << 0;
+        << berlin << Entries{"5/3/2002=Dentist - Bring the card"} << 0;
     QTest::newRow("description alone")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nDESCRIPTION:Only this\n")) << berlin
-        << Entries{{"5/3/2002", "Only this"}} << 0;
+        << Entries{"5/3/2002=Only this"} << 0;
     QTest::newRow("escapes, line break and double quote")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Say \"hi\"\\, then\\nleave\\; ok\n")) << berlin
-        << Entries{{"5/3/2002", "Say 'hi', then\nleave; ok"}} << 0;
+        << Entries{"5/3/2002=Say 'hi', then\nleave; ok"} << 0;
     QTest::newRow("holiday feed: two calendars, transparent days")
         << calendar(vevent("DTSTART;VALUE=DATE:20021225\nDTEND;VALUE=DATE:20021226\nTRANSP:TRANSPARENT\n"
                           "CLASS:PUBLIC\nSUMMARY;LANGUAGE=en:Christmas Day\n"))
                + calendar(vevent("DTSTART;VALUE=DATE:20021226\nSUMMARY:Boxing Day\nCATEGORIES:Holidays\n"))
-        << berlin << Entries{{"25/12/2002", "Christmas Day"}, {"26/12/2002", "Boxing Day"}} << 0;
+        << berlin << Entries{"25/12/2002=Christmas Day", "26/12/2002=Boxing Day"} << 0;
     QTest::newRow("alarm and other components")
         << calendar("BEGIN:VTODO\nDTSTART:20020305\nSUMMARY:Not an event\nEND:VTODO\n"
                     + vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Event\nBEGIN:VALARM\nACTION:DISPLAY\n"
                             "TRIGGER:-PT15M\nDESCRIPTION:Reminder\nEND:VALARM\n"))
-        << berlin << Entries{{"5/3/2002", "Event"}} << 0;
+        << berlin << Entries{"5/3/2002=Event"} << 0;
 }
 
 void TestIcal::import()
@@ -215,7 +226,7 @@ void TestIcal::import()
     QFETCH(Entries, entries);
     QFETCH(int, skipped);
     const IcalImport read = readIcal(file, today, zone);
-    QCOMPARE(read.entries, entries);
+    QCOMPARE(entriesOf(read), entries);
     QCOMPARE(read.skipped(), skipped);
 }
 
@@ -270,7 +281,7 @@ void TestIcal::badInput()
     QCOMPARE(read.imported, imported);
     QCOMPARE(read.skipped(), skipped);
     QCOMPARE(read.cutShort > 0, cutShort);
-    QVERIFY(read.entries.size() <= IcalLimits().entriesPerFile);
+    QVERIFY(read.events.size() <= IcalLimits().entriesPerFile);
 }
 
 void TestIcal::tenThousandEvents()
@@ -283,7 +294,7 @@ void TestIcal::tenThousandEvents()
     const IcalImport read = readIcal(calendar(body), today, berlin);
     QCOMPARE(read.imported, 10000);
     QCOMPARE(read.cutShort, 10000);
-    QCOMPARE(read.entries.size(), 10000);
+    QCOMPARE(read.events.size(), 10000);
 
     // Beyond the entries one file may bring, events are skipped and counted.
     QByteArray plain;
@@ -292,7 +303,7 @@ void TestIcal::tenThousandEvents()
     IcalLimits limits;
     limits.entriesPerFile = 25;
     const IcalImport capped = readIcal(calendar(plain), today, berlin, limits);
-    QCOMPARE(capped.entries.size(), 25);
+    QCOMPARE(capped.events.size(), 25);
     QCOMPARE(capped.overLimit, 5);
 }
 
@@ -308,6 +319,80 @@ void TestIcal::message()
              "without a start date.\n\nAn event every year on 29 February shows only in leap years.\n\n/tmp/a.ics");
     QCOMPARE(icalImportMessage(IcalImport{}, "x.ics"),
              "Successfully imported 0 events from the iCalendar file...\n\nx.ics");
+}
+
+void TestIcal::fileImport_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("status");
+
+    const QByteArray dentist = vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Dentist\n");
+    const QByteArray birthday = vevent("DTSTART;VALUE=DATE:19750314\nRRULE:FREQ=YEARLY\nSUMMARY:Anna\n");
+    QTest::newRow("into a missing file") << QByteArray() << dentist << QByteArray("\"5/3/2002=Dentist\"\r\n")
+                                         << int(IcalFileResult::Done);
+    QTest::newRow("onto the day's entry with ' + '")
+        << QByteArray("\"5/3/2002=Gym\"\r\n") << dentist << QByteArray("\"5/3/2002=Gym + Dentist\"\r\n")
+        << int(IcalFileResult::Done);
+    QTest::newRow("text already there is not doubled")
+        << QByteArray("\"5/3/2002=Gym + Dentist\"\r\n") << dentist
+        << QByteArray("\"5/3/2002=Gym + Dentist\"\r\n") << int(IcalFileResult::Unchanged);
+    QTest::newRow("yearly beside a one-off on that day")
+        << QByteArray("\"14/3/2002=Exam\"\r\n") << birthday
+        << QByteArray("\"14/3/2002=Exam\"\r\n\"14/3/9999=Anna\"\r\n") << int(IcalFileResult::Done);
+    QTest::newRow("yearly onto the yearly entry")
+        << QByteArray("\"14/3/2002=Exam\"\r\n\"14/3/9999=Bob\"\r\n") << birthday
+        << QByteArray("\"14/3/2002=Exam\"\r\n\"14/3/9999=Bob + Anna\"\r\n") << int(IcalFileResult::Done);
+    QTest::newRow("a data file that cannot be read is left alone")
+        << QByteArray("\"5/3/2002=Gym\"\r\n\"no key\"\r\n") << dentist
+        << QByteArray("\"5/3/2002=Gym\"\r\n\"no key\"\r\n") << int(IcalFileResult::Unreadable);
+}
+
+void TestIcal::fileImport()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, after);
+    QFETCH(int, status);
+    QTemporaryDir home;
+    const QString data = home.filePath("calendar.dat");
+    if (!before.isEmpty())
+        QVERIFY(Tavrin::Core::writeFileAtomically(data, before));
+    const QString ics = home.filePath("in.ics");
+    QVERIFY(Tavrin::Core::writeFileAtomically(ics, calendar(body)));
+
+    const IcalFileResult result = importIcalFile(home.path(), ics, today, berlin);
+    QCOMPARE(int(result.status), status);
+    QCOMPARE(Tavrin::Exchange::readFileBytes(data).value_or(QByteArray()), after);
+    // data.bak holds the file before a merge, and goes once put back.
+    if (!before.isEmpty() && status != int(IcalFileResult::Unreadable))
+        QCOMPARE(Tavrin::Exchange::readFileBytes(home.filePath("data.bak")).value_or(QByteArray()), before);
+    QVERIFY(!QFile::exists(Tavrin::Core::dataFileLockPath(data)));
+}
+
+void TestIcal::fileExportAndBack()
+{
+    QTemporaryDir home;
+    const QString data = home.filePath("calendar.dat");
+    const QByteArray entries = "\"5/3/2002=Dentist\"\r\n\"25/12/9999=Christmas\"\r\n\"1/1/2003=a\nb\"\r\n";
+    QVERIFY(Tavrin::Core::writeFileAtomically(data, entries));
+    const QString ics = home.filePath("out.ics");
+    const IcalFileResult exported = exportIcalFile(home.path(), ics, today);
+    QCOMPARE(int(exported.status), int(IcalFileResult::Done));
+    QCOMPARE(exported.exported, 3);
+    QCOMPARE(exported.message, "Successfully exported 3 events to the iCalendar file...\n\n" + ics);
+
+    // Read back into the same calendar: every text is already on its day.
+    const IcalFileResult imported = importIcalFile(home.path(), ics, today, berlin);
+    QCOMPARE(int(imported.status), int(IcalFileResult::Unchanged));
+    QCOMPARE(imported.import.imported, 3);
+    QCOMPARE(Tavrin::Exchange::readFileBytes(data).value(), entries);
+
+    QCOMPARE(int(importIcalFile(home.path(), home.filePath("missing.ics"), today).status),
+             int(IcalFileResult::Unreadable));
+    QCOMPARE(int(exportIcalFile(home.path(), home.filePath("no/such/folder/x.ics"), today).status),
+             int(IcalFileResult::Failed));
 }
 
 void TestIcal::secondReader()

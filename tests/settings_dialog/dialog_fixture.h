@@ -5,9 +5,6 @@
 // and the settings dialog opened from it.
 #pragma once
 
-#include "support_lib/fake_clock.h"
-#include "support_lib/memory_settings_store.h"
-#include "support_lib/scripted_prompter.h"
 #include "core/calendar_locale.h"
 #include "core/clock.h"
 #include "core/prompter.h"
@@ -19,6 +16,9 @@
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
 #include "support/qt_services.h"
+#include "support_lib/fake_clock.h"
+#include "support_lib/memory_settings_store.h"
+#include "support_lib/scripted_prompter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -55,7 +55,7 @@ public:
     QStringList writes;
 
 private:
-    Testing::MemorySettingsStore m_values;
+    MemorySettingsStore m_values;
 };
 
 struct DialogFixture {
@@ -78,8 +78,8 @@ struct DialogFixture {
 
     QTemporaryDir folder;
     RecordingStore settings;
-    Testing::ScriptedPrompter prompter;
-    Testing::FakeClock clock{startTime()};
+    ScriptedPrompter prompter;
+    FakeClock clock{startTime()};
     Support::HeadlessDesktopShell desktop;
     Support::HeadlessWallpaperService wallpaper;
     Support::HeadlessLogonStartService logonStart;

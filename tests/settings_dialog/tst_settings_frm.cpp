@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_fixture.h"
 
+#include "exchange/config_file.h"
 #include "main_window/colours.h"
 #include "settings_dialog/click_label.h"
 #include "settings_dialog/colours_tab.h"
 #include "settings_dialog/general_tab.h"
 #include "settings_dialog/settings_frm.h"
+#include "settings_dialog/style_position_tab.h"
+#include "settings_dialog/tooltips_tab.h"
+#include "settings_dialog/wallpaper_tab.h"
 #include "support/system_colours.h"
 #include "support/twips.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +50,7 @@ int visibleFrame(const SettingsFrm &dialog)
 }
 
 enum class Closing { Ok, Cancel, TitleBar, Escape };
+enum class ThemeCase { ThinBoxes, TopRight, Manual, PackPosition, NoPack, ThemesOff };
 
 void closeBy(SettingsFrm *dialog, Closing how)
 {
@@ -67,6 +73,7 @@ void pickColour(ColoursTab &tab, int target, qint32 colour)
 } // namespace
 
 Q_DECLARE_METATYPE(Closing)
+Q_DECLARE_METATYPE(ThemeCase)
 
 class TestSettingsFrm : public QObject {
     Q_OBJECT
@@ -325,19 +332,80 @@ private slots:
         QCOMPARE(f.frm->Compact_Timer.isActive(), compact);
     }
 
+    void themeRedraws_data()
+    {
+        QTest::addColumn<ThemeCase>("which");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("thin boxes") << ThemeCase::ThinBoxes << QStringList{"Style", "Alignment"};
+        QTest::newRow("top right") << ThemeCase::TopRight << QStringList{"Style", "Alignment"};
+        QTest::newRow("manual position") << ThemeCase::Manual << QStringList{"Style", "Alignment"};
+        QTest::newRow("pack's position") << ThemeCase::PackPosition << QStringList{"Style"};
+        QTest::newRow("pack's style, no pack chosen") << ThemeCase::NoPack << QStringList{"Style"};
+        QTest::newRow("themes switched off")
+            << ThemeCase::ThemesOff << QStringList{"Use Themes", "Style", "Alignment"};
+    }
     void themeRedraws()
     {
+        QFETCH(ThemeCase, which);
+        QFETCH(QStringList, keys);
         DialogFixture f;
+        f.set(QStringLiteral("Manual_PosX"), QStringLiteral("1500"));
+        f.set(QStringLiteral("Manual_PosY"), QStringLiteral("3000"));
+        if (which == ThemeCase::PackPosition || which == ThemeCase::NoPack || which == ThemeCase::ThemesOff)
+            f.useThemePack(QStringLiteral("1-4-0"));
+        if (which == ThemeCase::PackPosition || which == ThemeCase::NoPack)
+            f.set(QStringLiteral("Alignment"), QStringLiteral("8"));
         QVERIFY(f.loadCalendar());
-        MainWindow::CalendarLabels &labels = f.frm->labels();
+        MainWindow::Main_Frm &frm = *f.frm;
+        const QSize size = frm.size();
         f.frm->move(0, 0);
         f.writeEvents({QStringLiteral("6/3/2002=Dentist")});
         SettingsFrm *dialog = f.open();
+        SettingsDialog::StylePositionTab &style = *dialog->stylePositionTab;
+        switch (which) {
+        case ThemeCase::ThinBoxes: style.Style2_Opt->setChecked(true); break;
+        case ThemeCase::TopRight: style.Setup_Set_Position(4); break;
+        case ThemeCase::Manual: style.Pos_Manual_Opt->setChecked(true); break;
+        case ThemeCase::PackPosition: break;
+        case ThemeCase::NoPack: dialog->wallpaperTab->Packs_Cbo->setCurrentIndex(-1); break;
+        case ThemeCase::ThemesOff: dialog->wallpaperTab->Theme_Use_Chk->setChecked(false); break;
+        }
+        f.wallpaper.clearRequests();
         dialog->Save_Theme();
-        // The events are loaded again and the window is placed at its position.
-        QVERIFY(labels.Box_Caption_Lbl[otherBox]->text().startsWith(QStringLiteral("Dentist")));
-        QVERIFY(f.frm->pos() != QPoint(0, 0));
-        QCOMPARE(f.settings.keysWritten(), (QStringList{"Style", "Alignment"}));
+        QCOMPARE(f.settings.keysWritten().join(QLatin1Char(',')), keys.join(QLatin1Char(',')));
+        const QString event = frm.labels().Box_Caption_Lbl[otherBox]->text();
+        const QRect work = f.desktop.workArea();
+        switch (which) {
+        case ThemeCase::ThinBoxes:
+            QCOMPARE(f.app.state.Style, 0);
+            QVERIFY(frm.size() != size);
+            QVERIFY(event.startsWith(QLatin1String("Dentist")));
+            break;
+        case ThemeCase::TopRight:
+        case ThemeCase::PackPosition:
+            QCOMPARE(f.app.state.Alignment, which == ThemeCase::TopRight ? 4 : 8);
+            QVERIFY(frm.geometry().right() > work.center().x() && frm.y() < work.center().y());
+            QVERIFY(event.startsWith(QLatin1String("Dentist")));
+            break;
+        case ThemeCase::Manual:
+            QCOMPARE(f.app.state.Alignment, 7);
+            QCOMPARE(frm.pos(), QPoint(100, 200));
+            break;
+        case ThemeCase::NoPack:
+            // The pack's style with no pack: the calendar is left as it was.
+            QVERIFY(event.isEmpty());
+            QCOMPARE(frm.pos(), QPoint(0, 0));
+            break;
+        case ThemeCase::ThemesOff:
+            QCOMPARE(f.app.state.Use_Themes, 0);
+            QVERIFY(!f.wallpaper.requests().isEmpty());
+            QCOMPARE(f.wallpaper.requests().front().path, QString());
+            break;
+        }
+        if (which != ThemeCase::ThemesOff) {
+            for (const Support::WallpaperState &request : f.wallpaper.requests())
+                QVERIFY(!request.path.isEmpty());
+        }
     }
 
     void barSettings()
@@ -354,6 +422,23 @@ private slots:
         QCOMPARE(f.app.state.Bar_Time_Format, QStringLiteral("HH:mm:ss"));
     }
 
+    void configurationExportTakesTheControls()
+    {
+        DialogFixture f;
+        QVERIFY(f.loadCalendar());
+        SettingsFrm *dialog = f.open();
+        QCOMPARE(dialog->configValues(), Exchange::configValues(f.app.state));
+        dialog->generalTab->Bar_Time_Chk->setChecked(true);
+        dialog->generalTab->Bar_Date_Cbo->setCurrentIndex(0);
+        dialog->stylePositionTab->Style2_Opt->setChecked(true);
+        dialog->tooltipsTab->Tips_Opt[2]->setChecked(true);
+        pickColour(*dialog->coloursTab, ColoursTab::Back, 255);
+        const QStringList unapplied = dialog->configValues();
+        QVERIFY(unapplied != Exchange::configValues(f.app.state));
+        dialog->Apply_Btn_Click();
+        QCOMPARE(unapplied, Exchange::configValues(f.app.state));
+    }
+
     void junkOpensSoundControls()
     {
         DialogFixture f;
@@ -363,7 +448,7 @@ private slots:
                                "Show Alerts",    "Allow Dragging",  "Bar Time",     "Bar Time Format",
                                "Bar Date Format", "Use Other Display Mode", "Other Display Mode",
                                "Auto Compact",   "Tooltips",        "Settings Tab"};
-        const QStringList values{"x", "99", "junk", "1e99", "-", "", "3.5.1", "0x10", "5", "3", "-1", "2",
+        const QStringList values{"5", "99", "junk", "1e99", "-", "", "3.5.1", "0x10", "5", "3", "-1", "2",
                                  "7", "-2", "maybe", "zz", "nonsense", "??", "9", "4", "5", "12"};
         for (int i = 0; i < junk.size(); ++i)
             f.set(junk[i], values[i]);
@@ -380,11 +465,19 @@ private slots:
         for (QCheckBox *box : {general.Alert_Chk, general.Allow_Dragging_Chk, general.Auto_Compact_Chk})
             QCOMPARE(box->checkState(), Qt::Unchecked);
         QVERIFY(dialog->coloursTab->Col_Sys_Opt->isChecked());
+        const SettingsDialog::StylePositionTab &style = *dialog->stylePositionTab;
+        QVERIFY(!style.Style1_Opt->isChecked() && !style.Style2_Opt->isChecked());
+        for (QRadioButton *option : dialog->tooltipsTab->Tips_Opt)
+            QVERIFY(!option->isChecked());
+        QCOMPARE(dialog->wallpaperTab->Display_Cbo->currentIndex(), -1);
         QCOMPARE(f.prompter.messages().size(), messages);
         // Apply takes what the controls show; the patterns nobody chose stay.
         dialog->Apply_Btn_Click();
         QCOMPARE(f.app.state.Show_Alerts, 0);
         QCOMPARE(f.app.state.Bar_Time_Format, QStringLiteral("zz"));
+        QCOMPARE(f.app.state.Style, 5);
+        QCOMPARE(f.app.state.Tooltips, 5);
+        QCOMPARE(f.app.state.Other_Display_Mode, 9);
         QVERIFY(f.settings.writes.contains(QStringLiteral("Settings/Bar Time Format=zz")));
     }
 
@@ -398,7 +491,8 @@ private slots:
             // Qt's own parts of composite widgets are named by their owners.
             bool inner = false;
             for (QWidget *p = w->parentWidget(); p && p != dialog; p = p->parentWidget())
-                inner = inner || qobject_cast<QComboBox *>(p) || qobject_cast<QTabWidget *>(p);
+                inner = inner || qobject_cast<QComboBox *>(p) || qobject_cast<QTabWidget *>(p)
+                        || qobject_cast<QAbstractScrollArea *>(p);
             if (inner || w->objectName().startsWith(QLatin1String("qt_")))
                 continue;
             QVERIFY2(!w->objectName().isEmpty(), w->metaObject()->className());

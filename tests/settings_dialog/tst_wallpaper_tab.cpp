@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -142,6 +143,12 @@ void TstWallpaperTab::packList()
 void TstWallpaperTab::manyFoldersAndBadFiles()
 {
     Tabs f;
+    // Ten thousand folders are made in memory where a tmpfs is at hand: the
+    // disk would only make the test slow.
+    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    QTemporaryDir memoryFolder(base + QStringLiteral("/tavrin-tab-XXXXXX"));
+    QVERIFY(memoryFolder.isValid());
+    f.app.programFolder = memoryFolder.path();
     for (int i = 0; i < 10000; ++i)
         QVERIFY(QDir().mkdir(f.packPath(QStringLiteral("folder%1").arg(i))));
     // A details file far too large and a broken one: the lookups' own

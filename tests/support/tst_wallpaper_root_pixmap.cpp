@@ -2,6 +2,8 @@
 #include "support/platform/linux/root_pixmap_wallpaper.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -10,6 +12,8 @@
 #include <QThread>
 
 #include <xcb/xcb.h>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -173,6 +177,61 @@ private slots:
         QVERIFY2(service.setWallpaper(m_picturePath, WallpaperLayout::Tile), qPrintable(service.lastError()));
         QVERIFY(exists(property(m_xroot)));
         QCOMPARE(pixel(m_screen->root, QPoint(0, 0)), testPicture().pixel(0, 0) & 0xffffff);
+    }
+
+    void foreignIdsAreLeftAlone_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("both properties name a window") << true;
+        QTest::newRow("only _XROOTPMAP_ID names the pixmap") << false;
+    }
+
+    void foreignIdsAreLeftAlone()
+    {
+        // Stale or foreign values naming another program's window, or a
+        // pixmap not marked as disposable: its owner must live on.
+        QFETCH(bool, window);
+        xcb_connection_t *other = xcb_connect(m_display.toLatin1().constData(), nullptr);
+        QVERIFY(!xcb_connection_has_error(other));
+        const xcb_window_t id = xcb_generate_id(other);
+        if (window)
+            xcb_create_window(other, XCB_COPY_FROM_PARENT, id, m_screen->root, 0, 0, 4, 4, 0,
+                              XCB_WINDOW_CLASS_INPUT_OUTPUT, m_screen->root_visual, 0, nullptr);
+        else
+            xcb_create_pixmap(other, m_screen->root_depth, id, m_screen->root, 4, 4);
+        std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_screen->root, m_xroot, XCB_ATOM_PIXMAP, 32, 1, &id);
+        const xcb_window_t esetroot = window ? id : xcb_window_t(XCB_NONE);
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_screen->root, m_esetroot, XCB_ATOM_PIXMAP, 32, 1,
+                            &esetroot);
+        xcb_aux_sync();
+
+        RootPixmapWallpaperService service(m_display, storeFile());
+        QVERIFY2(service.setWallpaper(m_picturePath, WallpaperLayout::Tile), qPrintable(service.lastError()));
+        std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+        QVERIFY(!xcb_connection_has_error(other));
+        QVERIFY(exists(id));
+        xcb_disconnect(other);
+    }
+
+    void stateFileOfAnotherKind()
+    {
+        // A FIFO where the state file belongs would hang a read; a huge file
+        // would be read whole. Neither is a record of ours.
+        const QString fifo = m_dir.filePath(QStringLiteral("fifo.conf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        RootPixmapWallpaperService service(m_display, fifo);
+        QCOMPARE(service.current(), std::nullopt);
+        QVERIFY(!service.setWallpaper(m_picturePath, WallpaperLayout::Tile));
+        QVERIFY(QFileInfo(fifo).isFile() == false);
+
+        const QString huge = m_dir.filePath(QStringLiteral("huge.conf"));
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[RootPixmap]\nPath=/a.jpg\n");
+        file.write(QByteArray(128 * 1024, '#'));
+        file.close();
+        QCOMPARE(RootPixmapWallpaperService::readStore(huge), std::nullopt);
     }
 
     void badPictureChangesNothing()

@@ -21,7 +21,6 @@ namespace Tavrin::Support::Linux {
 
 namespace {
 
-const QString storeGroup = QStringLiteral("RootPixmap");
 
 struct ConnectionDeleter {
     void operator()(xcb_connection_t *c) const { xcb_disconnect(c); }
@@ -147,12 +146,29 @@ bool putImage(xcb_connection_t *c, xcb_pixmap_t pixmap, xcb_gcontext_t gc, int d
     return true;
 }
 
+// A pixmap, as opposed to a window or nothing at all: both are drawables
+// with a geometry, only a window has window attributes.
+bool isPixmap(xcb_connection_t *c, xcb_drawable_t id)
+{
+    xcb_generic_error_t *error = nullptr;
+    ReplyPtr geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), &error));
+    std::free(error);
+    if (!geometry)
+        return false;
+    error = nullptr;
+    ReplyPtr attributes(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), &error));
+    std::free(error);
+    return !attributes;
+}
+
 // The pixmap a previous setter left retained for good: both properties
 // naming the same pixmap is the convention for "free me when replacing".
+// Freeing it ends the client that made it, so stale or foreign values that
+// name a window (whose client would die) are left alone.
 void freePrevious(xcb_connection_t *c, xcb_window_t root, xcb_atom_t xroot, xcb_atom_t esetroot)
 {
     const xcb_pixmap_t previous = pixmapProperty(c, root, xroot);
-    if (previous != XCB_NONE && previous == pixmapProperty(c, root, esetroot)) {
+    if (previous != XCB_NONE && previous == pixmapProperty(c, root, esetroot) && isPixmap(c, previous)) {
         xcb_kill_client(c, previous);
         // Properties left by a setter whose pixmap is already gone make this
         // fail; that must not stop us from replacing them.
@@ -217,6 +233,10 @@ QImage RootPixmapWallpaperService::compose(const QImage &picture, WallpaperLayou
 
 bool RootPixmapWallpaperService::store(const QString &path, WallpaperLayout layout, quint32 pixmap)
 {
+    if (!storeFileUsable(m_storeFile)) {
+        m_lastError = QStringLiteral("%1 is not a file of ours").arg(m_storeFile);
+        return false;
+    }
     QSettings settings(m_storeFile, QSettings::IniFormat);
     settings.beginGroup(storeGroup);
     settings.setValue(QStringLiteral("Path"), path);
@@ -322,15 +342,11 @@ bool RootPixmapWallpaperService::setWallpaper(const QString &path, WallpaperLayo
 
 std::optional<WallpaperState> RootPixmapWallpaperService::current() const
 {
-    if (!QFile::exists(m_storeFile))
+    const std::optional<Record> record = readStore(m_storeFile);
+    if (!record)
         return std::nullopt;
-    QSettings settings(m_storeFile, QSettings::IniFormat);
-    settings.beginGroup(storeGroup);
-    if (!settings.contains(QStringLiteral("Path")))
-        return std::nullopt;
-    const QString path = settings.value(QStringLiteral("Path")).toString();
-    const int layout = settings.value(QStringLiteral("Layout")).toInt();
-    const quint32 pixmap = settings.value(QStringLiteral("Pixmap")).toUInt();
+    const QString &path = record->path;
+    const quint32 pixmap = record->pixmap;
     if (path.isEmpty())
         return WallpaperState{};
 
@@ -343,7 +359,7 @@ std::optional<WallpaperState> RootPixmapWallpaperService::current() const
     const xcb_atom_t xroot = atom(c.get(), "_XROOTPMAP_ID");
     if (xroot == XCB_ATOM_NONE || pixmapProperty(c.get(), screen->root, xroot) != pixmap)
         return std::nullopt;
-    return WallpaperState{path, layoutFromDisplayMode(layout)};
+    return WallpaperState{path, record->layout};
 }
 
 } // namespace Tavrin::Support::Linux

@@ -1,0 +1,395 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings_dialog/import_export_tab.h"
+
+#include "core/event_file.h"
+#include "core/text_files.h"
+#include "exchange/config_file.h"
+#include "exchange/csv_file.h"
+#include "exchange/data_file_copy.h"
+#include "exchange/event_merge.h"
+#include "exchange/file_copy.h"
+#include "exchange/text_listing.h"
+#include "main_window/main_frm.h"
+#include "settings_dialog/events_tab.h"
+#include "settings_dialog/tab_controls.h"
+#include "support/app.h"
+#include "support/open_save_dialog.h"
+#include "themes/theme_pack.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+
+namespace Tavrin::SettingsDialog {
+
+namespace {
+
+const QString title = QStringLiteral("Tavrin");
+const QString twoBreaks = QStringLiteral("\n\n");
+const QString csvFilter = QStringLiteral("Comma Separated Values File (*.csv)|*.csv");
+const QString textFilter = QStringLiteral("Text File (*.txt)|*.txt");
+const QString configFilter = QStringLiteral("Configuration File (*.ini)|*.ini");
+const QString dataFilter = QStringLiteral("Data File (calendar.dat)|*.dat");
+
+/// The busy pointer for as long as the object lives.
+class BusyPointer {
+public:
+    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
+
+/// A page with a folded corner, its kind written on it and an arrow into
+/// it (import) or out of it (export).
+QIcon buttonPicture(const QString &kind, bool import)
+{
+    QPixmap picture(48, 48);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath page;
+    page.moveTo(8, 4);
+    page.lineTo(30, 4);
+    page.lineTo(40, 14);
+    page.lineTo(40, 44);
+    page.lineTo(8, 44);
+    page.closeSubpath();
+    painter.setPen(QPen(QColor(90, 90, 90), 1.5));
+    painter.setBrush(Qt::white);
+    painter.drawPath(page);
+    painter.drawPolyline(QPolygonF({QPointF(30, 4), QPointF(30, 14), QPointF(40, 14)}));
+    QFont font = painter.font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(40, 40, 40));
+    painter.drawText(QRect(8, 16, 32, 14), Qt::AlignCenter, kind);
+    const QColor arrow = import ? QColor(30, 140, 60) : QColor(30, 90, 180);
+    painter.setPen(QPen(arrow, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const qreal tip = import ? 34 : 44;
+    const qreal tail = import ? 44 : 34;
+    painter.drawLine(QPointF(tail, 38), QPointF(import ? tip - 12 : tip, 38));
+    const qreal head = import ? tip - 12 : tip;
+    const qreal back = import ? 5 : -5;
+    painter.drawPolyline(QPolygonF({QPointF(head + back, 33), QPointF(head, 38), QPointF(head + back, 43)}));
+    return QIcon(picture);
+}
+
+QToolButton *pictureButton(QWidget *parent, const char *name, int index, int left, const QString &caption,
+                           const QString &kind, bool import)
+{
+    auto *button = makeControl<QToolButton>(parent, indexedName(name, index), {left, 270, 1140, 1140}, caption);
+    button->setText(caption);
+    button->setIcon(buttonPicture(kind, import));
+    button->setIconSize(QSize(32, 32));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+} // namespace
+
+ImportExportTab::ImportExportTab(Support::App &app, QFrame *frame) : QObject(frame), m_app(app)
+{
+    Import_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Import_Fra"), {0, 0, 5145, 1605},
+                                        QStringLiteral("Import"), QStringLiteral("Import"));
+    Import_Btn[0] = pictureButton(Import_Fra, "Import_Btn", 0, 120, QStringLiteral("Data File"), "DAT", true);
+    Import_Btn[1] = pictureButton(Import_Fra, "Import_Btn", 1, 1365, QStringLiteral("Configuration"), "INI", true);
+    Import_Btn[2] = pictureButton(Import_Fra, "Import_Btn", 2, 2610, QStringLiteral("from CSV File"), "CSV", true);
+
+    Export_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Export_Fra"), {0, 1725, 5145, 1605},
+                                        QStringLiteral("Export"), QStringLiteral("Export"));
+    Export_Btn[0] = pictureButton(Export_Fra, "Export_Btn", 0, 120, QStringLiteral("Data File"), "DAT", false);
+    Export_Btn[1] = pictureButton(Export_Fra, "Export_Btn", 1, 1365, QStringLiteral("Configuration"), "INI", false);
+    Export_Btn[2] = pictureButton(Export_Fra, "Export_Btn", 2, 2610, QStringLiteral("to Text File"), "TXT", false);
+    Export_Btn[3] = pictureButton(Export_Fra, "Export_Btn", 3, 3855, QStringLiteral("to CSV File"), "CSV", false);
+
+    for (int i = 0; i < int(Import_Btn.size()); ++i)
+        connect(Import_Btn[i], &QToolButton::clicked, this, [this, i] { Import_Btn_Click(i); });
+    for (int i = 0; i < int(Export_Btn.size()); ++i)
+        connect(Export_Btn[i], &QToolButton::clicked, this, [this, i] { Export_Btn_Click(i); });
+}
+
+ImportExportTab::~ImportExportTab() = default;
+
+void ImportExportTab::Import_Btn_Click(int index)
+{
+    switch (index) {
+    case 0: Import_Data_File(); break;
+    case 1: Import_Config(); break;
+    case 2: Import_CSV(); break;
+    default: break;
+    }
+}
+
+void ImportExportTab::Export_Btn_Click(int index)
+{
+    switch (index) {
+    case 0: Export_Data_File(); break;
+    case 1: Export_Config(); break;
+    case 2: Export_Text(); break;
+    case 3: Export_CSV(); break;
+    default: break;
+    }
+}
+
+Support::OpenSaveDialog &ImportExportTab::dialog()
+{
+    if (Dialog1)
+        return *Dialog1;
+    if (!m_ownDialog)
+        m_ownDialog = std::make_unique<Support::OpenSaveDialog>(m_app, Import_Fra->window());
+    return *m_ownDialog;
+}
+
+bool ImportExportTab::Check_Extension(const QString &extension) const
+{
+    const Support::OpenSaveDialog *chooser = Dialog1 ? Dialog1 : m_ownDialog.get();
+    return Exchange::Check_Extension(chooser ? chooser->FileName : QString(), extension);
+}
+
+void ImportExportTab::inform(const QString &text)
+{
+    m_app.prompter.show(text, title, Core::MsgIcon::Information);
+}
+
+void ImportExportTab::warn(const QString &text)
+{
+    m_app.prompter.show(text, title, Core::MsgIcon::Exclamation);
+}
+
+void ImportExportTab::eventsChanged()
+{
+    if (m_app.mainFrm)
+        m_app.mainFrm->eventsChanged();
+}
+
+bool ImportExportTab::chooseSaveFile(const QString &dialogTitle, const QString &filter, const QString &extension)
+{
+    Support::OpenSaveDialog &chooser = dialog();
+    for (;;) {
+        chooser.FileName.clear();
+        chooser.DialogTitle = dialogTitle;
+        chooser.Filter = filter;
+        chooser.ShowSave();
+        if (chooser.FileName.isEmpty())
+            return false;
+        if (Check_Extension(extension))
+            chooser.FileName += extension;
+        if (!Core::File_Exists(chooser.FileName))
+            return true;
+        if (m_app.prompter.show(QStringLiteral("Overwrite existing file?"), title, Core::MsgIcon::Question,
+                                Core::MsgButtons::YesNo)
+            == Core::MsgResult::Yes)
+            return true;
+    }
+}
+
+bool ImportExportTab::chooseOpenFile(const QString &dialogTitle, const QString &filter, bool refuseOwnDataFile)
+{
+    Support::OpenSaveDialog &chooser = dialog();
+    for (;;) {
+        chooser.FileName.clear();
+        chooser.DialogTitle = dialogTitle;
+        chooser.Filter = filter;
+        chooser.ShowOpen();
+        if (chooser.FileName.isEmpty())
+            return false;
+        if (!Core::File_Exists(chooser.FileName)) {
+            warn(QStringLiteral("File doesn't exist!"));
+            continue;
+        }
+        if (refuseOwnDataFile && Exchange::isOwnDataFile(m_app.programFolder, chooser.FileName)) {
+            warn(QStringLiteral("You can't import the data file your currently using!"));
+            continue;
+        }
+        return true;
+    }
+}
+
+std::optional<QList<Core::OverviewRecord>> ImportExportTab::rebuildOverview()
+{
+    // A data file gone since the overview was built has no events to export.
+    if (!Core::File_Exists(Core::dataFilePath(m_app.programFolder)))
+        return QList<Core::OverviewRecord>();
+    if (eventsTab) {
+        const bool loaded = eventsTab->Loadin_Data();
+        eventsTab->Sort_List();
+        if (!loaded)
+            return std::nullopt;
+        return eventsTab->Dates_Lst.records();
+    }
+    const Core::DataFileError error = m_ownDates.Loadin_Data(Core::dataFilePath(m_app.programFolder),
+                                                             Core::SortOrder::AscendingDate, m_app.clock.today());
+    Core::showDataFileError(m_app.prompter, error);
+    if (error != Core::DataFileError::None)
+        return std::nullopt;
+    return m_ownDates.records();
+}
+
+void ImportExportTab::Export_CSV()
+{
+    if (!chooseSaveFile(QStringLiteral("Export Events as CSV File"), csvFilter, QStringLiteral(".csv")))
+        return;
+    const QString path = dialog().FileName;
+    const std::optional<QList<Core::OverviewRecord>> records = rebuildOverview();
+    if (!records || !Core::writeFileAtomically(path, Exchange::csvExportBytes(*records, m_app.locale))) {
+        warn(QStringLiteral("Error when exporting to CSV file."));
+        return;
+    }
+    inform(QStringLiteral("Successfully exported ") + QString::number(records->size())
+           + QStringLiteral(" events to the CSV file...") + twoBreaks + path);
+}
+
+void ImportExportTab::Import_CSV()
+{
+    const Exchange::Backup backup = Exchange::Backup_Data(m_app.programFolder);
+    if (!backup.ok) {
+        warn(QStringLiteral("Error when importing from CSV file."));
+        return;
+    }
+    if (!chooseOpenFile(QStringLiteral("Import Events from CSV File"), csvFilter))
+        return;
+    const QString path = dialog().FileName;
+    if (eventsTab)
+        eventsTab->setEventLines({});
+
+    Exchange::CsvImport import;
+    Exchange::MergeResult merged = Exchange::MergeResult::LoadFailed;
+    {
+        const BusyPointer busy;
+        const std::optional<QString> text = Core::readTextFile(path);
+        if (text) {
+            import = Exchange::readCsvEvents(*text, m_app.locale);
+            QStringList lines;
+            QList<Exchange::ImportedEvent> events;
+            for (const Exchange::StagedEvent &event : import.staged) {
+                lines.append(event.line);
+                events.append({event.date, event.text});
+            }
+            if (eventsTab)
+                eventsTab->setEventLines(lines);
+            if (import.status == Exchange::CsvImport::Ok)
+                merged = Exchange::Merge_Imported_Events(m_app.programFolder, events);
+        }
+    }
+    if (import.status == Exchange::CsvImport::BadHeadings)
+        m_app.prompter.show(QStringLiteral("Invalid CSV file or missing required headings."), title,
+                            Core::MsgIcon::Critical);
+    if (merged != Exchange::MergeResult::Merged && merged != Exchange::MergeResult::Unchanged) {
+        Exchange::Restore_Backup(m_app.programFolder, backup);
+        warn(QStringLiteral("Error when importing from CSV file."));
+        return;
+    }
+    if (merged == Exchange::MergeResult::Merged)
+        eventsChanged();
+    QString message = QStringLiteral("Successfully imported ") + QString::number(import.staged.size())
+        + QStringLiteral(" events from the CSV file...") + twoBreaks + path;
+    if (import.skipped > 0)
+        message += twoBreaks + QString::number(import.skipped)
+            + QStringLiteral(" records without a start date were skipped.");
+    inform(message);
+}
+
+void ImportExportTab::Export_Text()
+{
+    if (!chooseSaveFile(QStringLiteral("Export Events to Text File"), textFilter, QStringLiteral(".txt")))
+        return;
+    const QString path = dialog().FileName;
+    const std::optional<QList<Core::OverviewRecord>> records = rebuildOverview();
+    if (!records || !Core::writeFileAtomically(path, Exchange::textListingBytes(*records, m_app.locale))) {
+        warn(QStringLiteral("Error when exporting to text file."));
+        return;
+    }
+    inform(QStringLiteral("Successfully exported ") + QString::number(records->size())
+           + QStringLiteral(" events to the text file...") + twoBreaks + path);
+}
+
+void ImportExportTab::Export_Config()
+{
+    if (!chooseSaveFile(QStringLiteral("Export Configuration File"), configFilter, QStringLiteral(".ini")))
+        return;
+    const QString path = dialog().FileName;
+    const QStringList values = configValues ? configValues() : Exchange::configValues(m_app.state);
+    if (!Core::writeFileAtomically(path, Exchange::configFileBytes(values))) {
+        warn(QStringLiteral("Error when exporting configuration to file."));
+        return;
+    }
+    inform(QStringLiteral("Successfully exported current configuration to file...") + twoBreaks + path);
+}
+
+void ImportExportTab::Import_Config()
+{
+    if (!chooseOpenFile(QStringLiteral("Import Configuration File"), configFilter))
+        return;
+    bool loaded = false;
+    {
+        const BusyPointer busy;
+        const std::optional<QString> text = Core::readTextFile(dialog().FileName);
+        loaded = text && Exchange::Import_Config(*text, m_app.state, m_app.settings, &Themes::isPackName);
+        if (loaded && m_app.mainFrm)
+            m_app.mainFrm->applySettings();
+    }
+    if (!loaded) {
+        warn(QStringLiteral("Error when importing configuration from file."));
+        return;
+    }
+    inform(QStringLiteral("Loaded configuration file successfully."));
+    if (closeDialog)
+        closeDialog();
+    else if (QWidget *window = Import_Fra->window())
+        window->close();
+}
+
+void ImportExportTab::Export_Data_File()
+{
+    if (!chooseSaveFile(QStringLiteral("Export Data File"), dataFilter, QStringLiteral(".dat")))
+        return;
+    const QString path = dialog().FileName;
+    switch (Exchange::Export_Data_File(m_app.programFolder, path)) {
+    case Exchange::CopyResult::Copied:
+        inform(QStringLiteral("Successfully exported data file to...") + twoBreaks + path);
+        break;
+    case Exchange::CopyResult::NoDataFile:
+        warn(QStringLiteral("Can't find data file! This could be because you havn't created any events yet?"));
+        break;
+    default: warn(QStringLiteral("Error when exporting data file.")); break;
+    }
+}
+
+void ImportExportTab::Import_Data_File()
+{
+    if (!chooseOpenFile(QStringLiteral("Import Data File"), dataFilter, true))
+        return;
+    const QString path = dialog().FileName;
+    if (!Exchange::loadsAsDataFile(path)) {
+        warn(QStringLiteral("Error when importing data file."));
+        return;
+    }
+    const QString dataPath = Core::dataFilePath(m_app.programFolder);
+    if (Core::File_Exists(dataPath)) {
+        const QString question =
+            QStringLiteral("You already have a working data file. Importing another one will completely overwrite "
+                           "the old one and you will lose all data. Are you absolutely sure you want to do this?")
+            + twoBreaks + QStringLiteral("Replace current file 'calendar.dat' modified on ")
+            + m_app.locale.dateTime(QFileInfo(dataPath).lastModified()) + twoBreaks + QStringLiteral("with new file '")
+            + dialog().FileTitle + QStringLiteral("' modified on ")
+            + m_app.locale.dateTime(QFileInfo(path).lastModified());
+        if (m_app.prompter.show(question, title, Core::MsgIcon::Exclamation, Core::MsgButtons::YesNoCancel)
+            != Core::MsgResult::Yes)
+            return;
+    }
+    if (Exchange::Import_Data_File(m_app.programFolder, path) != Exchange::CopyResult::Copied) {
+        warn(QStringLiteral("Error when importing data file."));
+        return;
+    }
+    eventsChanged();
+    inform(QStringLiteral("Successfully imported data file from...") + twoBreaks + path);
+}
+
+} // namespace Tavrin::SettingsDialog

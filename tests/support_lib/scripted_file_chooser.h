@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "support/open_save_dialog.h"
+
+#include <deque>
+#include <vector>
+
+namespace Tavrin::Testing {
+
+/// A file chooser that records every request and answers from a queue: a
+/// path (full), several paths, or a cancel. An empty queue cancels.
+class ScriptedFileChooser final : public Support::FileChooser {
+public:
+    std::optional<Support::ChosenFiles> choose(const Support::FileChoice &choice) override
+    {
+        m_requests.push_back(choice);
+        if (m_answers.empty())
+            return std::nullopt;
+        std::optional<Support::ChosenFiles> answer = m_answers.front();
+        m_answers.pop_front();
+        if (answer && answer->filterIndex == 0)
+            answer->filterIndex = choice.filterIndex;
+        return answer;
+    }
+
+    void choose(const QString &path) { m_answers.push_back(Support::ChosenFiles{{path}, 0}); }
+    void chooseSeveral(const QStringList &paths) { m_answers.push_back(Support::ChosenFiles{paths, 0}); }
+    void cancel() { m_answers.push_back(std::nullopt); }
+    void answer(const Support::ChosenFiles &chosen) { m_answers.push_back(chosen); }
+
+    [[nodiscard]] const std::vector<Support::FileChoice> &requests() const { return m_requests; }
+    void clear()
+    {
+        m_requests.clear();
+        m_answers.clear();
+    }
+
+private:
+    std::vector<Support::FileChoice> m_requests;
+    std::deque<std::optional<Support::ChosenFiles>> m_answers;
+};
+
+} // namespace Tavrin::Testing
