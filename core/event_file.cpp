@@ -6,22 +6,28 @@
 #include "core/field_reader.h"
 #include "core/text_files.h"
 
+#include <QFile>
+
 namespace Tavrin::Core {
 
 namespace {
 
 constexpr int yearlyYear = 9999;
 
+char16_t unit(QChar c) { return c.unicode(); }
+char16_t unit(char c) { return static_cast<unsigned char>(c); }
+
 // A decimal number of ASCII digits only; -1 for anything else. Values are
 // capped well above every valid day, month and year so that a long run of
 // digits cannot overflow.
-int parseNumber(QStringView text)
+template <typename View>
+int parseNumber(View text)
 {
     if (text.isEmpty())
         return -1;
     int value = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
+    for (const auto c : text) {
+        const char16_t u = unit(c);
         if (u < u'0' || u > u'9')
             return -1;
         value = value * 10 + (u - u'0');
@@ -30,6 +36,125 @@ int parseNumber(QStringView text)
     }
     return value;
 }
+
+/// The numbers of an entry's key and where its "=" is: one pass over the key
+/// finds the "=" and the first two "/", as this runs for every entry of the
+/// file on every redraw.
+struct KeyNumbers {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    qsizetype equals = 0;
+};
+
+template <typename View>
+std::optional<KeyNumbers> keyNumbers(View entry)
+{
+    const auto *data = entry.data();
+    const qsizetype size = entry.size();
+    qsizetype slash1 = -1;
+    qsizetype slash2 = -1;
+    qsizetype eq = 0;
+    for (; eq < size; ++eq) {
+        const char16_t c = unit(data[eq]);
+        if (c == u'=')
+            break;
+        if (c == u'/') {
+            if (slash1 < 0)
+                slash1 = eq;
+            else if (slash2 < 0)
+                slash2 = eq;
+        }
+    }
+    if (eq == size || slash2 < 0)
+        return std::nullopt;
+    KeyNumbers key;
+    key.day = parseNumber(entry.first(slash1));
+    key.month = parseNumber(entry.sliced(slash1 + 1, slash2 - slash1 - 1));
+    key.year = parseNumber(entry.sliced(slash2 + 1, eq - slash2 - 1));
+    key.equals = eq;
+    if (key.day < 0 || key.month < 0 || key.year < 0)
+        return std::nullopt;
+    return key;
+}
+
+QString textOf(QStringView text) { return text.toString(); }
+QString textOf(QByteArrayView bytes) { return decodeTextPart(bytes); }
+
+/// The month walk over decoded text or over the file's bytes; only the
+/// texts that land on a box or raise the alert are decoded.
+template <typename View>
+MonthEvents walkMonth(View fileText, const MonthEventsQuery &query)
+{
+    MonthEvents events;
+    const int start = Start_Box(query.shownMonth, query.shownYear, query.firstDayOfWeek);
+    bool wantAlert = !query.alertShown && query.showAlerts == 1 && query.today.isValid();
+    const int todayDay = query.today.day();
+    const int todayMonth = query.today.month();
+    const int todayYear = query.today.year();
+
+    BasicFieldReader<View> reader(fileText);
+    while (const std::optional<View> field = reader.nextView()) {
+        const std::optional<KeyNumbers> key = keyNumbers(*field);
+        if (!key) {
+            events.error = DataFileError::Load;
+            return events;
+        }
+        const bool everyYear = key->year == yearlyYear;
+        // Numbers out of a date's range are no failure: the entry lands on
+        // the box its numbers reach, if any (day 0 on the box before the 1st,
+        // day 32 on a hidden box), and a month or year no month has shows
+        // nowhere.
+        const int box = start + key->day - 1;
+        if (key->month == query.shownMonth && (everyYear || key->year == query.shownYear) && box >= 0
+            && box < boxCount)
+            events.texts[std::size_t(box)] = textOf(field->sliced(key->equals + 1));
+        if (wantAlert && key->day == todayDay && key->month == todayMonth && (everyYear || key->year == todayYear)) {
+            events.alertText = textOf(field->sliced(key->equals + 1));
+            wantAlert = false;
+        }
+    }
+    if (reader.failed())
+        events.error = DataFileError::Load;
+    return events;
+}
+
+/// The file's bytes with a leading byte order mark left out. Read rather
+/// than mapped: a file cut short by another program while mapped would
+/// end the program.
+class FileBytes {
+public:
+    explicit FileBytes(const QString &path) : m_path(path) {}
+
+    /// Nothing when the file cannot be read; error tells NotFound (no file
+    /// there) from ReadFailed.
+    std::optional<QByteArrayView> bytes(FileError *error)
+    {
+        const auto fail = [&](FileError::Code code) -> std::optional<QByteArrayView> {
+            if (error)
+                *error = {code, m_path};
+            return std::nullopt;
+        };
+        if (!File_Exists(m_path))
+            return fail(FileError::NotFound);
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(FileError::ReadFailed);
+        m_bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return fail(FileError::ReadFailed);
+        QByteArrayView view(m_bytes);
+        if (view.startsWith("\xEF\xBB\xBF"))
+            view = view.sliced(3);
+        if (error)
+            *error = {};
+        return view;
+    }
+
+private:
+    QString m_path;
+    QByteArray m_bytes;
+};
 
 QStringView keyOf(QStringView entry, bool *hasEquals = nullptr)
 {
@@ -94,34 +219,10 @@ QByteArray dataFileBytes(const QStringList &entries)
 
 std::optional<ParsedEntryView> parseEntryView(QStringView entry)
 {
-    // One pass over the key finds the "=" and the first two "/": this runs
-    // for every entry of the file on every redraw.
-    const QChar *data = entry.data();
-    const qsizetype size = entry.size();
-    qsizetype slash1 = -1;
-    qsizetype slash2 = -1;
-    qsizetype eq = 0;
-    for (; eq < size; ++eq) {
-        const char16_t c = data[eq].unicode();
-        if (c == u'=')
-            break;
-        if (c == u'/') {
-            if (slash1 < 0)
-                slash1 = eq;
-            else if (slash2 < 0)
-                slash2 = eq;
-        }
-    }
-    if (eq == size || slash2 < 0)
+    const std::optional<KeyNumbers> key = keyNumbers(entry);
+    if (!key)
         return std::nullopt;
-    ParsedEntryView parsed;
-    parsed.day = parseNumber(entry.first(slash1));
-    parsed.month = parseNumber(entry.sliced(slash1 + 1, slash2 - slash1 - 1));
-    parsed.year = parseNumber(entry.sliced(slash2 + 1, eq - slash2 - 1));
-    if (parsed.day < 0 || parsed.month < 0 || parsed.year < 0)
-        return std::nullopt;
-    parsed.text = entry.sliced(eq + 1);
-    return parsed;
+    return ParsedEntryView{key->day, key->month, key->year, entry.sliced(key->equals + 1)};
 }
 
 std::optional<ParsedEntry> parseEntry(QStringView entry)
@@ -135,51 +236,28 @@ std::optional<ParsedEntry> parseEntry(QStringView entry)
 
 MonthEvents monthEvents(QStringView fileText, const MonthEventsQuery &query)
 {
-    MonthEvents events;
-    const int start = Start_Box(query.shownMonth, query.shownYear, query.firstDayOfWeek);
-    bool wantAlert = !query.alertShown && query.showAlerts == 1 && query.today.isValid();
-    const int todayDay = query.today.day();
-    const int todayMonth = query.today.month();
-    const int todayYear = query.today.year();
+    return walkMonth(fileText, query);
+}
 
-    FieldReader reader(fileText);
-    while (const std::optional<QStringView> field = reader.nextView()) {
-        const std::optional<ParsedEntryView> entry = parseEntryView(*field);
-        if (!entry) {
-            events.error = DataFileError::Load;
-            return events;
-        }
-        const bool everyYear = entry->year == yearlyYear;
-        // Numbers out of a date's range are no failure: the entry lands on
-        // the box its numbers reach, if any (day 0 on the box before the 1st,
-        // day 32 on a hidden box), and a month or year no month has shows
-        // nowhere.
-        const int box = start + entry->day - 1;
-        if (entry->month == query.shownMonth && (everyYear || entry->year == query.shownYear) && box >= 0
-            && box < boxCount)
-            events.texts[std::size_t(box)] = entry->text.toString();
-        if (wantAlert && entry->day == todayDay && entry->month == todayMonth
-            && (everyYear || entry->year == todayYear)) {
-            events.alertText = entry->text.toString();
-            wantAlert = false;
-        }
-    }
-    if (reader.failed())
-        events.error = DataFileError::Load;
-    return events;
+MonthEvents monthEventsOfBytes(QByteArrayView fileBytes, const MonthEventsQuery &query)
+{
+    if (fileBytes.startsWith("\xEF\xBB\xBF"))
+        fileBytes = fileBytes.sliced(3);
+    return walkMonth(fileBytes, query);
 }
 
 MonthEvents Load_Month_Events(const QString &path, const MonthEventsQuery &query)
 {
     FileError fileError;
-    const std::optional<QString> text = readTextFile(path, &fileError);
-    if (!text) {
+    FileBytes file(path);
+    const std::optional<QByteArrayView> bytes = file.bytes(&fileError);
+    if (!bytes) {
         MonthEvents none;
         if (fileError.code != FileError::NotFound)
             none.error = DataFileError::Load;
         return none;
     }
-    return monthEvents(*text, query);
+    return walkMonth(*bytes, query);
 }
 
 QString alertMessage(QDate today, const CalendarLocale &locale, const QString &text)
@@ -205,6 +283,7 @@ void EventStore::setEntries(const QStringList &entries)
         m_pool += entry;
     }
     m_partial = false;
+    m_inStepPath.clear();
 }
 
 qsizetype EventStore::findFirst(const QString &dayKey) const
@@ -219,7 +298,14 @@ qsizetype EventStore::findFirst(const QString &dayKey) const
 
 DataFileError EventStore::Load_File(const QString &path)
 {
+    // Taken before the read: a change made while reading gives the next
+    // load another stamp, so it reads again.
+    const FileStamp stamp = fileStamp(path);
+    if (stamp.exists && path == m_inStepPath && stamp == m_inStepStamp)
+        return DataFileError::None;
+    m_inStepPath.clear();
     FileError fileError;
+    ++m_fileReads;
     std::optional<QString> text = readTextFile(path, &fileError);
     if (!text) {
         if (fileError.code == FileError::NotFound)
@@ -236,7 +322,11 @@ DataFileError EventStore::Load_File(const QString &path)
     while (const std::optional<QStringView> field = reader.nextView())
         m_spans.append({field->data() - base, field->size()});
     m_partial = reader.failed();
-    return m_partial ? DataFileError::Load : DataFileError::None;
+    if (m_partial)
+        return DataFileError::Load;
+    m_inStepPath = path;
+    m_inStepStamp = stamp;
+    return DataFileError::None;
 }
 
 QByteArray EventStore::fileBytes(const QString *extra) const
@@ -254,7 +344,15 @@ SaveResult EventStore::Write_ALL(const QString &path) const
 {
     if (m_partial)
         return SaveResult::Refused;
-    return writeFileAtomically(path, fileBytes()) ? SaveResult::Written : SaveResult::Failed;
+    m_inStepPath.clear();
+    if (!writeFileAtomically(path, fileBytes()))
+        return SaveResult::Failed;
+    // The file now holds the store. A change made by another program right
+    // after the write and before this stamp would be taken for ours: the
+    // data file lock keeps our own writers out of that moment.
+    m_inStepPath = path;
+    m_inStepStamp = fileStamp(path);
+    return SaveResult::Written;
 }
 
 SaveResult EventStore::Write_New_Line(const QString &path, const QString &selectedKey, const QString &text,
@@ -265,6 +363,8 @@ SaveResult EventStore::Write_New_Line(const QString &path, const QString &select
     if (m_partial)
         return SaveResult::Refused;
     const QString added = eventKey(selectedKey, yearly) + u'=' + text;
+    // The store lacks the new entry: the next load reads the file.
+    m_inStepPath.clear();
     return writeFileAtomically(path, fileBytes(&added)) ? SaveResult::Written : SaveResult::Failed;
 }
 
@@ -298,6 +398,41 @@ SaveResult EventStore::Check_For_Pre(const QString &path, const QString &selecte
     return result;
 }
 
+QString EventStore::messageOf(const QString &path, const QString &selectedKey, bool *yearlyMatched,
+                              DataFileError *error)
+{
+    if (error)
+        *error = DataFileError::None;
+    if (yearlyMatched)
+        *yearlyMatched = false;
+    // A missing file keeps the store's entries, but has no text to give.
+    const DataFileError loaded = Load_File(path);
+    if (!File_Exists(path))
+        return {};
+    const QString yearly = yearlyKey(selectedKey);
+    QStringView result;
+    for (qsizetype i = 0; i < size(); ++i) {
+        const QStringView field = entry(i);
+        const qsizetype eq = field.indexOf(u'=');
+        if (eq < 0) {
+            if (error)
+                *error = DataFileError::Load;
+            return result.toString();
+        }
+        const QStringView key = field.first(eq);
+        if (key == yearly) {
+            result = field.sliced(eq + 1);
+            if (yearlyMatched)
+                *yearlyMatched = true;
+        } else if (key == selectedKey) {
+            result = field.sliced(eq + 1);
+        }
+    }
+    if (loaded != DataFileError::None && error)
+        *error = DataFileError::Load;
+    return result.toString();
+}
+
 QString EventStore::Get_Message(const QString &path, const QString &selectedKey, bool *yearlyMatched,
                                 DataFileError *error)
 {
@@ -306,34 +441,39 @@ QString EventStore::Get_Message(const QString &path, const QString &selectedKey,
     if (yearlyMatched)
         *yearlyMatched = false;
     FileError fileError;
-    const std::optional<QString> text = readTextFile(path, &fileError);
-    if (!text) {
+    FileBytes file(path);
+    const std::optional<QByteArrayView> bytes = file.bytes(&fileError);
+    if (!bytes) {
         if (error && fileError.code != FileError::NotFound)
             *error = DataFileError::Load;
         return {};
     }
-    const QString yearly = yearlyKey(selectedKey);
-    QStringView result;
-    FieldReader reader(*text);
-    while (const std::optional<QStringView> field = reader.nextView()) {
-        const qsizetype eq = field->indexOf(u'=');
+    // Keys are compared as texts; a day key is ASCII, and only the same
+    // ASCII bytes decode to it, so the bytes are compared and only the text
+    // found is decoded.
+    const QByteArray dayKey = selectedKey.toUtf8();
+    const QByteArray yearly = yearlyKey(selectedKey).toUtf8();
+    QByteArrayView result;
+    ByteFieldReader reader(*bytes);
+    while (const std::optional<QByteArrayView> field = reader.nextView()) {
+        const qsizetype eq = field->indexOf('=');
         if (eq < 0) {
             if (error)
                 *error = DataFileError::Load;
-            return result.toString();
+            return decodeTextPart(result);
         }
-        const QStringView key = field->first(eq);
+        const QByteArrayView key = field->first(eq);
         if (key == yearly) {
             result = field->sliced(eq + 1);
             if (yearlyMatched)
                 *yearlyMatched = true;
-        } else if (key == selectedKey) {
+        } else if (key == dayKey) {
             result = field->sliced(eq + 1);
         }
     }
     if (reader.failed() && error)
         *error = DataFileError::Load;
-    return result.toString();
+    return decodeTextPart(result);
 }
 
 } // namespace Tavrin::Core

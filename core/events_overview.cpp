@@ -15,6 +15,16 @@ constexpr int yearlyYear = 9999;
 constexpr QStringView yearlySeparator = u" (every year)  -  ";
 constexpr QStringView oneOffSeparator = u"  -  ";
 
+QString overviewLine(const QString &shortDate, bool yearly, QStringView text)
+{
+    QString line;
+    line.reserve(shortDate.size() + yearlySeparator.size() + text.size());
+    line += shortDate;
+    line += yearly ? yearlySeparator : oneOffSeparator;
+    line += text;
+    return line;
+}
+
 } // namespace
 
 QDate zeroDate()
@@ -37,18 +47,27 @@ QDate occurrenceDate(const ParsedEntryView &entry, QDate today)
 DataFileError DatesList::Loadin_Data(const QString &path, SortOrder order, QDate today)
 {
     FileError fileError;
-    const std::optional<QString> text = readTextFile(path, &fileError);
+    std::optional<QString> text = readTextFile(path, &fileError);
     if (!text)
         return fileError.code == FileError::NotFound ? DataFileError::None : DataFileError::Load;
-    return loadText(*text, order, today);
+    m_text = std::move(*text);
+    return parse(order, today);
 }
 
 DataFileError DatesList::loadText(QStringView fileText, SortOrder order, QDate today)
 {
+    m_text = fileText.toString();
+    return parse(order, today);
+}
+
+DataFileError DatesList::parse(SortOrder order, QDate today)
+{
     m_records.clear();
+    // About one record per line; a guess that saves the list regrowing.
+    m_records.reserve(m_text.count(u'\n') + 1);
     m_order = order;
     DataFileError error = DataFileError::None;
-    FieldReader reader(fileText);
+    FieldReader reader(m_text);
     qsizetype position = 0;
     while (const std::optional<QStringView> field = reader.nextView()) {
         const std::optional<ParsedEntryView> entry = parseEntryView(*field);
@@ -57,7 +76,7 @@ DataFileError DatesList::loadText(QStringView fileText, SortOrder order, QDate t
             error = DataFileError::Load;
             break;
         }
-        m_records.append({position++, date, entry->year == yearlyYear, entry->text.toString()});
+        m_records.append({position++, date, entry->year == yearlyYear, entry->text});
     }
     if (reader.failed())
         error = DataFileError::Load;
@@ -73,27 +92,29 @@ QString DatesList::text(qsizetype i, const CalendarLocale &locale) const
     const OverviewRecord &record = m_records.at(i);
     const QString marker = record.yearly ? QString::fromUtf16(yearlyMarker) : QString();
     if (m_order == SortOrder::DateAdded)
-        return QString::number(record.position) + u'=' + locale.shortDate(record.date) + marker + u'=' + record.text;
-    return QString::number(zeroDate().daysTo(record.date)) + marker + u'=' + record.text;
+        return QString::number(record.position) + u'=' + locale.shortDate(record.date) + marker + u'='
+            + record.text.toString();
+    return QString::number(zeroDate().daysTo(record.date)) + marker + u'=' + record.text.toString();
 }
 
 QStringList DatesList::Sort_List(const CalendarLocale &locale) const
 {
+    ShortDates dates(locale);
     QStringList lines;
     lines.reserve(m_records.size());
     for (const OverviewRecord &record : m_records)
-        lines.append(overviewLine(record.date, record.yearly, record.text, locale));
+        lines.append(overviewLine(dates(record.date), record.yearly, record.text));
     if (m_order == SortOrder::DescendingDate)
         std::reverse(lines.begin(), lines.end());
     return lines;
 }
 
-QString overviewLine(QDate date, bool yearly, const QString &text, const CalendarLocale &locale)
+const QString &ShortDates::operator()(QDate date)
 {
-    QString line = locale.shortDate(date);
-    line += yearly ? yearlySeparator : oneOffSeparator;
-    line += text;
-    return line;
+    const auto found = m_texts.constFind(date.toJulianDay());
+    if (found != m_texts.cend())
+        return *found;
+    return *m_texts.insert(date.toJulianDay(), m_locale.shortDate(date));
 }
 
 QDate overviewLineDate(const QString &line, const CalendarLocale &locale)

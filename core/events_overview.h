@@ -4,6 +4,7 @@
 #include "core/event_file.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,7 +37,9 @@ struct OverviewRecord {
     qsizetype position = 0; ///< its place in the file, from 0
     QDate date;             ///< occurrenceDate()
     bool yearly = false;
-    QString text;
+    /// The event text, a view into the list's copy of the file: valid while
+    /// the list lives and until it is loaded again.
+    QStringView text;
 };
 
 /// The overview's working list (Dates_Lst): one record per entry of the data
@@ -61,17 +64,31 @@ public:
     [[nodiscard]] QString text(qsizetype i, const CalendarLocale &locale) const;
 
     /// The overview's lines (Events_Lst), first to last, or last to first
-    /// for "Descending Date".
+    /// for "Descending Date": the short date, " (every year)  -  " for a
+    /// yearly event or "  -  ", then the text.
     [[nodiscard]] QStringList Sort_List(const CalendarLocale &locale) const;
 
 private:
+    DataFileError parse(SortOrder order, QDate today);
+
+    // The decoded file: the records' texts are views into it, so that a
+    // 100,000-entry file is listed without 100,000 allocations.
+    QString m_text;
     QList<OverviewRecord> m_records;
     SortOrder m_order = SortOrder::AscendingDate;
 };
 
-/// One line of the overview: the short date, " (every year)  -  " for a
-/// yearly event or "  -  ", then the text.
-[[nodiscard]] QString overviewLine(QDate date, bool yearly, const QString &text, const CalendarLocale &locale);
+/// The locale's short form of dates, each day formatted once: the lists and
+/// exports of many entries meet the same days again and again.
+class ShortDates {
+public:
+    explicit ShortDates(const CalendarLocale &locale) : m_locale(locale) {}
+    [[nodiscard]] const QString &operator()(QDate date);
+
+private:
+    const CalendarLocale &m_locale;
+    QHash<qint64, QString> m_texts;
+};
 
 /// The date at the start of an overview line (the part before its
 /// separator), read in the short date form; invalid when it is none.

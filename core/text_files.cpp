@@ -96,14 +96,19 @@ QString decodeText(const QByteArray &bytes)
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
-    // Stateless with the BOM kept: the mark is already gone, and a second one
-    // would belong to the text.
+    return decodeTextPart(view);
+}
+
+QString decodeTextPart(QByteArrayView bytes)
+{
+    // Stateless with the BOM kept: a leading mark is the file's, already
+    // gone, and one here belongs to the text.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless
                                                     | QStringConverter::Flag::ConvertInitialBom);
-    QString text = utf8.decode(view);
+    QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    return decodeMixed(view);
+    return decodeMixed(bytes);
 }
 
 QByteArray encodeText(const QString &text)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -13,6 +14,9 @@ namespace Tavrin::Core {
 /// byte does not change how the rest of the file reads. A leading UTF-8 byte
 /// order mark is dropped.
 [[nodiscard]] QString decodeText(const QByteArray &bytes);
+/// The same for a piece of a file cut at ASCII bytes (a field, a line): it
+/// decodes as it does inside the whole file, so no byte order mark is dropped.
+[[nodiscard]] QString decodeTextPart(QByteArrayView bytes);
 
 /// Encodes text for a file: UTF-8, without a byte order mark.
 [[nodiscard]] QByteArray encodeText(const QString &text);

@@ -40,11 +40,10 @@ QDate readDate(const QString &field, const Core::CalendarLocale &locale)
 void appendField(QString &out, QStringView field)
 {
     out += u'"';
-    for (const QChar c : field) {
-        if (c == u'"')
-            out += u'"';
-        out += c;
-    }
+    if (field.contains(u'"'))
+        out += field.toString().replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    else
+        out += field;
     out += u'"';
 }
 
@@ -163,17 +162,23 @@ CsvImport readCsvEvents(QStringView text, const Core::CalendarLocale &locale)
 QByteArray csvExportBytes(const QList<Core::OverviewRecord> &records, const Core::CalendarLocale &locale)
 {
     const QString time = QStringLiteral("12:00:00 AM");
-    QString out = QStringLiteral("\"Subject\",\"Start Date\",\"Description\",\"Start Time\",\"End Date\",\"End Time\"\r\n");
+    Core::ShortDates dates(locale);
+    QString out;
+    qsizetype size = 80;
+    for (const Core::OverviewRecord &record : records)
+        size += record.text.size() + 64;
+    out.reserve(size);
+    out += QStringLiteral("\"Subject\",\"Start Date\",\"Description\",\"Start Time\",\"End Date\",\"End Time\"\r\n");
     for (const Core::OverviewRecord &record : records) {
         appendField(out, u"Tavrin");
         out += u',';
-        appendField(out, locale.shortDate(record.date));
+        appendField(out, dates(record.date));
         out += u',';
         appendField(out, record.text);
         out += u',';
         appendField(out, time);
         out += u',';
-        appendField(out, locale.shortDate(record.date.addDays(1)));
+        appendField(out, dates(record.date.addDays(1)));
         out += u',';
         appendField(out, time);
         out += u"\r\n";

@@ -12,8 +12,11 @@
 
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <vector>
 #include <optional>
 
 #ifndef TAVRIN_VERSION
@@ -328,6 +331,14 @@ char *nextLine(char *out, size_t size, void *data)
     return out;
 }
 
+QByteArray componentText(icalcomponent *component)
+{
+    char *text = icalcomponent_as_ical_string_r(component);
+    QByteArray bytes(text);
+    icalmemory_free_buffer(text);
+    return bytes;
+}
+
 icaltimetype dateValue(QDate date)
 {
     icaltimetype time = icaltime_null_date();
@@ -344,6 +355,111 @@ QDate leapDayFrom(int year)
         ++year;
     return QDate(year, 2, 29);
 }
+
+constexpr int maxWriters = 4;
+
+QByteArray propertyText(icalproperty *property)
+{
+    char *text = icalproperty_as_ical_string_r(property);
+    QByteArray bytes(text);
+    icalmemory_free_buffer(text);
+    return bytes;
+}
+
+// Writes VEVENTs for a run of data file entries. The lines every event has
+// alike (its frame, DTSTAMP, the yearly rule) are written by libical once;
+// for each entry it writes the properties that differ, set on properties
+// built once, since building and freeing them costs more than writing them.
+class EventWriter {
+public:
+    EventWriter(const icaltimetype &stamp, QDate today)
+        : m_today(today), m_uid(icalproperty_new_uid(""), icalproperty_free),
+          m_start(icalproperty_new_dtstart(dateValue(today)), icalproperty_free),
+          m_end(icalproperty_new_dtend(dateValue(today)), icalproperty_free),
+          m_summary(icalproperty_new_summary(""), icalproperty_free)
+    {
+        const Component frame(icalcomponent_new_vevent());
+        icalcomponent_add_property(frame.get(), icalproperty_new_dtstamp(stamp));
+        const QByteArray text = componentText(frame.get());
+        const qsizetype stampLine = text.indexOf("DTSTAMP");
+        const qsizetype endLine = text.indexOf("END:VEVENT");
+        m_begin = text.first(stampLine);
+        m_stamp = text.sliced(stampLine, endLine - stampLine);
+        m_finish = text.sliced(endLine);
+        icalrecurrencetype rule;
+        icalrecurrencetype_clear(&rule);
+        rule.freq = ICAL_YEARLY_RECURRENCE;
+        icalproperty *yearly = icalproperty_new_rrule(rule);
+        m_yearlyRule = propertyText(yearly);
+        icalproperty_free(yearly);
+    }
+
+    void write(const QStringList &entries, const QList<int> &copies, qsizetype from, qsizetype to)
+    {
+        bytes.reserve((to - from) * 220);
+        for (qsizetype i = from; i < to; ++i) {
+            const std::optional<Core::ParsedEntry> parsed = Core::parseEntry(entries[i]);
+            if (!parsed || parsed->text.isEmpty()) {
+                ++skipped;
+                continue;
+            }
+            const bool everyYear = parsed->year == yearlyYear;
+            QDate day(everyYear ? m_today.year() : parsed->year, parsed->month, parsed->day);
+            if (everyYear && parsed->month == 2 && parsed->day == 29)
+                day = leapDayFrom(m_today.year());
+            if (!day.isValid()) {
+                ++skipped;
+                continue;
+            }
+            QByteArray uid = QCryptographicHash::hash((entries[i] + u'\n' + QString::number(copies[i])).toUtf8(),
+                                                      QCryptographicHash::Sha1)
+                                 .toHex();
+            uid += "@tavrin";
+            icalproperty_set_uid(m_uid.get(), uid.constData());
+            icalproperty_set_summary(m_summary.get(), parsed->text.toUtf8().constData());
+            bytes += m_begin;
+            bytes += propertyText(m_uid.get());
+            bytes += m_stamp;
+            bytes += dateLines(day);
+            bytes += propertyText(m_summary.get());
+            if (everyYear)
+                bytes += m_yearlyRule;
+            bytes += m_finish;
+            ++exported;
+        }
+    }
+
+    QByteArray bytes;
+    int exported = 0;
+    int skipped = 0;
+
+private:
+    // DTSTART and DTEND of a day, as libical writes them; years of entries
+    // share a few thousand days.
+    const QByteArray &dateLines(QDate day)
+    {
+        QByteArray &lines = m_dateLines[day.toJulianDay()];
+        if (lines.isEmpty()) {
+            icalproperty_set_dtstart(m_start.get(), dateValue(day));
+            icalproperty_set_dtend(m_end.get(), dateValue(day.addDays(1)));
+            lines = propertyText(m_start.get()) + propertyText(m_end.get());
+        }
+        return lines;
+    }
+
+    using Property = std::unique_ptr<icalproperty, void (*)(icalproperty *)>;
+
+    QDate m_today;
+    Property m_uid;
+    Property m_start;
+    Property m_end;
+    Property m_summary;
+    QByteArray m_begin;
+    QByteArray m_stamp;
+    QByteArray m_yearlyRule;
+    QByteArray m_finish;
+    QHash<qint64, QByteArray> m_dateLines;
+};
 
 } // namespace
 
@@ -372,12 +488,6 @@ IcalImport readIcal(const QByteArray &bytes, QDate today, const QTimeZone &local
 IcalExport icalBytes(const QStringList &entries, QDate today, const QDateTime &now)
 {
     quietLibical();
-    IcalExport result;
-    Component calendar(icalcomponent_new_vcalendar());
-    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Tavrin//Tavrin " TAVRIN_VERSION "//EN"));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-
     const QDateTime utc = now.toUTC();
     icaltimetype stamp = icaltime_null_time();
     stamp.year = utc.date().year();
@@ -388,47 +498,56 @@ IcalExport icalBytes(const QStringList &entries, QDate today, const QDateTime &n
     stamp.second = utc.time().second();
     stamp.zone = icaltimezone_get_utc_timezone();
 
-    icalrecurrencetype yearly;
-    icalrecurrencetype_clear(&yearly);
-    yearly.freq = ICAL_YEARLY_RECURRENCE;
-
     // The same entry gets the same UID in every export; a second copy of an
-    // entry gets its own.
-    QHash<QString, int> seen;
-    for (const QString &entry : entries) {
-        const std::optional<Core::ParsedEntry> parsed = Core::parseEntry(entry);
-        if (!parsed || parsed->text.isEmpty()) {
-            ++result.skipped;
-            continue;
-        }
-        const bool everyYear = parsed->year == yearlyYear;
-        QDate day(everyYear ? today.year() : parsed->year, parsed->month, parsed->day);
-        if (everyYear && parsed->month == 2 && parsed->day == 29)
-            day = leapDayFrom(today.year());
-        if (!day.isValid()) {
-            ++result.skipped;
-            continue;
-        }
-        const int copy = seen[entry]++;
-        QByteArray uid = QCryptographicHash::hash((entry + u'\n' + QString::number(copy)).toUtf8(),
-                                                  QCryptographicHash::Sha1)
-                             .toHex();
-        uid += "@tavrin";
-
-        icalcomponent *event = icalcomponent_new_vevent();
-        icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
-        icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
-        icalcomponent_add_property(event, icalproperty_new_dtstart(dateValue(day)));
-        icalcomponent_add_property(event, icalproperty_new_dtend(dateValue(day.addDays(1))));
-        icalcomponent_add_property(event, icalproperty_new_summary(parsed->text.toUtf8().constData()));
-        if (everyYear)
-            icalcomponent_add_property(event, icalproperty_new_rrule(yearly));
-        icalcomponent_add_component(calendar.get(), event);
-        ++result.exported;
+    // entry gets its own, counted here in file order.
+    QList<int> copies(entries.size());
+    {
+        QHash<QStringView, int> seen;
+        seen.reserve(entries.size());
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            copies[i] = seen[entries[i]]++;
     }
-    char *text = icalcomponent_as_ical_string_r(calendar.get());
-    result.bytes = QByteArray(text);
-    icalmemory_free_buffer(text);
+
+    // libical takes some microseconds per event: a large file is written in
+    // slices side by side, each with events of its own, and joined in order.
+    const qsizetype perSlice = 4096;
+    const int slices = int(std::min<qsizetype>(maxWriters, (entries.size() + perSlice - 1) / perSlice));
+    std::vector<EventWriter> writers;
+    writers.reserve(size_t(std::max(slices, 1)));
+    for (int i = 0; i < std::max(slices, 1); ++i)
+        writers.emplace_back(stamp, today);
+    const qsizetype count = qsizetype(writers.size());
+    const qsizetype step = (entries.size() + count - 1) / count;
+    const auto write = [&](qsizetype slice) {
+        const qsizetype from = slice * step;
+        writers[size_t(slice)].write(entries, copies, from, std::min(entries.size(), from + step));
+    };
+    std::vector<std::thread> threads;
+    for (qsizetype i = 1; i < count; ++i)
+        threads.emplace_back(write, i);
+    write(0);
+    for (std::thread &thread : threads)
+        thread.join();
+
+    Component calendar(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Tavrin//Tavrin " TAVRIN_VERSION "//EN"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+    // libical writes the calendar's own lines; the events go before its END.
+    const QByteArray frame = componentText(calendar.get());
+    const qsizetype end = frame.lastIndexOf("END:VCALENDAR");
+    IcalExport result;
+    qsizetype size = frame.size();
+    for (const EventWriter &writer : writers)
+        size += writer.bytes.size();
+    result.bytes.reserve(size);
+    result.bytes.append(frame.first(end));
+    for (const EventWriter &writer : writers) {
+        result.bytes.append(writer.bytes);
+        result.exported += writer.exported;
+        result.skipped += writer.skipped;
+    }
+    result.bytes.append(frame.sliced(end));
     return result;
 }
 

@@ -59,6 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const MonthEventsQuery query{month, 2002, Qt::DayOfWeek(size % 7 + 1), QDate(2002, month, 5), false, 1};
     const MonthEvents events = monthEvents(text, query);
     check((events.error == DataFileError::None) == (allParse && ok));
+    // Walking the bytes and decoding only what shows gives the same month.
+    const MonthEvents fromBytes = monthEventsOfBytes(bytes, query);
+    check(fromBytes.texts == events.texts && fromBytes.alertText == events.alertText
+          && fromBytes.error == events.error);
 
     // Writing the fields and reading them back gives them again; a double
     // quote, which a record cannot hold, comes back as an apostrophe.

@@ -6,7 +6,11 @@
 #include "support/twips.h"
 
 #include <QFrame>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace Tavrin::MainWindow {
 
@@ -52,6 +56,24 @@ QFont barFont()
     font.setBold(true);
     font.setItalic(true);
     return font;
+}
+
+// Every character of the text gets a glyph from the face or its fallbacks:
+// laid out, a missing character shows as glyph 0.
+bool drawsAll(const QFont &font, const QString &text)
+{
+    // Latin text is drawn by every face the bar asks for.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x250; }))
+        return true;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return std::none_of(runs.begin(), runs.end(), [](const QGlyphRun &run) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        return std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end();
+    });
 }
 
 QFont boxFont()
@@ -204,6 +226,20 @@ void Which_Style(CalendarLabels &labels, qint16 style)
     setTwipsGeometry(labels.window,
                      QRect(window.topLeft(), QSize(lastColumn.left() + lastColumn.width() + windowMargin,
                                                    lastBox.top() + lastBox.height() + windowMargin)));
+}
+
+QFont barFontFor(const QString &text)
+{
+    QFont font = barFont();
+    if (drawsAll(font, text))
+        return font;
+    font.setItalic(false);
+    if (drawsAll(font, text))
+        return font;
+    QFont any;
+    any.setPointSizeF(font.pointSizeF());
+    any.setBold(true);
+    return any;
 }
 
 qint16 DDD_Style(const Core::AppState &state)

@@ -30,6 +30,12 @@ void Which_Style(CalendarLabels &labels, qint16 style);
 /// on, otherwise the user's.
 [[nodiscard]] qint16 DDD_Style(const Core::AppState &state);
 
+/// The face of the title bar and the weekday headers for `text`: bold
+/// italic, or where no installed italic face draws all of the text's
+/// characters (Arabic, say), upright, or failing that the faces the system
+/// picks for the text at the same size.
+[[nodiscard]] QFont barFontFor(const QString &text);
+
 /// The window's default font: the caption labels and the text measurement of
 /// the fitting use it (a sans-serif of 8 pt).
 [[nodiscard]] QFont captionFont();

@@ -50,6 +50,18 @@ void setCaption(QLabel *label, const QString &text)
         label->setText(text);
 }
 
+// The title and the headers: the bar's face, or one that draws the text's
+// script.
+void setBarCaption(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    const QFont font = barFontFor(text);
+    if (label->font() != font)
+        label->setFont(font);
+    label->setText(text);
+}
+
 int keyCodeOf(int qtKey)
 {
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
@@ -199,7 +211,7 @@ void Main_Frm::Set_Day_Headers()
 {
     const std::array<QString, 7> headers = Core::dayHeaders(m_app.locale);
     for (int j = 0; j < dayCount; ++j)
-        setCaption(m_labels.Day_Lbl[j], headers[j]);
+        setBarCaption(m_labels.Day_Lbl[j], headers[j]);
 }
 
 void Main_Frm::Mark_Today()
@@ -290,7 +302,7 @@ void Main_Frm::updateTitle()
 
 void Main_Frm::updateTitle(const QDateTime &now)
 {
-    setCaption(m_labels.Which_Month_Lbl, Core::Get_Bar_Text(m_app.state, m_app.settings, now, m_app.locale));
+    setBarCaption(m_labels.Which_Month_Lbl, Core::Get_Bar_Text(m_app.state, m_app.settings, now, m_app.locale));
 }
 
 void Main_Frm::rebuildShownMonth()

@@ -3,7 +3,7 @@
 
 #include "main_window/app_icon.h"
 #include "settings_dialog/click_label.h"
-#include "settings_dialog/controls.h"
+#include "settings_dialog/tab_controls.h"
 #include "support/system_colours.h"
 
 #include <QDesktopServices>
@@ -22,10 +22,9 @@ template <class Label = QLabel>
 Label *text(QWidget *parent, const QString &name, const QRect &twips, const QString &caption, double points,
             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto *label = place<Label>(parent, name, twips, caption);
+    auto *label = makeControl<Label>(parent, name, twips, caption, caption);
     label->setFont(arial(points, true));
     label->setAlignment(alignment);
-    nameForAccessibility(label, caption);
     return label;
 }
 
@@ -51,10 +50,9 @@ AboutTab::AboutTab(Support::App &, QFrame *frame) : QObject(frame)
     Label9->setFont(title);
     Label10 = text(frame, QStringLiteral("Label10"), {4230, 585, 645, 285}, versionText(), 9.75,
                    Qt::AlignRight | Qt::AlignVCenter);
-    Image1 = place<QLabel>(frame, QStringLiteral("Image1"), {225, 1125, 1455, 1410});
+    Image1 = makeControl<QLabel>(frame, QStringLiteral("Image1"), {225, 1125, 1455, 1410});
     Image1->setPixmap(MainWindow::tavrinIconPixmap(qMin(Image1->width(), Image1->height())));
     Image1->setAlignment(Qt::AlignCenter);
-    nameForAccessibility(Image1);
     Label1 = text(frame, QStringLiteral("Label1"), {1935, 1125, 3030, 285},
                   QStringLiteral("Designed for " TAVRIN_DESIGNED_FOR "."), 11.25);
     Label8 = text(frame, QStringLiteral("Label8"), {450, 2745, 1725, 285}, QStringLiteral("Please visit the"), 11.25);

@@ -4,7 +4,7 @@
 #include "core/settings.h"
 #include "main_window/calendar_labels.h"
 #include "settings_dialog/click_label.h"
-#include "settings_dialog/controls.h"
+#include "settings_dialog/tab_controls.h"
 #include "support/app.h"
 #include "support/system_colours.h"
 
@@ -94,19 +94,17 @@ std::array<int, 3> channels(qint32 value)
 
 QGroupBox *group(QWidget *parent, const QString &name, const QRect &twips, const QString &caption)
 {
-    auto *g = place<QGroupBox>(parent, name, twips, caption);
+    auto *g = makeControl<QGroupBox>(parent, name, twips, caption, caption);
     g->setFont(arial(8.25, true));
-    nameForAccessibility(g, caption);
     return g;
 }
 
 QLabel *previewLabel(QWidget *parent, const QString &name, const QRect &twips, const QString &caption,
                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
-    auto *label = place<QLabel>(parent, name, twips, caption);
+    auto *label = makeControl<QLabel>(parent, name, twips, caption, caption);
     label->setFont(arial(8.25));
     label->setAlignment(alignment);
-    nameForAccessibility(label, caption);
     return label;
 }
 
@@ -251,18 +249,17 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
         QWidget *parent = box ? static_cast<QWidget *>(Boxes_Fra) : Top_Menu_Fra;
         const int left = box ? 120 : 360;
         const int top = box ? 300 + 300 * i : 930 + 300 * (i - Back);
-        auto *pic = place<ClickLabel>(parent, QString::fromLatin1(specs[i].pic), {left, top, 240, 240}, QString());
+        auto *pic = makeControl<ClickLabel>(parent, QString::fromLatin1(specs[i].pic), {left, top, 240, 240},
+                                            QString(), QString());
         pic->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pic->setLineWidth(1);
         pic->setCursor(crossHairCursor());
         pic->setFocusPolicy(Qt::StrongFocus);
-        nameForAccessibility(pic);
         const QString caption = QString::fromLatin1(specs[i].caption);
-        auto *label = place<ClickLabel>(parent, QString::fromLatin1(specs[i].label),
-                                        {left + 330, top, box ? 1980 : 1740, 240}, caption);
+        auto *label = makeControl<ClickLabel>(parent, QString::fromLatin1(specs[i].label),
+                                              {left + 330, top, box ? 1980 : 1740, 240}, caption, caption);
         label->setFont(arial(8.25));
         label->setBuddy(pic);
-        nameForAccessibility(label, caption);
         m_swatches[i] = pic;
         m_labels[i] = label;
         connect(label, &ClickLabel::clicked, this, [this, i] { selectTarget(i); });
@@ -271,14 +268,14 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     };
     for (int i = Today; i < Back; ++i)
         makeTarget(i);
-    Col_Sys_Opt = place<QRadioButton>(Top_Menu_Fra, QStringLiteral("Col_Sys_Opt"), {120, 270, 2340, 255},
-                                      QStringLiteral("Use System Colours"));
-    Col_Other_Opt = place<QRadioButton>(Top_Menu_Fra, QStringLiteral("Col_Other_Opt"), {120, 570, 2340, 255},
-                                        QStringLiteral("Use Others..."));
-    for (QRadioButton *option : {Col_Sys_Opt, Col_Other_Opt}) {
+    const QString system = QStringLiteral("Use System Colours");
+    const QString others = QStringLiteral("Use Others...");
+    Col_Sys_Opt = makeControl<QRadioButton>(Top_Menu_Fra, QStringLiteral("Col_Sys_Opt"), {120, 270, 2340, 255},
+                                            system, system);
+    Col_Other_Opt = makeControl<QRadioButton>(Top_Menu_Fra, QStringLiteral("Col_Other_Opt"), {120, 570, 2340, 255},
+                                              others, others);
+    for (QRadioButton *option : {Col_Sys_Opt, Col_Other_Opt})
         option->setFont(arial(8.25));
-        nameForAccessibility(option, option->text());
-    }
     for (int i = Back; i < targetCount; ++i)
         makeTarget(i);
     Col_Today_Lbl = m_labels[Today];
@@ -335,15 +332,13 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
 
     Select_Colour_Fra = group(frame, QStringLiteral("Select_Colour_Fra"), {3375, 1665, 1770, 1590},
                               QStringLiteral("Select Colour"));
-    Pal = place<PalettePicture>(Select_Colour_Fra, QStringLiteral("Pal"), {105, 255, 1545, 810});
-    nameForAccessibility(Pal);
-    lbColor = place<ColourStrip>(Select_Colour_Fra, QStringLiteral("lbColor"), {135, 1170, 1500, 285});
-    nameForAccessibility(lbColor);
+    Pal = makeControl<PalettePicture>(Select_Colour_Fra, QStringLiteral("Pal"), {105, 255, 1545, 810});
+    lbColor = makeControl<ColourStrip>(Select_Colour_Fra, QStringLiteral("lbColor"), {135, 1170, 1500, 285});
     lbColor->setColour(0);
-    Default_Cols_Btn = place<QPushButton>(frame, QStringLiteral("Default_Cols_Btn"), {3375, 3345, 1770, 390},
-                                          QStringLiteral("Restore Defaults"));
+    const QString restore = QStringLiteral("Restore Defaults");
+    Default_Cols_Btn = makeControl<QPushButton>(frame, QStringLiteral("Default_Cols_Btn"), {3375, 3345, 1770, 390},
+                                                restore, restore);
     Default_Cols_Btn->setFont(arial(8.25));
-    nameForAccessibility(Default_Cols_Btn, Default_Cols_Btn->text());
 
     Reset_Labels();
     QFont bold = Col_Today_Lbl->font();

@@ -3,7 +3,7 @@
 
 #include "core/dates.h"
 #include "main_window/app_icon.h"
-#include "settings_dialog/controls.h"
+#include "settings_dialog/tab_controls.h"
 #include "support/app.h"
 #include "support/system_colours.h"
 
@@ -24,19 +24,17 @@ constexpr qint32 whiteColour = 16777215;
 template <class Control>
 Control *control(QWidget *parent, const QString &name, const QRect &twips, const QString &caption = {})
 {
-    Control *c = place<Control>(parent, name, twips);
+    Control *c = makeControl<Control>(parent, name, twips, caption);
     if constexpr (std::is_base_of_v<QAbstractButton, Control> || std::is_base_of_v<QLabel, Control>)
         c->setText(caption);
     c->setFont(arial(9.75));
-    nameForAccessibility(c, caption);
     return c;
 }
 
 QGroupBox *group(QWidget *parent, const QString &name, const QRect &twips, const QString &caption)
 {
-    auto *g = place<QGroupBox>(parent, name, twips, caption);
+    auto *g = makeControl<QGroupBox>(parent, name, twips, caption, caption);
     g->setFont(arial(8.25, true));
-    nameForAccessibility(g, caption);
     return g;
 }
 

@@ -6,11 +6,15 @@
 #include "settings_dialog/about_tab.h"
 #include "settings_dialog/click_label.h"
 #include "settings_dialog/colours_tab.h"
+#include "settings_dialog/events_tab.h"
 #include "settings_dialog/general_tab.h"
+#include "settings_dialog/import_export_tab.h"
 #include "settings_dialog/style_position_tab.h"
+#include "settings_dialog/tab_controls.h"
 #include "settings_dialog/tooltips_tab.h"
 #include "settings_dialog/wallpaper_tab.h"
 #include "support/app.h"
+#include "support/open_save_dialog.h"
 #include "support/system_colours.h"
 #include "support/twips.h"
 #include "themes/wallpaper_themes.h"
@@ -88,7 +92,7 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setAccessibleName(TabStrip1->objectName());
     Support::setTwipsGeometry(TabStrip1, {45, tabStripTop, 5505, tabStripHeight});
-    TabStrip1->setFont(QFont(QStringLiteral("Arial"), 8));
+    TabStrip1->setFont(arial(8));
     TabStrip1->setUsesScrollButtons(false);
     for (const QString &caption : tabCaptions()) {
         // The pages stay empty: the frames lie over them, in the rectangle
@@ -104,19 +108,28 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
         Support::setTwipsGeometry(frame, frameRect);
         Settings_Fra[i] = frame;
     }
+    eventsTab = new EventsTab(app, Settings_Fra[0]);
     coloursTab = new ColoursTab(app, Settings_Fra[1]);
     generalTab = new GeneralTab(app, Settings_Fra[2]);
     stylePositionTab = new StylePositionTab(app, Settings_Fra[3]);
     tooltipsTab = new TooltipsTab(app, Settings_Fra[4]);
     wallpaperTab = new WallpaperTab(app, Settings_Fra[5]);
     wallpaperTab->setStylePositionTab(stylePositionTab);
+    importExportTab = new ImportExportTab(app, Settings_Fra[6]);
     aboutTab = new AboutTab(app, Settings_Fra[7]);
+    Dialog1 = std::make_unique<Support::OpenSaveDialog>(app, this);
+    importExportTab->Dialog1 = Dialog1.get();
+    importExportTab->eventsTab = eventsTab;
+    importExportTab->configValues = [this] { return configValues(); };
+    // A configuration import leaves the controls behind the settings: the
+    // dialog closes itself.
+    importExportTab->closeDialog = [this] { close(); };
 
     const auto button = [this](const char *name, const QString &caption, int left) {
         auto *b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         b->setAccessibleName(caption);
-        b->setFont(QFont(QStringLiteral("Arial"), 8));
+        b->setFont(arial(8));
         Support::setTwipsGeometry(b, {left, buttonTop, buttonWidth, buttonHeight});
         return b;
     };
@@ -140,10 +153,12 @@ MainWindow::Main_Frm *SettingsFrm::mainFrm() const
 void SettingsFrm::Form_Load()
 {
     const Core::AppState &state = m_app.state;
+    eventsTab->Write_Month_Titles();
     Load_Settings();
+    eventsTab->Get_Stats();
     // The outer size is fixed; the client takes it less the border and caption.
     const QSize client(Support::twipsToPixelsX(outerWidth - 2 * borderWidth),
-                       Support::twipsToPixelsY(tabStripTop + tabStripHeight + 420 - 2 * borderWidth - captionHeight));
+                       Support::twipsToPixelsY(outerHeight - 2 * borderWidth - captionHeight));
     setFixedSize(client);
     Position_Frames();
     // A tab that is not one of the eight opens the first.
@@ -159,6 +174,7 @@ void SettingsFrm::Form_Load()
     // An unknown pattern selects nothing.
     generalTab->Bar_Time_Cbo->setCurrentIndex(generalTab->Bar_Time_Cbo->findText(state.Bar_Time_Format));
     generalTab->Bar_Date_Cbo->setCurrentIndex(generalTab->Bar_Date_Cbo->findText(state.Bar_Date_Format));
+    eventsTab->Sort_Cbo->setCurrentIndex(eventsTab->Sort_Cbo->findText(QStringLiteral("Ascending Date")));
     generalTab->Bar_Time_Chk->setChecked(state.Bar_Time);
     wallpaperTab->Other_Display_Chk->setChecked(state.Use_Other_Display_Mode);
     const int mode = state.Other_Display_Mode;
@@ -428,6 +444,59 @@ void SettingsFrm::Save_Bar_Settings()
     store(m_app, Core::Keys::Bar_Date_Format);
 }
 
+QStringList SettingsFrm::configValues() const
+{
+    const Core::AppState &state = m_app.state;
+    const StylePositionTab &style = *stylePositionTab;
+    const ColoursTab &colours = *coloursTab;
+    const GeneralTab &general = *generalTab;
+    const WallpaperTab &wallpaper = *wallpaperTab;
+    const auto number = [](qint64 value) { return Core::textFromInt(value); };
+    const auto flag = [&number](const QCheckBox *box) { return number(valueOf(box)); };
+    // An option group showing none of its choices exports the setting as it is.
+    qint16 boxStyle = state.Style;
+    if (style.Style1_Opt->isChecked())
+        boxStyle = 1;
+    else if (style.Style2_Opt->isChecked())
+        boxStyle = 0;
+    qint16 position = state.Alignment;
+    if (style.Pos_Manual_Opt->isChecked())
+        position = manualPosition;
+    else if (style.Pos_Set_Opt->isChecked())
+        position = style.Get_Set_Position();
+    qint16 tooltips = state.Tooltips;
+    for (int i = 0; i < int(tooltipsTab->Tips_Opt.size()); ++i) {
+        if (tooltipsTab->Tips_Opt[i]->isChecked())
+            tooltips = qint16(i);
+    }
+    return {number(boxStyle),
+            number(position),
+            number(colours.swatchColour(ColoursTab::Today)),
+            number(colours.swatchColour(ColoursTab::Normal)),
+            number(colours.swatchColour(ColoursTab::Fore)),
+            number(colours.swatchColour(ColoursTab::Num)),
+            number(colours.swatchColour(ColoursTab::Text)),
+            number(colours.swatchColour(ColoursTab::Back)),
+            number(colours.Col_Other_Opt->isChecked() ? 1 : 0),
+            flag(general.Alert_Chk),
+            flag(wallpaper.Theme_Use_Chk),
+            flag(style.Theme_Pos_Chk),
+            flag(style.Theme_Style_Chk),
+            flag(general.Allow_Dragging_Chk),
+            flag(general.Bar_Time_Chk),
+            general.Bar_Time_Cbo->currentText(),
+            general.Bar_Date_Cbo->currentText(),
+            number(state.Manual_PosX),
+            number(state.Manual_PosY),
+            flag(wallpaper.Other_Display_Chk),
+            number(wallpaper.Display_Cbo->currentIndex()),
+            flag(general.Auto_Compact_Chk),
+            // With no pack in the list, the pack in force: an empty name would
+            // make the file fail to import.
+            wallpaper.Packs_Cbo->currentText().isEmpty() ? state.Pack_Name : wallpaper.Packs_Cbo->currentText(),
+            number(tooltips)};
+}
+
 void SettingsFrm::Ok_Btn_Click()
 {
     Apply_Btn_Click();
@@ -471,6 +540,7 @@ void SettingsFrm::Form_Unload()
 void showSettingsDialog(Support::App &app)
 {
     if (QWidget *open = app.settingsFrm.data()) {
+        open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
         open->show();
         open->raise();
         open->activateWindow();

@@ -4,7 +4,10 @@
 #include <QDialog>
 #include <QtGlobal>
 
+#include <QStringList>
+
 #include <array>
+#include <memory>
 
 class QFrame;
 class QPushButton;
@@ -12,7 +15,8 @@ class QTabWidget;
 
 namespace Tavrin::Support {
 struct App;
-}
+class OpenSaveDialog;
+} // namespace Tavrin::Support
 
 namespace Tavrin::MainWindow {
 class Main_Frm;
@@ -22,7 +26,9 @@ namespace Tavrin::SettingsDialog {
 
 class AboutTab;
 class ColoursTab;
+class EventsTab;
 class GeneralTab;
+class ImportExportTab;
 class StylePositionTab;
 class TooltipsTab;
 class WallpaperTab;
@@ -61,13 +67,17 @@ public:
     QPushButton *Ok_Btn = nullptr;
     QPushButton *Cancel_Btn = nullptr;
     QPushButton *Apply_Btn = nullptr;
+    /// The file chooser of the imports and exports.
+    std::unique_ptr<Support::OpenSaveDialog> Dialog1;
 
-    /// The tabs; a tab this build does not have is null and its frame empty.
+    /// The tabs, one per frame.
+    EventsTab *eventsTab = nullptr;
     ColoursTab *coloursTab = nullptr;
     GeneralTab *generalTab = nullptr;
     StylePositionTab *stylePositionTab = nullptr;
     TooltipsTab *tooltipsTab = nullptr;
     WallpaperTab *wallpaperTab = nullptr;
+    ImportExportTab *importExportTab = nullptr;
     AboutTab *aboutTab = nullptr;
 
     /// Loads every control from the state and opens on the tab last used.
@@ -92,6 +102,11 @@ public:
     void Save_Other_DM();
     void Save_Theme();
     void Save_Bar_Settings();
+
+    /// The values of a configuration file export, from the controls as they
+    /// stand (applied or not), in the file's order; only the manual position
+    /// comes from the state.
+    [[nodiscard]] QStringList configValues() const;
 
 public slots:
     /// Escape and the window's close button close the dialog as Cancel does.

@@ -3,6 +3,8 @@
 
 #include "support/twips.h"
 
+#include <QFont>
+#include <QGroupBox>
 #include <QRect>
 #include <QSlider>
 #include <QString>
@@ -27,6 +29,24 @@ Control *makeControl(QWidget *parent, const QString &name, const QRect &twips,
     accessible.remove(QLatin1Char('&'));
     control->setAccessibleName(accessible.trimmed().isEmpty() ? name : accessible.trimmed());
     return control;
+}
+
+/// "Arial" at a point size; fontconfig gives its metric twin.
+inline QFont arial(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+/// A captioned group frame of a tab, its caption and its controls in Arial
+/// 8 pt, the font their twips geometry is made for.
+inline QGroupBox *makeGroup(QWidget *frame, const QString &name, const QRect &twips, const QString &caption)
+{
+    auto *group = makeControl<QGroupBox>(frame, name, twips, caption, caption);
+    group->setFont(arial(8));
+    return group;
 }
 
 /// The name of an indexed control, "Tips_Opt(0)".

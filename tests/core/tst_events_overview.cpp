@@ -154,7 +154,7 @@ void TestEventsOverview::badFileKeepsWhatCameBefore()
     QCOMPARE(list.loadText(records({"5/3/2002=A", "bad entry", "6/3/2002=B"}), SortOrder::DateAdded, today),
              DataFileError::Load);
     QCOMPARE(list.size(), 1);
-    QCOMPARE(list.records().first().text, QStringLiteral("A"));
+    QCOMPARE(list.records().first().text.toString(), QStringLiteral("A"));
 }
 
 void TestEventsOverview::stats_data()

@@ -18,16 +18,24 @@ work=
 
 skip() { echo "SKIP: $*"; exit 77; }
 
-stop_all() {
+# stop_since N: stops what was started after the first N processes, newest
+# first, and forgets it.
+stop_since() {
     local i pid
-    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+    for ((i = ${#started[@]} - 1; i >= $1; i--)); do
         pid=${started[i]}
-        kill -0 "$pid" 2>/dev/null || continue
-        kill -TERM "$pid" 2>/dev/null
-        for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+        if kill -0 "$pid" 2>/dev/null; then
+            kill -TERM "$pid" 2>/dev/null
+            for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+            kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+        fi
         wait "$pid" 2>/dev/null
     done
+    started=("${started[@]:0:$1}")
+}
+
+stop_all() {
+    stop_since 0
     [[ -n $work ]] && rm -rf "$work"
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_fixture.h"
 
+#include "exchange/config_file.h"
 #include "main_window/colours.h"
 #include "settings_dialog/click_label.h"
 #include "settings_dialog/colours_tab.h"
@@ -12,6 +13,7 @@
 #include "support/system_colours.h"
 #include "support/twips.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -420,6 +422,23 @@ private slots:
         QCOMPARE(f.app.state.Bar_Time_Format, QStringLiteral("HH:mm:ss"));
     }
 
+    void configurationExportTakesTheControls()
+    {
+        DialogFixture f;
+        QVERIFY(f.loadCalendar());
+        SettingsFrm *dialog = f.open();
+        QCOMPARE(dialog->configValues(), Exchange::configValues(f.app.state));
+        dialog->generalTab->Bar_Time_Chk->setChecked(true);
+        dialog->generalTab->Bar_Date_Cbo->setCurrentIndex(0);
+        dialog->stylePositionTab->Style2_Opt->setChecked(true);
+        dialog->tooltipsTab->Tips_Opt[2]->setChecked(true);
+        pickColour(*dialog->coloursTab, ColoursTab::Back, 255);
+        const QStringList unapplied = dialog->configValues();
+        QVERIFY(unapplied != Exchange::configValues(f.app.state));
+        dialog->Apply_Btn_Click();
+        QCOMPARE(unapplied, Exchange::configValues(f.app.state));
+    }
+
     void junkOpensSoundControls()
     {
         DialogFixture f;
@@ -472,7 +491,8 @@ private slots:
             // Qt's own parts of composite widgets are named by their owners.
             bool inner = false;
             for (QWidget *p = w->parentWidget(); p && p != dialog; p = p->parentWidget())
-                inner = inner || qobject_cast<QComboBox *>(p) || qobject_cast<QTabWidget *>(p);
+                inner = inner || qobject_cast<QComboBox *>(p) || qobject_cast<QTabWidget *>(p)
+                        || qobject_cast<QAbstractScrollArea *>(p);
             if (inner || w->objectName().startsWith(QLatin1String("qt_")))
                 continue;
             QVERIFY2(!w->objectName().isEmpty(), w->metaObject()->className());

@@ -2,6 +2,8 @@
 #include "support/platform/linux/root_pixmap_wallpaper.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -10,6 +12,8 @@
 #include <QThread>
 
 #include <xcb/xcb.h>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -208,6 +212,26 @@ private slots:
         QVERIFY(!xcb_connection_has_error(other));
         QVERIFY(exists(id));
         xcb_disconnect(other);
+    }
+
+    void stateFileOfAnotherKind()
+    {
+        // A FIFO where the state file belongs would hang a read; a huge file
+        // would be read whole. Neither is a record of ours.
+        const QString fifo = m_dir.filePath(QStringLiteral("fifo.conf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        RootPixmapWallpaperService service(m_display, fifo);
+        QCOMPARE(service.current(), std::nullopt);
+        QVERIFY(!service.setWallpaper(m_picturePath, WallpaperLayout::Tile));
+        QVERIFY(QFileInfo(fifo).isFile() == false);
+
+        const QString huge = m_dir.filePath(QStringLiteral("huge.conf"));
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[RootPixmap]\nPath=/a.jpg\n");
+        file.write(QByteArray(128 * 1024, '#'));
+        file.close();
+        QCOMPARE(RootPixmapWallpaperService::readStore(huge), std::nullopt);
     }
 
     void badPictureChangesNothing()

@@ -5,8 +5,12 @@
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDBusContext>
 #include <QDir>
+#include <QThread>
 #include <QTest>
+
+#include <atomic>
 
 using namespace Tavrin::Support;
 using Tavrin::Support::Linux::XfconfWallpaperService;
@@ -27,6 +31,30 @@ QString findXfconfd()
     const QString plain = QStringLiteral("/usr/lib/xfce4/xfconf/xfconfd");
     return QFileInfo(plain).isExecutable() ? plain : QString();
 }
+
+/// A stand-in xfconf on a bus of its own, in a thread of its own so that it
+/// answers while the service waits: it counts the calls and either answers
+/// with the backdrop properties it holds or never answers at all.
+class FakeXfconf : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.xfce.Xfconf")
+
+public:
+    bool silent = false;
+    QVariantMap backdrop;
+    std::atomic<int> reads{0};
+    std::atomic<int> writes{0};
+
+public slots:
+    QVariantMap GetAllProperties(const QString &, const QString &)
+    {
+        ++reads;
+        if (silent)
+            setDelayedReply(true); // and never replied to
+        return backdrop;
+    }
+    void SetProperty(const QString &, const QString &, const QDBusVariant &) { ++writes; }
+};
 
 } // namespace
 
@@ -139,6 +167,57 @@ private slots:
         QVERIFY(!service.setWallpaper(QStringLiteral("/p/1.bmp"), WallpaperLayout::Centre));
         QVERIFY(!service.lastError().isEmpty());
         QCOMPARE(service.current(), std::nullopt);
+    }
+
+    void fakeDaemon_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("backdrops");
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<int>("writes");
+        // After one call it let time out, the daemon is left alone.
+        QTest::newRow("a daemon that never answers") << true << 0 << 1 << 0;
+        // Two properties for each of the first 64 monitor-workspaces.
+        QTest::newRow("20000 backdrops") << false << 20000 << 3 << 2 * 2 * 64;
+    }
+
+    void fakeDaemon()
+    {
+        QFETCH(bool, silent);
+        QFETCH(int, backdrops);
+        QFETCH(int, reads);
+        QFETCH(int, writes);
+        PrivateBus bus;
+        if (!bus.start())
+            QSKIP("dbus-daemon is not available");
+        QThread thread;
+        thread.start();
+        FakeXfconf fake;
+        fake.silent = silent;
+        for (int i = 0; i < backdrops; ++i)
+            fake.backdrop.insert(QStringLiteral("/backdrop/screen0/monitorM%1/workspace0/last-image").arg(i),
+                                 QStringLiteral("/old.jpg"));
+        fake.moveToThread(&thread);
+        {
+            QDBusConnection daemon = QDBusConnection::connectToBus(bus.address(), QStringLiteral("fake-xfconf"));
+            QVERIFY(daemon.registerService(QStringLiteral("org.xfce.Xfconf")));
+            QVERIFY(daemon.registerObject(QStringLiteral("/org/xfce/Xfconf"), &fake, QDBusConnection::ExportAllSlots));
+        }
+
+        {
+            XfconfWallpaperService service(bus.address());
+            const bool set = service.setWallpaper(QStringLiteral("/p/1.bmp"), WallpaperLayout::Centre);
+            QCOMPARE(set, !silent);
+            QCOMPARE(service.current().has_value(), !silent);
+            QCOMPARE(service.setWallpaper(QStringLiteral("/p/2.bmp"), WallpaperLayout::Tile), !silent);
+        }
+        QTRY_COMPARE(fake.reads.load(), reads);
+        QTRY_COMPARE(fake.writes.load(), writes);
+
+        QDBusConnection::disconnectFromBus(QStringLiteral("fake-xfconf"));
+        thread.quit();
+        thread.wait();
+        bus.stop();
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QDir>
@@ -24,6 +25,13 @@ namespace {
 // A desktop that does not answer within this is taken as failed rather than
 // freezing the calendar.
 constexpr int callTimeoutMs = 5000;
+// xfconf is a small local daemon that answers at once; one that has not
+// answered within this will not, and is left alone for a while.
+constexpr int xfconfTimeoutMs = 1000;
+constexpr qint64 xfconfRestMs = 60000;
+// Monitor-and-workspace entries set at most: a channel holding thousands of
+// backdrop properties (stale monitors, a runaway tool) costs no more.
+constexpr qsizetype maxBackdrops = 64;
 
 const QString xfconfService = QStringLiteral("org.xfce.Xfconf");
 const QString xfconfPath = QStringLiteral("/org/xfce/Xfconf");
@@ -116,10 +124,15 @@ std::optional<QVariantMap> XfconfWallpaperService::backdropProperties(QString *e
         *error = QStringLiteral("no session bus");
         return std::nullopt;
     }
+    if (resting()) {
+        *error = QStringLiteral("xfconf did not answer");
+        return std::nullopt;
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(xfconfService, xfconfPath, xfconfInterface,
                                                        QStringLiteral("GetAllProperties"));
     call << xfceChannel << QStringLiteral("/backdrop");
-    const QDBusMessage reply = bus.call(call, QDBus::Block, callTimeoutMs);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, xfconfTimeoutMs);
+    noteSilence(reply);
     if (reply.type() == QDBusMessage::ErrorMessage) {
         // A channel or branch that does not exist yet is an empty one.
         if (reply.errorName().startsWith(QLatin1String("org.xfce.Xfconf.Error")))
@@ -132,17 +145,41 @@ std::optional<QVariantMap> XfconfWallpaperService::backdropProperties(QString *e
     return qdbus_cast<QVariantMap>(reply.arguments().constFirst());
 }
 
-bool XfconfWallpaperService::setProperty(const QString &property, const QVariant &value)
+bool XfconfWallpaperService::resting() const
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(xfconfService, xfconfPath, xfconfInterface,
-                                                       QStringLiteral("SetProperty"));
-    call << xfceChannel << property << QVariant::fromValue(QDBusVariant(value));
-    const QDBusMessage reply = m_bus.connection().call(call, QDBus::Block, callTimeoutMs);
-    if (reply.type() == QDBusMessage::ErrorMessage) {
-        m_lastError = dbusError(reply);
-        return false;
+    return m_silentSince.isValid() && !m_silentSince.hasExpired(xfconfRestMs);
+}
+
+void XfconfWallpaperService::noteSilence(const QDBusMessage &reply) const
+{
+    if (reply.type() == QDBusMessage::ErrorMessage && reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
+        m_silentSince.start();
+}
+
+bool XfconfWallpaperService::setProperties(const QList<std::pair<QString, QVariant>> &properties)
+{
+    // Sent all at once and then waited for together, within one timeout:
+    // one round trip for the lot instead of one each.
+    QDBusConnection bus = m_bus.connection();
+    QList<QDBusPendingCall> pending;
+    pending.reserve(properties.size());
+    for (const auto &[property, value] : properties) {
+        QDBusMessage call = QDBusMessage::createMethodCall(xfconfService, xfconfPath, xfconfInterface,
+                                                           QStringLiteral("SetProperty"));
+        call << xfceChannel << property << QVariant::fromValue(QDBusVariant(value));
+        pending.append(bus.asyncCall(call, xfconfTimeoutMs));
     }
-    return true;
+    bool ok = true;
+    for (QDBusPendingCall &call : pending) {
+        call.waitForFinished();
+        if (call.isError()) {
+            const QDBusMessage reply = call.reply();
+            noteSilence(reply);
+            m_lastError = dbusError(reply);
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 bool XfconfWallpaperService::setWallpaper(const QString &path, WallpaperLayout layout)
@@ -155,7 +192,7 @@ bool XfconfWallpaperService::setWallpaper(const QString &path, WallpaperLayout l
     // Each "…/last-image" names one monitor's workspace; its style sits
     // beside it.
     QStringList prefixes;
-    for (auto it = properties->cbegin(); it != properties->cend(); ++it) {
+    for (auto it = properties->cbegin(); it != properties->cend() && prefixes.size() < maxBackdrops; ++it) {
         if (it.key().endsWith(QLatin1Char('/') + lastImage))
             prefixes.append(it.key().chopped(lastImage.size()));
     }
@@ -176,15 +213,15 @@ bool XfconfWallpaperService::setWallpaper(const QString &path, WallpaperLayout l
     const std::optional<WallpaperLayout> shown =
         path.isEmpty() ? std::nullopt : std::optional<WallpaperLayout>(layout);
     const QString file = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    bool ok = true;
+    QList<std::pair<QString, QVariant>> changes;
     for (const QString &prefix : std::as_const(prefixes)) {
         // A removed picture keeps its last path: the style "none" hides it,
         // and xfdesktop treats an empty path as a broken file.
         if (!file.isEmpty())
-            ok = setProperty(prefix + lastImage, file) && ok;
-        ok = setProperty(prefix + imageStyle, xfconfImageStyle(shown)) && ok;
+            changes.append({prefix + lastImage, file});
+        changes.append({prefix + imageStyle, xfconfImageStyle(shown)});
     }
-    return ok;
+    return setProperties(changes);
 }
 
 std::optional<WallpaperState> XfconfWallpaperService::current() const

@@ -4,9 +4,13 @@
 #include "support/platform/wallpaper.h"
 
 #include <QDBusConnection>
+#include <QElapsedTimer>
+#include <QList>
+#include <QVariant>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace Tavrin::Support::Linux {
 
@@ -44,11 +48,15 @@ public:
 
 private:
     [[nodiscard]] std::optional<QVariantMap> backdropProperties(QString *error) const;
-    bool setProperty(const QString &property, const QVariant &value);
+    bool setProperties(const QList<std::pair<QString, QVariant>> &properties);
+    /// A daemon that let a call time out is not asked again for a while.
+    [[nodiscard]] bool resting() const;
+    void noteSilence(const QDBusMessage &reply) const;
 
     LazyBus m_bus;
     QStringList m_monitors;
     QString m_lastError;
+    mutable QElapsedTimer m_silentSince;
 };
 
 /// The xfconf image-style of a layout (0 for no picture).

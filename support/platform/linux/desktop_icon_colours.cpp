@@ -1,7 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GIO first: its headers use "signals" as a name, which Qt defines away.
-#include "support/platform/linux/gio_library.h"
-
 #include "support/platform/linux/desktop_icon_colours.h"
 
 #include "support/platform/linux/key_file.h"
@@ -63,12 +60,17 @@ std::optional<IconColours> pcmanfmIconColours(const QString &configFile)
     const auto group = readKeyFileGroup(configFile, QStringLiteral("*"));
     if (!group)
         return std::nullopt;
+    return pcmanfmIconColours(*group);
+}
+
+IconColours pcmanfmIconColours(const QHash<QString, QString> &group)
+{
     IconColours colours;
-    colours.text = colourFromHex(group->value(QStringLiteral("desktop_fg"))).value_or(0);
+    colours.text = colourFromHex(group.value(QStringLiteral("desktop_fg"))).value_or(0);
     // desktop_bg is the fill behind the picture; over a picture pcmanfm
     // draws its labels without a background.
-    colours.back = pcmanfmShowsPicture(*group) ? -1
-                                               : colourFromHex(group->value(QStringLiteral("desktop_bg"))).value_or(0);
+    colours.back = pcmanfmShowsPicture(group) ? -1
+                                              : colourFromHex(group.value(QStringLiteral("desktop_bg"))).value_or(0);
     return colours;
 }
 
@@ -92,34 +94,6 @@ QString pcmanfmConfigFile(const QString &profile)
         return {};
     return QStandardPaths::locate(QStandardPaths::GenericConfigLocation,
                                   QStringLiteral("pcmanfm/%1/desktop-items-0.conf").arg(profile));
-}
-
-std::optional<IconColours> dingIconColours()
-{
-    const GioLibrary *gio = gioLibrary();
-    GSettingsSchemaSource *source = gio ? gio->g_settings_schema_source_get_default() : nullptr;
-    if (!source)
-        return std::nullopt;
-    // Looked up first: g_settings_new() aborts the program on a missing schema.
-    GSettingsSchema *schema = gio->g_settings_schema_source_lookup(source, "org.gnome.shell.extensions.ding", TRUE);
-    if (!schema)
-        return std::nullopt;
-    std::optional<IconColours> colours;
-    GSettingsSchemaKey *key = gio->g_settings_schema_has_key(schema, "dark-text-in-labels")
-        ? gio->g_settings_schema_get_key(schema, "dark-text-in-labels")
-        : nullptr;
-    const bool boolean =
-        key && g_variant_type_equal(gio->g_settings_schema_key_get_value_type(key), G_VARIANT_TYPE_BOOLEAN);
-    if (key)
-        gio->g_settings_schema_key_unref(key);
-    if (boolean) {
-        GSettings *settings = gio->g_settings_new_full(schema, nullptr, nullptr);
-        const bool dark = gio->g_settings_get_boolean(settings, "dark-text-in-labels");
-        gio->g_object_unref(settings);
-        colours = IconColours{0, dark ? bgr(0, 0, 0) : bgr(255, 255, 255)};
-    }
-    gio->g_settings_schema_unref(schema);
-    return colours;
 }
 
 } // namespace Tavrin::Support::Linux

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -27,6 +28,8 @@ struct IconColours {
 /// or holds in a form we cannot read, stays 0; nothing when the file cannot
 /// be read.
 [[nodiscard]] std::optional<IconColours> pcmanfmIconColours(const QString &configFile);
+/// The same from the keys of that group.
+[[nodiscard]] IconColours pcmanfmIconColours(const QHash<QString, QString> &group);
 
 /// The profile a pcmanfm command line names ("--profile NAME",
 /// "--profile=NAME", "-p NAME"); "default" when it names none, or names

@@ -15,7 +15,12 @@ std::optional<QHash<QString, QString>> readKeyFileGroup(const QString &path, con
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxKeyFileSize)
         return std::nullopt;
-    const QString text = QString::fromUtf8(file.readAll());
+    return parseKeyFileGroup(file.read(maxKeyFileSize), group);
+}
+
+QHash<QString, QString> parseKeyFileGroup(const QByteArray &bytes, const QString &group)
+{
+    const QString text = QString::fromUtf8(bytes);
 
     QHash<QString, QString> values;
     bool inGroup = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,9 @@ namespace Tavrin::Support::Linux {
 /// missing. QSettings is not used because it rewrites quoting and commas.
 [[nodiscard]] std::optional<QHash<QString, QString>> readKeyFileGroup(const QString &path,
                                                                       const QString &group);
+
+/// The same from the file's bytes (UTF-8).
+[[nodiscard]] QHash<QString, QString> parseKeyFileGroup(const QByteArray &bytes, const QString &group);
 
 /// A string value of a key file with its escapes (\s \n \t \r \\) resolved.
 [[nodiscard]] QString unescapeKeyFileValue(const QString &raw);

@@ -21,7 +21,6 @@ namespace Tavrin::Support::Linux {
 
 namespace {
 
-const QString storeGroup = QStringLiteral("RootPixmap");
 
 struct ConnectionDeleter {
     void operator()(xcb_connection_t *c) const { xcb_disconnect(c); }
@@ -234,6 +233,10 @@ QImage RootPixmapWallpaperService::compose(const QImage &picture, WallpaperLayou
 
 bool RootPixmapWallpaperService::store(const QString &path, WallpaperLayout layout, quint32 pixmap)
 {
+    if (!storeFileUsable(m_storeFile)) {
+        m_lastError = QStringLiteral("%1 is not a file of ours").arg(m_storeFile);
+        return false;
+    }
     QSettings settings(m_storeFile, QSettings::IniFormat);
     settings.beginGroup(storeGroup);
     settings.setValue(QStringLiteral("Path"), path);
@@ -339,15 +342,11 @@ bool RootPixmapWallpaperService::setWallpaper(const QString &path, WallpaperLayo
 
 std::optional<WallpaperState> RootPixmapWallpaperService::current() const
 {
-    if (!QFile::exists(m_storeFile))
+    const std::optional<Record> record = readStore(m_storeFile);
+    if (!record)
         return std::nullopt;
-    QSettings settings(m_storeFile, QSettings::IniFormat);
-    settings.beginGroup(storeGroup);
-    if (!settings.contains(QStringLiteral("Path")))
-        return std::nullopt;
-    const QString path = settings.value(QStringLiteral("Path")).toString();
-    const int layout = settings.value(QStringLiteral("Layout")).toInt();
-    const quint32 pixmap = settings.value(QStringLiteral("Pixmap")).toUInt();
+    const QString &path = record->path;
+    const quint32 pixmap = record->pixmap;
     if (path.isEmpty())
         return WallpaperState{};
 
@@ -360,7 +359,7 @@ std::optional<WallpaperState> RootPixmapWallpaperService::current() const
     const xcb_atom_t xroot = atom(c.get(), "_XROOTPMAP_ID");
     if (xroot == XCB_ATOM_NONE || pixmapProperty(c.get(), screen->root, xroot) != pixmap)
         return std::nullopt;
-    return WallpaperState{path, layoutFromDisplayMode(layout)};
+    return WallpaperState{path, record->layout};
 }
 
 } // namespace Tavrin::Support::Linux

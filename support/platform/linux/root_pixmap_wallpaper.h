@@ -32,12 +32,24 @@ public:
 
     [[nodiscard]] QString storeFile() const { return m_storeFile; }
 
+    /// What the state file records of the last picture set.
+    struct Record {
+        QString path;
+        WallpaperLayout layout = WallpaperLayout::Centre;
+        quint32 pixmap = 0;
+    };
+    /// The record in a state file; nothing when there is none, or when the
+    /// file is not a regular file of a few kilobytes.
+    [[nodiscard]] static std::optional<Record> readStore(const QString &file);
+
     /// The root's picture: on black, the picture on each monitor centred
     /// (cut when larger), tiled from the monitor's corner, or stretched over it.
     [[nodiscard]] static QImage compose(const QImage &picture, WallpaperLayout layout, QSize rootSize,
                                         const QList<QRect> &monitors);
 
 private:
+    static const QString storeGroup;
+    [[nodiscard]] static bool storeFileUsable(const QString &file);
     bool store(const QString &path, WallpaperLayout layout, quint32 pixmap);
 
     QString m_display;

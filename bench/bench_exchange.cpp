@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Moving events in and out of a 100,000-entry calendar.dat, against the
+// budget: importing 10,000 CSV events under 1 s (one write), exporting the
+// file as CSV under 200 ms, the overview under 300 ms, the statistics under
+// 50 ms.
+#include "core/calendar_locale.h"
+#include "core/event_file.h"
+#include "core/events_overview.h"
+#include "core/text_files.h"
+#include "exchange/csv_file.h"
+#include "exchange/event_merge.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+using namespace Tavrin;
+
+namespace {
+
+constexpr int entryCount = 100000;
+constexpr int importCount = 10000;
+const QDate today(2002, 3, 5);
+
+const Core::CalendarLocale &locale()
+{
+    static const Core::CalendarLocale gb(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    return gb;
+}
+
+QString someText(QRandomGenerator &random)
+{
+    static const QStringList words = {"Dentist", "9:30", "meeting", "with", "Anna,", "call", "Bob",
+                                      "birthday", "pay", "rent", "train", "to", "Leeds", "=", "gym"};
+    QString text;
+    const int wordCount = random.bounded(2, 9);
+    for (int w = 0; w < wordCount; ++w) {
+        if (w > 0)
+            text += random.bounded(20) == 0 ? QStringLiteral("\r\n") : QStringLiteral(" ");
+        text += words[random.bounded(qsizetype(words.size()))];
+    }
+    return text;
+}
+
+// A program folder with a calendar.dat of years of use (a tenth yearly), and
+// a CSV of 10,000 events as a mail program writes it: half of them on days
+// the file already has.
+class Fixture {
+public:
+    Fixture()
+    {
+        if (!m_dir.isValid())
+            std::abort();
+        QRandomGenerator random(20020305);
+        QStringList entries;
+        entries.reserve(entryCount);
+        for (int i = 0; i < entryCount; ++i) {
+            const int year = random.bounded(10) == 0 ? 9999 : random.bounded(1990, 2030);
+            entries.append(QStringLiteral("%1/%2/%3=%4")
+                               .arg(random.bounded(1, 29))
+                               .arg(random.bounded(1, 13))
+                               .arg(year)
+                               .arg(someText(random)));
+        }
+        m_data = Core::dataFileBytes(entries);
+        restore();
+
+        QString csv = QStringLiteral("\"Subject\",\"Start Date\",\"Start Time\",\"End Date\",\"All day event\","
+                                     "\"Description\",\"Location\"\r\n");
+        for (int i = 0; i < importCount; ++i) {
+            const QDate date(random.bounded(i % 2 ? 2030 : 2040, i % 2 ? 2031 : 2060), random.bounded(1, 13),
+                             random.bounded(1, 29));
+            csv += QStringLiteral("\"Imported %1\",\"%2\",\"09:00\",\"%2\",False,\"%3\",\"Room\"\r\n")
+                       .arg(i)
+                       .arg(locale().shortDate(date), someText(random));
+        }
+        m_csv = Core::encodeText(csv);
+    }
+
+    void restore() const
+    {
+        if (!Core::writeFileAtomically(Core::dataFilePath(m_dir.path()), m_data))
+            std::abort();
+    }
+    [[nodiscard]] QString folder() const { return m_dir.path(); }
+    [[nodiscard]] QString dataPath() const { return Core::dataFilePath(m_dir.path()); }
+    [[nodiscard]] const QByteArray &csv() const { return m_csv; }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_data;
+    QByteArray m_csv;
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_ImportCsv(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QString csvPath = f.folder() + QStringLiteral("/import.csv");
+    if (!Core::writeFileAtomically(csvPath, f.csv()))
+        std::abort();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.restore();
+        state.ResumeTiming();
+        const Exchange::Backup backup = Exchange::Backup_Data(f.folder());
+        const Exchange::CsvImport import = Exchange::readCsvEvents(*Core::readTextFile(csvPath), locale());
+        QList<Exchange::ImportedEvent> events;
+        events.reserve(import.staged.size());
+        for (const Exchange::StagedEvent &event : import.staged)
+            events.append({event.date, event.text});
+        if (!backup.ok || import.staged.size() != importCount
+            || Exchange::Merge_Imported_Events(f.folder(), events) != Exchange::MergeResult::Merged)
+            std::abort();
+    }
+}
+BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond);
+
+void BM_ExportCsv(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    f.restore();
+    const QString csvPath = f.folder() + QStringLiteral("/export.csv");
+    for (auto _ : state) {
+        Core::DatesList list;
+        if (list.Loadin_Data(f.dataPath(), Core::SortOrder::AscendingDate, today) != Core::DataFileError::None
+            || !Core::writeFileAtomically(csvPath, Exchange::csvExportBytes(list.records(), locale())))
+            std::abort();
+    }
+}
+BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond);
+
+void BM_Overview(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    f.restore();
+    const auto order = Core::SortOrder(state.range(0));
+    for (auto _ : state) {
+        Core::DatesList list;
+        if (list.Loadin_Data(f.dataPath(), order, today) != Core::DataFileError::None)
+            std::abort();
+        benchmark::DoNotOptimize(list.Sort_List(locale()));
+    }
+}
+BENCHMARK(BM_Overview)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_Statistics(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    f.restore();
+    for (auto _ : state) {
+        const Core::StatsResult result = Core::Load_Stats(f.dataPath(), today);
+        if (result.error != Core::DataFileError::None || result.stats.total != entryCount)
+            std::abort();
+    }
+}
+BENCHMARK(BM_Statistics)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// `tavrin today` and `tavrin list` as whole processes, start to exit, on a
+// 100,000-entry calendar.dat: budget under 30 ms. /bin/true is the floor of
+// starting any process here.
+#include "core/dates.h"
+#include "core/event_file.h"
+#include "core/text_files.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+using namespace Tavrin;
+
+namespace {
+
+QTemporaryDir &home()
+{
+    static QTemporaryDir dir;
+    static const bool written = [] {
+        QRandomGenerator random(7);
+        QStringList entries;
+        entries.reserve(100000);
+        const QDate today = QDate::currentDate();
+        for (int i = 0; i < 100000; ++i) {
+            // A few hundred land in this month, as years of use would.
+            const QDate day = today.addDays(random.bounded(-7000, 7000));
+            const QString key = random.bounded(10) == 0 ? Core::yearlyKey(Core::DateKey(day)) : Core::DateKey(day);
+            entries.append(key + QStringLiteral("=Event %1, with a few words").arg(i));
+        }
+        return Core::writeFileAtomically(Core::dataFilePath(dir.path()), Core::dataFileBytes(entries));
+    }();
+    if (!written)
+        std::abort();
+    return dir;
+}
+
+void runProcess(benchmark::State &state, std::vector<std::string> arguments)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char *> argv;
+    for (std::string &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    for (auto _ : state) {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+            std::abort();
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
+            std::abort();
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+void floorProcess(benchmark::State &state)
+{
+    runProcess(state, {"/bin/true"});
+}
+BENCHMARK(floorProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void tavrin(benchmark::State &state, std::vector<std::string> command)
+{
+    std::vector<std::string> arguments{TAVRIN_BINARY, "--home", home().path().toStdString()};
+    arguments.insert(arguments.end(), command.begin(), command.end());
+    runProcess(state, arguments);
+}
+// Starting the program without reading calendar.dat.
+BENCHMARK_CAPTURE(tavrin, version, std::vector<std::string>{"--version"})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(tavrin, today, std::vector<std::string>{"today"})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(tavrin, list, std::vector<std::string>{"list"})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(tavrin, list_json, std::vector<std::string>{"list", "--json"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(tavrin, list_a_year, std::vector<std::string>{"list", "2002-01-01", "2002-12-31"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
