@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_dialog/events_tab.h"
-#include "tests/main_window/window_fixture.h"
+#include "../main_window/window_fixture.h"
 
 #include <QComboBox>
 #include <QFrame>

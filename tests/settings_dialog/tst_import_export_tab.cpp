@@ -4,7 +4,7 @@
 #include "settings_dialog/events_tab.h"
 #include "settings_dialog/import_export_tab.h"
 #include "support_lib/scripted_file_chooser.h"
-#include "tests/main_window/window_fixture.h"
+#include "../main_window/window_fixture.h"
 
 #include <QFileInfo>
 #include <QFrame>
