@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "exchange/config_file.h"
+#include "support_lib/memory_settings_store.h"
 
 #include <QByteArray>
 
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const QString text = Core::decodeText(bytes);
     Core::AppState state;
-    Core::MemorySettingsStore store;
+    Testing::MemorySettingsStore store;
     Core::Load_Settings(state, store);
     (void)Exchange::Import_Config(text, state, store, onePackFolder);
 

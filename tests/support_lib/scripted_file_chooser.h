@@ -17,17 +17,19 @@ public:
         m_requests.push_back(choice);
         if (m_answers.empty())
             return std::nullopt;
-        std::optional<Support::ChosenFiles> answer = m_answers.front();
+        Answer answer = m_answers.front();
         m_answers.pop_front();
-        if (answer && answer->filterIndex == 0)
-            answer->filterIndex = choice.filterIndex;
-        return answer;
+        if (answer.cancel)
+            return std::nullopt;
+        if (answer.chosen.filterIndex == 0)
+            answer.chosen.filterIndex = choice.filterIndex;
+        return answer.chosen;
     }
 
-    void choose(const QString &path) { m_answers.push_back(Support::ChosenFiles{{path}, 0}); }
-    void chooseSeveral(const QStringList &paths) { m_answers.push_back(Support::ChosenFiles{paths, 0}); }
-    void cancel() { m_answers.push_back(std::nullopt); }
-    void answer(const Support::ChosenFiles &chosen) { m_answers.push_back(chosen); }
+    void choose(const QString &path) { m_answers.push_back({false, {{path}, 0}}); }
+    void chooseSeveral(const QStringList &paths) { m_answers.push_back({false, {paths, 0}}); }
+    void cancel() { m_answers.push_back({true, {}}); }
+    void answer(const Support::ChosenFiles &chosen) { m_answers.push_back({false, chosen}); }
 
     [[nodiscard]] const std::vector<Support::FileChoice> &requests() const { return m_requests; }
     void clear()
@@ -37,8 +39,12 @@ public:
     }
 
 private:
+    struct Answer {
+        bool cancel = false;
+        Support::ChosenFiles chosen;
+    };
     std::vector<Support::FileChoice> m_requests;
-    std::deque<std::optional<Support::ChosenFiles>> m_answers;
+    std::deque<Answer> m_answers;
 };
 
 } // namespace Tavrin::Testing
