@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/command_line.h"
+#include "command_line.h"
 
 #include "core/calendar_locale.h"
 #include "core/data_file_lock.h"
@@ -7,7 +7,11 @@
 #include "core/event_file.h"
 #include "core/field_reader.h"
 #include "core/text_files.h"
+#include "core/events_overview.h"
+#include "exchange/csv_file.h"
+#include "exchange/event_merge.h"
 #include "exchange/ical_io.h"
+#include "exchange/text_listing.h"
 #include "support/qt_services.h"
 
 #include <QCommandLineParser>
@@ -265,10 +269,12 @@ private:
     int importFile(const QString &path)
     {
         const QString suffix = QFileInfo(path).suffix().toLower();
-        if (suffix != u"ics")
+        if (suffix != u"ics" && suffix != u"csv")
             return fail(QStringLiteral("cannot import '%1': give a .ics or .csv file").arg(path));
         if (!QFileInfo(path).isFile())
             return fail(QStringLiteral("cannot read '%1'").arg(path));
+        if (suffix == u"csv")
+            return importCsv(path);
         const Exchange::IcalFileResult result = Exchange::importIcalFile(m_folder, path, m_today);
         switch (result.status) {
         case Exchange::IcalFileResult::Done:
@@ -282,15 +288,66 @@ private:
         return fail(result.message + QStringLiteral(" (") + path + u')');
     }
 
+    // The Import\Export tab's CSV import: data.bak first, the events merged
+    // in one write, data.bak put back when that fails.
+    int importCsv(const QString &path)
+    {
+        const QString failed = QStringLiteral("Error when importing from CSV file. (") + path + u')';
+        const std::optional<QString> text = Core::readTextFile(path);
+        if (!text)
+            return fail(QStringLiteral("cannot read '%1'").arg(path));
+        const Exchange::CsvImport import = Exchange::readCsvEvents(*text, m_locale);
+        if (import.status == Exchange::CsvImport::BadHeadings)
+            return fail(QStringLiteral("Invalid CSV file or missing required headings. (") + path + u')');
+        if (import.status != Exchange::CsvImport::Ok)
+            return fail(failed);
+        QList<Exchange::ImportedEvent> events;
+        for (const Exchange::StagedEvent &event : import.staged)
+            events.append({event.date, event.text});
+        const Exchange::Backup backup = Exchange::Backup_Data(m_folder);
+        const Exchange::MergeResult merged =
+            backup.ok ? Exchange::Merge_Imported_Events(m_folder, events) : Exchange::MergeResult::WriteFailed;
+        if (merged != Exchange::MergeResult::Merged && merged != Exchange::MergeResult::Unchanged) {
+            Exchange::Restore_Backup(m_folder, backup);
+            return fail(failed);
+        }
+        QString message = QStringLiteral("Successfully imported %1 events from the CSV file...\n\n%2")
+                              .arg(import.staged.size())
+                              .arg(path);
+        if (import.skipped > 0)
+            message += QStringLiteral("\n\n%1 records without a start date were skipped.").arg(import.skipped);
+        print(message + u'\n');
+        return import.staged.isEmpty() ? NothingFound : Success;
+    }
+
     int exportFile(const QString &path)
     {
         const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix == u"csv" || suffix == u"txt")
+            return exportListing(path, suffix == u"csv");
         if (suffix != u"ics")
             return fail(QStringLiteral("cannot export to '%1': give a .ics, .csv or .txt file").arg(path));
         const Exchange::IcalFileResult result = Exchange::exportIcalFile(m_folder, path, m_today);
         if (result.status != Exchange::IcalFileResult::Done)
             return fail(result.message + QStringLiteral(" (") + path + u')');
         print(result.message + u'\n');
+        return Success;
+    }
+
+    // The tab's CSV file and text listing, in date order.
+    int exportListing(const QString &path, bool csv)
+    {
+        Core::DatesList dates;
+        if (dates.Loadin_Data(m_dataPath, Core::SortOrder::AscendingDate, m_today) != Core::DataFileError::None)
+            return fail(QString::fromUtf16(Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
+        const QByteArray bytes = csv ? Exchange::csvExportBytes(dates.records(), m_locale)
+                                     : Exchange::textListingBytes(dates.records(), m_locale);
+        const QString kind = csv ? QStringLiteral("CSV") : QStringLiteral("text");
+        if (!Core::writeFileAtomically(path, bytes))
+            return fail(QStringLiteral("Error when exporting to %1 file. (%2)").arg(kind, path));
+        print(QStringLiteral("Successfully exported %1 events to the %2 file...\n\n%3\n")
+                  .arg(dates.records().size())
+                  .arg(kind, path));
         return Success;
     }
 
@@ -335,8 +392,8 @@ int run(int argc, char **argv)
         "  list [FROM [TO]]         the events of a range, by default this month\n"
         "  add DATE TEXT [--yearly] adds or replaces the day's event\n"
         "  remove DATE [--yearly]   clears the day's event (its yearly one with --yearly)\n"
-        "  import FILE              merges the events of a .ics file\n"
-        "  export FILE              writes every event to a .ics file\n\n"
+        "  import FILE              merges the events of a .ics or .csv file\n"
+        "  export FILE              writes every event to a .ics, .csv or .txt file\n\n"
         "DATE is YYYY-MM-DD or the locale's short date. Exit status: 0 done, 1 nothing found,\n"
         "2 bad usage or input."));
     parser.addHelpOption();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading a 100,000-entry calendar.dat, and the month walk the window runs on
-// every redraw, against the budget: reading under 15 ms, a redraw under 20 ms.
+// Reading a calendar.dat of 0, 100,000 and 1,000,000 entries, the month walk
+// the window runs on every redraw, the editor's lookup and a save.
 #include "core/event_file.h"
 #include "core/text_files.h"
 
@@ -10,19 +10,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <map>
+#include <memory>
 
 using namespace Tavrin::Core;
 
 namespace {
-
-constexpr int entryCount = 100000;
 
 // A folder holding a generated calendar.dat that looks like years of use:
 // one-off days over forty years, a tenth of them yearly, texts of a few
 // words, some with commas and line breaks.
 class GeneratedFile {
 public:
-    GeneratedFile()
+    explicit GeneratedFile(int entryCount)
     {
         if (!m_dir.isValid())
             std::abort();
@@ -59,51 +59,59 @@ private:
     QByteArray m_bytes;
 };
 
-const GeneratedFile &generated()
+const GeneratedFile &generated(int entryCount)
 {
-    static const GeneratedFile file;
-    return file;
+    static std::map<int, std::unique_ptr<GeneratedFile>> files;
+    std::unique_ptr<GeneratedFile> &file = files[entryCount];
+    if (!file)
+        file = std::make_unique<GeneratedFile>(entryCount);
+    return *file;
+}
+
+void sizes(benchmark::internal::Benchmark *bench)
+{
+    bench->Arg(0)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
 
 const MonthEventsQuery march2002{3, 2002, Qt::Monday, QDate(2002, 3, 5), false, 1};
 
 void BM_ReadTextFile(benchmark::State &state)
 {
-    const GeneratedFile &file = generated();
+    const GeneratedFile &file = generated(int(state.range(0)));
     for (auto _ : state) {
         std::optional<QString> text = readTextFile(file.path());
         benchmark::DoNotOptimize(text);
     }
     state.SetBytesProcessed(state.iterations() * file.bytes().size());
 }
-BENCHMARK(BM_ReadTextFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTextFile)->Apply(sizes);
 
 void BM_LoadFile(benchmark::State &state)
 {
-    const GeneratedFile &file = generated();
+    const GeneratedFile &file = generated(int(state.range(0)));
     for (auto _ : state) {
         EventStore store;
-        if (store.Load_File(file.path()) != DataFileError::None || store.size() != entryCount)
+        if (store.Load_File(file.path()) != DataFileError::None || store.size() != state.range(0))
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(store);
     }
 }
-BENCHMARK(BM_LoadFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFile)->Apply(sizes);
 
 void BM_MonthEventsFromText(benchmark::State &state)
 {
-    const QString text = decodeText(generated().bytes());
+    const QString text = decodeText(generated(int(state.range(0))).bytes());
     for (auto _ : state) {
         MonthEvents events = monthEvents(text, march2002);
         benchmark::DoNotOptimize(events);
     }
 }
-BENCHMARK(BM_MonthEventsFromText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthEventsFromText)->Apply(sizes);
 
 // What a redraw asks of the file: read it and walk it once.
 void BM_LoadMonthEvents(benchmark::State &state)
 {
-    const GeneratedFile &file = generated();
+    const GeneratedFile &file = generated(int(state.range(0)));
     for (auto _ : state) {
         MonthEvents events = Load_Month_Events(file.path(), march2002);
         if (events.error != DataFileError::None)
@@ -111,24 +119,38 @@ void BM_LoadMonthEvents(benchmark::State &state)
         benchmark::DoNotOptimize(events);
     }
 }
-BENCHMARK(BM_LoadMonthEvents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMonthEvents)->Apply(sizes);
 
 void BM_GetMessage(benchmark::State &state)
 {
-    const GeneratedFile &file = generated();
+    const GeneratedFile &file = generated(int(state.range(0)));
     for (auto _ : state) {
         QString text = EventStore::Get_Message(file.path(), QStringLiteral("5/3/2002"));
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_GetMessage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetMessage)->Apply(sizes);
 
-// A save as the editor makes it: reload the store, change the day, rewrite.
+// The editor's lookup through the window's store: the file is read once,
+// later openings find it unchanged.
+void BM_EditorLookup(benchmark::State &state)
+{
+    const GeneratedFile &file = generated(int(state.range(0)));
+    EventStore store;
+    for (auto _ : state) {
+        QString text = store.messageOf(file.path(), QStringLiteral("5/3/2002"));
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_EditorLookup)->Apply(sizes);
+
+// A save as the editor makes it: reload the store (a no-op when the file is
+// as the store last wrote it), change the day, rewrite.
 void BM_SaveDay(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dataFilePath(dir.path());
-    if (!writeFileAtomically(path, generated().bytes()))
+    if (!writeFileAtomically(path, generated(int(state.range(0))).bytes()))
         state.SkipWithError("setup failed");
     EventStore store;
     bool flip = false;
@@ -140,7 +162,7 @@ void BM_SaveDay(benchmark::State &state)
             state.SkipWithError("save failed");
     }
 }
-BENCHMARK(BM_SaveDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDay)->Apply(sizes);
 
 } // namespace
 

@@ -4,16 +4,16 @@
 // desktop's picture on the preview's screen), with 50 packs of 1280 x 800
 // pictures next to the program, themes on, and a 1280 x 800 bitmap as the
 // desktop's wallpaper.
-#include "bench/offscreen_main.h"
+#include "offscreen_main.h"
 #include "settings_dialog/style_position_tab.h"
 #include "settings_dialog/wallpaper_tab.h"
 #include "support/app.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/wallpaper.h"
 #include "support/twips.h"
-#include "tests/support_lib/fake_clock.h"
-#include "tests/support_lib/memory_settings_store.h"
-#include "tests/support_lib/scripted_prompter.h"
+#include "support_lib/fake_clock.h"
+#include "support_lib/memory_settings_store.h"
+#include "support_lib/scripted_prompter.h"
 
 #include <QDir>
 #include <QFile>

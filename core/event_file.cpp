@@ -283,6 +283,7 @@ void EventStore::setEntries(const QStringList &entries)
         m_pool += entry;
     }
     m_partial = false;
+    m_inStepPath.clear();
 }
 
 qsizetype EventStore::findFirst(const QString &dayKey) const
@@ -297,7 +298,14 @@ qsizetype EventStore::findFirst(const QString &dayKey) const
 
 DataFileError EventStore::Load_File(const QString &path)
 {
+    // Taken before the read: a change made while reading gives the next
+    // load another stamp, so it reads again.
+    const FileStamp stamp = fileStamp(path);
+    if (stamp.exists && path == m_inStepPath && stamp == m_inStepStamp)
+        return DataFileError::None;
+    m_inStepPath.clear();
     FileError fileError;
+    ++m_fileReads;
     std::optional<QString> text = readTextFile(path, &fileError);
     if (!text) {
         if (fileError.code == FileError::NotFound)
@@ -314,7 +322,11 @@ DataFileError EventStore::Load_File(const QString &path)
     while (const std::optional<QStringView> field = reader.nextView())
         m_spans.append({field->data() - base, field->size()});
     m_partial = reader.failed();
-    return m_partial ? DataFileError::Load : DataFileError::None;
+    if (m_partial)
+        return DataFileError::Load;
+    m_inStepPath = path;
+    m_inStepStamp = stamp;
+    return DataFileError::None;
 }
 
 QByteArray EventStore::fileBytes(const QString *extra) const
@@ -332,7 +344,15 @@ SaveResult EventStore::Write_ALL(const QString &path) const
 {
     if (m_partial)
         return SaveResult::Refused;
-    return writeFileAtomically(path, fileBytes()) ? SaveResult::Written : SaveResult::Failed;
+    m_inStepPath.clear();
+    if (!writeFileAtomically(path, fileBytes()))
+        return SaveResult::Failed;
+    // The file now holds the store. A change made by another program right
+    // after the write and before this stamp would be taken for ours: the
+    // data file lock keeps our own writers out of that moment.
+    m_inStepPath = path;
+    m_inStepStamp = fileStamp(path);
+    return SaveResult::Written;
 }
 
 SaveResult EventStore::Write_New_Line(const QString &path, const QString &selectedKey, const QString &text,
@@ -343,6 +363,8 @@ SaveResult EventStore::Write_New_Line(const QString &path, const QString &select
     if (m_partial)
         return SaveResult::Refused;
     const QString added = eventKey(selectedKey, yearly) + u'=' + text;
+    // The store lacks the new entry: the next load reads the file.
+    m_inStepPath.clear();
     return writeFileAtomically(path, fileBytes(&added)) ? SaveResult::Written : SaveResult::Failed;
 }
 
@@ -374,6 +396,41 @@ SaveResult EventStore::Check_For_Pre(const QString &path, const QString &selecte
         m_pool.truncate(poolSize);
     }
     return result;
+}
+
+QString EventStore::messageOf(const QString &path, const QString &selectedKey, bool *yearlyMatched,
+                              DataFileError *error)
+{
+    if (error)
+        *error = DataFileError::None;
+    if (yearlyMatched)
+        *yearlyMatched = false;
+    // A missing file keeps the store's entries, but has no text to give.
+    const DataFileError loaded = Load_File(path);
+    if (!File_Exists(path))
+        return {};
+    const QString yearly = yearlyKey(selectedKey);
+    QStringView result;
+    for (qsizetype i = 0; i < size(); ++i) {
+        const QStringView field = entry(i);
+        const qsizetype eq = field.indexOf(u'=');
+        if (eq < 0) {
+            if (error)
+                *error = DataFileError::Load;
+            return result.toString();
+        }
+        const QStringView key = field.first(eq);
+        if (key == yearly) {
+            result = field.sliced(eq + 1);
+            if (yearlyMatched)
+                *yearlyMatched = true;
+        } else if (key == selectedKey) {
+            result = field.sliced(eq + 1);
+        }
+    }
+    if (loaded != DataFileError::None && error)
+        *error = DataFileError::Load;
+    return result.toString();
 }
 
 QString EventStore::Get_Message(const QString &path, const QString &selectedKey, bool *yearlyMatched,

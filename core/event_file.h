@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/data_file_lock.h"
 #include "core/month_grid.h"
 #include "core/prompter.h"
 
@@ -145,7 +146,9 @@ public:
 
     /// When the file exists, empties the store and appends every field of it
     /// in order; on a failure keeps what it appended and returns Load. A
-    /// missing file keeps the entries and is no failure.
+    /// missing file keeps the entries and is no failure. A file whose
+    /// identity, size and times are those of the last load or write of this
+    /// store is not read again: the store already holds it.
     DataFileError Load_File(const QString &path);
 
     /// Writes the file anew with one record per entry, in store order.
@@ -170,6 +173,17 @@ public:
     [[nodiscard]] static QString Get_Message(const QString &path, const QString &selectedKey,
                                              bool *yearlyMatched = nullptr, DataFileError *error = nullptr);
 
+    /// Get_Message through the store: Load_File (which reads the file only
+    /// when it changed), then the same lookup over the entries. The answer
+    /// is the file's, as Get_Message gives it, without reading an unchanged
+    /// file again each time the editor opens.
+    [[nodiscard]] QString messageOf(const QString &path, const QString &selectedKey, bool *yearlyMatched = nullptr,
+                                    DataFileError *error = nullptr);
+
+    /// How many times the store has read the file, so tests can tell a
+    /// reload from none.
+    [[nodiscard]] int fileReads() const { return m_fileReads; }
+
 private:
     // The entries are pieces of one text: the file as read, with changed
     // entries appended behind it. A 100,000-entry file then loads without
@@ -183,6 +197,11 @@ private:
     QString m_pool;
     QList<Span> m_spans;
     bool m_partial = false;
+    // The file version the entries are exactly: set by a whole load or
+    // write, dropped by anything that lets the store and the file differ.
+    mutable QString m_inStepPath;
+    mutable FileStamp m_inStepStamp;
+    int m_fileReads = 0;
 };
 
 } // namespace Tavrin::Core

@@ -93,6 +93,15 @@ QString Get_Message(Support::App &app, bool *yearlyMatched)
     return text;
 }
 
+QString Get_Message(const DayBoxes &boxes, bool *yearlyMatched)
+{
+    Support::App &app = boxes.app;
+    Core::DataFileError error = Core::DataFileError::None;
+    const QString text = boxes.events.messageOf(dataFile(app), app.state.Selected_Key, yearlyMatched, &error);
+    Core::showDataFileError(app.prompter, error);
+    return text;
+}
+
 bool saveDayText(const DayBoxes &boxes, const QString &dayKey, const QString &text, bool yearly)
 {
     Support::App &app = boxes.app;

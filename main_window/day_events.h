@@ -47,6 +47,9 @@ void Enter_Date(const DayBoxes &boxes, int box, const QString &text);
 /// that cannot be read shows its message and gives what was found before the
 /// fault.
 [[nodiscard]] QString Get_Message(Support::App &app, bool *yearlyMatched = nullptr);
+/// The same through the window's event store, which reads the file only when
+/// it changed since the store last read or wrote it (the editor's lookup).
+[[nodiscard]] QString Get_Message(const DayBoxes &boxes, bool *yearlyMatched);
 
 /// Saves the text of a day (Load_File, then Check_For_Pre; an empty text
 /// removes the day's entry) with Selected_Key set to dayKey, holding the data

@@ -146,7 +146,7 @@ void Edit_Frm::openDay(int index, QDate date)
     Message_Txt->clear();
     Every_Year_Chk->setChecked(false);
     bool yearly = false;
-    Message_Txt->setPlainText(toEditorText(Get_Message(m_boxes.app, &yearly)));
+    Message_Txt->setPlainText(toEditorText(Get_Message(m_boxes, &yearly)));
     Every_Year_Chk->setChecked(yearly);
     // After the text: setting it counts as a change.
     Apply_Btn->setEnabled(false);

@@ -141,8 +141,6 @@ public:
     void Edit_Box(int Index);
     /// The box menu at the cursor: Clear, Edit, Settings, Exit.
     void Popup_Menu(int Index);
-    /// The entries of calendar.dat as last loaded by a change of events.
-    [[nodiscard]] Core::EventStore &eventStore() { return m_events; }
 
     QTimer Dectect_Date_Timer;
     QTimer Compact_Timer;
@@ -188,7 +186,6 @@ private:
     CalendarLabels m_labels;
     QString m_todayStamp;
     MenuRunner m_menuRunner = runPopupMenu;
-    Core::EventStore m_events;
 };
 
 } // namespace Tavrin::MainWindow

@@ -32,9 +32,9 @@ QLabel *examplePicture(QWidget *parent, const char *name, const QRect &twips, co
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
+    QFont bold; // only the weight; the rest comes from the frame
+    bold.setBold(true);
+    label->setFont(bold);
     return label;
 }
 
@@ -75,10 +75,9 @@ QSlider *positionSlider(QWidget *parent, const char *name, Qt::Orientation orien
 StylePositionTab::StylePositionTab(Support::App &app, QFrame *frame)
     : QObject(frame), m_app(app), m_frame(frame)
 {
-    Box_Style_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Box_Style_Fra"), {0, 0, 2055, 3840},
-                                           QStringLiteral("Box Style"), QStringLiteral("Box Style"));
+    Box_Style_Fra = makeGroup(frame, QStringLiteral("Box_Style_Fra"), {0, 0, 1935, 3840}, QStringLiteral("Box Style"));
     Theme_Style_Chk = makeControl<QCheckBox>(Box_Style_Fra, QStringLiteral("Theme_Style_Chk"),
-                                             {120, 270, 1815, 255}, QStringLiteral("Use Theme Style"),
+                                             {120, 270, 1740, 255}, QStringLiteral("Use Theme Style"),
                                              QStringLiteral("Use Theme Style"));
     Style1_Opt = makeControl<QRadioButton>(Box_Style_Fra, QStringLiteral("Style1_Opt"), {120, 1140, 255, 255});
     Style2_Opt = makeControl<QRadioButton>(Box_Style_Fra, QStringLiteral("Style2_Opt"), {120, 2730, 255, 255});
@@ -92,14 +91,13 @@ StylePositionTab::StylePositionTab(Support::App &app, QFrame *frame)
                                QStringLiteral("This is an..."), Qt::AlignLeft | Qt::AlignVCenter);
     Style1_Opt->setChecked(true);
 
-    Position_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Position_Fra"), {2100, 0, 3045, 3840},
-                                          QStringLiteral("Position"), QStringLiteral("Position"));
-    Theme_Pos_Chk = makeControl<QCheckBox>(Position_Fra, QStringLiteral("Theme_Pos_Chk"), {120, 270, 2805, 255},
+    Position_Fra = makeGroup(frame, QStringLiteral("Position_Fra"), {1980, 0, 3165, 3840}, QStringLiteral("Position"));
+    Theme_Pos_Chk = makeControl<QCheckBox>(Position_Fra, QStringLiteral("Theme_Pos_Chk"), {90, 270, 3030, 255},
                                            QStringLiteral("Use Theme Postion when available"),
                                            QStringLiteral("Use Theme Postion when available"));
-    Pos_Manual_Opt = makeControl<QRadioButton>(Position_Fra, QStringLiteral("Pos_Manual_Opt"), {120, 540, 1440, 255},
+    Pos_Manual_Opt = makeControl<QRadioButton>(Position_Fra, QStringLiteral("Pos_Manual_Opt"), {90, 540, 1650, 255},
                                                QStringLiteral("Manual Position"), QStringLiteral("Manual Position"));
-    Pos_Set_Opt = makeControl<QRadioButton>(Position_Fra, QStringLiteral("Pos_Set_Opt"), {1620, 540, 1305, 255},
+    Pos_Set_Opt = makeControl<QRadioButton>(Position_Fra, QStringLiteral("Pos_Set_Opt"), {1800, 540, 1305, 255},
                                             QStringLiteral("Set Position"), QStringLiteral("Set Position"));
     Pos_Set_Opt->setChecked(true);
     Vertical_Sli = positionSlider(Position_Fra, "Vertical_Sli", Qt::Vertical, {360, 975, 405, 1170});

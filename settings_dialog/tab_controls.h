@@ -4,6 +4,7 @@
 #include "support/twips.h"
 
 #include <QFont>
+#include <QGroupBox>
 #include <QRect>
 #include <QSlider>
 #include <QString>
@@ -37,6 +38,15 @@ inline QFont arial(double points, bool bold = false)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+/// A captioned group frame of a tab, its caption and its controls in Arial
+/// 8 pt, the font their twips geometry is made for.
+inline QGroupBox *makeGroup(QWidget *frame, const QString &name, const QRect &twips, const QString &caption)
+{
+    auto *group = makeControl<QGroupBox>(frame, name, twips, caption, caption);
+    group->setFont(arial(8));
+    return group;
 }
 
 /// The name of an indexed control, "Tips_Opt(0)".

@@ -57,16 +57,14 @@ MainWindow::CalendarLabel *exampleLabel(QWidget *parent, const char *name, const
 
 TooltipsTab::TooltipsTab(Support::App &app, QFrame *frame) : QObject(frame), m_app(app), m_frame(frame)
 {
-    Options_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Options_Fra"), {0, 0, 2655, 1335},
-                                         QStringLiteral("Options"), QStringLiteral("Options"));
+    Options_Fra = makeGroup(frame, QStringLiteral("Options_Fra"), {0, 0, 2655, 1335}, QStringLiteral("Options"));
     const QString captions[] = {QStringLiteral("Don't use Tooltips"), QStringLiteral("Use 'Standard' Tooltips"),
                                 QStringLiteral("Use 'Balloon' Tooltips")};
     for (int i = 0; i < int(Tips_Opt.size()); ++i)
         Tips_Opt[i] = makeControl<QRadioButton>(Options_Fra, indexedName("Tips_Opt", i),
                                                 {120, 270 + 330 * i, 2415, 255}, captions[i], captions[i]);
 
-    Preview_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Preview_Fra"), {2760, 0, 2385, 1335},
-                                         QStringLiteral("Preview"), QStringLiteral("Preview"));
+    Preview_Fra = makeGroup(frame, QStringLiteral("Preview_Fra"), {2760, 0, 2385, 1335}, QStringLiteral("Preview"));
     TipsTrigger_Lbl = makeControl<QLabel>(Preview_Fra, QStringLiteral("TipsTrigger_Lbl"), {120, 270, 2145, 255},
                                           QString(), QStringLiteral("Hover Over..."));
     auto *textExample = exampleLabel(Preview_Fra, "TipExample_Lbl", {120, 690, 1455, 255}, exampleText);
@@ -79,14 +77,13 @@ TooltipsTab::TooltipsTab(Support::App &app, QFrame *frame) : QObject(frame), m_a
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::WindowText, Qt::black);
     boxExample->setPalette(palette);
-    QFont bold = boxExample->font();
+    QFont bold; // only the weight; the rest comes from the frame
     bold.setBold(true);
     boxExample->setFont(bold);
     TipExample_Lbl = textExample;
     TipBoxExample_Lbl = boxExample;
 
-    Notes_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Notes_Fra"), {0, 1440, 5145, 2400},
-                                       QStringLiteral("Notes"), QStringLiteral("Notes"));
+    Notes_Fra = makeGroup(frame, QStringLiteral("Notes_Fra"), {0, 1440, 5145, 2400}, QStringLiteral("Notes"));
     TipsNotes_Lbl = makeControl<QLabel>(Notes_Fra, QStringLiteral("TipsNotes_Lbl"), {120, 270, 4905, 2010},
                                         QString(),
                                         QStringLiteral("The standard Tooltips appear when you hover your mouse "

@@ -71,14 +71,13 @@ void placeCalendar(const Support::App &app, MainWindow::Main_Frm *main)
 WallpaperTab::WallpaperTab(Support::App &app, QFrame *frame)
     : QObject(frame), m_app(app), m_frame(frame), m_previewWait(Support::TimeOut)
 {
-    Themes_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Themes_Fra"), {0, 0, 5145, 3840},
-                                        QStringLiteral("Wallpaper Themes"), QStringLiteral("Wallpaper Themes"));
+    Themes_Fra = makeGroup(frame, QStringLiteral("Themes_Fra"), {0, 0, 5145, 3840}, QStringLiteral("Wallpaper Themes"));
     Theme_Use_Chk = makeControl<QCheckBox>(Themes_Fra, QStringLiteral("Theme_Use_Chk"), {120, 270, 3600, 255},
                                            QStringLiteral("Use Tavrin Wallpaper themes...."),
                                            QStringLiteral("Use Tavrin Wallpaper themes...."));
     Packs_Cbo = makeControl<QComboBox>(Themes_Fra, QStringLiteral("Packs_Cbo"), {120, 600, 2355, 315});
     Packs_Cbo->setEnabled(false);
-    Preview_Btn = makeControl<QPushButton>(Themes_Fra, QStringLiteral("Preview_Btn"), {2640, 600, 1140, 330},
+    Preview_Btn = makeControl<QPushButton>(Themes_Fra, QStringLiteral("Preview_Btn"), {2640, 600, 1260, 330},
                                            QStringLiteral("Preview"), QStringLiteral("Preview"));
     Preview_Btn->setEnabled(false);
     Theme_Preview_Img = makeControl<QLabel>(Themes_Fra, QStringLiteral("Theme_Preview_Img"), {120, 1020, 2355, 1635});

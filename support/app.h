@@ -4,17 +4,20 @@
 #include "core/app_state.h"
 #include "core/calendar_locale.h"
 #include "core/clock.h"
+#include "core/event_file.h"
 #include "core/prompter.h"
 #include "core/settings_store.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
+#include "support/registry.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace Tavrin::MainWindow {
 class Main_Frm;
@@ -27,7 +30,8 @@ namespace Tavrin::Support {
 class FileChooser;
 
 /// The application context: one per run, made in main() (or by a test) and
-/// passed by reference to every window. It owns nothing it is handed.
+/// passed by reference to every window. It owns the event store and the
+/// registry, and nothing it is handed.
 struct App {
     App(Core::SettingsStore &settingsStore, Core::Prompter &messagePrompter, Core::Clock &localClock,
         Core::CalendarLocale calendarLocale, DesktopShell &desktopShell, QString folder)
@@ -51,6 +55,12 @@ struct App {
     FileChooser *fileChooser = nullptr;
     /// The folder of calendar.dat and the theme packs, without a trailing separator.
     QString programFolder;
+    /// The entries of calendar.dat as the last change of events loaded them.
+    Core::EventStore events;
+    /// The registry the wallpaper and the run-at-logon values go through:
+    /// INI files in the per-user configuration folder unless a caller (a
+    /// test) puts another one here.
+    std::unique_ptr<RegistryBackend> registry = std::make_unique<IniRegistryBackend>();
 
     /// The windows that exist once each; null until first used. Each window
     /// sets its own pointer; include the window's header to use it.

@@ -448,13 +448,6 @@ qint32 IniRegistryBackend::setValue(RegRoot root, const QString &keyPath, const 
     return statusOf(settings);
 }
 
-RegistryBackend &defaultRegistryBackend()
-{
-    // A Windows build would hand out a backend over the real registry here.
-    static IniRegistryBackend backend;
-    return backend;
-}
-
 // ---- The two calls ----------------------------------------------------------
 
 RegRoot Get_Reg_Root(const QString &rootText)

@@ -94,9 +94,6 @@ private:
     QString m_folder;
 };
 
-/// The registry of this platform, used when a call is given none.
-[[nodiscard]] RegistryBackend &defaultRegistryBackend();
-
 /// The root a text names: one of "HKCU", "HKLM", "HKU", "HKDD", "HKCC",
 /// "HKCR" in any letter case; else ConfigFile when the text, as given, names
 /// an existing ordinary file; else Unknown.
@@ -110,7 +107,7 @@ private:
 /// Returns Done, UnknownRoot or the status of the failing step.
 qint32 Get_Reg_Value(const QString &root, const QString &keyPath, const QString &valueName,
                      const QString &type, const QVariant &defaultValue, QVariant &result,
-                     RegistryBackend &backend = defaultRegistryBackend());
+                     RegistryBackend &backend);
 
 /// Writes one value, creating every missing key along the path. "S" stores
 /// the text's UTF-8 bytes without a terminating zero, "B" 2 bytes (FF FF for
@@ -119,7 +116,6 @@ qint32 Get_Reg_Value(const QString &root, const QString &keyPath, const QString 
 /// unknown type letter creates the key only. To a configuration file only
 /// "S" is written; another type gives UnknownRoot.
 qint32 Set_Reg_Value(const QString &root, const QString &keyPath, const QString &valueName,
-                     const QString &type, const QVariant &value,
-                     RegistryBackend &backend = defaultRegistryBackend());
+                     const QString &type, const QVariant &value, RegistryBackend &backend);
 
 } // namespace Tavrin::Support

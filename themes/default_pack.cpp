@@ -4,6 +4,7 @@
 #include "core/text_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
@@ -345,14 +346,40 @@ bool writePicture(const QString &pack, int month)
                     [month](QIODevice &file) { return drawDefaultPicture(month).save(&file, "JPG", 88); });
 }
 
-bool writeDetails(const QString &pack)
+// A small file written whole under its name by a rename, like writeNew but
+// without waiting for the disk: the start-up waits for this one, and a
+// flush to disk can take longer than the whole start. A program that ends
+// half-way leaves no file of that name.
+bool writeNewUnsynced(const QString &path, const QByteArray &bytes)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    const QString part = path + QStringLiteral(".part");
+    QFile file(part);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        file.remove();
+        return false;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError || !QFile::rename(part, path)) {
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
+// Every month of the Default pack: square boxes, bottom right, stretched.
+QByteArray detailsText()
 {
     QString details;
     for (int month = 1; month <= 12; ++month)
         details += QString::number(month) + QStringLiteral("=1-0-2\r\n");
-    const QByteArray bytes = Core::encodeText(details);
-    return writeNew(pack + QStringLiteral("/settings.ini"),
-                    [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+    return Core::encodeText(details);
+}
+
+QString detailsPath(const QString &pack)
+{
+    return pack + QStringLiteral("/settings.ini");
 }
 
 } // namespace
@@ -386,8 +413,8 @@ bool beginDefaultPack(const QString &programFolder)
     const QString pack = folder.filePath(kDefaultPackName);
     // The mark goes first: once "settings.ini" exists the folder is a pack,
     // and a pack without its mark would never get its missing pictures.
-    return QDir().mkpath(pack) && writeNew(pack + u'/' + kBeingDrawnMark, [](QIODevice &) { return true; })
-        && writeDetails(pack);
+    return QDir().mkpath(pack) && writeNewUnsynced(pack + u'/' + kBeingDrawnMark, QByteArray())
+        && writeNewUnsynced(detailsPath(pack), detailsText());
 }
 
 void drawDefaultPackPicture(const QString &programFolder, const QString &pack, int month)
@@ -413,7 +440,8 @@ bool ensureDefaultPack(const QString &programFolder)
         return QFile::remove(pack + u'/' + kBeingDrawnMark);
     // Written last: until it exists the folder is no pack, and an interrupted
     // first run is completed on the next.
-    return writeDetails(pack);
+    const QByteArray details = detailsText();
+    return writeNew(detailsPath(pack), [&details](QIODevice &file) { return file.write(details) == details.size(); });
 }
 
 } // namespace Tavrin::Themes

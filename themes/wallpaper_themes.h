@@ -50,7 +50,7 @@ void Change_Wallpaper(Support::App &app, const QString &path, const QString &sty
 /// reported. The wallpaper values of a desktop that keeps them in the
 /// registry are written this way.
 void Write_Reg_String(Support::RegRoot root, const QString &keyPath, const QString &valueName,
-                      const QString &data, Support::RegistryBackend &backend = Support::defaultRegistryBackend());
+                      const QString &data, Support::RegistryBackend &backend);
 
 /// The path of the picture the desktop shows ("" for none), or defaultPath
 /// when that cannot be read.

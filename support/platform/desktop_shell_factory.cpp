@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/platform/desktop_shell.h"
+#include "support/platform/platform_switch.h"
 
-#if defined(Q_OS_LINUX)
+#if TAVRIN_PLATFORM_LINUX
 #include "support/platform/linux/x11_desktop_shell.h"
 #endif
 
@@ -9,7 +10,7 @@ namespace Tavrin::Support {
 
 std::unique_ptr<DesktopShell> createDesktopShell()
 {
-#if defined(Q_OS_LINUX)
+#if TAVRIN_PLATFORM_LINUX
     // Qt on xcb with a live connection; the offscreen platform has none.
     if (auto shell = Linux::X11DesktopShell::create())
         return shell;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/platform/logon_start.h"
+#include "support/platform/platform_switch.h"
 #include "support/platform/wallpaper.h"
 
 #include <QGuiApplication>
 
-#if defined(Q_OS_LINUX)
+#if TAVRIN_PLATFORM_LINUX
 #include "support/platform/linux/wallpaper_session.h"
 #endif
 
@@ -23,7 +24,7 @@ bool headlessPlatform()
 
 std::unique_ptr<WallpaperService> createWallpaperService()
 {
-#if defined(Q_OS_LINUX)
+#if TAVRIN_PLATFORM_LINUX
     if (!headlessPlatform())
         return Linux::createSessionWallpaperService();
 #endif
@@ -32,7 +33,7 @@ std::unique_ptr<WallpaperService> createWallpaperService()
 
 std::unique_ptr<LogonStartService> createLogonStartService()
 {
-#if defined(Q_OS_LINUX)
+#if TAVRIN_PLATFORM_LINUX
     if (!headlessPlatform())
         return Linux::createSessionLogonStartService();
 #endif

@@ -61,6 +61,7 @@ private slots:
     void change_data();
     void change();
     void importAndExport();
+    void csvAndText();
     void home();
     void unreadableDataFile();
     void usage_data();
@@ -287,8 +288,49 @@ void TestCommandLine::importAndExport()
     QCOMPARE(missing.status, 2);
     QCOMPARE(missing.err.count(u'\n'), 1);
     QCOMPARE(run({"import", m_home->filePath("notes.doc")}).status, 2);
+    QCOMPARE(run({"import", m_home->filePath("out.txt")}).status, 2);
     QCOMPARE(run({"export", m_home->filePath("no/such/folder/out.ics")}).status, 2);
     QCOMPARE(data(), records({"5/3/2002=Dentist", "25/12/9999=Christmas"}));
+}
+
+void TestCommandLine::csvAndText()
+{
+    writeData(records({"5/3/2002=Dentist, 9:30", "25/12/9999=Christmas"}));
+    const QString csv = m_home->filePath("out.csv");
+    const Run exported = run({"export", csv}, "en_GB.UTF-8");
+    QCOMPARE(exported.status, 0);
+    QCOMPARE(exported.out, "Successfully exported 2 events to the CSV file...\n\n" + csv + "\n");
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\"Subject\",\"Start Date\",\"Description\""));
+    QVERIFY(bytes.contains("\"Tavrin\",\"05/03/2002\",\"Dentist, 9:30\""));
+
+    // Read into another calendar by the CSV rules: the yearly event comes as
+    // this year's day.
+    QTemporaryDir other;
+    const Run imported = run({"--home", other.path(), "import", csv}, "en_GB.UTF-8");
+    QCOMPARE(imported.status, 0);
+    QVERIFY(imported.out.startsWith("Successfully imported 2 events from the CSV file..."));
+    QFile otherData(other.filePath("calendar.dat"));
+    QVERIFY(otherData.open(QIODevice::ReadOnly));
+    QCOMPARE(otherData.readAll(),
+             records({"5/3/2002=Dentist, 9:30", QStringLiteral("25/12/%1=Christmas").arg(QDate::currentDate().year())}));
+
+    const Run listing = run({"export", m_home->filePath("out.txt")}, "en_GB.UTF-8");
+    QCOMPARE(listing.status, 0);
+    QFile text(m_home->filePath("out.txt"));
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    QVERIFY(text.readAll().contains(" (every year)  -  Christmas"));
+
+    QFile bad(m_home->filePath("bad.csv"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("\"Name\",\"When\"\r\n\"A\",\"05/03/2002\"\r\n");
+    bad.close();
+    const Run refused = run({"import", bad.fileName()}, "en_GB.UTF-8");
+    QCOMPARE(refused.status, 2);
+    QVERIFY(refused.err.startsWith("tavrin: Invalid CSV file or missing required headings."));
+    QCOMPARE(data(), records({"5/3/2002=Dentist, 9:30", "25/12/9999=Christmas"}));
 }
 
 void TestCommandLine::home()

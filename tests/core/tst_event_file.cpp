@@ -86,6 +86,9 @@ private slots:
     void monthBoxes();
     void monthStopsAtFirstBadEntry();
     void outOfRangeNumbersAreNoFailure();
+    void unchangedFileIsNotReadAgain();
+    void outsideChangeBetweenEditsIsSeen_data();
+    void outsideChangeBetweenEditsIsSeen();
     void bytesDecodeAsTheWholeFileWould();
     void alert_data();
     void alert();
@@ -313,11 +316,66 @@ void TestEventFile::getMessage()
     QTEST(EventStore::Get_Message(m_path, key, &yearly, &error), "text");
     QTEST(yearly, "yearlyMatched");
     QTEST(error, "error");
+    // Through the store, the same answer.
+    EventStore store;
+    yearly = false;
+    error = DataFileError::Save;
+    QTEST(store.messageOf(m_path, key, &yearly, &error), "text");
+    QTEST(yearly, "yearlyMatched");
+    QTEST(error, "error");
 
     QVERIFY(QFile::remove(m_path));
     QCOMPARE(EventStore::Get_Message(m_path, key, &yearly, &error), QString());
     QCOMPARE(yearly, false);
     QCOMPARE(error, DataFileError::None);
+    QCOMPARE(store.messageOf(m_path, key, &yearly, &error), QString());
+    QCOMPARE(yearly, false);
+    QCOMPARE(error, DataFileError::None);
+}
+
+void TestEventFile::unchangedFileIsNotReadAgain()
+{
+    writeBytes(m_path, records({"5/3/2002=A", "6/3/2002=B"}));
+    EventStore store;
+    QCOMPARE(store.messageOf(m_path, "5/3/2002"), QStringLiteral("A"));
+    QCOMPARE(store.messageOf(m_path, "6/3/2002"), QStringLiteral("B"));
+    QCOMPARE(store.Load_File(m_path), DataFileError::None);
+    QCOMPARE(store.fileReads(), 1);
+
+    // Its own write leaves the store in step; a new line does not.
+    QCOMPARE(store.Check_For_Pre(m_path, "5/3/2002", "C", false), SaveResult::Written);
+    QCOMPARE(store.messageOf(m_path, "5/3/2002"), QStringLiteral("C"));
+    QCOMPARE(store.fileReads(), 1);
+    QCOMPARE(store.Check_For_Pre(m_path, "7/3/2002", "D", false), SaveResult::Written);
+    QCOMPARE(store.messageOf(m_path, "7/3/2002"), QStringLiteral("D"));
+    QCOMPARE(store.fileReads(), 2);
+}
+
+void TestEventFile::outsideChangeBetweenEditsIsSeen_data()
+{
+    QTest::addColumn<bool>("sameSize");
+    QTest::newRow("written in place, longer") << false;
+    QTest::newRow("replaced by a rename, same size") << true;
+}
+
+void TestEventFile::outsideChangeBetweenEditsIsSeen()
+{
+    QFETCH(bool, sameSize);
+    writeBytes(m_path, records({"5/3/2002=A"}));
+    EventStore store;
+    QCOMPARE(store.Load_File(m_path), DataFileError::None);
+    QCOMPARE(store.Check_For_Pre(m_path, "5/3/2002", "B", false), SaveResult::Written);
+
+    // Another program changes the file between the two edits.
+    if (sameSize) {
+        QVERIFY(writeFileAtomically(m_path, records({"5/3/2002=X"})));
+    } else {
+        writeBytes(m_path, records({"5/3/2002=B", "9/3/2002=outside"}));
+    }
+    QCOMPARE(store.Load_File(m_path), DataFileError::None);
+    QCOMPARE(store.Check_For_Pre(m_path, "6/3/2002", "C", false), SaveResult::Written);
+    QCOMPARE(readBytes(m_path), sameSize ? records({"5/3/2002=X", "6/3/2002=C"})
+                                         : records({"5/3/2002=B", "9/3/2002=outside", "6/3/2002=C"}));
 }
 
 void TestEventFile::monthBoxes()

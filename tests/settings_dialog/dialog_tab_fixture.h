@@ -8,7 +8,10 @@
 #include "../themes/pack_fixture.h"
 #include "support/twips.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
 #include <QFrame>
 #include <QRegularExpression>
 #include <QWidget>
@@ -51,6 +54,26 @@ struct DialogTabFixture : PackFixture {
             if (fixedName.match(child->objectName()).hasMatch())
                 controls.append(child);
         return controls;
+    }
+
+    /// The named controls of a frame whose caption is cut: a button, check
+    /// box or option wider than its place, a one-line label wider than its
+    /// own width, a group frame title wider than the frame.
+    static QStringList cutCaptions(QWidget *frame)
+    {
+        QStringList cut;
+        for (QWidget *control : namedControls(frame)) {
+            int needed = 0;
+            if (auto *button = qobject_cast<QAbstractButton *>(control); button && !button->text().isEmpty())
+                needed = button->sizeHint().width();
+            else if (auto *label = qobject_cast<QLabel *>(control); label && !label->wordWrap())
+                needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth();
+            else if (auto *group = qobject_cast<QGroupBox *>(control))
+                needed = group->fontMetrics().horizontalAdvance(group->title()) + 16;
+            if (needed > control->width())
+                cut.append(QStringLiteral("%1 needs %2 of %3").arg(control->objectName()).arg(needed).arg(control->width()));
+        }
+        return cut;
     }
 
     static QString accessibleName(QWidget *widget)

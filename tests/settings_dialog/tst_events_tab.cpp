@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_dialog/events_tab.h"
+#include "../main_window/window_fixture.h"
 #include "support_lib/data_file_bytes.h"
-#include "tests/main_window/window_fixture.h"
 
 #include <QComboBox>
 #include <QFrame>

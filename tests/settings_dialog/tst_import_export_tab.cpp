@@ -5,7 +5,7 @@
 #include "settings_dialog/import_export_tab.h"
 #include "support_lib/data_file_bytes.h"
 #include "support_lib/scripted_file_chooser.h"
-#include "tests/main_window/window_fixture.h"
+#include "../main_window/window_fixture.h"
 
 #include <QFileInfo>
 #include <QFrame>

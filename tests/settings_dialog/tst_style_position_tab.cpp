@@ -2,6 +2,7 @@
 #include "dialog_tab_fixture.h"
 #include "settings_dialog/style_position_tab.h"
 #include "settings_dialog/wallpaper_tab.h"
+#include "support/qt_services.h"
 #include "support/twips.h"
 
 #include <QBuffer>
@@ -46,6 +47,7 @@ private slots:
     void wallpaperOnScreen_data();
     void wallpaperOnScreen();
     void accessibleNames();
+    void captionsFit();
 };
 
 void TstStylePositionTab::initialState()
@@ -277,6 +279,14 @@ void TstStylePositionTab::accessibleNames()
     QCOMPARE(Testing::DialogTabFixture::accessibleName(f.styleTab->Theme_Style_Chk), QStringLiteral("Use Theme Style"));
     QCOMPARE(Testing::DialogTabFixture::accessibleName(f.styleTab->Style1_Opt), QStringLiteral("Style1_Opt"));
     QCOMPARE(Testing::DialogTabFixture::accessibleName(f.styleTab->Vertical_Sli), QStringLiteral("Vertical_Sli"));
+}
+
+void TstStylePositionTab::captionsFit()
+{
+    Support::installFontSubstitutions();
+    Tabs f;
+    const QStringList cut = Testing::DialogTabFixture::cutCaptions(f.styleTab->Box_Style_Fra->parentWidget());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TstStylePositionTab)

@@ -2,6 +2,7 @@
 #include "dialog_tab_fixture.h"
 #include "main_window/balloon.h"
 #include "settings_dialog/tooltips_tab.h"
+#include "support/qt_services.h"
 #include "support/twips.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ private slots:
     void examplePress();
     void balloonBeyondTheExample();
     void accessibleNames();
+    void captionsFit();
 };
 
 void TstTooltipsTab::initialState()
@@ -169,6 +171,14 @@ void TstTooltipsTab::accessibleNames()
         QVERIFY2(!Testing::DialogTabFixture::accessibleName(control).isEmpty(), qPrintable(control->objectName()));
     QCOMPARE(Testing::DialogTabFixture::accessibleName(f.tab->Tips_Opt[0]), QStringLiteral("Don't use Tooltips"));
     QCOMPARE(Testing::DialogTabFixture::accessibleName(f.tab->TipsTrigger_Lbl), QStringLiteral("TipsTrigger_Lbl"));
+}
+
+void TstTooltipsTab::captionsFit()
+{
+    Support::installFontSubstitutions();
+    Tab f;
+    const QStringList cut = Testing::DialogTabFixture::cutCaptions(f.tab->Options_Fra->parentWidget());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TstTooltipsTab)

@@ -95,6 +95,7 @@ private slots:
     void previewEndsWithTheProgram_data();
     void previewEndsWithTheProgram();
     void accessibleNames();
+    void captionsFit();
 };
 
 void TstWallpaperTab::initialState()
@@ -448,6 +449,14 @@ void TstWallpaperTab::accessibleNames()
         QVERIFY2(!Testing::DialogTabFixture::accessibleName(control).isEmpty(), qPrintable(control->objectName()));
     QCOMPARE(Testing::DialogTabFixture::accessibleName(f.paperTab->Preview_Btn), QStringLiteral("Preview"));
     QCOMPARE(Testing::DialogTabFixture::accessibleName(f.paperTab->Packs_Cbo), QStringLiteral("Packs_Cbo"));
+}
+
+void TstWallpaperTab::captionsFit()
+{
+    Support::installFontSubstitutions();
+    Tabs f;
+    const QStringList cut = Testing::DialogTabFixture::cutCaptions(f.paperTab->Themes_Fra->parentWidget());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TstWallpaperTab)

@@ -288,7 +288,7 @@ void TestRegistry::rootFileThatIsNoRegularFileIsLeftAlone()
 void TestRegistry::defaultStoreIsPerUserAndAtomic()
 {
     // The test's XDG_CONFIG_HOME is a private folder.
-    auto &backend = static_cast<IniRegistryBackend &>(defaultRegistryBackend());
+    IniRegistryBackend backend;
     QVERIFY(backend.folder().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
     QCOMPARE(Set_Reg_Value("HKCU", "Software\\Tavrin", "A", "S", "one", backend), RegStatus::Done);
     const QString file = backend.fileOf(RegRoot::CurrentUser);
@@ -301,7 +301,7 @@ void TestRegistry::defaultStoreIsPerUserAndAtomic()
     // A new inode: the file was replaced by a rename, not rewritten in place.
     QVERIFY(before.st_ino != after.st_ino);
     QVariant result;
-    QCOMPARE(Get_Reg_Value("HKCU", "Software\\Tavrin", "A", "S", "", result), RegStatus::Done);
+    QCOMPARE(Get_Reg_Value("HKCU", "Software\\Tavrin", "A", "S", "", result, backend), RegStatus::Done);
     QCOMPARE(result, QVariant("tw"));
 }
 

@@ -550,7 +550,6 @@ void X11DesktopShell::reclaimFocus()
         return;
     Reply<xcb_get_input_focus_reply_t> focus(
         xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-   
     if (!focus || focus->focus == xcb_window_t(m_window->winId()) || !nearHost(focus->focus))
         return;
     takeFocus(XCB_CURRENT_TIME);
