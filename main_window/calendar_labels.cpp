@@ -3,6 +3,8 @@
 
 #include "support/twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
 namespace Tavrin::MainWindow {
@@ -31,6 +33,30 @@ QPoint twipsOf(const QWidget *label, const QMouseEvent *event)
     return {Support::pixelsToTwipsX(p.x()), Support::pixelsToTwipsY(p.y())};
 }
 
+// A calendar label as the accessibility bus shows it: named by its caption,
+// or by its fixed name while it has none (an empty event caption, a box of
+// no day), so that every label can be found there.
+class AccessibleCalendarLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleCalendarLabel(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty()) {
+            const auto *label = static_cast<const QLabel *>(widget());
+            text = label->text().trimmed().isEmpty() ? label->objectName() : label->text();
+        }
+        return text;
+    }
+};
+
+QAccessibleInterface *calendarLabelAccessible(const QString &, QObject *object)
+{
+    auto *label = qobject_cast<CalendarLabel *>(object);
+    return label ? new AccessibleCalendarLabel(label) : nullptr;
+}
+
 } // namespace
 
 int shiftCode(Qt::KeyboardModifiers modifiers)
@@ -47,6 +73,8 @@ int shiftCode(Qt::KeyboardModifiers modifiers)
 
 CalendarLabel::CalendarLabel(QWidget *parent) : QLabel(parent)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(calendarLabelAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setMouseTracking(true);
 }
 
