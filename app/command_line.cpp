@@ -16,6 +16,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -129,16 +130,21 @@ private:
         return date;
     }
 
-    std::optional<QString> dataText()
+    // The file's bytes: a listing decodes only the texts it prints. A
+    // missing file holds no events.
+    std::optional<QByteArray> dataBytes()
     {
-        Core::FileError error;
-        std::optional<QString> text = Core::readTextFile(m_dataPath, &error);
-        if (text)
-            return text;
-        if (error.code == Core::FileError::NotFound)
-            return QString();
-        fail(QString::fromUtf16(Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
-        return std::nullopt;
+        QFile file(m_dataPath);
+        if (!file.exists())
+            return QByteArray();
+        if (!file.open(QIODevice::ReadOnly)) {
+            fail(QString::fromUtf16(Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
+            return std::nullopt;
+        }
+        QByteArray bytes = file.readAll();
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes.remove(0, 3);
+        return bytes;
     }
 
     int today()
@@ -177,8 +183,8 @@ private:
         if (to < from)
             return fail(QStringLiteral("the range ends before it starts: %1 to %2").arg(isoDate(from), isoDate(to)));
 
-        const std::optional<QString> text = dataText();
-        if (!text)
+        const std::optional<QByteArray> bytes = dataBytes();
+        if (!bytes)
             return BadUsage;
         // Days compared as year, month and day in one number: a QDate for
         // each of 100,000 entries would cost more than the rest of the walk.
@@ -186,9 +192,15 @@ private:
         const int first = number(from.year(), from.month(), from.day());
         const int last = number(to.year(), to.month(), to.day());
         QList<Listed> events;
-        Core::FieldReader reader(*text);
-        while (const std::optional<QStringView> field = reader.nextView()) {
-            const std::optional<Core::ParsedEntryView> entry = Core::parseEntryView(*field);
+        // Keys are ASCII: each is read through one reused text, and a text
+        // is decoded only when its day is listed.
+        QString key;
+        Core::ByteFieldReader reader(*bytes);
+        while (const std::optional<QByteArrayView> field = reader.nextView()) {
+            const qsizetype eq = field->indexOf('=');
+            key.resize(0);
+            key.append(QLatin1StringView(field->first(eq < 0 ? field->size() : eq + 1)));
+            const std::optional<Core::ParsedEntryView> entry = Core::parseEntryView(key);
             if (!entry)
                 return fail(QString::fromUtf16(Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
             const bool yearly = entry->year == yearlyYear;
@@ -198,7 +210,7 @@ private:
                     continue;
                 const QDate date(year, entry->month, entry->day);
                 if (date.isValid())
-                    events.append({date, yearly, entry->text.toString()});
+                    events.append({date, yearly, Core::decodeTextPart(field->sliced(eq + 1))});
             }
         }
         if (reader.failed())

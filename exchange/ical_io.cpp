@@ -15,9 +15,9 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
-#include <optional>
 
 #ifndef TAVRIN_VERSION
 #define TAVRIN_VERSION "0"

@@ -341,7 +341,7 @@ void Main_Frm::RePosition()
     const QRect workArea = GetDesktopRect(true);
     if (workArea.height() == Last_Desk_Height)
         return;
-    MainWindow::Position_Form(m_labels, workArea, m_app.state.effectivePosition(), m_app.state);
+    Position_Form(m_app.state.effectivePosition());
     Last_Desk_Height = workArea.height();
 }
 

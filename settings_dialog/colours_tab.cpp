@@ -8,7 +8,6 @@
 #include "support/app.h"
 #include "support/system_colours.h"
 
-#include <QBitmap>
 #include <QColor>
 #include <QGroupBox>
 #include <QGuiApplication>

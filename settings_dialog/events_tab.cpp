@@ -187,9 +187,9 @@ void EventsTab::Events_Lst_Click(int row)
 
 void EventsTab::Events_Lst_DblClick(int row)
 {
-    const QString line = m_lines->stringList().value(row);
     if (row < 0 || row >= m_lines->rowCount())
         return;
+    const QString line = m_lines->stringList().at(row);
     const Core::MsgResult answer =
         m_app.prompter.show(QStringLiteral("Do you really want to remove the event..\n\n") + line, title,
                             Core::MsgIcon::Question, Core::MsgButtons::YesNoCancel);

@@ -71,12 +71,12 @@ QIcon buttonPicture(const QString &kind, bool import)
     painter.drawText(QRect(8, 16, 32, 14), Qt::AlignCenter, kind);
     const QColor arrow = import ? QColor(30, 140, 60) : QColor(30, 90, 180);
     painter.setPen(QPen(arrow, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const qreal tip = import ? 34 : 44;
-    const qreal tail = import ? 44 : 34;
-    painter.drawLine(QPointF(tail, 38), QPointF(import ? tip - 12 : tip, 38));
-    const qreal head = import ? tip - 12 : tip;
+    // Import: from the right into the page; export: out of it to the right.
+    const qreal from = import ? 46 : 26;
+    const qreal to = import ? 24 : 46;
     const qreal back = import ? 5 : -5;
-    painter.drawPolyline(QPolygonF({QPointF(head + back, 33), QPointF(head, 38), QPointF(head + back, 43)}));
+    painter.drawLine(QPointF(from, 38), QPointF(to, 38));
+    painter.drawPolyline(QPolygonF({QPointF(to + back, 33), QPointF(to, 38), QPointF(to + back, 43)}));
     return QIcon(picture);
 }
 

@@ -11,6 +11,7 @@
 #include "settings_dialog/import_export_tab.h"
 #include "settings_dialog/style_position_tab.h"
 #include "settings_dialog/tab_controls.h"
+#include "settings_dialog/tab_strip.h"
 #include "settings_dialog/tooltips_tab.h"
 #include "settings_dialog/wallpaper_tab.h"
 #include "support/app.h"
@@ -29,7 +30,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTabWidget>
 
 namespace Tavrin::SettingsDialog {
 
@@ -88,19 +88,18 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
     setModal(false);
     setSizeGripEnabled(false);
 
-    TabStrip1 = new QTabWidget(this);
+    // The controls' own font where a tab gives none: the classic dialog
+    // font, which the font substitutions map to Liberation Sans.
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    // Eight captions do not fit one row of the strip's width: two rows of four.
+    TabStrip1 = new TabStrip(4, this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setAccessibleName(TabStrip1->objectName());
     Support::setTwipsGeometry(TabStrip1, {45, tabStripTop, 5505, tabStripHeight});
     TabStrip1->setFont(arial(8));
-    TabStrip1->setUsesScrollButtons(false);
-    for (const QString &caption : tabCaptions()) {
-        // The pages stay empty: the frames lie over them, in the rectangle
-        // the dialog fixes for them.
-        auto *page = new QWidget;
-        page->setAccessibleName(caption);
-        TabStrip1->addTab(page, caption);
-    }
+    for (const QString &caption : tabCaptions())
+        TabStrip1->addTab(caption);
     for (int i = 0; i < tabCount; ++i) {
         auto *frame = new QFrame(this);
         frame->setObjectName(QStringLiteral("Settings_Fra(%1)").arg(i));
@@ -137,7 +136,7 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
     Cancel_Btn = button("Cancel_Btn", QStringLiteral("Cancel"), 2970);
     Apply_Btn = button("Apply_Btn", QStringLiteral("Apply"), 4185);
 
-    connect(TabStrip1, &QTabWidget::currentChanged, this, &SettingsFrm::TabStrip1_Click);
+    connect(TabStrip1, &TabStrip::currentChanged, this, &SettingsFrm::TabStrip1_Click);
     connect(Ok_Btn, &QPushButton::clicked, this, &SettingsFrm::Ok_Btn_Click);
     connect(Cancel_Btn, &QPushButton::clicked, this, &SettingsFrm::Cancel_Btn_Click);
     connect(Apply_Btn, &QPushButton::clicked, this, &SettingsFrm::Apply_Btn_Click);

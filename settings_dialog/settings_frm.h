@@ -11,7 +11,6 @@
 
 class QFrame;
 class QPushButton;
-class QTabWidget;
 
 namespace Tavrin::Support {
 struct App;
@@ -30,6 +29,7 @@ class EventsTab;
 class GeneralTab;
 class ImportExportTab;
 class StylePositionTab;
+class TabStrip;
 class TooltipsTab;
 class WallpaperTab;
 
@@ -62,7 +62,7 @@ public:
     explicit SettingsFrm(Support::App &app, QWidget *parent = nullptr);
     ~SettingsFrm() override;
 
-    QTabWidget *TabStrip1 = nullptr;
+    TabStrip *TabStrip1 = nullptr;
     std::array<QFrame *, tabCount> Settings_Fra{};
     QPushButton *Ok_Btn = nullptr;
     QPushButton *Cancel_Btn = nullptr;

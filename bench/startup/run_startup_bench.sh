@@ -93,9 +93,15 @@ case_entries() {
     esac
 }
 
-# prepare NAME: what a case needs before each of its runs.
+write_settings() { # write_settings NAME
+    { printf '[Settings]\r\n'; case_settings "$1"; } >"$work/$1/config/Tavrin/Tavrin.conf"
+}
+
+# prepare NAME: what a case needs before each of its runs; the settings are
+# written anew, so that no run starts from what an earlier one stored.
 prepare() {
     local home=$work/$1/home
+    write_settings "$1"
     case $1 in
     themes_to_convert) rm -f "$home"/Default/*.bmp ;;
     first_run*) rm -rf "$home" && mkdir -p "$home" ;;
@@ -123,7 +129,7 @@ measure() {
 
 for name in $cases; do
     mkdir -p "$work/$name/home" "$work/$name/config/Tavrin"
-    { printf '[Settings]\r\n'; case_settings "$name"; } >"$work/$name/config/Tavrin/Tavrin.conf"
+    write_settings "$name"
     count=$(case_entries "$name")
     if ((count > 0)); then
         make_data_file "$count" "$work/$name/home/calendar.dat"

@@ -122,10 +122,13 @@ frame_of() {
         w=$parent
     done
 }
+# The top-level window under the pointer where it stands now.
+pointer_window() { xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p'; }
+pointer_over() { [[ $(pointer_window) == "$1" ]]; }
 # The top-level window (root's child) under a point; input follows the shape.
 window_at() {
     xdotool mousemove --sync "$1" "$2" 2>/dev/null || xdotool mousemove "$1" "$2"
-    xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p'
+    pointer_window
 }
 stacking_index() { # position of a window in the bottom-to-top stacking list
     local i=0 id

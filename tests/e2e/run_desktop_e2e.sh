@@ -107,7 +107,13 @@ full_extents=$(shape_extents "$cal")
 xdotool key F12
 wait_until 3 has_extents "$cal" "362x19+33+6" && pass "F12: the shape is the title" ||
     fail "F12: the shape is $(shape_extents "$cal")"
-check "F12: the boxes are gone" "$root_id" "$(window_at $((x + 150)) $((y + 200)))"
+# Polled: on a busy machine the pointer's window may lag the new shape.
+xdotool mousemove --sync $((x + 150)) $((y + 200))
+if wait_until 3 pointer_over "$root_id"; then
+    pass "F12: the boxes are gone"
+else
+    fail "F12: the boxes are gone: the pointer is over $(pointer_window)"
+fi
 xdotool key F12
 wait_until 3 has_extents "$cal" "$full_extents" && pass "F12 again: the whole month" || fail "F12 again: $(shape_extents "$cal")"
 

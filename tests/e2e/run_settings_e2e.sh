@@ -27,12 +27,20 @@ read -r x y w h < <(geometry_of "$cal")
 ((x > 640 && y > 300)) && pass "the calendar starts at the bottom right" || fail "the calendar starts at $x,$y"
 
 settings_dialog() { viewable_window_named "$pid" "Tavrin Settings"; }
+# The window stands still where the window manager put it.
+settled() {
+    local a b
+    a=$(geometry_of "$1")
+    sleep 0.3
+    b=$(geometry_of "$1")
+    [[ $a == "$b" ]]
+}
 open_with_f8() {
     # A day box takes the click: one on the title would count as a drag.
     xdotool mousemove --sync $((x + 150)) $((y + 200)) click 1
     sleep 0.3
     xdotool key F8
-    wait_until 5 settings_dialog >/dev/null
+    wait_until 10 settings_dialog >/dev/null && wait_until 5 settled "$(settings_dialog)"
 }
 
 # Pixels at 96 dpi from twips, inside the dialog's client area.
@@ -64,19 +72,21 @@ xprop -id "$dialog" _NET_WM_STATE | grep -q MODAL && fail "the dialog is modal" 
 # shows the sliders; focus the vertical one (360, 975, 405 x 1170) and Home
 # takes it to its first stop, the top.
 click_in "$dialog" $((225 + 2100 + 120 + 100)) $((765 + 270 + 127))
-sleep 0.2
+sleep 0.5
 click_in "$dialog" $((225 + 2100 + 360 + 202)) $((765 + 975 + 585))
+sleep 0.3
 xdotool key Home
-sleep 0.2
+sleep 0.5
 click_in "$dialog" $((1755 + 570)) $((4680 + 165)) # OK
-wait_until 5 is_unmapped "$dialog" || ! xwininfo -id "$dialog" >/dev/null 2>&1
+dialog_gone() { ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
+wait_until 10 dialog_gone
 settings_dialog >/dev/null && fail "OK left the dialog open" || pass "OK closes the dialog"
-wait_until 3 setting_is Alignment 4 && pass "the settings file holds Alignment=4 (Top Right)" ||
+wait_until 5 setting_is Alignment 4 && pass "the settings file holds Alignment=4 (Top Right)" ||
     fail "Alignment is '$(setting Alignment)'"
 check "the tab is stored" 4 "$(setting 'Settings Tab')"
 check "the theme position is off" 0 "$(setting 'Use Theme Pos')"
 moved_top_right() { read -r x y w h < <(geometry_of "$cal"); ((x + w > 1100 && y < 100)); }
-wait_until 3 moved_top_right && pass "the calendar moved to the top right" || fail "the calendar is at $x,$y"
+wait_until 5 moved_top_right && pass "the calendar moved to the top right" || fail "the calendar is at $x,$y"
 
 # Again: the dialog opens on the same tab and Escape closes it, storing only the tab.
 read -r x y w h < <(geometry_of "$cal")
@@ -84,7 +94,7 @@ before=$(sed 's/\r//' "$work/config/Tavrin/Tavrin.conf" | grep -v '^Settings Tab
 open_with_f8 && pass "F8 opens the dialog again" || fail "the second F8 opened no dialog"
 dialog=$(settings_dialog)
 xdotool key --window "$dialog" Escape 2>/dev/null || xdotool key Escape
-wait_until 5 sh -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable" && pass "Escape closes the dialog" ||
+wait_until 10 dialog_gone && pass "Escape closes the dialog" ||
     fail "Escape left the dialog open"
 after=$(sed 's/\r//' "$work/config/Tavrin/Tavrin.conf" | grep -v '^Settings Tab=' | sort)
 check "closing without OK stores nothing but the tab" "$before" "$after"

@@ -21,7 +21,7 @@ tavrin=${1:?usage: run_themes_e2e.sh PATH_TO_TAVRIN}
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin gsettings xclip od
 [[ -x $tavrin ]] || { echo "FAIL: $tavrin is not an executable"; exit 1; }
-gsettings list-keys org.gnome.desktop.background 2>/dev/null | grep -qx picture-uri ||
+GSETTINGS_BACKEND=memory gsettings list-keys org.gnome.desktop.background 2>/dev/null | grep -qx picture-uri ||
     skip "the GNOME desktop schemas are not installed"
 start_session
 make_tavrin_env

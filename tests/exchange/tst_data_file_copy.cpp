@@ -2,6 +2,7 @@
 #include "core/event_file.h"
 #include "exchange/data_file_copy.h"
 #include "exchange/event_merge.h"
+#include "support_lib/data_file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,24 +10,12 @@
 #include <QTest>
 
 using namespace Tavrin;
+using namespace Tavrin::Testing;
 using namespace Tavrin::Exchange;
 
 Q_DECLARE_METATYPE(CopyResult)
 
 namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 const QByteArray ownBytes = "\"5/3/2002=Dentist\"\r\n";
 
@@ -59,9 +48,9 @@ void TestDataFileCopy::init()
 
 void TestDataFileCopy::exportCopies()
 {
-    writeBytes(data(), ownBytes);
+    QVERIFY(writeBytes(data(), ownBytes));
     const QString target = m_dir->filePath("other/copy.dat");
-    writeBytes(target, "older content");
+    QVERIFY(writeBytes(target, "older content"));
     QCOMPARE(Export_Data_File(m_dir->path(), target), CopyResult::Copied);
     QCOMPARE(readBytes(target), ownBytes);
 }
@@ -88,7 +77,7 @@ void TestDataFileCopy::ownFile()
 {
     QFETCH(QString, path);
     QFETCH(bool, own);
-    writeBytes(data(), ownBytes);
+    QVERIFY(writeBytes(data(), ownBytes));
     writeBytes(m_dir->filePath("other/calendar.dat"), ownBytes);
     QVERIFY(QFile::link(data(), m_dir->filePath("CALENDAR.DAT")));
     QCOMPARE(isOwnDataFile(m_dir->path(), m_dir->filePath(path)), own);
@@ -111,9 +100,9 @@ void TestDataFileCopy::import()
 {
     QFETCH(QByteArray, chosen);
     QFETCH(CopyResult, result);
-    writeBytes(data(), ownBytes);
+    QVERIFY(writeBytes(data(), ownBytes));
     const QString path = m_dir->filePath("other/chosen.dat");
-    writeBytes(path, chosen);
+    QVERIFY(writeBytes(path, chosen));
     QCOMPARE(Import_Data_File(m_dir->path(), path), result);
     if (result == CopyResult::Copied) {
         QCOMPARE(readBytes(data()), chosen);
@@ -127,7 +116,7 @@ void TestDataFileCopy::import()
 void TestDataFileCopy::importIntoAnEmptyFolder()
 {
     const QString path = m_dir->filePath("other/chosen.dat");
-    writeBytes(path, ownBytes);
+    QVERIFY(writeBytes(path, ownBytes));
     QCOMPARE(Import_Data_File(m_dir->path(), path), CopyResult::Copied);
     QCOMPARE(readBytes(data()), ownBytes);
     QVERIFY(!QFile::exists(backupFilePath(m_dir->path())));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/event_file.h"
 #include "exchange/event_merge.h"
+#include "support_lib/data_file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,58 +9,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace Tavrin;
+using namespace Tavrin::Testing;
 using namespace Tavrin::Exchange;
 
 Q_DECLARE_METATYPE(MergeResult)
 
 namespace {
-
-QByteArray records(const QStringList &entries)
-{
-    QByteArray bytes;
-    for (const QString &entry : entries)
-        bytes += '"' + entry.toUtf8() + "\"\r\n";
-    return bytes;
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Makes every write past a few bytes fail as a full disk does, root included.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 ImportedEvent imported(int day, int month, int year, const QString &text)
 {
@@ -177,7 +133,7 @@ void TestEventMerge::merge()
     QFETCH(QStringList, after);
 
     if (!before.isEmpty())
-        writeBytes(dataPath(), records(before));
+        QVERIFY(writeBytes(dataPath(), records(before)));
     QCOMPARE(Merge_Imported_Events(m_dir->path(), events), result);
     if (before.isEmpty() && result == MergeResult::Unchanged)
         QVERIFY(!QFile::exists(dataPath()));
@@ -207,7 +163,7 @@ void TestEventMerge::mergeLeavesTheFileOnFailure()
     QFETCH(QByteArray, file);
     QFETCH(QList<ImportedEvent>, events);
     QFETCH(MergeResult, result);
-    writeBytes(dataPath(), file);
+    QVERIFY(writeBytes(dataPath(), file));
     QCOMPARE(Merge_Imported_Events(m_dir->path(), events), result);
     QCOMPARE(readBytes(dataPath()), file);
 }
@@ -215,7 +171,7 @@ void TestEventMerge::mergeLeavesTheFileOnFailure()
 void TestEventMerge::failedWriteKeepsTheOldFile()
 {
     const QByteArray file = records({"5/3/2002=Dentist"});
-    writeBytes(dataPath(), file);
+    QVERIFY(writeBytes(dataPath(), file));
     MergeResult result;
     {
         // Room for the lock file, not for the merged data file.
@@ -229,7 +185,7 @@ void TestEventMerge::failedWriteKeepsTheOldFile()
 void TestEventMerge::backupAndRestore()
 {
     const QByteArray file = records({"5/3/2002=Dentist"});
-    writeBytes(dataPath(), file);
+    QVERIFY(writeBytes(dataPath(), file));
     writeBytes(backupFilePath(m_dir->path()), "an older backup");
 
     const Backup backup = Backup_Data(m_dir->path());
@@ -237,7 +193,7 @@ void TestEventMerge::backupAndRestore()
     QVERIFY(backup.taken);
     QCOMPARE(readBytes(backupFilePath(m_dir->path())), file);
 
-    writeBytes(dataPath(), records({"5/3/2002=Dentist + Changed"}));
+    QVERIFY(writeBytes(dataPath(), records({"5/3/2002=Dentist + Changed"})));
     QVERIFY(Restore_Backup(m_dir->path(), backup));
     QCOMPARE(readBytes(dataPath()), file);
     QVERIFY(!QFile::exists(backupFilePath(m_dir->path())));
@@ -247,7 +203,7 @@ void TestEventMerge::staleBackupIsNotRestored()
 {
     // No calendar.dat: there is nothing to back up, and the data.bak of some
     // earlier import must not become the calendar.
-    writeBytes(backupFilePath(m_dir->path()), records({"1/1/1999=Old"}));
+    QVERIFY(writeBytes(backupFilePath(m_dir->path()), records({"1/1/1999=Old"})));
     const Backup backup = Backup_Data(m_dir->path());
     QVERIFY(backup.ok);
     QVERIFY(!backup.taken);

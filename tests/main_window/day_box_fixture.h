@@ -22,11 +22,12 @@ struct DayBoxFixture : WindowFixture {
 
     QString dataPath() const { return folder.path() + QStringLiteral("/calendar.dat"); }
 
-    void writeData(const QByteArray &bytes)
+    /// Replaces calendar.dat; false when it could not be written, which the
+    /// test checks: QVERIFY(f.writeData(...)).
+    [[nodiscard]] bool writeData(const QByteArray &bytes)
     {
         QFile file(dataPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     }
     QByteArray data() const
     {

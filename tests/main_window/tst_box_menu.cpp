@@ -114,7 +114,7 @@ void TestBoxMenu::clear()
     QFETCH(QStringList, after);
 
     DayBoxFixture f;
-    f.writeData(records(entries));
+    QVERIFY(f.writeData(records(entries)));
     QVERIFY(f.load());
     f.showMonth(month, year);
     // An open editor with text on the same day is left as it is.
@@ -138,7 +138,7 @@ void TestBoxMenu::clear()
 void TestBoxMenu::editOpensEditor()
 {
     DayBoxFixture f;
-    f.writeData(records({"12/3/2002=twelve"}));
+    QVERIFY(f.writeData(records({"12/3/2002=twelve"})));
     QVERIFY(f.load());
     chooseFromMenu(f, 12, MainWindow::editItemId);
     Edit_Frm *editor = f.editor();
@@ -161,7 +161,7 @@ void TestBoxMenu::settingsOpensDialog()
 void TestBoxMenu::dismissedDoesNothing()
 {
     DayBoxFixture f;
-    f.writeData(records({"12/3/2002=twelve"}));
+    QVERIFY(f.writeData(records({"12/3/2002=twelve"})));
     QVERIFY(f.load());
     const QString caption = f.caption(12)->text();
     chooseFromMenu(f, 12, 0);
@@ -173,7 +173,7 @@ void TestBoxMenu::dismissedDoesNothing()
 void TestBoxMenu::exitClosesEveryWindow()
 {
     DayBoxFixture f;
-    f.writeData(records({"12/3/2002=twelve"}));
+    QVERIFY(f.writeData(records({"12/3/2002=twelve"})));
     QVERIFY(f.load());
     f.frm->show();
     QSignalSpy closed(f.frm.get(), &MainWindow::Main_Frm::closed);

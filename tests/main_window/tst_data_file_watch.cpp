@@ -64,7 +64,7 @@ void TestDataFileWatch::outsideChangeRedraws()
 {
     QFETCH(bool, inPlace);
     WatchedCalendar f;
-    f.writeData(records({"6/3/2002=Before"}));
+    QVERIFY(f.writeData(records({"6/3/2002=Before"})));
     QVERIFY(f.start());
     QCOMPARE(f.shown(6), "Before");
 
@@ -90,7 +90,7 @@ void TestDataFileWatch::outsideChangeRedraws()
 void TestDataFileWatch::ownSaveDoesNotReload()
 {
     WatchedCalendar f;
-    f.writeData(records({"6/3/2002=Before"}));
+    QVERIFY(f.writeData(records({"6/3/2002=Before"})));
     QVERIFY(f.start());
     MainWindow::Edit_Frm *editor = f.openEditor(7);
     QVERIFY(editor);
@@ -111,7 +111,7 @@ void TestDataFileWatch::noSecondAlert()
 {
     WatchedCalendar f;
     f.settings.setValue("Settings", "Show Alerts", "1");
-    f.writeData(records({"5/3/2002=Dentist"}));
+    QVERIFY(f.writeData(records({"5/3/2002=Dentist"})));
     QVERIFY(f.start());
     QCOMPARE(f.alerts(), 1);
     QVERIFY(Core::writeFileAtomically(f.dataPath(), records({"5/3/2002=Dentist + Gym", "8/3/2002=Other"})));

@@ -27,7 +27,7 @@ constexpr int otherDay = 9;
 void loadQuietly(DayBoxFixture &f, const QStringList &entries = {})
 {
     if (!entries.isEmpty())
-        f.writeData(records(entries));
+        QVERIFY(f.writeData(records(entries)));
     f.settings.setValue("Settings", "Show Alerts", "0");
     QVERIFY(f.load());
 }

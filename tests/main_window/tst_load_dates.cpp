@@ -129,7 +129,7 @@ void TestLoadDates::boxesShowEvents()
     // Entries of other months and years stay off the boxes.
     entries.prepend("9/4/2002=April");
     entries.append("9/3/2001=last year");
-    f.writeData(records(entries));
+    QVERIFY(f.writeData(records(entries)));
     f.settings.setValue("Settings", "Style", style);
     QVERIFY(f.load());
     f.showMonth(month, year);
@@ -156,7 +156,7 @@ void TestLoadDates::tooltips()
     QFETCH(QString, tooltips);
 
     DayBoxFixture f;
-    f.writeData(records({"9/3/2002=nine", "31/4/2002=no such day"}));
+    QVERIFY(f.writeData(records({"9/3/2002=nine", "31/4/2002=no such day"})));
     f.settings.setValue("Settings", "Tooltips", tooltips);
     QVERIFY(f.load());
     const QString tip = tooltips == "1" ? "nine" : "";
@@ -181,7 +181,7 @@ void TestLoadDates::tooltipWithoutClick()
     // The calendar is a desktop window that is rarely the active one: the
     // pointer resting on a box shows its tooltip all the same.
     DayBoxFixture f;
-    f.writeData(records({"9/3/2002=nine"}));
+    QVERIFY(f.writeData(records({"9/3/2002=nine"})));
     f.settings.setValue("Settings", "Tooltips", "1");
     QVERIFY(f.load());
     f.frm->show();
@@ -203,7 +203,7 @@ void TestLoadDates::tooltipWithoutClick()
 void TestLoadDates::alertOncePerDay()
 {
     DayBoxFixture f;
-    f.writeData(records({"5/3/2002=First", "5/3/9999=Second", "6/3/9999=Tomorrow"}));
+    QVERIFY(f.writeData(records({"5/3/2002=First", "5/3/9999=Second", "6/3/9999=Tomorrow"})));
     QVERIFY(f.load());
 
     QCOMPARE(f.prompter.messages().size(), size_t(1));
@@ -232,7 +232,7 @@ void TestLoadDates::alertOncePerDay()
 void TestLoadDates::dateWatchRunsBehindTheAlert()
 {
     DayBoxFixture f;
-    f.writeData(records({"6/3/2002=Dentist"}));
+    QVERIFY(f.writeData(records({"6/3/2002=Dentist"})));
     f.clock.set({QDate(2002, 3, 5), QTime(23, 59, 59)});
     QVERIFY(f.load());
     f.frm->Dectect_Date_Timer.setInterval(5);
@@ -276,7 +276,7 @@ void TestLoadDates::alertFollowsTheSetting()
     QFETCH(QString, text);
 
     DayBoxFixture f(locale);
-    f.writeData(records({"5/3/2002=Dentist"}));
+    QVERIFY(f.writeData(records({"5/3/2002=Dentist"})));
     f.settings.setValue("Settings", "Show Alerts", showAlerts);
     QVERIFY(f.load());
     if (text.isEmpty()) {
@@ -306,7 +306,7 @@ void TestLoadDates::f1ShowsTodaysEvent()
     QFETCH(QString, text);
 
     DayBoxFixture f;
-    f.writeData(records(entries));
+    QVERIFY(f.writeData(records(entries)));
     QVERIFY(f.load());
     f.showMonth(7, 2003);
     f.prompter.clear();
@@ -341,7 +341,7 @@ void TestLoadDates::brokenFile()
     QFETCH(bool, storeComplete);
 
     DayBoxFixture f;
-    f.writeData(bytes);
+    QVERIFY(f.writeData(bytes));
     QVERIFY(f.load());
 
     // One message; what came before the fault is shown, nothing after it.
@@ -402,7 +402,7 @@ void TestLoadDates::holdTest()
     QFETCH(bool, balloon);
 
     DayBoxFixture f;
-    f.writeData(records({"9/3/2002=nine, held"}));
+    QVERIFY(f.writeData(records({"9/3/2002=nine, held"})));
     f.settings.setValue("Settings", "Tooltips", tooltips);
     QVERIFY(f.load());
     f.frm->show();

@@ -423,7 +423,7 @@ void TestMainFrm::f9SwitchesStyle()
 
     WindowFixture f;
     if (useThemes == "1")
-        f.useThemePack(QStringLiteral("%1-0-0").arg(themeStyle));
+        QVERIFY(f.useThemePack(QStringLiteral("%1-0-0").arg(themeStyle)));
     f.settings.setValue("Settings", "Style", style);
     QVERIFY(f.load());
     // The start-up took the pack's style.

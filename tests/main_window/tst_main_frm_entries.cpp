@@ -61,12 +61,12 @@ void TestMainFrmEntries::applySettingsTakesEffect()
 void TestMainFrmEntries::eventsChangedRereadsTheFile()
 {
     DayBoxFixture f;
-    f.writeData(records({"12/3/2002=dentist"}));
+    QVERIFY(f.writeData(records({"12/3/2002=dentist"})));
     QVERIFY(f.load());
     QCOMPARE(f.caption(12)->text().trimmed(), QStringLiteral("dentist"));
 
     // Another writer (an import, the command line) replaced the file.
-    f.writeData(records({"13/3/2002=bank"}));
+    QVERIFY(f.writeData(records({"13/3/2002=bank"})));
     f.frm->eventsChanged();
     QVERIFY(f.caption(12)->text().isEmpty());
     QCOMPARE(f.caption(13)->text().trimmed(), QStringLiteral("bank"));

@@ -64,19 +64,21 @@ struct WindowFixture {
     }
 
     /// A theme pack in the program folder whose March has the details
-    /// "style-position-mode", chosen and switched on in the settings.
-    void useThemePack(const QString &marchDetails)
+    /// "style-position-mode", chosen and switched on in the settings; false
+    /// when the pack could not be written, which the test checks.
+    [[nodiscard]] bool useThemePack(const QString &marchDetails)
     {
         const QString pack = folder.filePath(QStringLiteral("Tiny"));
-        QDir().mkpath(pack);
         QFile details(pack + QStringLiteral("/settings.ini"));
-        if (details.open(QIODevice::WriteOnly))
-            details.write("\"3=" + marchDetails.toLatin1() + "\"\r\n");
         QImage picture(8, 8, QImage::Format_RGB32);
         picture.fill(Qt::darkBlue);
-        picture.save(pack + QStringLiteral("/3.jpg"), "JPG");
+        if (!QDir().mkpath(pack) || !details.open(QIODevice::WriteOnly)
+            || details.write("\"3=" + marchDetails.toLatin1() + "\"\r\n") < 0
+            || !picture.save(pack + QStringLiteral("/3.jpg"), "JPG"))
+            return false;
         settings.setValue(QStringLiteral("Settings"), QStringLiteral("Pack Name"), QStringLiteral("Tiny"));
         settings.setValue(QStringLiteral("Settings"), QStringLiteral("Use Themes"), QStringLiteral("1"));
+        return true;
     }
 };
 

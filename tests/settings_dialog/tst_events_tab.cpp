@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_dialog/events_tab.h"
 #include "../main_window/window_fixture.h"
+#include "support_lib/data_file_bytes.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include <QTest>
 
 using namespace Tavrin;
+using namespace Tavrin::Testing;
 using SettingsDialog::EventsTab;
 
 Q_DECLARE_METATYPE(Tavrin::Core::MsgResult)
@@ -23,12 +25,6 @@ void writeEntries(const QString &folder, const QStringList &entries)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     for (const QString &entry : entries)
         file.write('"' + entry.toUtf8() + "\"\r\n");
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 QStringList labelTexts(const EventsTab &tab)

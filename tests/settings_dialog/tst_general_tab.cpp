@@ -4,6 +4,7 @@
 #include "settings_dialog/about_tab.h"
 #include "settings_dialog/click_label.h"
 #include "settings_dialog/general_tab.h"
+#include "settings_dialog/tab_strip.h"
 #include "support/platform/linux/xdg_autostart.h"
 
 #include <QCheckBox>

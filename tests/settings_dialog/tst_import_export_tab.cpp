@@ -3,6 +3,7 @@
 #include "exchange/event_merge.h"
 #include "settings_dialog/events_tab.h"
 #include "settings_dialog/import_export_tab.h"
+#include "support_lib/data_file_bytes.h"
 #include "support_lib/scripted_file_chooser.h"
 #include "../main_window/window_fixture.h"
 
@@ -14,30 +15,10 @@
 #include <QToolButton>
 
 using namespace Tavrin;
+using namespace Tavrin::Testing;
 using SettingsDialog::ImportExportTab;
 
 namespace {
-
-QByteArray records(const QStringList &entries)
-{
-    QByteArray bytes;
-    for (const QString &entry : entries)
-        bytes += '"' + entry.toUtf8() + "\"\r\n";
-    return bytes;
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 const QByteArray ownData = records({"5/3/2002=Dentist", "25/12/9999=Christmas"});
 
@@ -91,7 +72,7 @@ void TestImportExportTab::init()
     m_f->app.fileChooser = &m_chooser;
     m_chooser.clear();
     QVERIFY(QDir(m_other.path()).removeRecursively() && QDir().mkpath(m_other.path()));
-    writeBytes(dataPath(), ownData);
+    QVERIFY(writeBytes(dataPath(), ownData));
     m_closed = 0;
 }
 
@@ -202,7 +183,7 @@ void TestImportExportTab::exportCsv()
 void TestImportExportTab::overwriteNoReopens()
 {
     ImportExportTab &t = tab();
-    writeBytes(path("old.CSV"), "keep me");
+    QVERIFY(writeBytes(path("old.CSV"), "keep me"));
     m_chooser.choose(path("old.CSV"));
     m_chooser.cancel();
     m_f->prompter.answer(Core::MsgResult::No);
@@ -225,12 +206,12 @@ void TestImportExportTab::importCsvFromAnotherProgram()
     QVERIFY(m_f->load());
     m_f->prompter.clear(); // today's alert
     ImportExportTab &t = tab();
-    writeBytes(path("mail.csv"),
+    QVERIFY(writeBytes(path("mail.csv"),
                "Subject,Start Date,Start Time,End Date,All day event,Description,Location\r\n"
                "Gym,05/03/2002,18:00,05/03/2002,False,,Hall\r\n"
                "Dentist,2002-03-05,09:00,2002-03-05,False,,\r\n"
                "\"Party, big\",2002-03-20,,,True,\"Bring\r\nfood\",\r\n"
-               ",,,,,,\r\n");
+               ",,,,,,\r\n"));
     m_chooser.choose(path("mail.csv"));
     QTest::mouseClick(t.Import_Btn[2], Qt::LeftButton);
 
@@ -265,7 +246,7 @@ void TestImportExportTab::importCsvRefused()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, messages);
     ImportExportTab &t = tab();
-    writeBytes(path("bad.csv"), file);
+    QVERIFY(writeBytes(path("bad.csv"), file));
     m_chooser.choose(path("bad.csv"));
     t.Import_CSV();
     QCOMPARE(messageTexts(), messages);
@@ -334,7 +315,7 @@ void TestImportExportTab::configurationRoundTrip()
 void TestImportExportTab::configurationLineWithoutEquals()
 {
     ImportExportTab &t = tab();
-    writeBytes(path("bad.ini"), "\"Style=0\"\r\n\"Tooltips\"\r\n\"Auto_Compact=1\"\r\n");
+    QVERIFY(writeBytes(path("bad.ini"), "\"Style=0\"\r\n\"Tooltips\"\r\n\"Auto_Compact=1\"\r\n"));
     m_f->app.state.Style = 1;
     m_chooser.choose(path("bad.ini"));
     t.Import_Config();
@@ -402,7 +383,7 @@ void TestImportExportTab::importDataFile()
     QFETCH(Core::MsgResult, answer);
     QFETCH(bool, replaced);
     const QByteArray other = records({"1/1/2003=New"});
-    writeBytes(path("other.dat"), other);
+    QVERIFY(writeBytes(path("other.dat"), other));
     ImportExportTab &t = tab();
     m_chooser.choose(path("other.dat"));
     m_f->prompter.answer(answer);
@@ -429,7 +410,7 @@ void TestImportExportTab::importDataFile()
 
 void TestImportExportTab::importNotADataFile()
 {
-    writeBytes(path("other.dat"), "\"1/1/2003=New\"\r\n\"no equals\"\r\n");
+    QVERIFY(writeBytes(path("other.dat"), "\"1/1/2003=New\"\r\n\"no equals\"\r\n"));
     ImportExportTab &t = tab();
     m_chooser.choose(path("other.dat"));
     t.Import_Data_File();

@@ -8,6 +8,7 @@
 #include "settings_dialog/general_tab.h"
 #include "settings_dialog/settings_frm.h"
 #include "settings_dialog/style_position_tab.h"
+#include "settings_dialog/tab_strip.h"
 #include "settings_dialog/tooltips_tab.h"
 #include "settings_dialog/wallpaper_tab.h"
 #include "support/system_colours.h"
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 
 using namespace Tavrin;
@@ -105,6 +105,40 @@ private slots:
         QCOMPARE(dialog->Apply_Btn->text(), QStringLiteral("Apply"));
         // Outer 5730 x (45 + 5100 + 420), less the border and the caption.
         QCOMPARE(dialog->size(), QSize(Support::twipsToPixelsX(5730 - 90), Support::twipsToPixelsY(5565 - 90 - 285)));
+    }
+
+    void tabStrip()
+    {
+        DialogFixture f;
+        QVERIFY(f.loadCalendar());
+        SettingsFrm *dialog = f.open();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        SettingsDialog::TabStrip &strip = *dialog->TabStrip1;
+        const QRect page = strip.pageRect();
+        // Two rows; the selected tab's row lies next to the page, and every
+        // caption fits its tab.
+        for (int i = 0; i < strip.count(); ++i) {
+            QVERIFY2(strip.tab(i)->width() >= strip.tab(i)->sizeHint().width(), qPrintable(strip.tabText(i)));
+            QCOMPARE(strip.tab(i)->geometry().bottom() + 1 == page.top(), i / 4 == 3 / 4);
+        }
+        QCOMPARE(strip.tab(3)->accessibleName(), QStringLiteral("Style & Position"));
+        QVERIFY(Support::twipsGeometry(dialog->Settings_Fra[0]).top() >= Support::pixelsToTwipsY(strip.y() + page.top()));
+        QTest::mouseClick(strip.tab(6), Qt::LeftButton);
+        QCOMPARE(int(dialog->Which_Tab()), 7);
+        QCOMPARE(visibleFrame(*dialog), 6);
+        QCOMPARE(strip.tab(6)->geometry().bottom() + 1, page.top());
+        // From the keyboard: arrows on the strip, Ctrl+Tab anywhere.
+        strip.setFocus();
+        QTest::keyClick(&strip, Qt::Key_Right);
+        QCOMPARE(int(dialog->Which_Tab()), 8);
+        QTest::keyClick(&strip, Qt::Key_Home);
+        QCOMPARE(int(dialog->Which_Tab()), 1);
+        dialog->Ok_Btn->setFocus();
+        QTest::keyClick(dialog->Ok_Btn, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(int(dialog->Which_Tab()), 2);
+        QCOMPARE(visibleFrame(*dialog), 1);
+        QTest::keyClick(dialog->Ok_Btn, Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(int(dialog->Which_Tab()), 1);
     }
 
     void opensOnStoredTab_data()
@@ -491,8 +525,7 @@ private slots:
             // Qt's own parts of composite widgets are named by their owners.
             bool inner = false;
             for (QWidget *p = w->parentWidget(); p && p != dialog; p = p->parentWidget())
-                inner = inner || qobject_cast<QComboBox *>(p) || qobject_cast<QTabWidget *>(p)
-                        || qobject_cast<QAbstractScrollArea *>(p);
+                inner = inner || qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractScrollArea *>(p);
             if (inner || w->objectName().startsWith(QLatin1String("qt_")))
                 continue;
             QVERIFY2(!w->objectName().isEmpty(), w->metaObject()->className());
@@ -527,7 +560,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         // From the tab strip, through the tab's controls (an option group is one
         // stop), to the buttons.
-        QWidget *bar = dialog->TabStrip1->tabBar();
+        QWidget *bar = dialog->TabStrip1;
         QStringList expected = order;
         expected.prepend(bar->objectName());
         expected << "Ok_Btn" << "Cancel_Btn" << "Apply_Btn";

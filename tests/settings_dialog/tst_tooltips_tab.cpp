@@ -116,7 +116,8 @@ void TstTooltipsTab::examplePress_data()
     QTest::addColumn<bool>("balloon");
     for (bool box : {false, true}) {
         const char *label = box ? "box" : "text";
-        QTest::addRow("%s: balloon, long press", label) << 2 << box << int(Qt::LeftButton) << 450 << true;
+        // A hold released only once the press is over: no load can make it short.
+        QTest::addRow("%s: balloon, long press", label) << 2 << box << int(Qt::LeftButton) << -1 << true;
         QTest::addRow("%s: balloon, short press", label) << 2 << box << int(Qt::LeftButton) << 20 << false;
         QTest::addRow("%s: balloon, right button", label) << 2 << box << int(Qt::RightButton) << 450 << false;
         QTest::addRow("%s: standard, long press", label) << 1 << box << int(Qt::LeftButton) << 450 << false;
@@ -135,10 +136,13 @@ void TstTooltipsTab::examplePress()
     f.tab->Tips_Opt[option]->setChecked(true);
     QLabel *label = boxExample ? f.tab->TipBoxExample_Lbl : f.tab->TipExample_Lbl;
     const auto mouseButton = Qt::MouseButton(button);
-    // The release comes while the press waits for the hold to end.
-    QTimer::singleShot(holdMs, label, [label, mouseButton] { QTest::mouseRelease(label, mouseButton); });
+    // A release within the hold comes while the press waits for it to end.
+    if (holdMs >= 0)
+        QTimer::singleShot(holdMs, label, [label, mouseButton] { QTest::mouseRelease(label, mouseButton); });
     QTest::mousePress(label, mouseButton);
-    QTest::qWait(holdMs + 50);
+    QTest::qWait(std::max(holdMs, 0) + 50);
+    if (holdMs < 0)
+        QTest::mouseRelease(label, mouseButton);
     const QList<frmBalloon *> open = Tab::balloons();
     QCOMPARE(open.size(), balloon ? 1 : 0);
     if (balloon) {
