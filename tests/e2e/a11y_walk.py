@@ -156,10 +156,8 @@ def tab_list(dialog):
 
 
 def selected_tab(tabs):
-    # Qt marks the current tab as the focused one of the strip.
     for tab in children(tabs):
-        if tab.getRole() == pyatspi.ROLE_PAGE_TAB and (
-                has(tab, pyatspi.STATE_SELECTED) or has(tab, pyatspi.STATE_FOCUSED)):
+        if tab.getRole() == pyatspi.ROLE_PAGE_TAB and has(tab, pyatspi.STATE_SELECTED):
             return tab.name
     return None
 
@@ -178,11 +176,6 @@ def tab_to(window, wanted, text):
         wait_for(2, lambda: (focused(window) and label_of(focused(window))) != here)
     fail(f"{text}: the focus went through {', '.join(dict.fromkeys(seen))}")
     return None
-
-
-def strip_has_focus(tabs, node):
-    # The tab widget around the strip holds the focus for it.
-    return node is not None and (node == tabs or node == tabs.parent)
 
 
 def check_calendar(app):
@@ -289,7 +282,7 @@ def drive_from_keyboard(app, dialog, settings):
         return
 
     # Arrows move between the tabs once the tab strip has the keyboard.
-    if tab_to(dialog, lambda n: strip_has_focus(tabs, n), "Tab reaches the tab strip"):
+    if tab_to(dialog, lambda n: n == tabs, "Tab reaches the tab strip"):
         key("Right")
         check(wait_for(5, lambda: selected_tab(tabs) == "Style & Position"),
               "Right selects the next tab", f"'{selected_tab(tabs)}'")
