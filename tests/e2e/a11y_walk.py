@@ -143,7 +143,7 @@ def calendar_window(app):
 
 def focused(window):
     for node in showing(window):
-        if has(node, pyatspi.STATE_FOCUSED) and node.getRole() != pyatspi.ROLE_PAGE_TAB:
+        if has(node, pyatspi.STATE_FOCUSED):
             return node
     return None
 
