@@ -16,7 +16,7 @@ source "$here/lib.sh"
 python=/usr/bin/python3
 launcher=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher 2>/dev/null | head -1)
 registryd=$(ls /usr/libexec/at-spi2-registryd /usr/lib/at-spi2-core/at-spi2-registryd 2>/dev/null | head -1)
-e2e_begin dbus-daemon
+e2e_begin dbus-daemon dbus-send
 [[ -x $python ]] && "$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
 [[ -n $launcher && -n $registryd ]] || skip "at-spi2-core is not installed"
 [[ -x $tavrin ]] || { echo "FAIL: $tavrin is not an executable"; exit 1; }
