@@ -8,6 +8,7 @@
 #include "exchange/data_file_copy.h"
 #include "exchange/event_merge.h"
 #include "exchange/file_copy.h"
+#include "exchange/ical_io.h"
 #include "exchange/text_listing.h"
 #include "main_window/main_frm.h"
 #include "settings_dialog/events_tab.h"
@@ -101,13 +102,20 @@ ImportExportTab::ImportExportTab(Support::App &app, QFrame *frame) : QObject(fra
     Import_Btn[0] = pictureButton(Import_Fra, "Import_Btn", 0, 120, QStringLiteral("Data File"), "DAT", true);
     Import_Btn[1] = pictureButton(Import_Fra, "Import_Btn", 1, 1365, QStringLiteral("Configuration"), "INI", true);
     Import_Btn[2] = pictureButton(Import_Fra, "Import_Btn", 2, 2610, QStringLiteral("from CSV File"), "CSV", true);
+    Import_Btn[3] =
+        pictureButton(Import_Fra, "Import_Btn", 3, 3855, QStringLiteral("from iCalendar"), "ICS", true);
 
-    Export_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Export_Fra"), {0, 1725, 5145, 1605},
+    // The page has no room for a second row of full buttons: the Export
+    // frame reaches down to the page's bottom and its second row is lower.
+    Export_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Export_Fra"), {0, 1725, 5145, 2115},
                                         QStringLiteral("Export"), QStringLiteral("Export"));
     Export_Btn[0] = pictureButton(Export_Fra, "Export_Btn", 0, 120, QStringLiteral("Data File"), "DAT", false);
     Export_Btn[1] = pictureButton(Export_Fra, "Export_Btn", 1, 1365, QStringLiteral("Configuration"), "INI", false);
     Export_Btn[2] = pictureButton(Export_Fra, "Export_Btn", 2, 2610, QStringLiteral("to Text File"), "TXT", false);
     Export_Btn[3] = pictureButton(Export_Fra, "Export_Btn", 3, 3855, QStringLiteral("to CSV File"), "CSV", false);
+    Export_Btn[4] = pictureButton(Export_Fra, "Export_Btn", 4, 120, QStringLiteral("to iCalendar"), "ICS", false);
+    Support::setTwipsGeometry(Export_Btn[4], {120, 1455, 1140, 600});
+    Export_Btn[4]->setIconSize(QSize(20, 20));
 
     for (int i = 0; i < int(Import_Btn.size()); ++i)
         connect(Import_Btn[i], &QToolButton::clicked, this, [this, i] { Import_Btn_Click(i); });
@@ -123,6 +131,7 @@ void ImportExportTab::Import_Btn_Click(int index)
     case 0: Import_Data_File(); break;
     case 1: Import_Config(); break;
     case 2: Import_CSV(); break;
+    case 3: Import_Ical(); break;
     default: break;
     }
 }
@@ -134,6 +143,7 @@ void ImportExportTab::Export_Btn_Click(int index)
     case 1: Export_Config(); break;
     case 2: Export_Text(); break;
     case 3: Export_CSV(); break;
+    case 4: Export_Ical(); break;
     default: break;
     }
 }
@@ -294,6 +304,38 @@ void ImportExportTab::Import_CSV()
         message += twoBreaks + QString::number(import.skipped)
             + QStringLiteral(" records without a start date were skipped.");
     inform(message);
+}
+
+void ImportExportTab::Export_Ical()
+{
+    if (!chooseSaveFile(QString::fromUtf16(Exchange::icalExportTitle), QString::fromUtf16(Exchange::icalFilter),
+                        QStringLiteral(".ics")))
+        return;
+    const Exchange::IcalFileResult result =
+        Exchange::exportIcalFile(m_app.programFolder, dialog().FileName, m_app.clock.today());
+    if (result.status == Exchange::IcalFileResult::Done)
+        inform(result.message);
+    else
+        warn(result.message);
+}
+
+void ImportExportTab::Import_Ical()
+{
+    if (!chooseOpenFile(QString::fromUtf16(Exchange::icalImportTitle), QString::fromUtf16(Exchange::icalFilter)))
+        return;
+    Exchange::IcalFileResult result;
+    {
+        const BusyPointer busy;
+        result = Exchange::importIcalFile(m_app.programFolder, dialog().FileName, m_app.clock.today());
+    }
+    switch (result.status) {
+    case Exchange::IcalFileResult::Done:
+        eventsChanged();
+        inform(result.message);
+        break;
+    case Exchange::IcalFileResult::Unchanged: inform(result.message); break;
+    default: warn(result.message); break;
+    }
 }
 
 void ImportExportTab::Export_Text()

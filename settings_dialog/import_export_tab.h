@@ -26,8 +26,9 @@ namespace Tavrin::SettingsDialog {
 class EventsTab;
 
 /// The "Import\Export" tab: events to a CSV file or a text listing and from
-/// CSV files of other programs, the settings to and from a configuration
-/// file, and the data file as a copy. Each runs at once from its button.
+/// CSV files of other programs, events to and from iCalendar files, the
+/// settings to and from a configuration file, and the data file as a copy.
+/// Each runs at once from its button.
 class ImportExportTab : public QObject {
     Q_OBJECT
 public:
@@ -37,10 +38,10 @@ public:
 
     QGroupBox *Import_Fra = nullptr;
     QGroupBox *Export_Fra = nullptr;
-    /// "Data File", "Configuration", "from CSV File".
-    std::array<QToolButton *, 3> Import_Btn{};
-    /// "Data File", "Configuration", "to Text File", "to CSV File".
-    std::array<QToolButton *, 4> Export_Btn{};
+    /// "Data File", "Configuration", "from CSV File", "from iCalendar".
+    std::array<QToolButton *, 4> Import_Btn{};
+    /// "Data File", "Configuration", "to Text File", "to CSV File", "to iCalendar".
+    std::array<QToolButton *, 5> Export_Btn{};
 
     /// The dialog's file chooser component; until the dialog sets it the tab
     /// uses one of its own.
@@ -61,6 +62,8 @@ public:
 
     void Export_CSV();
     void Import_CSV();
+    void Export_Ical();
+    void Import_Ical();
     void Export_Text();
     void Export_Config();
     void Import_Config();

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/config_file.h"
 #include "exchange/event_merge.h"
+#include "exchange/ical_io.h"
 #include "settings_dialog/events_tab.h"
 #include "settings_dialog/import_export_tab.h"
 #include "support_lib/data_file_bytes.h"
 #include "support_lib/scripted_file_chooser.h"
+#include "support/twips.h"
 #include "../main_window/window_fixture.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -21,6 +24,20 @@ using SettingsDialog::ImportExportTab;
 namespace {
 
 const QByteArray ownData = records({"5/3/2002=Dentist", "25/12/9999=Christmas"});
+
+// A calendar of all-day events as mail and phone calendars write them.
+QByteArray calendar(const QByteArray &events)
+{
+    QByteArray text = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Example Corp//Calendar 1.0//EN\n" + events
+        + "END:VCALENDAR\n";
+    return text.replace("\n", "\r\n");
+}
+
+QByteArray allDay(const QByteArray &uid, const QByteArray &start, const QByteArray &lines)
+{
+    return "BEGIN:VEVENT\nUID:" + uid + "@example.com\nDTSTAMP:20020101T000000Z\nDTSTART;VALUE=DATE:" + start
+        + "\n" + lines + "END:VEVENT\n";
+}
 
 } // namespace
 
@@ -41,6 +58,11 @@ private slots:
     void importCsvRefused();
     void missingFileReopens();
     void exportText();
+    void importIcal_data();
+    void importIcal();
+    void exportIcal_data();
+    void exportIcal();
+    void icalFromTheKeyboard();
     void configurationRoundTrip();
     void configurationLineWithoutEquals();
     void exportDataFile();
@@ -111,14 +133,21 @@ void TestImportExportTab::buttons()
     ImportExportTab &t = tab();
     QCOMPARE(t.Import_Fra->title(), QStringLiteral("Import"));
     QCOMPARE(t.Export_Fra->title(), QStringLiteral("Export"));
-    const QStringList imports{"Data File", "Configuration", "from CSV File"};
-    const QStringList exports{"Data File", "Configuration", "to Text File", "to CSV File"};
-    for (int i = 0; i < 3; ++i) {
+    const QStringList imports{"Data File", "Configuration", "from CSV File", "from iCalendar"};
+    const QStringList exports{"Data File", "Configuration", "to Text File", "to CSV File", "to iCalendar"};
+    for (int i = 0; i < 4; ++i) {
         QCOMPARE(t.Import_Btn[i]->text(), imports[i]);
+        QCOMPARE(t.Import_Btn[i]->accessibleName(), imports[i]);
         QCOMPARE(t.Import_Btn[i]->objectName(), QStringLiteral("Import_Btn(%1)").arg(i));
         QCOMPARE(t.Import_Btn[i]->size(), QSize(76, 76)); // 1140 twips
+        QCOMPARE(t.Import_Btn[i]->pos(), QPoint(8 + 83 * i, 18)); // a row of four, 1245 twips apart
     }
-    for (int i = 0; i < 4; ++i) {
+    // The fifth export button goes in a lower second row under the first.
+    QCOMPARE(t.Export_Btn[4]->geometry(), QRect(8, 97, 76, 40));
+    QVERIFY(t.Export_Fra->contentsRect().contains(t.Export_Btn[4]->geometry()));
+    // The Export frame reaches the page's bottom (3840 twips) and no further.
+    QCOMPARE(Support::twipsGeometry(t.Export_Fra), QRect(0, 1725, 5145, 2115));
+    for (int i = 0; i < 5; ++i) {
         QCOMPARE(t.Export_Btn[i]->text(), exports[i]);
         QCOMPARE(t.Export_Btn[i]->accessibleName(), exports[i]);
         QVERIFY(!t.Export_Btn[i]->icon().isNull());
@@ -141,6 +170,9 @@ void TestImportExportTab::cancelEndsQuietly_data()
     QTest::newRow("export configuration") << false << 1 << "Export Configuration File" << ini;
     QTest::newRow("export text") << false << 2 << "Export Events to Text File" << "Text File (*.txt)";
     QTest::newRow("export CSV") << false << 3 << "Export Events as CSV File" << csv;
+    const QString ics = QStringLiteral("iCalendar File (*.ics)");
+    QTest::newRow("import iCalendar") << true << 3 << "Import Events from iCalendar File" << ics;
+    QTest::newRow("export iCalendar") << false << 4 << "Export Events as iCalendar File" << ics;
 }
 
 void TestImportExportTab::cancelEndsQuietly()
@@ -282,6 +314,100 @@ void TestImportExportTab::exportText()
                  .toUtf8());
     QCOMPARE(messageTexts(),
              QStringList{"Successfully exported 2 events to the text file...\n\n" + path("list.txt")});
+}
+
+void TestImportExportTab::importIcal_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("new day and one merged")
+        << calendar(allDay("party", "20020320", "DTEND;VALUE=DATE:20020321\nSUMMARY:Party\n")
+                    + allDay("gym", "20020305", "SUMMARY:Gym\n"))
+        << records({"5/3/2002=Dentist + Gym", "25/12/9999=Christmas", "20/3/2002=Party"})
+        << "Successfully imported 2 events from the iCalendar file...";
+    QTest::newRow("cancelled skipped")
+        << calendar(allDay("party", "20020320", "SUMMARY:Party\n")
+                    + allDay("gone", "20020321", "SUMMARY:Gone\nSTATUS:CANCELLED\n"))
+        << records({"5/3/2002=Dentist", "25/12/9999=Christmas", "20/3/2002=Party"})
+        << "Successfully imported 1 events from the iCalendar file...\n\nSkipped 1 events: 1 cancelled.";
+    QTest::newRow("nothing new") << calendar(allDay("dentist", "20020305", "SUMMARY:Dentist\n")) << ownData
+                                 << "Successfully imported 1 events from the iCalendar file...";
+}
+
+void TestImportExportTab::importIcal()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, message);
+    QVERIFY(m_f->load());
+    m_f->prompter.clear(); // today's alert
+    ImportExportTab &t = tab();
+    QVERIFY(writeBytes(path("phone.ics"), file));
+    m_chooser.choose(path("phone.ics"));
+    QTest::mouseClick(t.Import_Btn[3], Qt::LeftButton);
+
+    QCOMPARE(readBytes(dataPath()), data);
+    QCOMPARE(messageTexts(), QStringList{message + "\n\n" + path("phone.ics")});
+    QCOMPARE(m_f->prompter.messages().front().icon, Core::MsgIcon::Information);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    // The calendar shows what came in at once (20 March: box 23).
+    QCOMPARE(m_f->labels().Box_Caption_Lbl[20 + 3]->text().startsWith("Party"), data != ownData);
+}
+
+void TestImportExportTab::exportIcal_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("extension added") << "events" << false;
+    QTest::newRow("existing file, No reopens") << "old.ics" << true;
+}
+
+void TestImportExportTab::exportIcal()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, overwrite);
+    const QString written = path(name.endsWith(".ics") ? name : name + ".ics");
+    if (overwrite) {
+        QVERIFY(writeBytes(written, "keep me"));
+        m_chooser.choose(path(name));
+        m_f->prompter.answer(Core::MsgResult::No);
+        m_f->prompter.answer(Core::MsgResult::Yes);
+    }
+    m_chooser.choose(path(name));
+    ImportExportTab &t = tab();
+    QTest::mouseClick(t.Export_Btn[4], Qt::LeftButton);
+
+    QCOMPARE(m_chooser.requests().size(), overwrite ? 2u : 1u);
+    QStringList expected{"Successfully exported 2 events to the iCalendar file...\n\n" + written};
+    if (overwrite)
+        expected = QStringList{"Overwrite existing file?", "Overwrite existing file?"} + expected;
+    QCOMPARE(messageTexts(), expected);
+    // What was written reads back as the same two entries.
+    const Exchange::IcalImport back = Exchange::readIcal(readBytes(written), QDate(2002, 3, 5));
+    QCOMPARE(back.events.size(), 2);
+    QCOMPARE(back.events[0].date, QDate(2002, 3, 5));
+    QCOMPARE(back.events[0].text, QStringLiteral("Dentist"));
+    QVERIFY(!back.events[0].yearly);
+    QCOMPARE(back.events[1].text, QStringLiteral("Christmas"));
+    QVERIFY(back.events[1].yearly);
+    QCOMPARE(back.skipped(), 0);
+    QCOMPARE(readBytes(dataPath()), ownData);
+}
+
+void TestImportExportTab::icalFromTheKeyboard()
+{
+    ImportExportTab &t = tab();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    m_frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    t.Export_Btn[3]->setFocus();
+    QTest::keyClick(t.Export_Btn[3], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), t.Export_Btn[4]);
+    m_chooser.cancel();
+    QTest::keyClick(t.Export_Btn[4], Qt::Key_Space);
+    QCOMPARE(m_chooser.requests().size(), 1u);
+    QCOMPARE(m_chooser.requests().front().title, QStringLiteral("Export Events as iCalendar File"));
 }
 
 void TestImportExportTab::configurationRoundTrip()

@@ -547,6 +547,10 @@ private slots:
                                   << QStringList{"Bar_Time_Chk", "Bar_Time_Cbo",     "Bar_Date_Cbo",
                                                  "Startup_Chk",  "Alert_Chk",        "Auto_Compact_Chk",
                                                  "Allow_Dragging_Chk"};
+        QTest::newRow("Import\\Export")
+            << 7
+            << QStringList{"Import_Btn(0)", "Import_Btn(1)", "Import_Btn(2)", "Import_Btn(3)", "Export_Btn(0)",
+                           "Export_Btn(1)", "Export_Btn(2)", "Export_Btn(3)", "Export_Btn(4)"};
         QTest::newRow("About") << 8 << QStringList{"Link_Lbl"};
     }
     void tabOrderFollowsTheLayout()
