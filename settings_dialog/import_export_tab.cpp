@@ -102,8 +102,7 @@ ImportExportTab::ImportExportTab(Support::App &app, QFrame *frame) : QObject(fra
     Import_Btn[0] = pictureButton(Import_Fra, "Import_Btn", 0, 120, QStringLiteral("Data File"), "DAT", true);
     Import_Btn[1] = pictureButton(Import_Fra, "Import_Btn", 1, 1365, QStringLiteral("Configuration"), "INI", true);
     Import_Btn[2] = pictureButton(Import_Fra, "Import_Btn", 2, 2610, QStringLiteral("from CSV File"), "CSV", true);
-    Import_Btn[3] =
-        pictureButton(Import_Fra, "Import_Btn", 3, 3855, QStringLiteral("from iCalendar"), "ICS", true);
+    Import_Btn[3] = pictureButton(Import_Fra, "Import_Btn", 3, 3855, QStringLiteral("from iCalendar"), "ICS", true);
 
     // The page has no room for a second row of full buttons: the Export
     // frame reaches down to the page's bottom and its second row is lower.
