@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/box_layout.h"
 
+#include "core/box_geometry.h"
+
 #include "main_window/colours.h"
 #include "support/system_colours.h"
 #include "support/twips.h"
@@ -18,35 +20,6 @@ namespace {
 
 using Support::setTwipsGeometry;
 using Support::twipsGeometry;
-
-// Fixed geometry of the top bar and the header row (twips).
-constexpr int barTop = 90;
-constexpr int barHeight = 285;
-constexpr int arrowSize = 285;
-constexpr int prevLeft = 90;
-constexpr int titleLeft = 495;
-constexpr int titleGap = 100;
-constexpr int headerTop = 450;
-constexpr int headerHeight = 285;
-constexpr int firstBoxLeft = 90;
-constexpr int firstBoxTop = 810;
-// Right and bottom margin of the window beyond the last column and row.
-constexpr int windowMargin = 135;
-
-struct StyleGeometry {
-    int boxWidth;
-    int boxHeight;
-    int gap;
-    int captionWidth;
-    int captionHeight;
-    int captionDx;
-    int captionDy;
-    Qt::Alignment captionAlignment;
-    bool captionWordWrap;
-};
-
-constexpr StyleGeometry squareBoxes{825, 915, 75, 735, 600, 45, 270, Qt::AlignHCenter | Qt::AlignTop, true};
-constexpr StyleGeometry thinBoxes{1275, 320, 150, 870, 220, 360, 55, Qt::AlignLeft | Qt::AlignTop, false};
 
 QFont barFont()
 {
@@ -124,19 +97,15 @@ CalendarLabels createCalendarLabels(QWidget *window)
 
     labels.Prev_Month_Lbl = barLabel(window, QStringLiteral("Prev_Month_Lbl"), bar);
     labels.Prev_Month_Lbl->setText(QStringLiteral("<"));
-    setTwipsGeometry(labels.Prev_Month_Lbl, QRect(prevLeft, barTop, arrowSize, arrowSize));
 
     labels.Which_Month_Lbl = barLabel(window, QStringLiteral("Which_Month_Lbl"), bar);
-    setTwipsGeometry(labels.Which_Month_Lbl, QRect(titleLeft, barTop, arrowSize, barHeight));
 
     labels.Next_Month_Lbl = barLabel(window, QStringLiteral("Next_Month_Lbl"), bar);
     labels.Next_Month_Lbl->setText(QStringLiteral(">"));
-    setTwipsGeometry(labels.Next_Month_Lbl, QRect(titleLeft, barTop, arrowSize, arrowSize));
 
     for (int j = 0; j < dayCount; ++j) {
         CalendarLabel *day = barLabel(window, QStringLiteral("Day_Lbl_%1").arg(j), bar);
         day->setProperty("index", j);
-        setTwipsGeometry(day, QRect(firstBoxLeft, headerTop, arrowSize, headerHeight));
         labels.Day_Lbl[j] = day;
     }
 
@@ -162,7 +131,6 @@ CalendarLabels createCalendarLabels(QWidget *window)
         captionLabel->setFont(caption);
         labels.Box_Caption_Lbl[i] = captionLabel;
     }
-    setTwipsGeometry(labels.Box_Lbl[0], QRect(firstBoxLeft, firstBoxTop, squareBoxes.boxWidth, squareBoxes.boxHeight));
 
     // Scratch space of the text fitting: measured with the captions' font,
     // never shown.
@@ -180,52 +148,20 @@ CalendarLabels createCalendarLabels(QWidget *window)
 
 void Which_Style(CalendarLabels &labels, qint16 style)
 {
-    const StyleGeometry &g = style == 0 ? thinBoxes : squareBoxes;
-
-    std::array<QRect, boxCount> boxes;
-    boxes[0] = QRect(twipsGeometry(labels.Box_Lbl[0]).topLeft(), QSize(g.boxWidth, g.boxHeight));
+    const Core::BoxGeometry &g = Core::boxGeometry(style);
     for (int i = 0; i < boxCount; ++i) {
-        const int r = i / dayCount;
-        const int c = i % dayCount;
-        QRect &box = boxes[i];
-        if (i > 0)
-            box = QRect(boxes[0].topLeft(), QSize(g.boxWidth, g.boxHeight));
-        // Each box refers only to boxes of lower index, already laid out.
-        if (r >= 1)
-            box.moveTop(boxes[dayCount * (r - 1)].top() + g.boxHeight + g.gap);
-        if (c >= 1)
-            box.moveLeft(boxes[c - 1].left() + g.boxWidth + g.gap);
-        setTwipsGeometry(labels.Box_Lbl[i], box);
-
+        setTwipsGeometry(labels.Box_Lbl[i], g.boxes[i]);
         CalendarLabel *caption = labels.Box_Caption_Lbl[i];
-        setTwipsGeometry(caption, QRect(box.left() + g.captionDx, box.top() + g.captionDy,
-                                        g.captionWidth, g.captionHeight));
+        setTwipsGeometry(caption, g.captions[i]);
         caption->setAlignment(g.captionAlignment);
         caption->setWordWrap(g.captionWordWrap);
     }
-
-    for (int j = 0; j < dayCount; ++j) {
-        QRect header = twipsGeometry(labels.Day_Lbl[j]);
-        header.setLeft(boxes[j].left());
-        header.setWidth(boxes[0].width());
-        setTwipsGeometry(labels.Day_Lbl[j], header);
-    }
-
-    const QRect lastHeader = twipsGeometry(labels.Day_Lbl[dayCount - 1]);
-    QRect next = twipsGeometry(labels.Next_Month_Lbl);
-    next.moveLeft(lastHeader.left() + lastHeader.width() - next.width());
-    setTwipsGeometry(labels.Next_Month_Lbl, next);
-
-    QRect title = twipsGeometry(labels.Which_Month_Lbl);
-    title.setWidth(next.left() - title.left() - titleGap);
-    setTwipsGeometry(labels.Which_Month_Lbl, title);
-
-    const QRect lastBox = boxes[boxCount - 1];
-    const QRect lastColumn = boxes[dayCount - 1];
-    const QRect window = twipsGeometry(labels.window);
-    setTwipsGeometry(labels.window,
-                     QRect(window.topLeft(), QSize(lastColumn.left() + lastColumn.width() + windowMargin,
-                                                   lastBox.top() + lastBox.height() + windowMargin)));
+    for (int j = 0; j < dayCount; ++j)
+        setTwipsGeometry(labels.Day_Lbl[j], g.headers[j]);
+    setTwipsGeometry(labels.Prev_Month_Lbl, g.previousArrow);
+    setTwipsGeometry(labels.Next_Month_Lbl, g.nextArrow);
+    setTwipsGeometry(labels.Which_Month_Lbl, g.title);
+    setTwipsGeometry(labels.window, QRect(twipsGeometry(labels.window).topLeft(), g.window));
 }
 
 QFont barFontFor(const QString &text)

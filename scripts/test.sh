@@ -19,7 +19,7 @@ fc-cache 2>/dev/null || true
 font_caches_before=$(font_caches)
 
 echo "== build and test"
-"$root/scripts/build.sh" "$root/build-test" -DBUILD_TESTING=ON
+"$root/scripts/build.sh" "$root/build-test" -DBUILD_TESTING=ON -DTAVRIN_WERROR=ON
 ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs"
 
 echo "== sanitizer build (ASan + UBSan)"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_dialog/tab_strip.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QStyleOptionTab>
@@ -22,6 +24,42 @@ QStyleOptionTab tabOption(const StripTab *tab)
     if (tab->isChecked())
         option.state |= QStyle::State_Selected;
     return option;
+}
+
+// The strip and its tabs as the accessibility bus shows them: a page tab
+// list of page tabs, the selected one marked, each pressed by its action.
+class AccessibleStripTab : public QAccessibleWidget {
+public:
+    explicit AccessibleStripTab(StripTab *tab) : QAccessibleWidget(tab, QAccessible::PageTab) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = s.checked = static_cast<const StripTab *>(widget())->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<StripTab *>(widget())->click();
+    }
+};
+
+QAccessibleInterface *stripAccessible(const QString &, QObject *object)
+{
+    if (auto *tab = qobject_cast<StripTab *>(object))
+        return new AccessibleStripTab(tab);
+    if (auto *strip = qobject_cast<TabStrip *>(object))
+        return new QAccessibleWidget(strip, QAccessible::PageTabList);
+    return nullptr;
+}
+
+void installStripAccessible()
+{
+    static const bool installed = (QAccessible::installFactory(stripAccessible), true);
+    Q_UNUSED(installed);
 }
 
 } // namespace
@@ -53,6 +91,7 @@ void StripTab::paintEvent(QPaintEvent *)
 
 TabStrip::TabStrip(int tabsPerRow, QWidget *parent) : QWidget(parent), m_tabsPerRow(qMax(1, tabsPerRow))
 {
+    installStripAccessible();
     setFocusPolicy(Qt::StrongFocus);
     const auto step = [this](int delta) {
         if (count() > 0)

@@ -72,18 +72,22 @@ wait_until() {
 
 server_answers() { xprop -display "$1" -root _NET_SUPPORTED >/dev/null 2>&1; }
 
+# The server picks a free display itself and writes its number to a file
+# (-displayfd): runs started at the same moment never share one. A server
+# that does not come up is tried again, a few times.
 start_server() {
-    local n pid
-    # Tried in turn; a number another run takes meanwhile makes our server
-    # exit at once, and the next one is tried.
-    for n in $(seq $((90 + $$ % 50)) 399); do
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    local try pid file n
+    for try in 1 2 3; do
+        file=$(mktemp "$work/display.XXXXXX")
+        Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$file" >/dev/null 2>&1 &
         pid=$!
         started+=("$pid")
-        if wait_until 10 server_answers ":$n" && sleep 0.2 && kill -0 "$pid" 2>/dev/null; then
-            export DISPLAY=":$n"
-            return 0
+        if wait_until 10 grep -q '[0-9]' "$file"; then
+            n=$(tr -dc '0-9' <"$file")
+            if wait_until 10 server_answers ":$n" && kill -0 "$pid" 2>/dev/null; then
+                export DISPLAY=":$n"
+                return 0
+            fi
         fi
         kill "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
@@ -93,13 +97,22 @@ start_server() {
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# Xvfb and openbox; a window manager that does not take the display is
+# started again, a few times.
 start_session() {
-    start_server || { echo "FAIL: no free display for Xvfb"; exit 1; }
+    local try pid
+    start_server || { echo "FAIL: Xvfb did not start"; exit 1; }
     mkdir -p "$work/wm"
-    HOME=$work/wm XDG_CONFIG_HOME=$work/wm/config XDG_CACHE_HOME=$work/wm/cache XDG_DATA_HOME=$work/wm/data \
-        openbox --sm-disable >/dev/null 2>&1 &
-    started+=("$!")
-    wait_until 10 wm_running || { echo "FAIL: openbox did not start"; exit 1; }
+    for try in 1 2 3; do
+        HOME=$work/wm XDG_CONFIG_HOME=$work/wm/config XDG_CACHE_HOME=$work/wm/cache XDG_DATA_HOME=$work/wm/data \
+            openbox --sm-disable >/dev/null 2>&1 &
+        pid=$!
+        started+=("$pid")
+        wait_until 10 wm_running && kill -0 "$pid" 2>/dev/null && break
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        ((try == 3)) && { echo "FAIL: openbox did not start"; exit 1; }
+    done
     root_id=$(($(xwininfo -root | awk '/Window id:/ {print $4}')))
     echo "# display $DISPLAY"
 }

@@ -42,28 +42,23 @@ public:
         if (!m_home.isValid())
             return fail(QStringLiteral("no temporary folder"));
 
-        // Another test may take the same number between our look and its
-        // start: then our server exits at once and the next number is tried.
-        for (int number = 90 + int(QCoreApplication::applicationPid() % 50); number < 400; ++number) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
-                || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
-                continue;
-            m_server.setStandardOutputFile(QProcess::nullDevice());
-            m_server.setStandardErrorFile(QProcess::nullDevice());
-            m_server.setChildProcessModifier(dieWithParent);
-            m_server.start(xvfb, {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
-                                  screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!m_server.waitForStarted(5000))
-                return fail(QStringLiteral("Xvfb did not start"));
-            m_display = QStringLiteral(":%1").arg(number);
-            if (waitForServer())
-                break;
-            m_server.kill();
-            m_server.waitForFinished(2000);
-            m_display.clear();
-        }
-        if (m_display.isEmpty())
-            return fail(QStringLiteral("no free display"));
+        // The server picks a free display and names it on its output
+        // (-displayfd): tests started at the same moment never share one.
+        m_server.setStandardErrorFile(QProcess::nullDevice());
+        m_server.setChildProcessModifier(dieWithParent);
+        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!m_server.waitForStarted(5000))
+            return fail(QStringLiteral("Xvfb did not start"));
+        QDeadlineTimer named(15000);
+        while (!m_server.canReadLine() && !named.hasExpired() && m_server.state() != QProcess::NotRunning)
+            m_server.waitForReadyRead(200);
+        const QByteArray number = m_server.readLine().trimmed();
+        if (number.isEmpty())
+            return fail(QStringLiteral("Xvfb named no display"));
+        m_display = QLatin1Char(':') + QString::fromLatin1(number);
+        if (!waitForServer())
+            return fail(QStringLiteral("Xvfb did not answer"));
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), m_display);

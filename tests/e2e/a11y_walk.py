@@ -1,0 +1,333 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Walks the running calendar through the accessibility bus (pyatspi).
+
+Checks that the calendar window and its labels have accessible names, opens
+the settings dialog with F8, walks every tab and names the controls a user
+can reach that have no name, then drives the dialog with the keyboard alone
+(Ctrl+Tab to the Settings tab, Tab to a check box, Space, Return for OK) and
+reads the effect in the settings file. Prints "ok" and "FAIL" lines; the exit
+status is the number of failed checks.
+
+    a11y_walk.py --pid PID --settings PATH_OF_THE_SETTINGS_FILE
+"""
+
+import argparse
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+failures = 0
+
+
+def ok(text):
+    print(f"ok   - {text}", flush=True)
+
+
+def fail(text):
+    global failures
+    failures += 1
+    print(f"FAIL - {text}", flush=True)
+
+
+def check(condition, text, detail=""):
+    if condition:
+        ok(text)
+    else:
+        fail(f"{text}{': ' + detail if detail else ''}")
+    return condition
+
+
+def wait_for(seconds, probe):
+    """The first true value of probe() within the time, else None."""
+    end = time.monotonic() + seconds
+    while True:
+        try:
+            value = probe()
+        except Exception:  # the tree changes while it is read
+            value = None
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(0.1)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=False)
+
+
+def has(node, state):
+    return node.getState().contains(state)
+
+
+def children(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield child
+
+
+def showing(node):
+    """The node and its showing descendants, depth first."""
+    yield node
+    for child in children(node):
+        if has(child, pyatspi.STATE_SHOWING):
+            yield from showing(child)
+
+
+def label_of(node):
+    """A short description for messages: role, name and place."""
+    try:
+        x, y = node.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
+        place = f" at {x},{y}"
+    except NotImplementedError:
+        place = ""
+    return f"{node.getRoleName()} '{node.name}'{place}"
+
+
+def acts(node):
+    try:
+        return node.queryAction().nActions > 0
+    except NotImplementedError:
+        return False
+
+
+# Roles of the controls a user reaches and works; anything else counts when
+# it takes the focus or, as a label, has an action.
+CONTROL_ROLES = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON,
+    pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SLIDER, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX,
+    pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_SPIN_BUTTON,
+    pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_PAGE_TAB_LIST,
+    pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_SCROLL_BAR,
+}
+
+
+def reachable(node):
+    role = node.getRole()
+    if role in CONTROL_ROLES:
+        return True
+    return has(node, pyatspi.STATE_FOCUSABLE) or (role == pyatspi.ROLE_LABEL and acts(node))
+
+
+def nameless(nodes):
+    return [n for n in nodes if not n.name.strip()]
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in children(desktop):
+        if app.name.lower() == "tavrin":
+            return app
+    return None
+
+
+def window_named(app, name):
+    for window in children(app):
+        if window.name == name and has(window, pyatspi.STATE_SHOWING):
+            return window
+    return None
+
+
+def calendar_window(app):
+    """The calendar: the showing window with the most labels."""
+    best, most = None, 0
+    for window in children(app):
+        if window.name == "Tavrin Settings" or not has(window, pyatspi.STATE_SHOWING):
+            continue
+        labels = sum(1 for n in showing(window) if n.getRole() == pyatspi.ROLE_LABEL)
+        if labels > most:
+            best, most = window, labels
+    return best if most >= 7 * 6 else None
+
+
+def focused(window):
+    for node in showing(window):
+        if has(node, pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
+def tab_list(dialog):
+    for node in showing(dialog):
+        if node.getRole() == pyatspi.ROLE_PAGE_TAB_LIST:
+            return node
+    return None
+
+
+def selected_tab(tabs):
+    for tab in children(tabs):
+        if tab.getRole() == pyatspi.ROLE_PAGE_TAB and has(tab, pyatspi.STATE_SELECTED):
+            return tab.name
+    return None
+
+
+def tab_to(window, wanted, text):
+    """Presses Tab until the focused control is a wanted one; that control, or None."""
+    seen = []
+    for _ in range(40):
+        node = focused(window)
+        if node is not None and wanted(node):
+            ok(text)
+            return node
+        here = label_of(node) if node else "nothing"
+        seen.append(here)
+        key("Tab")
+        wait_for(2, lambda: (focused(window) and label_of(focused(window))) != here)
+    fail(f"{text}: the focus went through {', '.join(dict.fromkeys(seen))}")
+    return None
+
+
+def check_calendar(app):
+    window = wait_for(10, lambda: calendar_window(app))
+    if not check(window is not None, "the calendar window is on the bus with its labels"):
+        return None
+    check(window.name.strip() != "", "the calendar window has a name", f"'{window.name}'")
+    controls = [n for n in showing(window) if n is not window and n.getRole() != pyatspi.ROLE_FILLER]
+    missing = nameless(controls)
+    check(not missing, "every label of the calendar has a name",
+          ", ".join(label_of(n) for n in missing))
+    return window
+
+
+def open_dialog(app, calendar):
+    # A click on a day box gives the calendar the keyboard; one on the title
+    # would count as a drag.
+    x, y = calendar.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + 150), str(y + 200), "click", "1"], check=False)
+    time.sleep(0.3)
+    key("F8")
+    return wait_for(10, lambda: window_named(app, "Tavrin Settings"))
+
+
+def press(node):
+    """Runs the node's first action, as a screen reader's user would."""
+    action = node.queryAction()
+    check(action.nActions > 0 and action.doAction(0), f"the {label_of(node)} can be pressed")
+
+
+def shown_frame(dialog):
+    """The tab's frame: the one of the dialog's frames that is showing."""
+    frames = [n for n in children(dialog) if n.name.startswith("Settings_Fra(")]
+    shown = [n for n in frames if has(n, pyatspi.STATE_SHOWING)]
+    return shown[0] if len(shown) == 1 else None
+
+
+def walk_tabs(dialog):
+    tabs = tab_list(dialog)
+    if not check(tabs is not None, "the settings dialog has a tab list"):
+        return
+    pages = [tab for tab in children(tabs) if tab.getRole() == pyatspi.ROLE_PAGE_TAB]
+    names = [tab.name for tab in pages]
+    check(all(n.strip() for n in names) and len(names) == 8, "the eight tabs have names", repr(names))
+    for page, name in zip(pages, names):
+        press(page)
+        if not wait_for(5, lambda: selected_tab(tabs) == name):
+            fail(f"the tab '{name}' could not be selected through the bus")
+            continue
+        frame = wait_for(5, lambda: shown_frame(dialog))
+        if not check(frame is not None, f"the '{name}' tab shows its frame"):
+            continue
+        # Options and check boxes show controls of their own (the events
+        # list, the position sliders): the walk is repeated with each option
+        # chosen and with each check box the other way, then set back.
+        missing = {}
+        walk = lambda: missing.update((label_of(n), n) for n in nameless(n for n in showing(frame) if reachable(n)))
+        walk()
+        switches = [n for n in showing(frame) if acts(n) and n.getRole() in
+                    (pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX)]
+        for switch in switches:
+            was = has(switch, pyatspi.STATE_CHECKED)
+            switch.queryAction().doAction(0)
+            option = switch.getRole() == pyatspi.ROLE_RADIO_BUTTON
+            wait_for(2, lambda: has(switch, pyatspi.STATE_CHECKED) != (was and not option))
+            walk()
+            if not option:
+                switch.queryAction().doAction(0)
+                wait_for(2, lambda: has(switch, pyatspi.STATE_CHECKED) == was)
+        check(not missing, f"every control on the '{name}' tab has a name", ", ".join(missing))
+    press(pages[0])
+
+
+def setting(path, name):
+    try:
+        with open(path, encoding="utf-8") as file:
+            for line in file:
+                if line.startswith(name + "="):
+                    return line.rstrip("\r\n").split("=", 1)[1]
+    except OSError:
+        pass
+    return None
+
+
+def drive_from_keyboard(app, dialog, settings):
+    tabs = tab_list(dialog)
+    if tabs is None:
+        return
+    # The dialog has the keyboard: its window is activated like a user's click would.
+    subprocess.run(["xdotool", "search", "--name", "^Tavrin Settings$", "windowactivate", "--sync"],
+                   check=False, capture_output=True)
+    wait_for(5, lambda: has(dialog, pyatspi.STATE_ACTIVE))
+    first = selected_tab(tabs)
+    key("ctrl+Tab")
+    second = wait_for(5, lambda: selected_tab(tabs) != first and selected_tab(tabs))
+    check(bool(second), "Ctrl+Tab selects the next tab", f"from '{first}'")
+    for _ in range(8):
+        if selected_tab(tabs) == "Settings":
+            break
+        before = selected_tab(tabs)
+        key("ctrl+Tab")
+        wait_for(5, lambda: selected_tab(tabs) != before)
+    if not check(selected_tab(tabs) == "Settings", "Ctrl+Tab reaches the Settings tab"):
+        return
+
+    # Arrows move between the tabs once the tab strip has the keyboard.
+    if tab_to(dialog, lambda n: n == tabs, "Tab reaches the tab strip"):
+        key("Right")
+        check(wait_for(5, lambda: selected_tab(tabs) == "Style & Position"),
+              "Right selects the next tab", f"'{selected_tab(tabs)}'")
+        key("Left")
+        check(wait_for(5, lambda: selected_tab(tabs) == "Settings"),
+              "Left selects the tab before", f"'{selected_tab(tabs)}'")
+
+    # Tab to the alerts check box, Space toggles it.
+    target = tab_to(dialog, lambda n: n.getRole() == pyatspi.ROLE_CHECK_BOX and "alert" in n.name.lower(),
+                    "Tab reaches the alerts check box")
+    if target is None:
+        return
+    was = has(target, pyatspi.STATE_CHECKED)
+    key("space")
+    check(wait_for(5, lambda: has(target, pyatspi.STATE_CHECKED) != was), "Space toggles the check box")
+    # The dialog has no default button: Tab on to OK, and Return presses it.
+    if not tab_to(dialog, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "OK",
+                  "Tab reaches the OK button"):
+        return
+    key("Return")
+    check(wait_for(10, lambda: window_named(app, "Tavrin Settings") is None), "Return on OK closes the dialog")
+    want = "0" if was else "1"
+    check(wait_for(5, lambda: setting(settings, "Show Alerts") == want),
+          f"the settings file holds Show Alerts={want}", f"'{setting(settings, 'Show Alerts')}'")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--pid", type=int, required=True)
+    parser.add_argument("--settings", required=True)
+    args = parser.parse_args()
+
+    app = wait_for(20, application)
+    if not check(app is not None, "the application 'tavrin' is on the accessibility bus"):
+        return 1
+    calendar = check_calendar(app)
+    if calendar is None:
+        return failures
+    dialog = open_dialog(app, calendar)
+    if not check(dialog is not None, "F8 opens the settings dialog on the bus"):
+        return failures
+    walk_tabs(dialog)
+    drive_from_keyboard(app, dialog, args.settings)
+    return failures
+
+
+if __name__ == "__main__":
+    sys.exit(main())
