@@ -3,7 +3,6 @@
 
 #include "core/dates.h"
 #include "core/month_grid.h"
-#include "core/placement.h"
 #include "core/program.h"
 #include "core/settings.h"
 #include "main_window/box_layout.h"

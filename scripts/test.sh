@@ -12,8 +12,10 @@ jobs=$(nproc)
 # rewritten with wrong stamps makes every program rescan its fonts. Only the
 # cache files count (fc-cache renews CACHEDIR.TAG at every run).
 font_caches() {
-    find /var/cache/fontconfig "${XDG_CACHE_HOME:-$HOME/.cache}/fontconfig" -type f -name '*.cache-*' \
-        -printf '%p %s %T@\n' 2>/dev/null | sort
+    local folder
+    for folder in /var/cache/fontconfig "${XDG_CACHE_HOME:-$HOME/.cache}/fontconfig"; do
+        if [[ -d $folder ]]; then find "$folder" -type f -name '*.cache-*' -printf '%p %s %T@\n'; fi
+    done | sort
 }
 fc-cache 2>/dev/null || true
 font_caches_before=$(font_caches)

@@ -230,7 +230,7 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
         const char *pic;
         const char *caption;
     };
-    static constexpr std::array<TargetSpec, targetCount> specs{{
+    static constexpr std::array<TargetSpec, targetCount> swatches{{
         {"Col_Today_Lbl", "Col_Today_Pic", "Today Colour"},
         {"Col_Normal_Lbl", "Col_Normal_Pic", "Nomal Day Colour"},
         {"Col_Num_Lbl", "Col_Num_Pic", "Numbering Colour"},
@@ -248,14 +248,14 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
         QWidget *parent = box ? static_cast<QWidget *>(Boxes_Fra) : Top_Menu_Fra;
         const int left = box ? 120 : 360;
         const int top = box ? 300 + 300 * i : 930 + 300 * (i - Back);
-        auto *pic = makeControl<ClickLabel>(parent, QString::fromLatin1(specs[i].pic), {left, top, 240, 240},
+        auto *pic = makeControl<ClickLabel>(parent, QString::fromLatin1(swatches[i].pic), {left, top, 240, 240},
                                             QString(), QString());
         pic->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pic->setLineWidth(1);
         pic->setCursor(crossHairCursor());
         pic->setFocusPolicy(Qt::StrongFocus);
-        const QString caption = QString::fromLatin1(specs[i].caption);
-        auto *label = makeControl<ClickLabel>(parent, QString::fromLatin1(specs[i].label),
+        const QString caption = QString::fromLatin1(swatches[i].caption);
+        auto *label = makeControl<ClickLabel>(parent, QString::fromLatin1(swatches[i].label),
                                               {left + 330, top, box ? 1980 : 1740, 240}, caption, caption);
         label->setFont(arial(8.25));
         label->setBuddy(pic);
