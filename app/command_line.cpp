@@ -150,9 +150,9 @@ private:
     int today()
     {
         bool yearly = false;
-        Core::DataFileError error = Core::DataFileError::None;
+        std::optional<Core::FileError> error;
         const QString text = Core::EventStore::Get_Message(m_dataPath, Core::DateKey(m_today), &yearly, &error);
-        if (error != Core::DataFileError::None)
+        if (error.has_value())
             return fail(QString::fromUtf16(Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
         if (m_parser.isSet(QStringLiteral("json"))) {
             printListed(text.isEmpty() ? QList<Listed>{} : QList<Listed>{{m_today, yearly, text}}, true);
@@ -230,19 +230,12 @@ private:
             return fail(QStringLiteral("calendar.dat is busy: another program holds %1")
                             .arg(Core::dataFileLockPath(m_dataPath)));
         Core::EventStore store;
-        if (store.Load_File(m_dataPath) != Core::DataFileError::None)
+        if (store.Load_File(m_dataPath).has_value())
             return fail(QString::fromUtf16(Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
-        switch (store.Check_For_Pre(m_dataPath, key, text, yearly)) {
-        case Core::SaveResult::Written:
-            *changed = true;
+        // Only an empty text for a day without entry leaves the file as it is.
+        *changed = !text.isEmpty() || store.findFirst(key) >= 0;
+        if (!store.Check_For_Pre(m_dataPath, key, text, yearly))
             return Success;
-        case Core::SaveResult::Unchanged:
-            *changed = false;
-            return Success;
-        case Core::SaveResult::Refused:
-        case Core::SaveResult::Failed:
-            break;
-        }
         return fail(QString::fromUtf16(Core::dataFileSaveError) + QStringLiteral(" (") + m_dataPath + u')');
     }
 
@@ -350,7 +343,7 @@ private:
     int exportListing(const QString &path, bool csv)
     {
         Core::DatesList dates;
-        if (dates.Loadin_Data(m_dataPath, Core::SortOrder::AscendingDate, m_today) != Core::DataFileError::None)
+        if (dates.Loadin_Data(m_dataPath, Core::SortOrder::AscendingDate, m_today).has_value())
             return fail(QString::fromUtf16(Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
         const QByteArray bytes = csv ? Exchange::csvExportBytes(dates.records(), m_locale)
                                      : Exchange::textListingBytes(dates.records(), m_locale);

@@ -91,7 +91,7 @@ void BM_LoadFile(benchmark::State &state)
     const GeneratedFile &file = generated(int(state.range(0)));
     for (auto _ : state) {
         EventStore store;
-        if (store.Load_File(file.path()) != DataFileError::None || store.size() != state.range(0))
+        if (store.Load_File(file.path()).has_value() || store.size() != state.range(0))
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(store);
     }
@@ -114,7 +114,7 @@ void BM_LoadMonthEvents(benchmark::State &state)
     const GeneratedFile &file = generated(int(state.range(0)));
     for (auto _ : state) {
         MonthEvents events = Load_Month_Events(file.path(), march2002);
-        if (events.error != DataFileError::None)
+        if (events.error.has_value())
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(events);
     }
@@ -156,9 +156,9 @@ void BM_SaveDay(benchmark::State &state)
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
-        if (store.Load_File(path) != DataFileError::None
+        if (store.Load_File(path).has_value()
             || store.Check_For_Pre(path, QStringLiteral("5/3/2002"), flip ? QStringLiteral("A") : QStringLiteral("B"),
-                                   false) != SaveResult::Written)
+                                   false))
             state.SkipWithError("save failed");
     }
 }

@@ -131,7 +131,7 @@ void BM_ExportCsv(benchmark::State &state)
     const QString csvPath = f.folder() + QStringLiteral("/export.csv");
     for (auto _ : state) {
         Core::DatesList list;
-        if (list.Loadin_Data(f.dataPath(), Core::SortOrder::AscendingDate, today) != Core::DataFileError::None
+        if (list.Loadin_Data(f.dataPath(), Core::SortOrder::AscendingDate, today).has_value()
             || !Core::writeFileAtomically(csvPath, Exchange::csvExportBytes(list.records(), locale())))
             std::abort();
     }
@@ -145,7 +145,7 @@ void BM_Overview(benchmark::State &state)
     const auto order = Core::SortOrder(state.range(0));
     for (auto _ : state) {
         Core::DatesList list;
-        if (list.Loadin_Data(f.dataPath(), order, today) != Core::DataFileError::None)
+        if (list.Loadin_Data(f.dataPath(), order, today).has_value())
             std::abort();
         benchmark::DoNotOptimize(list.Sort_List(locale()));
     }
@@ -158,7 +158,7 @@ void BM_Statistics(benchmark::State &state)
     f.restore();
     for (auto _ : state) {
         const Core::StatsResult result = Core::Load_Stats(f.dataPath(), today);
-        if (result.error != Core::DataFileError::None || result.stats.total != entryCount)
+        if (result.error.has_value() || result.stats.total != entryCount)
             std::abort();
     }
 }

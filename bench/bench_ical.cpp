@@ -111,7 +111,7 @@ void writeHundredThousand(benchmark::State &state)
     Core::EventStore store;
     QTemporaryDir dir;
     if (!Core::writeFileAtomically(Core::dataFilePath(dir.path()), largeDataFile())
-        || store.Load_File(Core::dataFilePath(dir.path())) != Core::DataFileError::None)
+        || store.Load_File(Core::dataFilePath(dir.path())).has_value())
         std::abort();
     const QStringList entries = store.entries();
     for (auto _ : state)

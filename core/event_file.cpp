@@ -97,7 +97,7 @@ MonthEvents walkMonth(View fileText, const MonthEventsQuery &query)
     while (const std::optional<View> field = reader.nextView()) {
         const std::optional<KeyNumbers> key = keyNumbers(*field);
         if (!key) {
-            events.error = DataFileError::Load;
+            events.error = FileError{FileError::Code::Malformed, {}};
             return events;
         }
         const bool everyYear = key->year == yearlyYear;
@@ -115,7 +115,7 @@ MonthEvents walkMonth(View fileText, const MonthEventsQuery &query)
         }
     }
     if (reader.failed())
-        events.error = DataFileError::Load;
+        events.error = FileError{FileError::Code::Malformed, {}};
     return events;
 }
 
@@ -128,26 +128,26 @@ public:
 
     /// Nothing when the file cannot be read; error tells NotFound (no file
     /// there) from ReadFailed.
-    std::optional<QByteArrayView> bytes(FileError *error)
+    std::optional<QByteArrayView> bytes(std::optional<FileError> *error)
     {
         const auto fail = [&](FileError::Code code) -> std::optional<QByteArrayView> {
             if (error)
-                *error = {code, m_path};
+                *error = FileError{code, m_path};
             return std::nullopt;
         };
         if (!File_Exists(m_path))
-            return fail(FileError::NotFound);
+            return fail(FileError::Code::NotFound);
         QFile file(m_path);
         if (!file.open(QIODevice::ReadOnly))
-            return fail(FileError::ReadFailed);
+            return fail(FileError::Code::ReadFailed);
         m_bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            return fail(FileError::ReadFailed);
+            return fail(FileError::Code::ReadFailed);
         QByteArrayView view(m_bytes);
         if (view.startsWith("\xEF\xBB\xBF"))
             view = view.sliced(3);
         if (error)
-            *error = {};
+            error->reset();
         return view;
     }
 
@@ -171,11 +171,11 @@ QString dataFilePath(const QString &programFolder)
     return programFolder + u'/' + QString::fromUtf16(dataFileName);
 }
 
-void showDataFileError(Prompter &prompter, DataFileError error)
+void showDataFileError(Prompter &prompter, const std::optional<FileError> &error)
 {
-    if (error == DataFileError::None)
+    if (!error)
         return;
-    const QString text = QString::fromUtf16(error == DataFileError::Load ? dataFileLoadError : dataFileSaveError);
+    const QString text = QString::fromUtf16(error->isLoad() ? dataFileLoadError : dataFileSaveError);
     prompter.show(text, QString::fromUtf16(dataFileErrorTitle), MsgIcon::Critical, MsgButtons::Ok);
 }
 
@@ -248,16 +248,19 @@ MonthEvents monthEventsOfBytes(QByteArrayView fileBytes, const MonthEventsQuery 
 
 MonthEvents Load_Month_Events(const QString &path, const MonthEventsQuery &query)
 {
-    FileError fileError;
+    std::optional<FileError> fileError;
     FileBytes file(path);
     const std::optional<QByteArrayView> bytes = file.bytes(&fileError);
     if (!bytes) {
         MonthEvents none;
-        if (fileError.code != FileError::NotFound)
-            none.error = DataFileError::Load;
+        if (fileError->code != FileError::Code::NotFound)
+            none.error = fileError;
         return none;
     }
-    return walkMonth(*bytes, query);
+    MonthEvents events = walkMonth(*bytes, query);
+    if (events.error)
+        events.error->path = path;
+    return events;
 }
 
 QString alertMessage(QDate today, const CalendarLocale &locale, const QString &text)
@@ -296,24 +299,24 @@ qsizetype EventStore::findFirst(const QString &dayKey) const
     return -1;
 }
 
-DataFileError EventStore::Load_File(const QString &path)
+std::optional<FileError> EventStore::Load_File(const QString &path)
 {
     // Taken before the read: a change made while reading gives the next
     // load another stamp, so it reads again.
     const FileStamp stamp = fileStamp(path);
     if (stamp.exists && path == m_inStepPath && stamp == m_inStepStamp)
-        return DataFileError::None;
+        return std::nullopt;
     m_inStepPath.clear();
-    FileError fileError;
+    std::optional<FileError> fileError;
     ++m_fileReads;
     std::optional<QString> text = readTextFile(path, &fileError);
     if (!text) {
-        if (fileError.code == FileError::NotFound)
-            return DataFileError::None;
+        if (fileError->code == FileError::Code::NotFound)
+            return std::nullopt;
         m_pool.clear();
         m_spans.clear();
         m_partial = true;
-        return DataFileError::Load;
+        return fileError;
     }
     m_pool = std::move(*text);
     m_spans.clear();
@@ -323,10 +326,10 @@ DataFileError EventStore::Load_File(const QString &path)
         m_spans.append({field->data() - base, field->size()});
     m_partial = reader.failed();
     if (m_partial)
-        return DataFileError::Load;
+        return FileError{FileError::Code::Malformed, path};
     m_inStepPath = path;
     m_inStepStamp = stamp;
-    return DataFileError::None;
+    return std::nullopt;
 }
 
 QByteArray EventStore::fileBytes(const QString *extra) const
@@ -340,39 +343,43 @@ QByteArray EventStore::fileBytes(const QString *extra) const
     return encodeText(text);
 }
 
-SaveResult EventStore::Write_ALL(const QString &path) const
+std::optional<FileError> EventStore::Write_ALL(const QString &path) const
 {
     if (m_partial)
-        return SaveResult::Refused;
+        return FileError{FileError::Code::Refused, path};
     m_inStepPath.clear();
-    if (!writeFileAtomically(path, fileBytes()))
-        return SaveResult::Failed;
+    std::optional<FileError> error;
+    if (!writeFileAtomically(path, fileBytes(), &error))
+        return error;
     // The file now holds the store. A change made by another program right
     // after the write and before this stamp would be taken for ours: the
     // data file lock keeps our own writers out of that moment.
     m_inStepPath = path;
     m_inStepStamp = fileStamp(path);
-    return SaveResult::Written;
+    return std::nullopt;
 }
 
-SaveResult EventStore::Write_New_Line(const QString &path, const QString &selectedKey, const QString &text,
-                                      bool yearly) const
+std::optional<FileError> EventStore::Write_New_Line(const QString &path, const QString &selectedKey,
+                                                    const QString &text, bool yearly) const
 {
     if (text.isEmpty())
-        return SaveResult::Unchanged;
+        return std::nullopt;
     if (m_partial)
-        return SaveResult::Refused;
+        return FileError{FileError::Code::Refused, path};
     const QString added = eventKey(selectedKey, yearly) + u'=' + text;
     // The store lacks the new entry: the next load reads the file.
     m_inStepPath.clear();
-    return writeFileAtomically(path, fileBytes(&added)) ? SaveResult::Written : SaveResult::Failed;
+    std::optional<FileError> error;
+    if (!writeFileAtomically(path, fileBytes(&added), &error))
+        return error;
+    return std::nullopt;
 }
 
-SaveResult EventStore::Check_For_Pre(const QString &path, const QString &selectedKey, const QString &text,
-                                     bool yearly)
+std::optional<FileError> EventStore::Check_For_Pre(const QString &path, const QString &selectedKey,
+                                                   const QString &text, bool yearly)
 {
     if (m_partial)
-        return SaveResult::Refused;
+        return FileError{FileError::Code::Refused, path};
     const qsizetype found = findFirst(selectedKey);
     if (found < 0)
         return Write_New_Line(path, selectedKey, text, yearly);
@@ -386,8 +393,8 @@ SaveResult EventStore::Check_For_Pre(const QString &path, const QString &selecte
         m_spans[found] = {m_pool.size(), changed.size()};
         m_pool += changed;
     }
-    const SaveResult result = Write_ALL(path);
-    if (result != SaveResult::Written) {
+    std::optional<FileError> error = Write_ALL(path);
+    if (error) {
         // The file still holds the old entry; keep the store in step with it.
         if (text.isEmpty())
             m_spans.insert(found, before);
@@ -395,18 +402,18 @@ SaveResult EventStore::Check_For_Pre(const QString &path, const QString &selecte
             m_spans[found] = before;
         m_pool.truncate(poolSize);
     }
-    return result;
+    return error;
 }
 
 QString EventStore::messageOf(const QString &path, const QString &selectedKey, bool *yearlyMatched,
-                              DataFileError *error)
+                              std::optional<FileError> *error)
 {
     if (error)
-        *error = DataFileError::None;
+        error->reset();
     if (yearlyMatched)
         *yearlyMatched = false;
     // A missing file keeps the store's entries, but has no text to give.
-    const DataFileError loaded = Load_File(path);
+    const std::optional<FileError> loaded = Load_File(path);
     if (!File_Exists(path))
         return {};
     const QString yearly = yearlyKey(selectedKey);
@@ -416,7 +423,7 @@ QString EventStore::messageOf(const QString &path, const QString &selectedKey, b
         const qsizetype eq = field.indexOf(u'=');
         if (eq < 0) {
             if (error)
-                *error = DataFileError::Load;
+                *error = FileError{FileError::Code::Malformed, path};
             return result.toString();
         }
         const QStringView key = field.first(eq);
@@ -428,24 +435,24 @@ QString EventStore::messageOf(const QString &path, const QString &selectedKey, b
             result = field.sliced(eq + 1);
         }
     }
-    if (loaded != DataFileError::None && error)
-        *error = DataFileError::Load;
+    if (loaded && error)
+        *error = loaded;
     return result.toString();
 }
 
 QString EventStore::Get_Message(const QString &path, const QString &selectedKey, bool *yearlyMatched,
-                                DataFileError *error)
+                                std::optional<FileError> *error)
 {
     if (error)
-        *error = DataFileError::None;
+        error->reset();
     if (yearlyMatched)
         *yearlyMatched = false;
-    FileError fileError;
+    std::optional<FileError> fileError;
     FileBytes file(path);
     const std::optional<QByteArrayView> bytes = file.bytes(&fileError);
     if (!bytes) {
-        if (error && fileError.code != FileError::NotFound)
-            *error = DataFileError::Load;
+        if (error && fileError->code != FileError::Code::NotFound)
+            *error = fileError;
         return {};
     }
     // Keys are compared as texts; a day key is ASCII, and only the same
@@ -459,7 +466,7 @@ QString EventStore::Get_Message(const QString &path, const QString &selectedKey,
         const qsizetype eq = field->indexOf('=');
         if (eq < 0) {
             if (error)
-                *error = DataFileError::Load;
+                *error = FileError{FileError::Code::Malformed, path};
             return decodeTextPart(result);
         }
         const QByteArrayView key = field->first(eq);
@@ -472,7 +479,7 @@ QString EventStore::Get_Message(const QString &path, const QString &selectedKey,
         }
     }
     if (reader.failed() && error)
-        *error = DataFileError::Load;
+        *error = FileError{FileError::Code::Malformed, path};
     return decodeTextPart(result);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/data_file_lock.h"
+#include "core/file_error.h"
 #include "core/month_grid.h"
 #include "core/prompter.h"
 
@@ -30,12 +31,10 @@ inline constexpr char16_t dataFileErrorTitle[] = u"ERROR";
 /// separator).
 [[nodiscard]] QString dataFilePath(const QString &programFolder);
 
-/// Which data file failure, if any, an operation met.
-enum class DataFileError { None, Load, Save };
-
-/// Shows the message of a data file failure ("ERROR", stop icon, OK);
-/// nothing for None.
-void showDataFileError(Prompter &prompter, DataFileError error);
+/// Shows the message of a data file failure ("ERROR", stop icon, OK): the
+/// load message for a failure of reading, else the save message; nothing
+/// when there was no failure.
+void showDataFileError(Prompter &prompter, const std::optional<FileError> &error);
 
 /// The key a save writes for the day: its yearly key when yearly, else the
 /// day key itself.
@@ -95,8 +94,9 @@ struct MonthEvents {
     std::array<std::optional<QString>, boxCount> texts;
     /// The text of the first entry for today, when an alert is wanted.
     std::optional<QString> alertText;
-    /// Load on a failure: the boxes and alert hold what came before it.
-    DataFileError error = DataFileError::None;
+    /// The failure of reading, if any: the boxes and alert hold what came
+    /// before it.
+    std::optional<FileError> error;
 };
 
 /// Walks the fields of decoded data file text in order.
@@ -110,15 +110,6 @@ struct MonthEvents {
 /// The alert message for today's event: "Today: ", the short date, two line
 /// breaks and the text.
 [[nodiscard]] QString alertMessage(QDate today, const CalendarLocale &locale, const QString &text);
-
-/// What a change of the data file came to.
-enum class SaveResult {
-    Written,   ///< the file was rewritten
-    Unchanged, ///< nothing to write (an empty text for a day without entry)
-    Refused,   ///< the last Load_File failed: the store holds only part of the
-               ///< file, and writing it would drop the rest
-    Failed,    ///< the write failed; the old file is whole (dataFileSaveError)
-};
 
 /// The ordered entries of calendar.dat, held in memory. Every change first
 /// reloads the store from the file (Load_File), changes it and rewrites the
@@ -145,40 +136,48 @@ public:
     [[nodiscard]] qsizetype findFirst(const QString &dayKey) const;
 
     /// When the file exists, empties the store and appends every field of it
-    /// in order; on a failure keeps what it appended and returns Load. A
+    /// in order; on a failure keeps what it appended and returns it
+    /// (ReadFailed, or Malformed at a record that is none). A
     /// missing file keeps the entries and is no failure. A file whose
     /// identity, size and times are those of the last load or write of this
     /// store is not read again: the store already holds it.
-    DataFileError Load_File(const QString &path);
+    std::optional<FileError> Load_File(const QString &path);
 
-    /// Writes the file anew with one record per entry, in store order.
-    SaveResult Write_ALL(const QString &path) const;
+    /// Writes the file anew with one record per entry, in store order. The
+    /// failures: Refused when the last Load_File failed (the store holds only
+    /// part of the file, and writing it would drop the rest), WriteFailed
+    /// when the write failed (the old file is whole).
+    std::optional<FileError> Write_ALL(const QString &path) const;
 
     /// Writes the store followed by one record for eventKey(selectedKey,
     /// yearly) "=" text; the store itself is not changed. An empty text writes
-    /// nothing.
-    SaveResult Write_New_Line(const QString &path, const QString &selectedKey, const QString &text,
-                              bool yearly) const;
+    /// nothing and is no failure.
+    std::optional<FileError> Write_New_Line(const QString &path, const QString &selectedKey, const QString &text,
+                                            bool yearly) const;
 
     /// Saves the day's text: replaces the first matching entry in place (its
     /// key following yearly), removes it when the text is empty, or appends a
     /// new entry when none matches. Call Load_File right before. On a failed
-    /// write the store is left as the file is.
-    SaveResult Check_For_Pre(const QString &path, const QString &selectedKey, const QString &text, bool yearly);
+    /// write the store is left as the file is. An empty text for a day
+    /// without entry writes nothing and is no failure.
+    std::optional<FileError> Check_For_Pre(const QString &path, const QString &selectedKey, const QString &text,
+                                           bool yearly);
 
     /// The text of the day read straight from the file: that of the last
     /// matching entry, "" when none matches or the file is missing.
     /// yearlyMatched (when given) tells whether any yearly entry matched. On
-    /// a failure, error is Load and the text is what was found before it.
+    /// a failure, error (when given) holds it and the text is what was found
+    /// before it.
     [[nodiscard]] static QString Get_Message(const QString &path, const QString &selectedKey,
-                                             bool *yearlyMatched = nullptr, DataFileError *error = nullptr);
+                                             bool *yearlyMatched = nullptr,
+                                             std::optional<FileError> *error = nullptr);
 
     /// Get_Message through the store: Load_File (which reads the file only
     /// when it changed), then the same lookup over the entries. The answer
     /// is the file's, as Get_Message gives it, without reading an unchanged
     /// file again each time the editor opens.
     [[nodiscard]] QString messageOf(const QString &path, const QString &selectedKey, bool *yearlyMatched = nullptr,
-                                    DataFileError *error = nullptr);
+                                    std::optional<FileError> *error = nullptr);
 
     /// How many times the store has read the file, so tests can tell a
     /// reload from none.

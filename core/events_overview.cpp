@@ -44,42 +44,48 @@ QDate occurrenceDate(const ParsedEntryView &entry, QDate today)
     return QDate(year, entry.month, 1).addDays(entry.day - 1);
 }
 
-DataFileError DatesList::Loadin_Data(const QString &path, SortOrder order, QDate today)
+std::optional<FileError> DatesList::Loadin_Data(const QString &path, SortOrder order, QDate today)
 {
-    FileError fileError;
+    std::optional<FileError> fileError;
     std::optional<QString> text = readTextFile(path, &fileError);
-    if (!text)
-        return fileError.code == FileError::NotFound ? DataFileError::None : DataFileError::Load;
+    if (!text) {
+        if (fileError->code == FileError::Code::NotFound)
+            return std::nullopt;
+        return fileError;
+    }
     m_text = std::move(*text);
-    return parse(order, today);
+    std::optional<FileError> error = parse(order, today);
+    if (error)
+        error->path = path;
+    return error;
 }
 
-DataFileError DatesList::loadText(QStringView fileText, SortOrder order, QDate today)
+std::optional<FileError> DatesList::loadText(QStringView fileText, SortOrder order, QDate today)
 {
     m_text = fileText.toString();
     return parse(order, today);
 }
 
-DataFileError DatesList::parse(SortOrder order, QDate today)
+std::optional<FileError> DatesList::parse(SortOrder order, QDate today)
 {
     m_records.clear();
     // About one record per line; a guess that saves the list regrowing.
     m_records.reserve(m_text.count(u'\n') + 1);
     m_order = order;
-    DataFileError error = DataFileError::None;
+    std::optional<FileError> error;
     FieldReader reader(m_text);
     qsizetype position = 0;
     while (const std::optional<QStringView> field = reader.nextView()) {
         const std::optional<ParsedEntryView> entry = parseEntryView(*field);
         const QDate date = entry ? occurrenceDate(*entry, today) : QDate();
         if (!date.isValid()) {
-            error = DataFileError::Load;
+            error = FileError{FileError::Code::Malformed, {}};
             break;
         }
         m_records.append({position++, date, entry->year == yearlyYear, entry->text});
     }
     if (reader.failed())
-        error = DataFileError::Load;
+        error = FileError{FileError::Code::Malformed, {}};
     if (order != SortOrder::DateAdded) {
         std::stable_sort(m_records.begin(), m_records.end(),
                          [](const OverviewRecord &a, const OverviewRecord &b) { return a.date < b.date; });
@@ -161,26 +167,29 @@ StatsResult statsOfText(QStringView fileText, QDate today)
     FieldReader reader(fileText);
     while (const std::optional<QStringView> field = reader.nextView()) {
         if (!result.stats.Workout_Stats(*field, today)) {
-            result.error = DataFileError::Load;
+            result.error = FileError{FileError::Code::Malformed, {}};
             return result;
         }
     }
     if (reader.failed())
-        result.error = DataFileError::Load;
+        result.error = FileError{FileError::Code::Malformed, {}};
     return result;
 }
 
 StatsResult Load_Stats(const QString &path, QDate today)
 {
-    FileError fileError;
+    std::optional<FileError> fileError;
     const std::optional<QString> text = readTextFile(path, &fileError);
     if (!text) {
         StatsResult none;
-        if (fileError.code != FileError::NotFound)
-            none.error = DataFileError::Load;
+        if (fileError->code != FileError::Code::NotFound)
+            none.error = fileError;
         return none;
     }
-    return statsOfText(*text, today);
+    StatsResult result = statsOfText(*text, today);
+    if (result.error)
+        result.error->path = path;
+    return result;
 }
 
 const std::array<QString, 12> &monthTitles()

@@ -50,9 +50,9 @@ public:
     /// Rebuilds the list from calendar.dat. A missing file keeps the list as
     /// it was; on a failure (an entry that is none or names no day) the list
     /// holds the entries before it.
-    DataFileError Loadin_Data(const QString &path, SortOrder order, QDate today);
+    std::optional<FileError> Loadin_Data(const QString &path, SortOrder order, QDate today);
     /// The same over decoded file text.
-    DataFileError loadText(QStringView fileText, SortOrder order, QDate today);
+    std::optional<FileError> loadText(QStringView fileText, SortOrder order, QDate today);
 
     [[nodiscard]] SortOrder order() const { return m_order; }
     [[nodiscard]] const QList<OverviewRecord> &records() const { return m_records; }
@@ -69,7 +69,7 @@ public:
     [[nodiscard]] QStringList Sort_List(const CalendarLocale &locale) const;
 
 private:
-    DataFileError parse(SortOrder order, QDate today);
+    std::optional<FileError> parse(SortOrder order, QDate today);
 
     // The decoded file: the records' texts are views into it, so that a
     // 100,000-entry file is listed without 100,000 allocations.
@@ -119,7 +119,7 @@ struct EventStats {
 struct StatsResult {
     EventStats stats;
     bool found = false;
-    DataFileError error = DataFileError::None;
+    std::optional<FileError> error;
 };
 [[nodiscard]] StatsResult statsOfText(QStringView fileText, QDate today);
 [[nodiscard]] StatsResult Load_Stats(const QString &path, QDate today);

@@ -124,23 +124,23 @@ bool File_Exists(const QString &path)
     return info.exists() && info.isFile();
 }
 
-std::optional<QString> readTextFile(const QString &path, FileError *error)
+std::optional<QString> readTextFile(const QString &path, std::optional<FileError> *error)
 {
     auto fail = [&](FileError::Code code) -> std::optional<QString> {
         if (error)
-            *error = {code, path};
+            *error = FileError{code, path};
         return std::nullopt;
     };
     if (!File_Exists(path))
-        return fail(FileError::NotFound);
+        return fail(FileError::Code::NotFound);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(FileError::ReadFailed);
+        return fail(FileError::Code::ReadFailed);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return fail(FileError::ReadFailed);
+        return fail(FileError::Code::ReadFailed);
     if (error)
-        *error = {};
+        error->reset();
     return decodeText(bytes);
 }
 
@@ -156,11 +156,11 @@ std::optional<QString> regularWriteTarget(const QString &path)
     return info.isSymLink() ? info.canonicalFilePath() : path;
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, FileError *error)
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, std::optional<FileError> *error)
 {
     const auto finish = [&](bool ok) {
         if (error)
-            *error = ok ? FileError{} : FileError{FileError::WriteFailed, path};
+            *error = ok ? std::nullopt : std::optional(FileError{FileError::Code::WriteFailed, path});
         return ok;
     };
     const std::optional<QString> target = regularWriteTarget(path);

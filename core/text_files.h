@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/file_error.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -21,15 +23,10 @@ namespace Tavrin::Core {
 /// Encodes text for a file: UTF-8, without a byte order mark.
 [[nodiscard]] QByteArray encodeText(const QString &text);
 
-/// What went wrong with a file, and which file.
-struct FileError {
-    enum Code { None, NotFound, ReadFailed, WriteFailed } code = None;
-    QString path;
-};
-
-/// Reads and decodes a whole text file. NotFound when no such file exists,
-/// ReadFailed when it exists but cannot be read.
-[[nodiscard]] std::optional<QString> readTextFile(const QString &path, FileError *error = nullptr);
+/// Reads and decodes a whole text file. On a failure error (when given) is
+/// NotFound when no such file exists, ReadFailed when it exists but cannot be
+/// read; on success it is reset.
+[[nodiscard]] std::optional<QString> readTextFile(const QString &path, std::optional<FileError> *error = nullptr);
 
 /// The path a write of that path may go to: the path itself when nothing is
 /// there, a regular file, or the regular file a link leads to; nothing for
@@ -37,11 +34,13 @@ struct FileError {
 [[nodiscard]] std::optional<QString> regularWriteTarget(const QString &path);
 
 /// Replaces the file's content with bytes through a temporary file renamed
-/// over it; on a failure the old file stays whole and WriteFailed is set.
+/// over it; on a failure the old file stays whole and error (when given) is
+/// WriteFailed, on success it is reset.
 /// Every file the program writes goes through here. Only regular files are
 /// written (through a link, the file it leads to); a file that already holds
 /// exactly these bytes is not touched.
-[[nodiscard]] bool writeFileAtomically(const QString &path, const QByteArray &bytes, FileError *error = nullptr);
+[[nodiscard]] bool writeFileAtomically(const QString &path, const QByteArray &bytes,
+                                       std::optional<FileError> *error = nullptr);
 
 /// True when a file (not a folder) of that path exists; any failure of the
 /// test counts as not existing.

@@ -79,7 +79,7 @@ MergeResult Merge_Imported_Events(const QString &programFolder, const QList<Impo
     if (!lock.isLocked())
         return MergeResult::LoadFailed;
     Core::EventStore store;
-    if (store.Load_File(dataPath) != Core::DataFileError::None)
+    if (store.Load_File(dataPath).has_value())
         return MergeResult::LoadFailed;
 
     QStringList entries = store.entries();
@@ -121,7 +121,7 @@ MergeResult Merge_Imported_Events(const QString &programFolder, const QList<Impo
     if (!changed)
         return MergeResult::Unchanged;
     store.setEntries(entries);
-    return store.Write_ALL(dataPath) == Core::SaveResult::Written ? MergeResult::Merged : MergeResult::WriteFailed;
+    return store.Write_ALL(dataPath) ? MergeResult::WriteFailed : MergeResult::Merged;
 }
 
 } // namespace Tavrin::Exchange

@@ -610,7 +610,7 @@ IcalFileResult exportIcalFile(const QString &programFolder, const QString &path,
 {
     IcalFileResult result;
     Core::EventStore store;
-    if (store.Load_File(Core::dataFilePath(programFolder)) != Core::DataFileError::None) {
+    if (store.Load_File(Core::dataFilePath(programFolder)).has_value()) {
         result.status = IcalFileResult::Unreadable;
         result.message = QString::fromUtf16(Core::dataFileLoadError);
         return result;

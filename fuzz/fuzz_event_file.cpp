@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int month = size > 0 ? data[0] % 12 + 1 : 3;
     const MonthEventsQuery query{month, 2002, Qt::DayOfWeek(size % 7 + 1), QDate(2002, month, 5), false, 1};
     const MonthEvents events = monthEvents(text, query);
-    check((events.error == DataFileError::None) == (allParse && ok));
+    check(events.error.has_value() != (allParse && ok));
     // Walking the bytes and decoding only what shows gives the same month.
     const MonthEvents fromBytes = monthEventsOfBytes(bytes, query);
     check(fromBytes.texts == events.texts && fromBytes.alertText == events.alertText

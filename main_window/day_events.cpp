@@ -87,7 +87,7 @@ void Enter_Date(const DayBoxes &boxes, int box, const QString &text)
 
 QString Get_Message(Support::App &app, bool *yearlyMatched)
 {
-    Core::DataFileError error = Core::DataFileError::None;
+    std::optional<Core::FileError> error;
     const QString text = Core::EventStore::Get_Message(dataFile(app), app.state.Selected_Key, yearlyMatched, &error);
     Core::showDataFileError(app.prompter, error);
     return text;
@@ -96,7 +96,7 @@ QString Get_Message(Support::App &app, bool *yearlyMatched)
 QString Get_Message(const DayBoxes &boxes, bool *yearlyMatched)
 {
     Support::App &app = boxes.app;
-    Core::DataFileError error = Core::DataFileError::None;
+    std::optional<Core::FileError> error;
     const QString text = boxes.events.messageOf(dataFile(app), app.state.Selected_Key, yearlyMatched, &error);
     Core::showDataFileError(app.prompter, error);
     return text;
@@ -112,26 +112,19 @@ bool saveDayText(const DayBoxes &boxes, const QString &dayKey, const QString &te
     // this one.
     const Core::DataFileLock lock(path);
     if (!lock.isLocked()) {
-        Core::showDataFileError(app.prompter, Core::DataFileError::Save);
+        Core::showDataFileError(app.prompter, Core::FileError{Core::FileError::Code::Busy, path});
         return false;
     }
-    if (boxes.events.Load_File(path) != Core::DataFileError::None) {
+    if (const std::optional<Core::FileError> loaded = boxes.events.Load_File(path)) {
         // The store holds only the entries before the fault: the change is
         // not written, and the user learns that it was not saved.
-        Core::showDataFileError(app.prompter, Core::DataFileError::Load);
-        Core::showDataFileError(app.prompter, Core::DataFileError::Save);
+        Core::showDataFileError(app.prompter, loaded);
+        Core::showDataFileError(app.prompter, Core::FileError{Core::FileError::Code::Refused, path});
         return false;
     }
-    switch (boxes.events.Check_For_Pre(path, dayKey, text, yearly)) {
-    case Core::SaveResult::Written:
-    case Core::SaveResult::Unchanged:
-        return true;
-    case Core::SaveResult::Refused:
-    case Core::SaveResult::Failed:
-        break;
-    }
-    Core::showDataFileError(app.prompter, Core::DataFileError::Save);
-    return false;
+    const std::optional<Core::FileError> saved = boxes.events.Check_For_Pre(path, dayKey, text, yearly);
+    Core::showDataFileError(app.prompter, saved);
+    return !saved;
 }
 
 void clearDayBox(const DayBoxes &boxes, int index)

@@ -95,10 +95,10 @@ Core::SortOrder EventsTab::order() const
 
 bool EventsTab::Loadin_Data()
 {
-    const Core::DataFileError error =
+    const std::optional<Core::FileError> error =
         Dates_Lst.Loadin_Data(Core::dataFilePath(m_app.programFolder), order(), m_app.clock.today());
     Core::showDataFileError(m_app.prompter, error);
-    return error == Core::DataFileError::None;
+    return !error;
 }
 
 void EventsTab::Sort_List()
@@ -126,7 +126,7 @@ void EventsTab::Load_Dates()
 {
     const Core::StatsResult result = Core::Load_Stats(Core::dataFilePath(m_app.programFolder), m_app.clock.today());
     m_stats = result.stats;
-    if (result.error != Core::DataFileError::None) {
+    if (result.error.has_value()) {
         Core::showDataFileError(m_app.prompter, result.error);
         return;
     }
@@ -203,14 +203,15 @@ void EventsTab::Events_Lst_DblClick(int row)
     {
         const Core::DataFileLock lock(path);
         Core::EventStore store;
-        const Core::DataFileError loaded = store.Load_File(path);
-        if (loaded != Core::DataFileError::None) {
+        const std::optional<Core::FileError> loaded = store.Load_File(path);
+        if (loaded) {
             Core::showDataFileError(m_app.prompter, loaded);
             return;
         }
-        const Core::SaveResult saved = store.Check_For_Pre(path, m_app.state.Selected_Key, QString(), false);
-        if (saved == Core::SaveResult::Failed || saved == Core::SaveResult::Refused) {
-            Core::showDataFileError(m_app.prompter, Core::DataFileError::Save);
+        const std::optional<Core::FileError> saved =
+            store.Check_For_Pre(path, m_app.state.Selected_Key, QString(), false);
+        if (saved) {
+            Core::showDataFileError(m_app.prompter, saved);
             return;
         }
     }

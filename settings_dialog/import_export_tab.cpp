@@ -233,10 +233,10 @@ std::optional<QList<Core::OverviewRecord>> ImportExportTab::rebuildOverview()
             return std::nullopt;
         return eventsTab->Dates_Lst.records();
     }
-    const Core::DataFileError error = m_ownDates.Loadin_Data(Core::dataFilePath(m_app.programFolder),
-                                                             Core::SortOrder::AscendingDate, m_app.clock.today());
+    const std::optional<Core::FileError> error = m_ownDates.Loadin_Data(
+        Core::dataFilePath(m_app.programFolder), Core::SortOrder::AscendingDate, m_app.clock.today());
     Core::showDataFileError(m_app.prompter, error);
-    if (error != Core::DataFileError::None)
+    if (error)
         return std::nullopt;
     return m_ownDates.records();
 }

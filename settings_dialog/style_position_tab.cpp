@@ -212,11 +212,11 @@ void StylePositionTab::Style_Preview()
     int style = Style1_Opt->isChecked() ? 1 : Style2_Opt->isChecked() ? 0 : -1;
     if (Theme_Style_Chk->isChecked() && m_wallpaperTab && m_wallpaperTab->Theme_Use_Chk->isChecked()
         && m_wallpaperTab->Packs_Cbo->currentIndex() >= 0) {
-        const QString details = Themes::Get_Paper_Details(
+        const std::optional<QString> details = Themes::Get_Paper_Details(
             m_app, qint16(m_wallpaperTab->Preview_Sli->value()), m_wallpaperTab->Packs_Cbo->currentText());
         // A month without a theme of its own shows the user's style.
-        if (details != Themes::kLookupError)
-            if (const std::optional<qint16> packStyle = Themes::Get_Paper_BoxStyle(details))
+        if (details)
+            if (const std::optional<qint16> packStyle = Themes::Get_Paper_BoxStyle(*details))
                 style = *packStyle;
     }
     if (style == 0) {

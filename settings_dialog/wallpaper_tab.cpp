@@ -206,7 +206,7 @@ void WallpaperTab::Packs_Cbo_Click()
     }
 }
 
-QString WallpaperTab::monthDetails()
+std::optional<QString> WallpaperTab::monthDetails()
 {
     return Themes::Get_Paper_Details(m_app, qint16(Preview_Sli->value()), Packs_Cbo->currentText());
 }
@@ -219,10 +219,10 @@ QString WallpaperTab::monthPicture(int month) const
 
 void WallpaperTab::Get_Theme_Pos()
 {
-    const QString details = monthDetails();
-    if (details == Themes::kLookupError)
+    const std::optional<QString> details = monthDetails();
+    if (!details)
         return;
-    const std::optional<qint16> code = Themes::Get_Paper_Pos(details);
+    const std::optional<qint16> code = Themes::Get_Paper_Pos(*details);
     Theme_Pos_Lbl->setText(QStringLiteral("Position: ") + (code ? positionName(*code) : QString()));
     if (code && m_styleTab)
         m_styleTab->Preview_Theme_Pos = *code;
@@ -230,19 +230,19 @@ void WallpaperTab::Get_Theme_Pos()
 
 void WallpaperTab::Get_Theme_Style()
 {
-    const QString details = monthDetails();
-    if (details == Themes::kLookupError)
+    const std::optional<QString> details = monthDetails();
+    if (!details)
         return;
-    const std::optional<qint16> style = Themes::Get_Paper_BoxStyle(details);
+    const std::optional<qint16> style = Themes::Get_Paper_BoxStyle(*details);
     Theme_Style_Lbl->setText(QStringLiteral("Box Style: ") + (style ? boxStyleName(*style) : QString()));
 }
 
 void WallpaperTab::Get_Theme_Display()
 {
-    const QString details = monthDetails();
-    if (details == Themes::kLookupError)
+    const std::optional<QString> details = monthDetails();
+    if (!details)
         return;
-    const std::optional<qint16> mode = Themes::Get_Paper_DisplayMode(details);
+    const std::optional<qint16> mode = Themes::Get_Paper_DisplayMode(*details);
     Theme_Display_Lbl->setText(QStringLiteral("Display: ") + (mode ? displayModeName(*mode) : QString()));
 }
 

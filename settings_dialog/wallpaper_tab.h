@@ -91,7 +91,7 @@ protected:
 
 private:
     /// The chosen pack's details for the slider's month.
-    [[nodiscard]] QString monthDetails();
+    [[nodiscard]] std::optional<QString> monthDetails();
     [[nodiscard]] QString monthPicture(int month) const;
     /// Enables the pack list with the themes, and the month slider and the
     /// preview button only with a pack chosen as well.

@@ -112,23 +112,21 @@ bool Folder_Exists(const QString &path)
     return !path.isEmpty() && !path.contains(QChar(0)) && QFileInfo::exists(path);
 }
 
-QString Get_Paper_Details(Support::App &app, qint16 month, const QString &pack)
+std::optional<QString> Get_Paper_Details(Support::App &app, qint16 month, const QString &pack)
 {
     if (!isPackName(pack) || !Folder_Exists(packFolder(app, pack)) || !resolvesInside(app, packFolder(app, pack))) {
         critical(app, QStringLiteral("Missing Theme ") + pack + QStringLiteral(". Themes will now be disabled."));
         app.state.Use_Themes = 0;
         Core::storeSetting(app.settings, app.state, Core::Keys::Use_Themes);
         Set_Wallpaper(app, QString(), 0);
-        return kLookupError;
+        return std::nullopt;
     }
 
     const QString path = packFolder(app, pack) + QStringLiteral("/settings.ini");
     const std::optional<QString> details = readDetails(app, path, month);
-    if (!details) {
+    if (!details)
         critical(app, QStringLiteral("Error loading in Settings file...") + kTwoBreaks + path);
-        return kLookupError;
-    }
-    return *details;
+    return details;
 }
 
 std::optional<qint16> Get_Paper_BoxStyle(const QString &details)
@@ -146,7 +144,7 @@ std::optional<qint16> Get_Paper_DisplayMode(const QString &details)
     return Core::themeDetailsPart(details, 2);
 }
 
-QString Get_Paper_Path(Support::App &app, const QString &pack, qint16 month)
+std::optional<QString> Get_Paper_Path(Support::App &app, const QString &pack, qint16 month)
 {
     const QString bmp = monthFile(app, pack, month, ".bmp");
     const QString jpg = monthFile(app, pack, month, ".jpg");
@@ -158,7 +156,7 @@ QString Get_Paper_Path(Support::App &app, const QString &pack, qint16 month)
             return bmp;
     }
     critical(app, QStringLiteral("Error loading in Picture file...") + kTwoBreaks + jpg);
-    return kLookupError;
+    return std::nullopt;
 }
 
 void Delete_Old_Bmps(const Support::App &app, const QString &pack)

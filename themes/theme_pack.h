@@ -10,10 +10,6 @@
 
 namespace Tavrin::Themes {
 
-/// The marker the lookups return after telling the user of a failure;
-/// callers test for it and never show it.
-inline const QString kLookupError = QStringLiteral("ERROR");
-
 /// True when the text can name a pack: one folder name, not empty, without a
 /// path separator ("/" or "\"), not "." or "..". Any other name is a missing
 /// pack, so nothing outside the program folder's own subfolders is touched.
@@ -26,11 +22,11 @@ inline const QString kLookupError = QStringLiteral("ERROR");
 [[nodiscard]] bool Folder_Exists(const QString &path);
 
 /// The details text ("style-position-mode") of the month in the pack's
-/// "settings.ini", the empty text when no field names the month, or
-/// kLookupError after a message: a missing pack also switches themes off
-/// (stored) and removes the wallpaper; an unreadable details file leaves
-/// themes on.
-[[nodiscard]] QString Get_Paper_Details(Support::App &app, qint16 month, const QString &pack);
+/// "settings.ini", the empty text when no field names the month, or nothing
+/// after the user was told of the failure: a missing pack also switches
+/// themes off (stored) and removes the wallpaper; an unreadable details file
+/// leaves themes on.
+[[nodiscard]] std::optional<QString> Get_Paper_Details(Support::App &app, qint16 month, const QString &pack);
 
 /// The box style of details as Get_Paper_Details returned them; nothing when
 /// that part is not a number.
@@ -42,9 +38,9 @@ inline const QString kLookupError = QStringLiteral("ERROR");
 
 /// The month's bitmap in the pack ("<month>.bmp"). When it does not exist,
 /// the pack's other bitmaps are cleaned away and the month's JPEG is written
-/// as an uncompressed 24-bit bitmap. kLookupError after a message when the
-/// JPEG cannot be loaded or the bitmap cannot be written.
-[[nodiscard]] QString Get_Paper_Path(Support::App &app, const QString &pack, qint16 month);
+/// as an uncompressed 24-bit bitmap. Nothing after the user was told, when
+/// the JPEG cannot be loaded or the bitmap cannot be written.
+[[nodiscard]] std::optional<QString> Get_Paper_Path(Support::App &app, const QString &pack, qint16 month);
 
 /// Deletes the ordinary files of the pack folder whose names end in ".bmp"
 /// (lower case only), stopping silently at the first that cannot be deleted.

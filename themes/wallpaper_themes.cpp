@@ -15,10 +15,10 @@ namespace {
 // three numbers, which is not worth a message).
 std::optional<Core::ThemeDetails> monthTheme(Support::App &app, const QString &pack, qint16 month)
 {
-    const QString details = Get_Paper_Details(app, month, pack);
-    if (details == kLookupError)
+    const std::optional<QString> details = Get_Paper_Details(app, month, pack);
+    if (!details)
         return std::nullopt;
-    return Core::parseThemeDetails(details);
+    return Core::parseThemeDetails(*details);
 }
 
 void takeStyleAndPosition(Support::App &app, const Core::ThemeDetails &theme)
@@ -36,12 +36,12 @@ qint16 chosenMode(const Support::App &app, const Core::ThemeDetails &theme)
 
 void setMonthWallpaper(Support::App &app, const QString &pack, qint16 month, const Core::ThemeDetails &theme)
 {
-    const QString path = Get_Paper_Path(app, pack, month);
-    if (path == kLookupError)
+    const std::optional<QString> path = Get_Paper_Path(app, pack, month);
+    if (!path)
         return;
     // Set every time, also when the picture is already shown: another
     // program may have changed the desktop since.
-    Set_Wallpaper(app, path, chosenMode(app, theme));
+    Set_Wallpaper(app, *path, chosenMode(app, theme));
 }
 
 } // namespace
@@ -86,14 +86,14 @@ void Preview_Wallpaper_Stuff(Support::App &app, const QString &pack, qint16 mont
         return;
     takeStyleAndPosition(app, *theme);
     const QString currentPath = currentWallpaperPath(app, QStringLiteral("NONE"));
-    const QString path = Get_Paper_Path(app, pack, month);
-    if (path == kLookupError)
+    const std::optional<QString> path = Get_Paper_Path(app, pack, month);
+    if (!path)
         return;
     const qint16 currentLayout = currentWallpaperLayout(app);
     // The pack's own mode is compared even when another mode is in use, so a
     // tiled month (layout value 0, mode 1) is always set again.
-    if (path != currentPath || theme->displayMode != currentLayout)
-        Set_Wallpaper(app, path, chosenMode(app, *theme));
+    if (*path != currentPath || theme->displayMode != currentLayout)
+        Set_Wallpaper(app, *path, chosenMode(app, *theme));
 }
 
 QString wallpaperStyleWord(qint16 mode)

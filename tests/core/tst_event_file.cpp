@@ -15,10 +15,15 @@
 using namespace Tavrin::Core;
 using namespace Tavrin::Testing;
 
-Q_DECLARE_METATYPE(SaveResult)
-Q_DECLARE_METATYPE(DataFileError)
 
 namespace {
+
+// The failure a result names, if any, so that rows and checks can name it.
+using Failure = std::optional<FileError::Code>;
+Failure failure(const std::optional<FileError> &error)
+{
+    return error ? Failure(error->code) : Failure();
+}
 
 QByteArray records(const QStringList &entries)
 {
@@ -157,40 +162,40 @@ void TestEventFile::loadFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<DataFileError>("error");
+    QTest::addColumn<Failure>("error");
 
-    QTest::newRow("empty file") << QByteArray() << QStringList{} << DataFileError::None;
+    QTest::newRow("empty file") << QByteArray() << QStringList{} << Failure();
     QTest::newRow("program records") << records({"5/3/2002=A", "25/12/9999=B, C"})
-                                     << QStringList{"5/3/2002=A", "25/12/9999=B, C"} << DataFileError::None;
+                                     << QStringList{"5/3/2002=A", "25/12/9999=B, C"} << Failure();
     QTest::newRow("windows-1252, LF") << QByteArray("\"5/3/2002=Caf\xE9 \x80 5\"\n\"6/3/2002=x\"\n")
                                       << QStringList{QStringLiteral("5/3/2002=Café € 5"), "6/3/2002=x"}
-                                      << DataFileError::None;
+                                      << Failure();
     QTest::newRow("truncated inside quotes") << QByteArray("\"5/3/2002=A\"\r\n\"6/3/2002=cut")
-                                             << QStringList{"5/3/2002=A"} << DataFileError::Load;
+                                             << QStringList{"5/3/2002=A"} << Failure(FileError::Code::Malformed);
     // The store holds fields; whether each is a valid entry matters to the boxes only.
     QTest::newRow("entry without =") << records({"junk", "5/3/2002=A"}) << QStringList{"junk", "5/3/2002=A"}
-                                     << DataFileError::None;
+                                     << Failure();
 }
 
 void TestEventFile::loadFile()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, entries);
-    QFETCH(DataFileError, error);
+    QFETCH(Failure, error);
 
     writeBytes(m_path, bytes);
     EventStore store;
     store.setEntries({"stale=1", "stale=2"});
-    QCOMPARE(store.Load_File(m_path), error);
+    QCOMPARE(failure(store.Load_File(m_path)), error);
     QCOMPARE(store.entries(), entries);
-    QCOMPARE(store.isPartial(), error != DataFileError::None);
+    QCOMPARE(store.isPartial(), error.has_value());
 }
 
 void TestEventFile::missingFileKeepsTheStore()
 {
     EventStore store;
     store.setEntries({"5/3/2002=A"});
-    QCOMPARE(store.Load_File(m_path), DataFileError::None);
+    QCOMPARE(store.Load_File(m_path), std::nullopt);
     QCOMPARE(store.entries(), QStringList{"5/3/2002=A"});
     QVERIFY(!store.isPartial());
 }
@@ -201,37 +206,37 @@ void TestEventFile::checkForPre_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("yearly");
-    QTest::addColumn<SaveResult>("result");
+    QTest::addColumn<Failure>("result");
     QTest::addColumn<QByteArray>("after");
 
     QTest::newRow("new day appends") << records({"1/1/2003=x"}) << "5/3/2002" << "A" << false
-                                     << SaveResult::Written << records({"1/1/2003=x", "5/3/2002=A"});
-    QTest::newRow("new yearly appends") << QByteArray() << "5/3/2002" << "A" << true << SaveResult::Written
+                                     << Failure() << records({"1/1/2003=x", "5/3/2002=A"});
+    QTest::newRow("new yearly appends") << QByteArray() << "5/3/2002" << "A" << true << Failure()
                                         << records({"5/3/9999=A"});
     QTest::newRow("one-off becomes yearly in place")
-        << records({"5/3/2002=A", "6/3/2002=C"}) << "5/3/2002" << "B" << true << SaveResult::Written
+        << records({"5/3/2002=A", "6/3/2002=C"}) << "5/3/2002" << "B" << true << Failure()
         << records({"5/3/9999=B", "6/3/2002=C"});
     QTest::newRow("yearly becomes one-off in place")
-        << records({"1/1/2003=x", "5/3/9999=A"}) << "5/3/2010" << "B" << false << SaveResult::Written
+        << records({"1/1/2003=x", "5/3/9999=A"}) << "5/3/2010" << "B" << false << Failure()
         << records({"1/1/2003=x", "5/3/2010=B"});
     QTest::newRow("first of two matches changes")
-        << records({"5/3/2002=A", "5/3/9999=B"}) << "5/3/2002" << "C" << false << SaveResult::Written
+        << records({"5/3/2002=A", "5/3/9999=B"}) << "5/3/2002" << "C" << false << Failure()
         << records({"5/3/2002=C", "5/3/9999=B"});
     QTest::newRow("remove yearly from another year")
         << records({"1/1/2003=x", "5/3/9999=B", "2/2/2002=y"}) << "5/3/2040" << "" << false
-        << SaveResult::Written << records({"1/1/2003=x", "2/2/2002=y"});
+        << Failure() << records({"1/1/2003=x", "2/2/2002=y"});
     // Written with LF by another program: a rewrite would show as CR LF.
     QTest::newRow("remove without entry leaves file")
-        << QByteArray("\"1/1/2003=x\"\n") << "5/3/2002" << "" << false << SaveResult::Unchanged
+        << QByteArray("\"1/1/2003=x\"\n") << "5/3/2002" << "" << false << Failure()
         << QByteArray("\"1/1/2003=x\"\n");
     QTest::newRow("padded key is another day")
-        << records({"05/03/2002=A"}) << "5/3/2002" << "B" << false << SaveResult::Written
+        << records({"05/03/2002=A"}) << "5/3/2002" << "B" << false << Failure()
         << records({"05/03/2002=A", "5/3/2002=B"});
     QTest::newRow("entry without = kept")
-        << records({"junk", "5/3/2002=A"}) << "5/3/2002" << "B" << false << SaveResult::Written
+        << records({"junk", "5/3/2002=A"}) << "5/3/2002" << "B" << false << Failure()
         << records({"junk", "5/3/2002=B"});
     QTest::newRow("quote written as apostrophe") << QByteArray() << "5/3/2002" << "say \"hi\"" << false
-                                                 << SaveResult::Written << records({"5/3/2002=say 'hi'"});
+                                                 << Failure() << records({"5/3/2002=say 'hi'"});
 }
 
 void TestEventFile::checkForPre()
@@ -240,13 +245,13 @@ void TestEventFile::checkForPre()
     QFETCH(QString, key);
     QFETCH(QString, text);
     QFETCH(bool, yearly);
-    QFETCH(SaveResult, result);
+    QFETCH(Failure, result);
     QFETCH(QByteArray, after);
 
     writeBytes(m_path, before);
     EventStore store;
-    QCOMPARE(store.Load_File(m_path), DataFileError::None);
-    QCOMPARE(store.Check_For_Pre(m_path, key, text, yearly), result);
+    QCOMPARE(store.Load_File(m_path), std::nullopt);
+    QCOMPARE(failure(store.Check_For_Pre(m_path, key, text, yearly)), result);
     QCOMPARE(readBytes(m_path), after);
 }
 
@@ -254,14 +259,14 @@ void TestEventFile::writeNewLineLeavesTheStore()
 {
     EventStore store;
     store.setEntries({"1/1/2003=x"});
-    QCOMPARE(store.Write_New_Line(m_path, "5/3/2002", "", false), SaveResult::Unchanged);
+    QCOMPARE(store.Write_New_Line(m_path, "5/3/2002", "", false), std::nullopt);
     QVERIFY(!File_Exists(m_path));
-    QCOMPARE(store.Write_New_Line(m_path, "5/3/2002", "A", true), SaveResult::Written);
+    QCOMPARE(store.Write_New_Line(m_path, "5/3/2002", "A", true), std::nullopt);
     QCOMPARE(readBytes(m_path), records({"1/1/2003=x", "5/3/9999=A"}));
     QCOMPARE(store.entries(), QStringList{"1/1/2003=x"});
 
     store.setEntries({});
-    QCOMPARE(store.Write_ALL(m_path), SaveResult::Written);
+    QCOMPARE(store.Write_ALL(m_path), std::nullopt);
     QCOMPARE(readBytes(m_path), QByteArray());
 }
 
@@ -272,11 +277,11 @@ void TestEventFile::textsSurviveWriteAndReload()
     EventStore store;
     for (int i = 0; i < texts.size(); ++i) {
         const QString key = QStringLiteral("%1/4/2002").arg(i + 1);
-        QCOMPARE(store.Load_File(m_path), DataFileError::None);
-        QCOMPARE(store.Check_For_Pre(m_path, key, texts[i], false), SaveResult::Written);
+        QCOMPARE(store.Load_File(m_path), std::nullopt);
+        QCOMPARE(store.Check_For_Pre(m_path, key, texts[i], false), std::nullopt);
         QCOMPARE(EventStore::Get_Message(m_path, key), texts[i]);
     }
-    QCOMPARE(store.Load_File(m_path), DataFileError::None);
+    QCOMPARE(store.Load_File(m_path), std::nullopt);
     QCOMPARE(store.size(), texts.size());
     QVERIFY(readBytes(m_path).startsWith("\"1/4/2002=a, b\"\r\n\"2/4/2002=one\r\ntwo\nthree\"\r\n"));
 }
@@ -287,22 +292,23 @@ void TestEventFile::getMessage_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("yearlyMatched");
-    QTest::addColumn<DataFileError>("error");
+    QTest::addColumn<Failure>("error");
 
     const QByteArray both = records({"5/3/2002=A", "5/3/9999=B"});
-    QTest::newRow("last match wins, yearly") << both << "5/3/2002" << "B" << true << DataFileError::None;
+    QTest::newRow("last match wins, yearly") << both << "5/3/2002" << "B" << true << Failure();
     QTest::newRow("yearly seen, one-off last") << records({"5/3/9999=B", "5/3/2002=A"}) << "5/3/2002" << "A"
-                                               << true << DataFileError::None;
-    QTest::newRow("other year sees yearly") << both << "5/3/2003" << "B" << true << DataFileError::None;
-    QTest::newRow("no match") << both << "6/3/2002" << "" << false << DataFileError::None;
+                                               << true << Failure();
+    QTest::newRow("other year sees yearly") << both << "5/3/2003" << "B" << true << Failure();
+    QTest::newRow("no match") << both << "6/3/2002" << "" << false << Failure();
     QTest::newRow("padded key not found") << records({"05/03/2002=A"}) << "5/3/2002" << "" << false
-                                          << DataFileError::None;
+                                          << Failure();
     QTest::newRow("text holds =") << records({"1/1/2003=a=b"}) << "1/1/2003" << "a=b" << false
-                                  << DataFileError::None;
+                                  << Failure();
     QTest::newRow("entry without = stops") << records({"5/3/2002=A", "junk", "5/3/2002=C"}) << "5/3/2002" << "A"
-                                           << false << DataFileError::Load;
+                                           << false << Failure(FileError::Code::Malformed);
     QTest::newRow("truncated keeps what was found")
-        << QByteArray("\"5/3/2002=A\"\r\n\"5/3/2002=cut") << "5/3/2002" << "A" << false << DataFileError::Load;
+        << QByteArray("\"5/3/2002=A\"\r\n\"5/3/2002=cut") << "5/3/2002" << "A" << false
+        << Failure(FileError::Code::Malformed);
 }
 
 void TestEventFile::getMessage()
@@ -312,25 +318,25 @@ void TestEventFile::getMessage()
 
     writeBytes(m_path, bytes);
     bool yearly = false;
-    DataFileError error = DataFileError::Save;
+    std::optional<FileError> error = FileError{FileError::Code::WriteFailed, {}};
     QTEST(EventStore::Get_Message(m_path, key, &yearly, &error), "text");
     QTEST(yearly, "yearlyMatched");
-    QTEST(error, "error");
+    QTEST(failure(error), "error");
     // Through the store, the same answer.
     EventStore store;
     yearly = false;
-    error = DataFileError::Save;
+    error = FileError{FileError::Code::WriteFailed, {}};
     QTEST(store.messageOf(m_path, key, &yearly, &error), "text");
     QTEST(yearly, "yearlyMatched");
-    QTEST(error, "error");
+    QTEST(failure(error), "error");
 
     QVERIFY(QFile::remove(m_path));
     QCOMPARE(EventStore::Get_Message(m_path, key, &yearly, &error), QString());
     QCOMPARE(yearly, false);
-    QCOMPARE(error, DataFileError::None);
+    QCOMPARE(error, std::nullopt);
     QCOMPARE(store.messageOf(m_path, key, &yearly, &error), QString());
     QCOMPARE(yearly, false);
-    QCOMPARE(error, DataFileError::None);
+    QCOMPARE(error, std::nullopt);
 }
 
 void TestEventFile::unchangedFileIsNotReadAgain()
@@ -339,14 +345,14 @@ void TestEventFile::unchangedFileIsNotReadAgain()
     EventStore store;
     QCOMPARE(store.messageOf(m_path, "5/3/2002"), QStringLiteral("A"));
     QCOMPARE(store.messageOf(m_path, "6/3/2002"), QStringLiteral("B"));
-    QCOMPARE(store.Load_File(m_path), DataFileError::None);
+    QCOMPARE(store.Load_File(m_path), std::nullopt);
     QCOMPARE(store.fileReads(), 1);
 
     // Its own write leaves the store in step; a new line does not.
-    QCOMPARE(store.Check_For_Pre(m_path, "5/3/2002", "C", false), SaveResult::Written);
+    QCOMPARE(store.Check_For_Pre(m_path, "5/3/2002", "C", false), std::nullopt);
     QCOMPARE(store.messageOf(m_path, "5/3/2002"), QStringLiteral("C"));
     QCOMPARE(store.fileReads(), 1);
-    QCOMPARE(store.Check_For_Pre(m_path, "7/3/2002", "D", false), SaveResult::Written);
+    QCOMPARE(store.Check_For_Pre(m_path, "7/3/2002", "D", false), std::nullopt);
     QCOMPARE(store.messageOf(m_path, "7/3/2002"), QStringLiteral("D"));
     QCOMPARE(store.fileReads(), 2);
 }
@@ -363,8 +369,8 @@ void TestEventFile::outsideChangeBetweenEditsIsSeen()
     QFETCH(bool, sameSize);
     writeBytes(m_path, records({"5/3/2002=A"}));
     EventStore store;
-    QCOMPARE(store.Load_File(m_path), DataFileError::None);
-    QCOMPARE(store.Check_For_Pre(m_path, "5/3/2002", "B", false), SaveResult::Written);
+    QCOMPARE(store.Load_File(m_path), std::nullopt);
+    QCOMPARE(store.Check_For_Pre(m_path, "5/3/2002", "B", false), std::nullopt);
 
     // Another program changes the file between the two edits.
     if (sameSize) {
@@ -372,8 +378,8 @@ void TestEventFile::outsideChangeBetweenEditsIsSeen()
     } else {
         writeBytes(m_path, records({"5/3/2002=B", "9/3/2002=outside"}));
     }
-    QCOMPARE(store.Load_File(m_path), DataFileError::None);
-    QCOMPARE(store.Check_For_Pre(m_path, "6/3/2002", "C", false), SaveResult::Written);
+    QCOMPARE(store.Load_File(m_path), std::nullopt);
+    QCOMPARE(store.Check_For_Pre(m_path, "6/3/2002", "C", false), std::nullopt);
     QCOMPARE(readBytes(m_path), sameSize ? records({"5/3/2002=X", "6/3/2002=C"})
                                          : records({"5/3/2002=B", "9/3/2002=outside", "6/3/2002=C"}));
 }
@@ -389,7 +395,7 @@ void TestEventFile::monthBoxes()
     }));
     MonthEventsQuery query{3, 2002, Qt::Monday, QDate(2002, 3, 5)};
     MonthEvents events = monthEvents(text, query);
-    QCOMPARE(events.error, DataFileError::None);
+    QCOMPARE(events.error, std::nullopt);
     QCOMPARE(events.texts[8], std::optional<QString>("B"));
     QCOMPARE(events.texts[10], std::optional<QString>("padded"));
     QCOMPARE(events.texts[4], std::optional<QString>("first"));
@@ -408,10 +414,10 @@ void TestEventFile::monthBoxes()
 
     // A missing file shows an empty month without a failure; so does an empty one.
     events = Load_Month_Events(m_path, query);
-    QCOMPARE(events.error, DataFileError::None);
+    QCOMPARE(events.error, std::nullopt);
     writeBytes(m_path, {});
     events = Load_Month_Events(m_path, query);
-    QCOMPARE(events.error, DataFileError::None);
+    QCOMPARE(events.error, std::nullopt);
     QVERIFY(std::none_of(events.texts.begin(), events.texts.end(), [](const auto &t) { return t.has_value(); }));
 }
 
@@ -421,7 +427,7 @@ void TestEventFile::monthStopsAtFirstBadEntry()
         writeBytes(m_path, records({"1/3/2002=before", "2/3/2002=alert", bad, "3/3/2002=after", "2/3/2002=later"}));
         const MonthEventsQuery query{3, 2002, Qt::Monday, QDate(2002, 3, 3), false, 1};
         const MonthEvents events = Load_Month_Events(m_path, query);
-        QCOMPARE(events.error, DataFileError::Load);
+        QCOMPARE(failure(events.error), Failure(FileError::Code::Malformed));
         QCOMPARE(events.texts[4], std::optional<QString>("before"));
         QCOMPARE(events.texts[5], std::optional<QString>("alert"));
         QCOMPARE(events.texts[6], std::nullopt);
@@ -429,7 +435,7 @@ void TestEventFile::monthStopsAtFirstBadEntry()
     }
     writeBytes(m_path, "\"1/3/2002=before\"\r\n\"2/3/2002=cut");
     const MonthEvents events = Load_Month_Events(m_path, {3, 2002, Qt::Monday, QDate(2002, 3, 5)});
-    QCOMPARE(events.error, DataFileError::Load);
+    QCOMPARE(failure(events.error), Failure(FileError::Code::Malformed));
     QCOMPARE(events.texts[4], std::optional<QString>("before"));
 }
 
@@ -442,7 +448,7 @@ void TestEventFile::outOfRangeNumbersAreNoFailure()
     writeBytes(m_path, bytes);
     const MonthEventsQuery query{3, 2002, Qt::Monday, QDate(2002, 3, 3), false, 1};
     const MonthEvents events = Load_Month_Events(m_path, query);
-    QCOMPARE(events.error, DataFileError::None);
+    QCOMPARE(events.error, std::nullopt);
     QCOMPARE(events.texts[3], std::optional<QString>("day 0")); // the box before the 1st
     QCOMPARE(events.texts[35], std::optional<QString>("day 32"));
     QCOMPARE(events.texts[8], std::nullopt); // no 5 March in any of those years
@@ -452,8 +458,8 @@ void TestEventFile::outOfRangeNumbersAreNoFailure()
 
     // A save for another day keeps those entries as they are.
     EventStore store;
-    QCOMPARE(store.Load_File(m_path), DataFileError::None);
-    QCOMPARE(store.Check_For_Pre(m_path, "6/3/2002", "changed", false), SaveResult::Written);
+    QCOMPARE(store.Load_File(m_path), std::nullopt);
+    QCOMPARE(store.Check_For_Pre(m_path, "6/3/2002", "changed", false), std::nullopt);
     QByteArray expected = bytes;
     expected.replace("6/3/2002=after", "6/3/2002=changed");
     QCOMPARE(readBytes(m_path), expected);
@@ -466,7 +472,7 @@ void TestEventFile::bytesDecodeAsTheWholeFileWould()
     writeBytes(m_path, "\xEF\xBB\xBF\"5/3/2002=caf\xC3\xA9\"\r\n\"6/3/2002=\xE9t\xE9\"\r\n"
                        "\"7/3/2002=\xEF\xBB\xBFmark\"\r\n");
     const MonthEvents events = Load_Month_Events(m_path, {3, 2002, Qt::Monday, QDate(2002, 3, 6), false, 1});
-    QCOMPARE(events.error, DataFileError::None);
+    QCOMPARE(events.error, std::nullopt);
     QCOMPARE(events.texts[8], std::optional<QString>(QStringLiteral("café")));
     QCOMPARE(events.texts[9], std::optional<QString>(QStringLiteral("été")));
     QCOMPARE(events.texts[10], std::optional<QString>(QStringLiteral("\uFEFFmark")));
@@ -505,19 +511,19 @@ void TestEventFile::failedLoadIsNeverWrittenBack()
     const QByteArray damaged = "\"5/3/2002=A\"\r\n\"6/3/2002=B\"\r\n\"7/3/2002=cut off";
     writeBytes(m_path, damaged);
     EventStore store;
-    QCOMPARE(store.Load_File(m_path), DataFileError::Load);
+    QCOMPARE(failure(store.Load_File(m_path)), Failure(FileError::Code::Malformed));
     QVERIFY(store.isPartial());
-    QCOMPARE(store.Check_For_Pre(m_path, "8/3/2002", "new", false), SaveResult::Refused);
-    QCOMPARE(store.Check_For_Pre(m_path, "5/3/2002", "", false), SaveResult::Refused);
-    QCOMPARE(store.Write_ALL(m_path), SaveResult::Refused);
-    QCOMPARE(store.Write_New_Line(m_path, "8/3/2002", "new", false), SaveResult::Refused);
+    QCOMPARE(failure(store.Check_For_Pre(m_path, "8/3/2002", "new", false)), Failure(FileError::Code::Refused));
+    QCOMPARE(failure(store.Check_For_Pre(m_path, "5/3/2002", "", false)), Failure(FileError::Code::Refused));
+    QCOMPARE(failure(store.Write_ALL(m_path)), Failure(FileError::Code::Refused));
+    QCOMPARE(failure(store.Write_New_Line(m_path, "8/3/2002", "new", false)), Failure(FileError::Code::Refused));
     QCOMPARE(readBytes(m_path), damaged);
     QCOMPARE(store.entries(), (QStringList{"5/3/2002=A", "6/3/2002=B"}));
 
     // Once a load succeeds, saving works again.
     writeBytes(m_path, records({"5/3/2002=A"}));
-    QCOMPARE(store.Load_File(m_path), DataFileError::None);
-    QCOMPARE(store.Check_For_Pre(m_path, "8/3/2002", "new", false), SaveResult::Written);
+    QCOMPARE(store.Load_File(m_path), std::nullopt);
+    QCOMPARE(store.Check_For_Pre(m_path, "8/3/2002", "new", false), std::nullopt);
     QCOMPARE(readBytes(m_path), records({"5/3/2002=A", "8/3/2002=new"}));
 }
 
@@ -526,13 +532,13 @@ void TestEventFile::failedWriteKeepsOldFileAndStore()
     const QByteArray old = records({"5/3/2002=A", "6/3/2002=B"});
     writeBytes(m_path, old);
     EventStore store;
-    QCOMPARE(store.Load_File(m_path), DataFileError::None);
+    QCOMPARE(store.Load_File(m_path), std::nullopt);
     const QStringList loaded = store.entries();
     const QString big(100000, u'x');
     {
         FileSizeLimit limit(4096);
-        QCOMPARE(store.Check_For_Pre(m_path, "5/3/2002", big, false), SaveResult::Failed);
-        QCOMPARE(store.Check_For_Pre(m_path, "9/3/2002", big, false), SaveResult::Failed);
+        QCOMPARE(failure(store.Check_For_Pre(m_path, "5/3/2002", big, false)), Failure(FileError::Code::WriteFailed));
+        QCOMPARE(failure(store.Check_For_Pre(m_path, "9/3/2002", big, false)), Failure(FileError::Code::WriteFailed));
     }
     QCOMPARE(readBytes(m_path), old);
     QCOMPARE(store.entries(), loaded);
@@ -540,17 +546,17 @@ void TestEventFile::failedWriteKeepsOldFileAndStore()
 
     // A program folder that is a file cannot be written by anyone.
     const QString blocked = dataFilePath(m_path);
-    QCOMPARE(store.Write_ALL(blocked), SaveResult::Failed);
-    QCOMPARE(store.Check_For_Pre(blocked, "6/3/2002", "", false), SaveResult::Failed);
+    QCOMPARE(failure(store.Write_ALL(blocked)), Failure(FileError::Code::WriteFailed));
+    QCOMPARE(failure(store.Check_For_Pre(blocked, "6/3/2002", "", false)), Failure(FileError::Code::WriteFailed));
     QCOMPARE(store.entries(), loaded);
 }
 
 void TestEventFile::messagesAndPath()
 {
     ScriptedPrompter prompter;
-    showDataFileError(prompter, DataFileError::None);
-    showDataFileError(prompter, DataFileError::Load);
-    showDataFileError(prompter, DataFileError::Save);
+    showDataFileError(prompter, std::nullopt);
+    showDataFileError(prompter, FileError{FileError::Code::Malformed, m_path});
+    showDataFileError(prompter, FileError{FileError::Code::WriteFailed, m_path});
     QCOMPARE(prompter.messages().size(), size_t(2));
     QCOMPARE(prompter.messages()[0].text, QString("Error loading in data file."));
     QCOMPARE(prompter.messages()[1].text, QString("Error saving data file."));

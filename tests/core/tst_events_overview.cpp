@@ -10,6 +10,13 @@ Q_DECLARE_METATYPE(SortOrder)
 
 namespace {
 
+// The failure a result names, if any, so that rows and checks can name it.
+using Failure = std::optional<FileError::Code>;
+Failure failure(const std::optional<FileError> &error)
+{
+    return error ? Failure(error->code) : Failure();
+}
+
 const QDate today(2002, 3, 5);
 
 QString records(const QStringList &entries)
@@ -81,9 +88,9 @@ void TestEventsOverview::orders()
     const CalendarLocale locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     DatesList list;
     QCOMPARE(list.loadText(records({"5/3/2002=Dentist", "1/1/2151=Far", "1/1/9999=New year", "1/1/2000=Y2K",
-                                       "5/3/2002=Gym"}),
-                              order, today),
-             DataFileError::None);
+                                     "5/3/2002=Gym"}),
+                            order, today),
+             std::nullopt);
     QCOMPARE(listTexts(list, locale), texts);
     QCOMPARE(list.Sort_List(locale), lines);
 }
@@ -100,7 +107,7 @@ void TestEventsOverview::twelveInTheOrderAdded()
         expected.append(locale.shortDate(date) + QStringLiteral("  -  E%1").arg(i));
     }
     DatesList list;
-    QCOMPARE(list.loadText(records(entries), SortOrder::DateAdded, today), DataFileError::None);
+    QCOMPARE(list.loadText(records(entries), SortOrder::DateAdded, today), std::nullopt);
     QCOMPARE(list.Sort_List(locale), expected);
     QCOMPARE(list.text(0, locale), QStringLiteral("0=1/1/2002=E0"));
 }
@@ -151,8 +158,8 @@ void TestEventsOverview::occurrence()
 void TestEventsOverview::badFileKeepsWhatCameBefore()
 {
     DatesList list;
-    QCOMPARE(list.loadText(records({"5/3/2002=A", "bad entry", "6/3/2002=B"}), SortOrder::DateAdded, today),
-             DataFileError::Load);
+    QCOMPARE(failure(list.loadText(records({"5/3/2002=A", "bad entry", "6/3/2002=B"}), SortOrder::DateAdded, today)),
+             Failure(FileError::Code::Malformed));
     QCOMPARE(list.size(), 1);
     QCOMPARE(list.records().first().text.toString(), QStringLiteral("A"));
 }
@@ -178,7 +185,7 @@ void TestEventsOverview::stats()
     QFETCH(QStringList, entries);
     QFETCH(QStringList, labels);
     const StatsResult result = statsOfText(records(entries), today);
-    QCOMPARE(result.error, DataFileError::None);
+    QCOMPARE(result.error, std::nullopt);
     QCOMPARE(statsLabelTexts(result.stats), labels);
 }
 
@@ -195,7 +202,7 @@ void TestEventsOverview::statsFailure()
 {
     QFETCH(QString, text);
     const StatsResult result = statsOfText(text, today);
-    QCOMPARE(result.error, DataFileError::Load);
+    QCOMPARE(failure(result.error), Failure(FileError::Code::Malformed));
     QCOMPARE(result.stats.total, 1);
 }
 

@@ -153,16 +153,15 @@ void TestFieldReader::readTextFileReportsWhatFailed()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString missing = dir.filePath("missing.dat");
-    FileError error;
+    std::optional<FileError> error;
     QCOMPARE(readTextFile(missing, &error), std::nullopt);
-    QCOMPARE(error.code, FileError::NotFound);
-    QCOMPARE(error.path, missing);
+    QCOMPARE(error, (FileError{FileError::Code::NotFound, missing}));
 
     // A folder of that name is no file.
     QVERIFY(QDir(dir.path()).mkdir("folder.dat"));
     QVERIFY(!File_Exists(dir.filePath("folder.dat")));
     QCOMPARE(readTextFile(dir.filePath("folder.dat"), &error), std::nullopt);
-    QCOMPARE(error.code, FileError::NotFound);
+    QCOMPARE(error, (FileError{FileError::Code::NotFound, dir.filePath("folder.dat")}));
     QVERIFY(!File_Exists(QString()));
 
     const QString present = dir.filePath("present.dat");
@@ -172,7 +171,7 @@ void TestFieldReader::readTextFileReportsWhatFailed()
     file.close();
     QVERIFY(File_Exists(present));
     QCOMPARE(readTextFile(present, &error), QStringLiteral("été"));
-    QCOMPARE(error.code, FileError::None);
+    QCOMPARE(error, std::nullopt);
 }
 
 void TestFieldReader::atomicWriteReplacesAndFailsCleanly()
@@ -180,7 +179,7 @@ void TestFieldReader::atomicWriteReplacesAndFailsCleanly()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("out.dat");
-    FileError error;
+    std::optional<FileError> error;
     QVERIFY(writeFileAtomically(path, "first", &error));
     QVERIFY(writeFileAtomically(path, encodeText(QStringLiteral("sécond")), &error));
     QCOMPARE(readTextFile(path), QStringLiteral("sécond"));
@@ -189,8 +188,7 @@ void TestFieldReader::atomicWriteReplacesAndFailsCleanly()
     // A parent that is a file fails for every user, root included.
     const QString under = path + "/inner.dat";
     QVERIFY(!writeFileAtomically(under, "x", &error));
-    QCOMPARE(error.code, FileError::WriteFailed);
-    QCOMPARE(error.path, under);
+    QCOMPARE(error, (FileError{FileError::Code::WriteFailed, under}));
     QCOMPARE(readTextFile(path), QStringLiteral("sécond"));
 }
 
@@ -247,9 +245,9 @@ void TestFieldReader::atomicWriteOnlyToRegularFiles()
     const Node pathBefore = nodeOf(path);
     const Node targetBefore = nodeOf(target);
 
-    FileError error;
+    std::optional<FileError> error;
     QCOMPARE(writeFileAtomically(path, "new", &error), written);
-    QCOMPARE(error.code, written ? FileError::None : FileError::WriteFailed);
+    QCOMPARE(error.has_value(), !written);
     // The path keeps its kind of node: a link stays a link, a FIFO a FIFO.
     QCOMPARE(nodeOf(path).inode, pathBefore.inode);
     QCOMPARE(nodeOf(path).mode, pathBefore.mode);

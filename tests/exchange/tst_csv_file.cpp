@@ -236,7 +236,7 @@ void TestCsvFile::exportBytes()
     Core::DatesList list;
     QVERIFY(list.loadText(records({"5/3/2002=Dentist", "25/12/9999=Christmas"}), Core::SortOrder::AscendingDate,
                           today)
-            == Core::DataFileError::None);
+            == std::nullopt);
     QCOMPARE(csvExportBytes(list.records(), gb),
              QByteArray("\"Subject\",\"Start Date\",\"Description\",\"Start Time\",\"End Date\",\"End Time\"\r\n"
                         "\"Tavrin\",\"05/03/2002\",\"Dentist\",\"12:00:00 AM\",\"06/03/2002\",\"12:00:00 AM\"\r\n"
@@ -258,7 +258,7 @@ void TestCsvFile::roundTrip()
     const QStringList entries{"5/3/2002=Dentist, 9:30", "31/12/1999=Line 1\r\nLine 2", "25/12/9999=Christmas",
                               "1/1/2150=a=b | c", "7/3/2002=Ünïcödé €"};
     Core::DatesList list;
-    QVERIFY(list.loadText(records(entries), Core::SortOrder::DateAdded, today) == Core::DataFileError::None);
+    QVERIFY(list.loadText(records(entries), Core::SortOrder::DateAdded, today) == std::nullopt);
     const CsvImport import = readCsvEvents(Core::decodeText(csvExportBytes(list.records(), calendarLocale)),
                                            calendarLocale);
     QCOMPARE(import.status, CsvImport::Ok);
@@ -269,7 +269,7 @@ void TestCsvFile::roundTrip()
         events.append({event.date, event.text});
     QCOMPARE(Merge_Imported_Events(dir.path(), events), MergeResult::Merged);
     Core::EventStore store;
-    QCOMPARE(store.Load_File(Core::dataFilePath(dir.path())), Core::DataFileError::None);
+    QCOMPARE(store.Load_File(Core::dataFilePath(dir.path())), std::nullopt);
     // The yearly event comes back as this year's one-off date.
     QCOMPARE(store.entries(), (QStringList{"5/3/2002=Dentist, 9:30", "31/12/1999=Line 1\r\nLine 2",
                                            "25/12/2002=Christmas", "1/1/2150=a=b | c", "7/3/2002=Ünïcödé €"}));

@@ -97,34 +97,37 @@ private slots:
     void defaultPackNotWrittenBesideAnotherPack();
 };
 
+using Details = std::optional<QString>;
+
 void TestThemePack::details_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("month");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<Details>("expected");
 
-    QTest::newRow("later field wins") << QByteArray("1=1-0-2\r\n1=0-5-1\r\n") << 1 << "0-5-1";
-    QTest::newRow("no field gives empty") << QByteArray("1=1-0-2\r\n") << 6 << "";
-    QTest::newRow("empty file") << QByteArray() << 1 << "";
+    QTest::newRow("later field wins") << QByteArray("1=1-0-2\r\n1=0-5-1\r\n") << 1 << Details("0-5-1");
+    QTest::newRow("no field gives empty") << QByteArray("1=1-0-2\r\n") << 6 << Details("");
+    QTest::newRow("empty file") << QByteArray() << 1 << Details("");
     QTest::newRow("written on Windows") << QByteArray("1=1-0-2\r\n\"2=0-3-1 \xe9t\xe9\"\r\n") << 2
-                                        << QStringLiteral("0-3-1 été");
-    QTest::newRow("huge line") << QByteArray("2=0-1-1\r\n1=") + QByteArray(200000, '7') + "\r\n" << 2 << "0-1-1";
-    QTest::newRow("blank line") << QByteArray("1=1-0-2\r\n\r\n2=0-5-1\r\n") << 1 << "ERROR";
-    QTest::newRow("key of letters") << QByteArray("jan=1-0-2\r\n") << 1 << "ERROR";
-    QTest::newRow("key 13 is just no month") << QByteArray("13=1-0-2\r\n") << 1 << "";
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << 1 << "ERROR";
+                                        << Details(QStringLiteral("0-3-1 été"));
+    QTest::newRow("huge line") << QByteArray("2=0-1-1\r\n1=") + QByteArray(200000, '7') + "\r\n" << 2
+                               << Details("0-1-1");
+    QTest::newRow("blank line") << QByteArray("1=1-0-2\r\n\r\n2=0-5-1\r\n") << 1 << Details();
+    QTest::newRow("key of letters") << QByteArray("jan=1-0-2\r\n") << 1 << Details();
+    QTest::newRow("key 13 is just no month") << QByteArray("13=1-0-2\r\n") << 1 << Details("");
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << 1 << Details();
 }
 
 void TestThemePack::details()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, month);
-    QFETCH(QString, expected);
+    QFETCH(Details, expected);
     PackFixture f;
     QVERIFY(f.makePack("Autumn", text));
 
     QCOMPARE(Get_Paper_Details(f.app, qint16(month), "Autumn"), expected);
-    if (expected == kLookupError) {
+    if (expected == std::nullopt) {
         QCOMPARE(f.prompter.messages().size(), size_t(1));
         const auto &m = f.prompter.messages().front();
         QCOMPARE(m.text, kSettingsMessage + f.filePath("Autumn", "settings.ini"));
@@ -144,7 +147,7 @@ void TestThemePack::missingDetailsFile()
 {
     PackFixture f;
     QVERIFY(QDir().mkpath(f.packPath("Bare")));
-    QCOMPARE(Get_Paper_Details(f.app, 3, "Bare"), kLookupError);
+    QCOMPARE(Get_Paper_Details(f.app, 3, "Bare"), std::nullopt);
     QCOMPARE(f.prompter.messages().size(), size_t(1));
     QCOMPARE(f.prompter.messages().front().text, kSettingsMessage + f.filePath("Bare", "settings.ini"));
     QCOMPARE(f.app.state.Use_Themes, qint16(1));
@@ -172,7 +175,7 @@ void TestThemePack::missingPack()
     QVERIFY(PackFixture::writeFile(f.app.programFolder + "/settings.ini", "3=1-0-2\r\n"));
     f.wallpaper.setCurrent(Support::WallpaperState{"/pictures/old.bmp", Support::WallpaperLayout::Tile});
 
-    QCOMPARE(Get_Paper_Details(f.app, 3, pack), kLookupError);
+    QCOMPARE(Get_Paper_Details(f.app, 3, pack), std::nullopt);
     QCOMPARE(f.prompter.messages().size(), size_t(1));
     const auto &m = f.prompter.messages().front();
     QCOMPARE(m.text, "Missing Theme " + pack + ". Themes will now be disabled.");
@@ -196,7 +199,7 @@ void TestThemePack::unsafeNamesTouchNothingOutside()
     for (const QString &pack : {QStringLiteral(".."), QStringLiteral("."), QString(), outside}) {
         f.prompter.clear();
         Delete_Old_Bmps(f.app, pack);
-        QCOMPARE(Get_Paper_Path(f.app, pack, 4), kLookupError);
+        QCOMPARE(Get_Paper_Path(f.app, pack, 4), std::nullopt);
         QCOMPARE(f.prompter.messages().size(), size_t(1));
         QVERIFY(f.prompter.messages().front().text.startsWith(kPictureMessage));
     }
@@ -216,11 +219,11 @@ void TestThemePack::linksOutOfTheProgramFolderAreNotUsed()
     QVERIFY(PackFixture::writeFile(outside + "/2.bmp", "keep"));
     QVERIFY(QFile::link(outside, f.packPath("Away")));
 
-    QCOMPARE(Get_Paper_Details(f.app, 3, "Away"), kLookupError);
+    QCOMPARE(Get_Paper_Details(f.app, 3, "Away"), std::nullopt);
     QCOMPARE(f.prompter.messages().front().text, QStringLiteral("Missing Theme Away. Themes will now be disabled."));
     f.prompter.clear();
     Delete_Old_Bmps(f.app, "Away");
-    QCOMPARE(Get_Paper_Path(f.app, "Away", 3), kLookupError);
+    QCOMPARE(Get_Paper_Path(f.app, "Away", 3), std::nullopt);
     QVERIFY(f.prompter.messages().front().text.startsWith(kPictureMessage));
     QCOMPARE(readAll(outside + "/2.bmp"), QByteArray("keep"));
     QVERIFY(!QFile::exists(outside + "/3.bmp"));
@@ -231,9 +234,9 @@ void TestThemePack::linksOutOfTheProgramFolderAreNotUsed()
     QVERIFY(QFile::link(outside + "/settings.ini", f.filePath("Spring", "settings.ini")));
     QVERIFY(QFile::link(outside + "/3.jpg", f.filePath("Spring", "3.jpg")));
     f.prompter.clear();
-    QCOMPARE(Get_Paper_Details(f.app, 3, "Spring"), kLookupError);
+    QCOMPARE(Get_Paper_Details(f.app, 3, "Spring"), std::nullopt);
     QCOMPARE(f.prompter.messages().front().text, kSettingsMessage + f.filePath("Spring", "settings.ini"));
-    QCOMPARE(Get_Paper_Path(f.app, "Spring", 3), kLookupError);
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 3), std::nullopt);
     QVERIFY(!QFile::exists(f.filePath("Spring", "3.bmp")));
 }
 
@@ -247,7 +250,7 @@ void TestThemePack::bitmapsAreNeverWrittenOrDeletedThroughLinks()
     QVERIFY(QFile::link(outside, f.filePath("Spring", "3.bmp"))); // dangling
     QVERIFY(QFile::link(kept, f.filePath("Spring", "2.bmp")));
 
-    QCOMPARE(Get_Paper_Path(f.app, "Spring", 3), kLookupError);
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 3), std::nullopt);
     QCOMPARE(f.prompter.messages().front().text, kPictureMessage + f.filePath("Spring", "3.jpg"));
     QVERIFY(!QFile::exists(outside));
     QCOMPARE(readAll(kept), QByteArray("keep"));
@@ -266,7 +269,7 @@ void TestThemePack::existingBitmapIsUsedAsItIs()
     QVERIFY(QFile::exists(f.filePath("Spring", "2.bmp")));
 
     QVERIFY(QFile::remove(f.filePath("Spring", "3.bmp")));
-    QCOMPARE(Get_Paper_Path(f.app, "Spring", 3), kLookupError);
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 3), std::nullopt);
     QCOMPARE(f.prompter.messages().size(), size_t(1));
     QCOMPARE(f.prompter.messages().front().text, kPictureMessage + f.filePath("Spring", "3.jpg"));
     QCOMPARE(f.prompter.messages().front().icon, Core::MsgIcon::Critical);
@@ -327,7 +330,7 @@ void TestThemePack::badPictures()
     QVERIFY(PackFixture::writeFile(f.filePath("Spring", "4.jpg"), bytes));
     QVERIFY(PackFixture::writeFile(f.filePath("Spring", "3.bmp"), "old"));
 
-    QCOMPARE(Get_Paper_Path(f.app, "Spring", 4), kLookupError);
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 4), std::nullopt);
     QCOMPARE(f.prompter.messages().size(), size_t(1));
     QCOMPARE(f.prompter.messages().front().text, kPictureMessage + f.filePath("Spring", "4.jpg"));
     QVERIFY(!QFile::exists(f.filePath("Spring", "4.bmp")));
@@ -368,7 +371,7 @@ void TestThemePack::readOnlyPack()
     QVERIFY(QFile::setPermissions(f.packPath("Locked"), QFile::ReadOwner | QFile::ExeOwner));
 
     QCOMPARE(Get_Paper_Details(f.app, 4, "Locked"), QStringLiteral("1-0-2"));
-    QCOMPARE(Get_Paper_Path(f.app, "Locked", 4), kLookupError);
+    QCOMPARE(Get_Paper_Path(f.app, "Locked", 4), std::nullopt);
     QVERIFY(QFile::setPermissions(f.packPath("Locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     QCOMPARE(f.prompter.messages().size(), size_t(1));
