@@ -46,9 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The input's own text as a new key, a section with a slash and a value.
     const QString text = QString::fromUtf8(bytes);
     const qsizetype cut = text.size() / 3;
-    const QString key = text.left(cut).trimmed();
-    const QString section = QStringLiteral("A/B ") + text.mid(cut, cut).trimmed();
-    const QString value = text.mid(2 * cut);
+    // The cuts may split a surrogate pair; a lone surrogate has no UTF-8 form,
+    // so each part is taken as the text it writes as.
+    const auto whole = [](const QString &part) { return QString::fromUtf8(part.toUtf8()); };
+    const QString key = whole(text.left(cut)).trimmed();
+    const QString section = QStringLiteral("A/B ") + whole(text.mid(cut, cut)).trimmed();
+    const QString value = whole(text.mid(2 * cut));
     SettingsFile changed = file;
     if (changed.setValue(section, key, value)) {
         const SettingsFile reread(changed.bytes());
