@@ -2,6 +2,7 @@
 #include "core/calendar_locale.h"
 #include "core/event_file.h"
 #include "core/text_files.h"
+#include "support_lib/data_file_bytes.h"
 #include "support_lib/scripted_prompter.h"
 
 #include <QDir>
@@ -9,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Tavrin::Core;
 using namespace Tavrin::Testing;
@@ -25,49 +24,10 @@ Failure failure(const std::optional<FileError> &error)
     return error ? Failure(error->code) : Failure();
 }
 
-QByteArray records(const QStringList &entries)
+void putBytes(const QString &path, const QByteArray &bytes)
 {
-    QByteArray bytes;
-    for (const QString &entry : entries)
-        bytes += '"' + entry.toUtf8() + "\"\r\n";
-    return bytes;
+    QVERIFY(writeBytes(path, bytes));
 }
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Makes every write past a few bytes fail the way a full disk does, for any
-// user: root included, whom a read-only folder does not stop.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -183,7 +143,7 @@ void TestEventFile::loadFile()
     QFETCH(QStringList, entries);
     QFETCH(Failure, error);
 
-    writeBytes(m_path, bytes);
+    putBytes(m_path, bytes);
     EventStore store;
     store.setEntries({"stale=1", "stale=2"});
     QCOMPARE(failure(store.Load_File(m_path)), error);
@@ -248,7 +208,7 @@ void TestEventFile::checkForPre()
     QFETCH(Failure, result);
     QFETCH(QByteArray, after);
 
-    writeBytes(m_path, before);
+    putBytes(m_path, before);
     EventStore store;
     QCOMPARE(store.Load_File(m_path), std::nullopt);
     QCOMPARE(failure(store.Check_For_Pre(m_path, key, text, yearly)), result);
@@ -316,7 +276,7 @@ void TestEventFile::getMessage()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, key);
 
-    writeBytes(m_path, bytes);
+    putBytes(m_path, bytes);
     bool yearly = false;
     std::optional<FileError> error = FileError{FileError::Code::WriteFailed, {}};
     QTEST(EventStore::Get_Message(m_path, key, &yearly, &error), "text");
@@ -341,7 +301,7 @@ void TestEventFile::getMessage()
 
 void TestEventFile::unchangedFileIsNotReadAgain()
 {
-    writeBytes(m_path, records({"5/3/2002=A", "6/3/2002=B"}));
+    putBytes(m_path, records({"5/3/2002=A", "6/3/2002=B"}));
     EventStore store;
     QCOMPARE(store.messageOf(m_path, "5/3/2002"), QStringLiteral("A"));
     QCOMPARE(store.messageOf(m_path, "6/3/2002"), QStringLiteral("B"));
@@ -367,7 +327,7 @@ void TestEventFile::outsideChangeBetweenEditsIsSeen_data()
 void TestEventFile::outsideChangeBetweenEditsIsSeen()
 {
     QFETCH(bool, sameSize);
-    writeBytes(m_path, records({"5/3/2002=A"}));
+    putBytes(m_path, records({"5/3/2002=A"}));
     EventStore store;
     QCOMPARE(store.Load_File(m_path), std::nullopt);
     QCOMPARE(store.Check_For_Pre(m_path, "5/3/2002", "B", false), std::nullopt);
@@ -376,7 +336,7 @@ void TestEventFile::outsideChangeBetweenEditsIsSeen()
     if (sameSize) {
         QVERIFY(writeFileAtomically(m_path, records({"5/3/2002=X"})));
     } else {
-        writeBytes(m_path, records({"5/3/2002=B", "9/3/2002=outside"}));
+        putBytes(m_path, records({"5/3/2002=B", "9/3/2002=outside"}));
     }
     QCOMPARE(store.Load_File(m_path), std::nullopt);
     QCOMPARE(store.Check_For_Pre(m_path, "6/3/2002", "C", false), std::nullopt);
@@ -415,7 +375,7 @@ void TestEventFile::monthBoxes()
     // A missing file shows an empty month without a failure; so does an empty one.
     events = Load_Month_Events(m_path, query);
     QCOMPARE(events.error, std::nullopt);
-    writeBytes(m_path, {});
+    putBytes(m_path, {});
     events = Load_Month_Events(m_path, query);
     QCOMPARE(events.error, std::nullopt);
     QVERIFY(std::none_of(events.texts.begin(), events.texts.end(), [](const auto &t) { return t.has_value(); }));
@@ -424,7 +384,7 @@ void TestEventFile::monthBoxes()
 void TestEventFile::monthStopsAtFirstBadEntry()
 {
     for (const char *bad : {"5/3=one slash", "x/3/2002=letters", "no equals", "5/-3/2002=sign"}) {
-        writeBytes(m_path, records({"1/3/2002=before", "2/3/2002=alert", bad, "3/3/2002=after", "2/3/2002=later"}));
+        putBytes(m_path, records({"1/3/2002=before", "2/3/2002=alert", bad, "3/3/2002=after", "2/3/2002=later"}));
         const MonthEventsQuery query{3, 2002, Qt::Monday, QDate(2002, 3, 3), false, 1};
         const MonthEvents events = Load_Month_Events(m_path, query);
         QCOMPARE(failure(events.error), Failure(FileError::Code::Malformed));
@@ -433,7 +393,7 @@ void TestEventFile::monthStopsAtFirstBadEntry()
         QCOMPARE(events.texts[6], std::nullopt);
         QCOMPARE(events.alertText, std::nullopt); // today's entry came after the failure
     }
-    writeBytes(m_path, "\"1/3/2002=before\"\r\n\"2/3/2002=cut");
+    putBytes(m_path, "\"1/3/2002=before\"\r\n\"2/3/2002=cut");
     const MonthEvents events = Load_Month_Events(m_path, {3, 2002, Qt::Monday, QDate(2002, 3, 5)});
     QCOMPARE(failure(events.error), Failure(FileError::Code::Malformed));
     QCOMPARE(events.texts[4], std::optional<QString>("before"));
@@ -445,7 +405,7 @@ void TestEventFile::outOfRangeNumbersAreNoFailure()
     const QByteArray bytes = records({"0/0/0=odd", "32/3/2002=day 32", "0/3/2002=day 0", "5/13/2002=month 13",
                                       "5/3/0=year 0", "5/3/02=year 02", "5/3/10000=year 10000",
                                       "5/3/99999999999=huge", "3/3/2002=today", "6/3/2002=after"});
-    writeBytes(m_path, bytes);
+    putBytes(m_path, bytes);
     const MonthEventsQuery query{3, 2002, Qt::Monday, QDate(2002, 3, 3), false, 1};
     const MonthEvents events = Load_Month_Events(m_path, query);
     QCOMPARE(events.error, std::nullopt);
@@ -469,7 +429,7 @@ void TestEventFile::bytesDecodeAsTheWholeFileWould()
 {
     // UTF-8 beside Windows-1252, a text that starts with a byte order mark
     // of its own, after the file's.
-    writeBytes(m_path, "\xEF\xBB\xBF\"5/3/2002=caf\xC3\xA9\"\r\n\"6/3/2002=\xE9t\xE9\"\r\n"
+    putBytes(m_path, "\xEF\xBB\xBF\"5/3/2002=caf\xC3\xA9\"\r\n\"6/3/2002=\xE9t\xE9\"\r\n"
                        "\"7/3/2002=\xEF\xBB\xBFmark\"\r\n");
     const MonthEvents events = Load_Month_Events(m_path, {3, 2002, Qt::Monday, QDate(2002, 3, 6), false, 1});
     QCOMPARE(events.error, std::nullopt);
@@ -509,7 +469,7 @@ void TestEventFile::alert()
 void TestEventFile::failedLoadIsNeverWrittenBack()
 {
     const QByteArray damaged = "\"5/3/2002=A\"\r\n\"6/3/2002=B\"\r\n\"7/3/2002=cut off";
-    writeBytes(m_path, damaged);
+    putBytes(m_path, damaged);
     EventStore store;
     QCOMPARE(failure(store.Load_File(m_path)), Failure(FileError::Code::Malformed));
     QVERIFY(store.isPartial());
@@ -521,7 +481,7 @@ void TestEventFile::failedLoadIsNeverWrittenBack()
     QCOMPARE(store.entries(), (QStringList{"5/3/2002=A", "6/3/2002=B"}));
 
     // Once a load succeeds, saving works again.
-    writeBytes(m_path, records({"5/3/2002=A"}));
+    putBytes(m_path, records({"5/3/2002=A"}));
     QCOMPARE(store.Load_File(m_path), std::nullopt);
     QCOMPARE(store.Check_For_Pre(m_path, "8/3/2002", "new", false), std::nullopt);
     QCOMPARE(readBytes(m_path), records({"5/3/2002=A", "8/3/2002=new"}));
@@ -530,7 +490,7 @@ void TestEventFile::failedLoadIsNeverWrittenBack()
 void TestEventFile::failedWriteKeepsOldFileAndStore()
 {
     const QByteArray old = records({"5/3/2002=A", "6/3/2002=B"});
-    writeBytes(m_path, old);
+    putBytes(m_path, old);
     EventStore store;
     QCOMPARE(store.Load_File(m_path), std::nullopt);
     const QStringList loaded = store.entries();
