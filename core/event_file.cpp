@@ -8,6 +8,10 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
 namespace Tavrin::Core {
 
 namespace {
@@ -81,42 +85,85 @@ std::optional<KeyNumbers> keyNumbers(View entry)
 QString textOf(QStringView text) { return text.toString(); }
 QString textOf(QByteArrayView bytes) { return decodeTextPart(bytes); }
 
-/// The month walk over decoded text or over the file's bytes; only the
-/// texts that land on a box or raise the alert are decoded.
+/// Gathers, over the fields of a data file in order, what lands on the days
+/// of one month and the first entry of one date. The texts are kept as they
+/// stand in the file (copied, since a piece of the file may be gone by the
+/// end) and decoded once, at the end.
 template <typename View>
-MonthEvents walkMonth(View fileText, const MonthEventsQuery &query)
-{
-    MonthEvents events;
-    const int start = Start_Box(query.shownMonth, query.shownYear, query.firstDayOfWeek);
-    bool wantAlert = !query.alertShown && query.showAlerts == 1 && query.today.isValid();
-    const int todayDay = query.today.day();
-    const int todayMonth = query.today.month();
-    const int todayYear = query.today.year();
+class DayCollector {
+public:
+    using Owned = std::conditional_t<std::is_same_v<View, QStringView>, QString, QByteArray>;
 
-    BasicFieldReader<View> reader(fileText);
-    while (const std::optional<View> field = reader.nextView()) {
-        const std::optional<KeyNumbers> key = keyNumbers(*field);
-        if (!key) {
-            events.error = FileError{FileError::Code::Malformed, {}};
-            return events;
-        }
+    DayCollector(int month, int year, QDate date) : m_month(month), m_year(year), m_date(date) {}
+
+    /// False for a field that is no entry: the walk ends there.
+    bool add(View field)
+    {
+        const std::optional<KeyNumbers> key = keyNumbers(field);
+        if (!key)
+            return false;
         const bool everyYear = key->year == yearlyYear;
         // Numbers out of a date's range are no failure: the entry lands on
         // the box its numbers reach, if any (day 0 on the box before the 1st,
         // day 32 on a hidden box), and a month or year no month has shows
         // nowhere.
-        const int box = start + key->day - 1;
-        if (key->month == query.shownMonth && (everyYear || key->year == query.shownYear) && box >= 0
-            && box < boxCount)
-            events.texts[std::size_t(box)] = textOf(field->sliced(key->equals + 1));
-        if (wantAlert && key->day == todayDay && key->month == todayMonth && (everyYear || key->year == todayYear)) {
-            events.alertText = textOf(field->sliced(key->equals + 1));
-            wantAlert = false;
-        }
+        if (key->month == m_month && (everyYear || key->year == m_year) && key->day < int(m_texts.size()))
+            m_texts[std::size_t(key->day)] = owned(field.sliced(key->equals + 1));
+        if (!m_dateText && m_date.isValid() && key->day == m_date.day() && key->month == m_date.month()
+            && (everyYear || key->year == m_date.year()))
+            m_dateText = owned(field.sliced(key->equals + 1));
+        return true;
     }
-    if (reader.failed())
-        events.error = FileError{FileError::Code::Malformed, {}};
-    return events;
+
+    [[nodiscard]] MonthDays result(std::optional<FileError> error) const
+    {
+        MonthDays days;
+        days.month = m_month;
+        days.year = m_year;
+        days.date = m_date;
+        for (std::size_t day = 0; day < m_texts.size(); ++day) {
+            if (m_texts[day])
+                days.texts[day] = textOf(*m_texts[day]);
+        }
+        if (m_dateText)
+            days.dateText = textOf(*m_dateText);
+        days.error = std::move(error);
+        return days;
+    }
+
+private:
+    static Owned owned(View text)
+    {
+        if constexpr (std::is_same_v<View, QStringView>)
+            return text.toString();
+        else
+            return text.toByteArray();
+    }
+
+    int m_month;
+    int m_year;
+    QDate m_date;
+    std::array<std::optional<Owned>, boxCount + 1> m_texts;
+    std::optional<Owned> m_dateText;
+};
+
+/// The month walk over text in memory, decoded or the file's bytes.
+template <typename View>
+MonthDays walkDays(View fileText, int month, int year, QDate date)
+{
+    DayCollector<View> days(month, year, date);
+    BasicFieldReader<View> reader(fileText);
+    while (const std::optional<View> field = reader.nextView()) {
+        if (!days.add(*field))
+            return days.result(FileError{FileError::Code::Malformed, {}});
+    }
+    return days.result(reader.failed() ? std::optional(FileError{FileError::Code::Malformed, {}}) : std::nullopt);
+}
+
+template <typename View>
+MonthEvents walkMonth(View fileText, const MonthEventsQuery &query)
+{
+    return monthEventsOf(walkDays(fileText, query.shownMonth, query.shownYear, query.today), query);
 }
 
 /// The file's bytes with a leading byte order mark left out. Read rather
@@ -234,6 +281,87 @@ std::optional<ParsedEntry> parseEntry(QStringView entry)
     return ParsedEntry{view->day, view->month, view->year, view->text.toString()};
 }
 
+MonthEvents monthEventsOf(const MonthDays &days, const MonthEventsQuery &query)
+{
+    Q_ASSERT(days.answers(query));
+    MonthEvents events;
+    const int start = Start_Box(query.shownMonth, query.shownYear, query.firstDayOfWeek);
+    for (int box = std::max(start - 1, 0); box < boxCount; ++box)
+        events.texts[std::size_t(box)] = days.texts[std::size_t(box - start + 1)];
+    if (!query.alertShown && query.showAlerts == 1 && query.today.isValid())
+        events.alertText = days.dateText;
+    events.error = days.error;
+    return events;
+}
+
+MonthDays scanMonthDays(const QString &path, int month, int year, QDate date)
+{
+    const auto none = [&](std::optional<FileError> error) {
+        return DayCollector<QByteArrayView>(month, year, date).result(std::move(error));
+    };
+    if (!File_Exists(path))
+        return none(std::nullopt);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return none(FileError{FileError::Code::ReadFailed, path});
+    MonthDays days = scanMonthDays(file, month, year, date);
+    if (days.error)
+        days.error->path = path;
+    return days;
+}
+
+MonthDays scanMonthDays(QIODevice &device, int month, int year, QDate date, qsizetype piece)
+{
+    DayCollector<QByteArrayView> days(month, year, date);
+    const auto malformed = [&] { return days.result(FileError{FileError::Code::Malformed, {}}); };
+
+    // The file goes through one buffer a piece at a time. A field is taken
+    // only once what ends it (its comma or line break) is in the buffer; the
+    // rest of the buffer from the first field not taken moves to its front
+    // and the next piece follows it. A field longer than a piece makes the
+    // pieces grow until it fits.
+    piece = std::max<qsizetype>(piece, 1);
+    const qsizetype basePiece = piece;
+    QByteArray buffer;
+    qsizetype kept = 0;
+    bool pending = false; // the first field kept follows a comma
+    bool markChecked = false;
+    for (;;) {
+        buffer.resize(kept + piece);
+        const qint64 got = device.read(buffer.data() + kept, piece);
+        if (got < 0)
+            return DayCollector<QByteArrayView>(month, year, date).result(FileError{FileError::Code::ReadFailed, {}});
+        const bool atEnd = got == 0;
+        buffer.resize(kept + qsizetype(got));
+        if (!markChecked && (buffer.size() >= 3 || atEnd)) {
+            if (buffer.startsWith("\xEF\xBB\xBF"))
+                buffer.remove(0, 3);
+            markChecked = true;
+        }
+        if (!markChecked) {
+            kept = buffer.size();
+            continue;
+        }
+
+        const QByteArrayView text(buffer);
+        ByteFieldReader reader(text, pending);
+        qsizetype taken = 0;
+        while (const std::optional<QByteArrayView> field = reader.nextView()) {
+            if (!atEnd && reader.position() >= text.size())
+                break;
+            if (!days.add(*field))
+                return malformed();
+            taken = reader.position();
+            pending = !reader.endedLine();
+        }
+        if (atEnd)
+            return reader.failed() ? malformed() : days.result(std::nullopt);
+        piece = taken == 0 ? 2 * piece : basePiece;
+        kept = buffer.size() - taken;
+        std::memmove(buffer.data(), buffer.constData() + taken, std::size_t(kept));
+    }
+}
+
 MonthEvents monthEvents(QStringView fileText, const MonthEventsQuery &query)
 {
     return walkMonth(fileText, query);
@@ -248,19 +376,7 @@ MonthEvents monthEventsOfBytes(QByteArrayView fileBytes, const MonthEventsQuery 
 
 MonthEvents Load_Month_Events(const QString &path, const MonthEventsQuery &query)
 {
-    std::optional<FileError> fileError;
-    FileBytes file(path);
-    const std::optional<QByteArrayView> bytes = file.bytes(&fileError);
-    if (!bytes) {
-        MonthEvents none;
-        if (fileError->code != FileError::Code::NotFound)
-            none.error = fileError;
-        return none;
-    }
-    MonthEvents events = walkMonth(*bytes, query);
-    if (events.error)
-        events.error->path = path;
-    return events;
+    return monthEventsOf(scanMonthDays(path, query.shownMonth, query.shownYear, query.today), query);
 }
 
 QString alertMessage(QDate today, const CalendarLocale &locale, const QString &text)
