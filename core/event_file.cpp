@@ -94,7 +94,11 @@ class DayCollector {
 public:
     using Owned = std::conditional_t<std::is_same_v<View, QStringView>, QString, QByteArray>;
 
-    DayCollector(int month, int year, QDate date) : m_month(month), m_year(year), m_date(date) {}
+    DayCollector(int month, int year, QDate date) : m_month(month), m_year(year), m_date(date)
+    {
+        if (date.isValid())
+            date.getDate(&m_dateYear, &m_dateMonth, &m_dateDay);
+    }
 
     /// False for a field that is no entry: the walk ends there.
     bool add(View field)
@@ -102,17 +106,22 @@ public:
         const std::optional<KeyNumbers> key = keyNumbers(field);
         if (!key)
             return false;
-        const bool everyYear = key->year == yearlyYear;
+        add(key->day, key->month, key->year, field.sliced(key->equals + 1));
+        return true;
+    }
+
+    /// An entry with the numbers of its key.
+    void add(int day, int month, int year, View text)
+    {
+        const bool everyYear = year == yearlyYear;
         // Numbers out of a date's range are no failure: the entry lands on
         // the box its numbers reach, if any (day 0 on the box before the 1st,
         // day 32 on a hidden box), and a month or year no month has shows
         // nowhere.
-        if (key->month == m_month && (everyYear || key->year == m_year) && key->day < int(m_texts.size()))
-            m_texts[std::size_t(key->day)] = owned(field.sliced(key->equals + 1));
-        if (!m_dateText && m_date.isValid() && key->day == m_date.day() && key->month == m_date.month()
-            && (everyYear || key->year == m_date.year()))
-            m_dateText = owned(field.sliced(key->equals + 1));
-        return true;
+        if (month == m_month && (everyYear || year == m_year) && day < int(m_texts.size()))
+            m_texts[std::size_t(day)] = owned(text);
+        if (day == m_dateDay && month == m_dateMonth && (everyYear || year == m_dateYear) && !m_dateText)
+            m_dateText = owned(text);
     }
 
     [[nodiscard]] MonthDays result(std::optional<FileError> error) const
@@ -143,9 +152,57 @@ private:
     int m_month;
     int m_year;
     QDate m_date;
+    // The date's numbers; -1 (which no key has) without a date.
+    int m_dateDay = -1;
+    int m_dateMonth = -1;
+    int m_dateYear = -1;
     std::array<std::optional<Owned>, boxCount + 1> m_texts;
     std::optional<Owned> m_dateText;
 };
+
+/// Digits from pos as a number, capped as parseNumber caps them; -1 when
+/// there is no digit. pos moves past the digits.
+int takeDigits(QByteArrayView text, qsizetype &pos)
+{
+    const qsizetype start = pos;
+    int value = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos)
+        value = std::min(value * 10 + (text[pos] - '0'), 100000);
+    return pos == start ? -1 : value;
+}
+
+/// Takes the records from pos on that stand as the program writes them, a
+/// quoted "day/month/year=text" and CR LF, reading their numbers as it
+/// goes; returns where the first other one starts (any field the reader
+/// must look at, or a record the text cuts off).
+qsizetype takePlainRecords(QByteArrayView text, qsizetype pos, DayCollector<QByteArrayView> &days)
+{
+    const qsizetype size = text.size();
+    while (pos < size && text[pos] == '"') {
+        qsizetype p = pos + 1;
+        const int day = takeDigits(text, p);
+        if (day < 0 || p >= size || text[p] != '/')
+            break;
+        ++p;
+        const int month = takeDigits(text, p);
+        if (month < 0 || p >= size || text[p] != '/')
+            break;
+        ++p;
+        const int year = takeDigits(text, p);
+        if (year < 0 || p >= size || text[p] != '=')
+            break;
+        const qsizetype textStart = p + 1;
+        const void *quote = std::memchr(text.data() + textStart, '"', std::size_t(size - textStart));
+        if (!quote)
+            break;
+        const qsizetype close = static_cast<const char *>(quote) - text.data();
+        if (close + 2 >= size || text[close + 1] != '\r' || text[close + 2] != '\n')
+            break;
+        days.add(day, month, year, text.sliced(textStart, close - textStart));
+        pos = close + 3;
+    }
+    return pos;
+}
 
 /// The month walk over text in memory, decoded or the file's bytes.
 template <typename View>
@@ -344,18 +401,24 @@ MonthDays scanMonthDays(QIODevice &device, int month, int year, QDate date, qsiz
         }
 
         const QByteArrayView text(buffer);
-        ByteFieldReader reader(text, pending);
         qsizetype taken = 0;
-        while (const std::optional<QByteArrayView> field = reader.nextView()) {
-            if (!atEnd && reader.position() >= text.size())
+        for (;;) {
+            if (!pending)
+                taken = takePlainRecords(text, taken, days);
+            ByteFieldReader reader(text.sliced(taken), pending);
+            const std::optional<QByteArrayView> field = reader.nextView();
+            if (!field) {
+                if (atEnd)
+                    return reader.failed() ? malformed() : days.result(std::nullopt);
+                break;
+            }
+            if (!atEnd && taken + reader.position() >= text.size())
                 break;
             if (!days.add(*field))
                 return malformed();
-            taken = reader.position();
+            taken += reader.position();
             pending = !reader.endedLine();
         }
-        if (atEnd)
-            return reader.failed() ? malformed() : days.result(std::nullopt);
         piece = taken == 0 ? 2 * piece : basePiece;
         kept = buffer.size() - taken;
         std::memmove(buffer.data(), buffer.constData() + taken, std::size_t(kept));
