@@ -7,9 +7,16 @@
 #include "core/text_files.h"
 
 #include <QFile>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
+#include <future>
+#include <system_error>
+#include <limits>
+#include <vector>
+
+#include <unistd.h>
 #include <type_traits>
 
 namespace Tavrin::Core {
@@ -124,6 +131,17 @@ public:
             m_dateText = owned(text);
     }
 
+    /// Takes in what a collector of the fields that follow found.
+    void append(const DayCollector &later)
+    {
+        for (std::size_t day = 0; day < m_texts.size(); ++day) {
+            if (later.m_texts[day])
+                m_texts[day] = later.m_texts[day];
+        }
+        if (!m_dateText)
+            m_dateText = later.m_dateText;
+    }
+
     [[nodiscard]] MonthDays result(std::optional<FileError> error) const
     {
         MonthDays days;
@@ -173,12 +191,13 @@ int takeDigits(QByteArrayView text, qsizetype &pos)
 
 /// Takes the records from pos on that stand as the program writes them, a
 /// quoted "day/month/year=text" and CR LF, reading their numbers as it
-/// goes; returns where the first other one starts (any field the reader
-/// must look at, or a record the text cuts off).
-qsizetype takePlainRecords(QByteArrayView text, qsizetype pos, DayCollector<QByteArrayView> &days)
+/// goes, until one ends at or past limit; returns where the first record
+/// not taken starts (past limit, or one the field reader must look at, or
+/// one the text cuts off).
+qsizetype takePlainRecords(QByteArrayView text, qsizetype pos, qsizetype limit, DayCollector<QByteArrayView> &days)
 {
     const qsizetype size = text.size();
-    while (pos < size && text[pos] == '"') {
+    while (pos < limit && text[pos] == '"') {
         qsizetype p = pos + 1;
         const int day = takeDigits(text, p);
         if (day < 0 || p >= size || text[p] != '/')
@@ -351,48 +370,46 @@ MonthEvents monthEventsOf(const MonthDays &days, const MonthEventsQuery &query)
     return events;
 }
 
-MonthDays scanMonthDays(const QString &path, int month, int year, QDate date)
-{
-    const auto none = [&](std::optional<FileError> error) {
-        return DayCollector<QByteArrayView>(month, year, date).result(std::move(error));
-    };
-    if (!File_Exists(path))
-        return none(std::nullopt);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return none(FileError{FileError::Code::ReadFailed, path});
-    MonthDays days = scanMonthDays(file, month, year, date);
-    if (days.error)
-        days.error->path = path;
-    return days;
-}
+namespace {
 
-MonthDays scanMonthDays(QIODevice &device, int month, int year, QDate date, qsizetype piece)
-{
-    DayCollector<QByteArrayView> days(month, year, date);
-    const auto malformed = [&] { return days.result(FileError{FileError::Code::Malformed, {}}); };
+/// Where a scan of pieces stopped.
+struct PiecesEnd {
+    /// The file position of the first field not taken.
+    qint64 stop = 0;
+    /// That field follows a comma.
+    bool pending = false;
+    std::optional<FileError::Code> failure;
+};
 
-    // The file goes through one buffer a piece at a time. A field is taken
-    // only once what ends it (its comma or line break) is in the buffer; the
-    // rest of the buffer from the first field not taken moves to its front
-    // and the next piece follows it. A field longer than a piece makes the
-    // pieces grow until it fits.
+/// Takes the fields of a file through one buffer, a piece at a time, from
+/// position start (where read, read(into, size) -> bytes or -1, goes on),
+/// until the file ends or a field taken ends at or past stopAt. A field is
+/// taken only once what ends it (its comma or line break) is in the buffer;
+/// the rest of the buffer from the first field not taken moves to its front
+/// and the next piece follows it. A field longer than a piece makes the
+/// pieces grow until it fits.
+template <typename Read>
+PiecesEnd takePieces(Read read, qint64 start, bool pending, qint64 stopAt, qsizetype piece,
+                     DayCollector<QByteArrayView> &days)
+{
     piece = std::max<qsizetype>(piece, 1);
     const qsizetype basePiece = piece;
     QByteArray buffer;
+    qint64 bufferStart = start; // the file position of buffer[0]
     qsizetype kept = 0;
-    bool pending = false; // the first field kept follows a comma
-    bool markChecked = false;
+    bool markChecked = start > 0;
     for (;;) {
         buffer.resize(kept + piece);
-        const qint64 got = device.read(buffer.data() + kept, piece);
+        const qint64 got = read(buffer.data() + kept, piece);
         if (got < 0)
-            return DayCollector<QByteArrayView>(month, year, date).result(FileError{FileError::Code::ReadFailed, {}});
+            return {bufferStart + kept, pending, FileError::Code::ReadFailed};
         const bool atEnd = got == 0;
         buffer.resize(kept + qsizetype(got));
         if (!markChecked && (buffer.size() >= 3 || atEnd)) {
-            if (buffer.startsWith("\xEF\xBB\xBF"))
+            if (buffer.startsWith("\xEF\xBB\xBF")) {
                 buffer.remove(0, 3);
+                bufferStart += 3;
+            }
             markChecked = true;
         }
         if (!markChecked) {
@@ -401,28 +418,136 @@ MonthDays scanMonthDays(QIODevice &device, int month, int year, QDate date, qsiz
         }
 
         const QByteArrayView text(buffer);
+        const qsizetype limit = qsizetype(std::clamp<qint64>(stopAt - bufferStart, 0, text.size()));
         qsizetype taken = 0;
         for (;;) {
             if (!pending)
-                taken = takePlainRecords(text, taken, days);
+                taken = takePlainRecords(text, taken, limit, days);
+            if (taken >= limit && bufferStart + taken >= stopAt)
+                return {bufferStart + taken, pending, std::nullopt};
             ByteFieldReader reader(text.sliced(taken), pending);
             const std::optional<QByteArrayView> field = reader.nextView();
             if (!field) {
                 if (atEnd)
-                    return reader.failed() ? malformed() : days.result(std::nullopt);
+                    return {bufferStart + taken, pending,
+                            reader.failed() ? std::optional(FileError::Code::Malformed) : std::nullopt};
                 break;
             }
             if (!atEnd && taken + reader.position() >= text.size())
                 break;
             if (!days.add(*field))
-                return malformed();
+                return {bufferStart + taken, pending, FileError::Code::Malformed};
             taken += reader.position();
             pending = !reader.endedLine();
         }
         piece = taken == 0 ? 2 * piece : basePiece;
         kept = buffer.size() - taken;
+        bufferStart += taken;
         std::memmove(buffer.data(), buffer.constData() + taken, std::size_t(kept));
     }
+}
+
+constexpr qint64 toTheEnd = std::numeric_limits<qint64>::max();
+
+MonthDays daysAfter(const DayCollector<QByteArrayView> &days, const PiecesEnd &end, int month, int year, QDate date)
+{
+    if (end.failure == FileError::Code::ReadFailed)
+        return DayCollector<QByteArrayView>(month, year, date).result(FileError{*end.failure, {}});
+    return days.result(end.failure ? std::optional(FileError{*end.failure, {}}) : std::nullopt);
+}
+
+/// A file this large is read in parts at once, one thread each, as many
+/// as the machine has cores, up to four.
+constexpr qint64 partedFileSize = 4 * 1024 * 1024;
+
+/// Where the parts of a file of that size start: each after a CR LF that a
+/// double quote follows, where a record most likely starts. The part before
+/// tells whether it did: its last field must end exactly there.
+QList<qint64> partStarts(int fd, qint64 size, int parts)
+{
+    QList<qint64> starts{0};
+    QByteArray window(64 * 1024, Qt::Uninitialized);
+    for (int k = 1; k < parts; ++k) {
+        const qint64 from = size * k / parts;
+        const ssize_t got = ::pread(fd, window.data(), std::size_t(window.size()), from);
+        if (got <= 0)
+            break;
+        const qsizetype found = QByteArrayView(window.constData(), qsizetype(got)).indexOf("\r\n\"");
+        if (found < 0 || from + found + 2 <= starts.last())
+            break;
+        starts.append(from + found + 2);
+    }
+    return starts;
+}
+
+} // namespace
+
+MonthDays scanMonthDays(const QString &path, int month, int year, QDate date, int parts)
+{
+    const auto none = [&](std::optional<FileError> error) {
+        return DayCollector<QByteArrayView>(month, year, date).result(std::move(error));
+    };
+    if (!File_Exists(path))
+        return none(std::nullopt);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return none(FileError{FileError::Code::ReadFailed, path});
+    const int fd = file.handle();
+    const auto readFrom = [fd](qint64 position) {
+        return [fd, position](char *into, qint64 size) mutable -> qint64 {
+            const ssize_t got = ::pread(fd, into, std::size_t(size), position);
+            if (got > 0)
+                position += got;
+            return got;
+        };
+    };
+
+    // Years of events are read in parts at once; the parts must join where
+    // they were guessed to, or the rest is read on from where the part
+    // before truly ended.
+    const qint64 size = file.size();
+    if (parts <= 0)
+        parts = size >= partedFileSize ? std::clamp(QThread::idealThreadCount(), 1, 4) : 1;
+    const QList<qint64> starts = parts > 1 ? partStarts(fd, size, parts) : QList<qint64>{0};
+    std::vector<DayCollector<QByteArrayView>> found(std::size_t(starts.size()), DayCollector<QByteArrayView>(month, year, date));
+    std::vector<PiecesEnd> ends(found.size());
+    const auto scanPart = [&](std::size_t k) {
+        const qint64 stopAt = k + 1 < found.size() ? starts[qsizetype(k) + 1] : toTheEnd;
+        ends[k] = takePieces(readFrom(starts[qsizetype(k)]), starts[qsizetype(k)], false, stopAt, dataFilePiece, found[k]);
+    };
+    std::vector<std::future<void>> others;
+    for (std::size_t k = 1; k < found.size(); ++k) {
+        try {
+            others.push_back(std::async(std::launch::async, scanPart, k));
+        } catch (const std::system_error &) {
+            scanPart(k); // no thread to be had: read that part here
+        }
+    }
+    scanPart(0);
+    for (std::future<void> &other : others)
+        other.wait();
+
+    DayCollector<QByteArrayView> &days = found[0];
+    PiecesEnd end = ends[0];
+    for (std::size_t k = 1; k < found.size() && !end.failure; ++k) {
+        if (end.stop != starts[qsizetype(k)] || end.pending) {
+            end = takePieces(readFrom(end.stop), end.stop, end.pending, toTheEnd, dataFilePiece, days);
+            break;
+        }
+        days.append(found[k]);
+        end = ends[k];
+    }
+    MonthDays result = daysAfter(days, end, month, year, date);
+    if (result.error)
+        result.error->path = path;
+    return result;
+}
+
+MonthDays scanMonthDays(QIODevice &device, int month, int year, QDate date, qsizetype piece)
+{
+    DayCollector<QByteArrayView> days(month, year, date);
+    const auto read = [&device](char *into, qint64 size) { return device.read(into, size); };
+    return daysAfter(days, takePieces(read, 0, false, toTheEnd, piece, days), month, year, date);
 }
 
 MonthEvents monthEvents(QStringView fileText, const MonthEventsQuery &query)

@@ -123,15 +123,20 @@ struct MonthDays {
     }
 };
 
+/// The size of the pieces the data file is read in.
+inline constexpr qsizetype dataFilePiece = 256 * 1024;
+
 /// Reads the data file in pieces for the days of a month and the first entry
 /// of a date, so that a file of any size takes little memory; only the texts
 /// found are decoded. A leading byte order mark is skipped; a missing file
 /// has no events and is no failure.
-[[nodiscard]] MonthDays scanMonthDays(const QString &path, int month, int year, QDate date);
+/// A large file is read in parts at once, one thread each; parts (when
+/// above 0) sets how many, whatever the file's size.
+[[nodiscard]] MonthDays scanMonthDays(const QString &path, int month, int year, QDate date, int parts = 0);
 /// The same over an open device, read piece bytes at a time (small pieces
 /// show how fields cut between pieces are read).
 [[nodiscard]] MonthDays scanMonthDays(QIODevice &device, int month, int year, QDate date,
-                                      qsizetype piece = 256 * 1024);
+                                      qsizetype piece = dataFilePiece);
 /// Puts the days on the boxes of the query's month, which they must answer.
 [[nodiscard]] MonthEvents monthEventsOf(const MonthDays &days, const MonthEventsQuery &query);
 

@@ -16,6 +16,12 @@ namespace {
 // 1 March 2002 is a Friday: with weeks from Monday the 1st is box 4.
 const MonthEventsQuery march2002{3, 2002, Qt::Monday, QDate(2002, 3, 5), false, 1};
 
+using Failure = std::optional<FileError::Code>;
+Failure failure(const std::optional<FileError> &error)
+{
+    return error ? Failure(error->code) : Failure();
+}
+
 MonthEvents scanned(const QByteArray &bytes, qsizetype piece, const MonthEventsQuery &query = march2002)
 {
     QBuffer device;
@@ -35,6 +41,8 @@ private slots:
     void piecesGiveTheWholeWalk();
     void daysServeEveryFirstDayOfWeek();
     void file();
+    void partsJoinAsOneWalk_data();
+    void partsJoinAsOneWalk();
 };
 
 void TestMonthScan::piecesGiveTheWholeWalk_data()
@@ -116,6 +124,63 @@ void TestMonthScan::file()
     QVERIFY(QDir().mkpath(path));
     days = scanMonthDays(path, 3, 2002, QDate(2002, 3, 5));
     QCOMPARE(days.error, std::nullopt);
+}
+
+namespace {
+
+// count records of exactly length bytes each, for day numbers 0 to 39 of
+// March 2002 in turn, every one with its text split by a line break. Each
+// record's line break inside the quotes is followed by the closing quote,
+// which looks like the start of the next record.
+QByteArray splitTextRecords(int count, int length)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        QByteArray record = '"' + QByteArray::number(i % 40) + "/3/2002=" + QByteArray::number(i) + ' ';
+        record += QByteArray(length - record.size() - 5, 'x') + "\r\n\"\r\n";
+        bytes += record;
+    }
+    return bytes;
+}
+
+} // namespace
+
+void TestMonthScan::partsJoinAsOneWalk_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("parts");
+
+    QByteArray plain;
+    for (int i = 0; i < 120000; ++i)
+        plain += '"' + QByteArray::number(i % 40) + '/' + QByteArray::number(i % 13) + "/2002=text " + QByteArray::number(i) + "\"\r\n";
+    QTest::newRow("records as written, four parts") << plain << 4;
+    QTest::newRow("records as written, three parts") << plain << 3;
+    QTest::newRow("records as written, one part") << plain << 1;
+
+    // Every part is guessed to start at such a closing quote.
+    const QByteArray split = splitTextRecords(16384, 256);
+    QTest::newRow("wrong guesses") << split << 4;
+
+    QByteArray failing = plain;
+    failing.insert(failing.size() * 3 / 4, "\"no equals\"\r\n");
+    QTest::newRow("failure in a later part") << failing << 4;
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF") + plain << 2;
+}
+
+void TestMonthScan::partsJoinAsOneWalk()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, parts);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dataFilePath(dir.path());
+    QVERIFY(writeBytes(path, bytes));
+
+    const MonthEvents whole = monthEventsOfBytes(bytes, march2002);
+    const MonthEvents events = monthEventsOf(scanMonthDays(path, 3, 2002, march2002.today, parts), march2002);
+    QVERIFY(events.texts == whole.texts);
+    QCOMPARE(events.alertText, whole.alertText);
+    QCOMPARE(failure(events.error), failure(whole.error));
 }
 
 QTEST_GUILESS_MAIN(TestMonthScan)
