@@ -458,7 +458,7 @@ MonthDays daysAfter(const DayCollector<QByteArrayView> &days, const PiecesEnd &e
 
 /// A file this large is read in parts at once, one thread each, as many
 /// as the machine has cores, up to four.
-constexpr qint64 partedFileSize = 4 * 1024 * 1024;
+constexpr qint64 partedFileSize = 1024 * 1024;
 
 /// Where the parts of a file of that size start: each after a CR LF that a
 /// double quote follows, where a record most likely starts. The part before
