@@ -90,6 +90,8 @@ private slots:
     void badPictures();
     void wholePicturesConvert_data();
     void wholePicturesConvert();
+    void largePicturesConvert_data();
+    void largePicturesConvert();
     void readOnlyPack();
     void folderExists();
     void defaultPackWrittenOnceAndLoads();
@@ -359,6 +361,57 @@ void TestThemePack::wholePicturesConvert()
     QCOMPARE(Get_Paper_Path(f.app, "Spring", 4), f.filePath("Spring", "4.bmp"));
     QVERIFY(f.prompter.messages().empty());
     QVERIFY(!QImage(f.filePath("Spring", "4.bmp")).isNull());
+}
+
+void TestThemePack::largePicturesConvert_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<bool>("progressive");
+    QTest::addColumn<bool>("turned");
+    // Large enough to be decoded in several bands.
+    QTest::newRow("baseline") << QSize(700, 1001) << QImage::Format_RGB32 << false << false;
+    QTest::newRow("progressive") << QSize(360, 523) << QImage::Format_RGB32 << true << false;
+    QTest::newRow("grey") << QSize(1001, 700) << QImage::Format_Grayscale8 << false << false;
+    QTest::newRow("to be turned upright") << QSize(700, 500) << QImage::Format_RGB32 << false << true;
+}
+
+void TestThemePack::largePicturesConvert()
+{
+    QFETCH(QSize, size);
+    QFETCH(QImage::Format, format);
+    QFETCH(bool, progressive);
+    QFETCH(bool, turned);
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, (x / 3 + y / 5) % 256));
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    QVERIFY(writer.write(picture.convertToFormat(format)));
+    QByteArray jpeg = buffer.data();
+    if (turned) {
+        // An Exif segment whose one entry says "turn 90 degrees clockwise".
+        jpeg.insert(2, QByteArray("\xff\xe1\x00\x22"
+                                  "Exif\0\0II*\0\x08\0\0\0"
+                                  "\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0"
+                                  "\0\0\0\0",
+                                  36));
+    }
+    PackFixture f;
+    QVERIFY(f.makePack("Spring", "4=1-0-2\r\n"));
+    QVERIFY(PackFixture::writeFile(f.filePath("Spring", "4.jpg"), jpeg));
+
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 4), f.filePath("Spring", "4.bmp"));
+    QVERIFY(f.prompter.messages().empty());
+    QImageReader whole(f.filePath("Spring", "4.jpg"));
+    whole.setAutoTransform(true);
+    const QImage expected = whole.read().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(expected.size(), turned ? size.transposed() : size);
+    QCOMPARE(QImage(f.filePath("Spring", "4.bmp")).convertToFormat(QImage::Format_RGB32), expected);
 }
 
 void TestThemePack::readOnlyPack()
