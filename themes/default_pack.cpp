@@ -2,6 +2,7 @@
 #include "themes/default_pack.h"
 
 #include "core/text_files.h"
+#include "themes/jpeg_bands.h"
 
 #include <QDir>
 #include <QFile>
@@ -343,7 +344,14 @@ bool isBeingDrawn(const QString &programFolder)
 bool writePicture(const QString &pack, int month)
 {
     return writeNew(pack + u'/' + QString::number(month) + QStringLiteral(".jpg"),
-                    [month](QIODevice &file) { return drawDefaultPicture(month).save(&file, "JPG", 88); });
+                    [month](QIODevice &file) {
+                        // Painted and written a band at a time: the whole
+                        // picture is never held.
+                        return writeJpegInBands(file, QSize(kDefaultPictureWidth, kDefaultPictureHeight), 88,
+                                                [month](int top, int count) {
+                                                    return drawDefaultPictureRows(month, top, count);
+                                                });
+                    });
 }
 
 // A small file written whole under its name by a rename, like writeNew but
@@ -386,11 +394,19 @@ QString detailsPath(const QString &pack)
 
 QImage drawDefaultPicture(int month)
 {
+    return drawDefaultPictureRows(month, 0, kDefaultPictureHeight);
+}
+
+QImage drawDefaultPictureRows(int month, int top, int count)
+{
     const Scene scene = sceneOf(month);
-    QImage image(kDefaultPictureWidth, kDefaultPictureHeight, QImage::Format_RGB32);
-    const QSizeF size = image.size();
+    QImage image(kDefaultPictureWidth, count, QImage::Format_RGB32);
+    const QSizeF size(kDefaultPictureWidth, kDefaultPictureHeight);
+    // The whole scene is painted every time, so that every band draws the
+    // same shapes; what lies outside the band costs little.
     QRandomGenerator rng(static_cast<quint32>(0x7a5 + month * 7919));
     QPainter p(&image);
+    p.translate(0, -top);
     p.setRenderHint(QPainter::Antialiasing);
     paintSky(p, scene, size);
     if (scene.drift[0] == Drift::Stars)

@@ -16,6 +16,8 @@ inline constexpr int kDefaultPictureHeight = 800;
 /// Draws the Default pack's picture of a month (1 to 12): a quiet landscape
 /// in the month's colours. The same month always gives the same picture.
 [[nodiscard]] QImage drawDefaultPicture(int month);
+/// Rows top to top + count - 1 of drawDefaultPicture(month), drawn alone.
+[[nodiscard]] QImage drawDefaultPictureRows(int month, int top, int count);
 
 /// Makes sure the program folder holds a theme pack: when no subfolder holds
 /// a "settings.ini", writes the "Default" pack (twelve pictures 1.jpg to

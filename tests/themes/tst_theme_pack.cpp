@@ -92,6 +92,8 @@ private slots:
     void wholePicturesConvert();
     void largePicturesConvert_data();
     void largePicturesConvert();
+    void defaultPictureRowsMatchTheWhole_data();
+    void defaultPictureRowsMatchTheWhole();
     void readOnlyPack();
     void folderExists();
     void defaultPackWrittenOnceAndLoads();
@@ -414,6 +416,39 @@ void TestThemePack::largePicturesConvert()
     QCOMPARE(QImage(f.filePath("Spring", "4.bmp")).convertToFormat(QImage::Format_RGB32), expected);
 }
 
+void TestThemePack::defaultPictureRowsMatchTheWhole_data()
+{
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("count");
+    QTest::newRow("winter night, top") << 1 << 0 << 100;
+    QTest::newRow("rain and petals, middle") << 4 << 333 << 71;
+    QTest::newRow("the sea, across the shore") << 6 << 480 << 40;
+    QTest::newRow("wheat, bottom") << 8 << 700 << 100;
+}
+
+void TestThemePack::defaultPictureRowsMatchTheWhole()
+{
+    QFETCH(int, month);
+    QFETCH(int, top);
+    QFETCH(int, count);
+    // Painted alone, a band comes out as the same rows of the whole picture
+    // but for the rounding of gradients and smooth edges.
+    const QImage band = drawDefaultPictureRows(month, top, count);
+    const QImage whole = drawDefaultPicture(month).copy(0, top, kDefaultPictureWidth, count);
+    QCOMPARE(band.size(), whole.size());
+    int largest = 0;
+    for (int y = 0; y < count; ++y) {
+        for (int x = 0; x < kDefaultPictureWidth; ++x) {
+            const QRgb a = band.pixel(x, y);
+            const QRgb b = whole.pixel(x, y);
+            const int most = std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+            largest = std::max(largest, most);
+        }
+    }
+    QVERIFY2(largest <= 2, qPrintable(QString::number(largest)));
+}
+
 void TestThemePack::readOnlyPack()
 {
     if (runningAsRoot())
@@ -460,6 +495,15 @@ void TestThemePack::defaultPackWrittenOnceAndLoads()
     // Each month has a picture of its own.
     QVERIFY(drawDefaultPicture(1) != drawDefaultPicture(7));
     QCOMPARE(drawDefaultPicture(5), drawDefaultPicture(5));
+    // The file holds the drawn picture, as far as JPEG keeps it.
+    const QImage drawn = drawDefaultPicture(3);
+    const QImage read = QImage(f.filePath(kDefaultPackName, "3.jpg")).convertToFormat(QImage::Format_RGB32);
+    qint64 difference = 0;
+    for (int y = 0; y < drawn.height(); y += 7) {
+        for (int x = 0; x < drawn.width(); x += 7)
+            difference += qAbs(qGreen(drawn.pixel(x, y)) - qGreen(read.pixel(x, y)));
+    }
+    QVERIFY2(difference < 3 * (drawn.height() / 7 + 1) * (drawn.width() / 7 + 1), qPrintable(QString::number(difference)));
 
     // Once there, the pack is left alone, edits included.
     const QString details = f.filePath(kDefaultPackName, "settings.ini");
