@@ -99,6 +99,8 @@ private slots:
     void defaultPackWrittenOnceAndLoads();
     void defaultPackBegunThenCompleted();
     void defaultPackNotWrittenBesideAnotherPack();
+    void defaultPackDrawnInSteps_data();
+    void defaultPackDrawnInSteps();
 };
 
 using Details = std::optional<QString>;
@@ -566,6 +568,49 @@ void TestThemePack::defaultPackNotWrittenBesideAnotherPack()
     QVERIFY(QFile::setPermissions(h.app.programFolder, QFile::ReadOwner | QFile::ExeOwner));
     QVERIFY(!ensureDefaultPack(h.app.programFolder));
     QVERIFY(QFile::setPermissions(h.app.programFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void TestThemePack::defaultPackDrawnInSteps_data()
+{
+    QTest::addColumn<bool>("begun");
+    QTest::newRow("first run") << false;
+    QTest::newRow("begun for the start-up's theme") << true;
+}
+
+void TestThemePack::defaultPackDrawnInSteps()
+{
+    QFETCH(bool, begun);
+    PackFixture f;
+    if (begun)
+        QVERIFY(beginDefaultPack(f.app.programFolder));
+    const QDir pack(f.packPath(kDefaultPackName));
+    const auto pictures = [&pack] { return pack.entryList({"*.jpg"}).size(); };
+    auto context = std::make_unique<QObject>();
+    ensureDefaultPackInSteps(f.app.programFolder, context.get());
+    // Nothing at once; then one picture a turn of the event loop.
+    QCOMPARE(pictures(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(pictures(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(pictures(), 2);
+    QCOMPARE(QFile::exists(f.filePath(kDefaultPackName, "settings.ini")), begun);
+    QTRY_VERIFY(QFile::exists(f.filePath(kDefaultPackName, "settings.ini"))
+                && !QFile::exists(f.filePath(kDefaultPackName, ".being-drawn")));
+    QCOMPARE(pictures(), 12);
+    QCOMPARE(Get_Paper_Details(f.app, 3, kDefaultPackName), QStringLiteral("1-0-2"));
+
+    // Stopped half-way with its context; the next start completes it.
+    PackFixture g;
+    context = std::make_unique<QObject>();
+    ensureDefaultPackInSteps(g.app.programFolder, context.get());
+    QCoreApplication::processEvents();
+    context.reset();
+    QTest::qWait(20);
+    QCOMPARE(QDir(g.packPath(kDefaultPackName)).entryList({"*.jpg"}).size(), 1);
+    QVERIFY(!QFile::exists(g.filePath(kDefaultPackName, "settings.ini")));
+    QVERIFY(ensureDefaultPack(g.app.programFolder));
+    QCOMPARE(QDir(g.packPath(kDefaultPackName)).entryList({"*.jpg"}).size(), 12);
+    QVERIFY(f.prompter.messages().empty());
 }
 
 QTEST_MAIN(TestThemePack)
