@@ -95,7 +95,7 @@ bool BitmapRowReader::open(const QString &path)
     if (width <= 0 || width > kMaxSide || rowCount == 0 || rowCount > kMaxSide)
         return false;
     const qint64 stride = strideOf(width);
-    if (pixels < kFileHeaderBytes + infoBytes || m_file.size() < qint64(pixels) + stride * rowCount)
+    if (qint64(pixels) < kFileHeaderBytes + qint64(infoBytes) || m_file.size() < qint64(pixels) + stride * rowCount)
         return false;
     m_size = QSize(width, int(rowCount));
     m_pixels = pixels;
