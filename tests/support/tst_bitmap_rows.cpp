@@ -36,6 +36,12 @@ QByteArray bitmapBytes(const QImage &picture)
     return buffer.data();
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 void put32(QByteArray &bytes, int at, quint32 value)
 {
     qToLittleEndian(value, bytes.data() + at);
@@ -83,9 +89,7 @@ private slots:
         }
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.bmp"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        file.close();
+        QVERIFY(writeFile(path, bytes));
 
         BitmapRowReader reader;
         QVERIFY(reader.open(path));
@@ -128,9 +132,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.bmp"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        file.close();
+        QVERIFY(writeFile(path, bytes));
         BitmapRowReader reader;
         QVERIFY(!reader.open(path));
         QVERIFY(reader.rows(0, 1).isNull());
