@@ -122,7 +122,8 @@ int main(int argc, char **argv)
                                             [&mainFrm] { mainFrm.eventsChanged(); });
     mainFrm.show();
     // The first run draws the Default theme pack; that waits until the
-    // calendar is on the screen.
-    Support::afterFirstFrame(&mainFrm, [&app] { Themes::ensureDefaultPack(app.programFolder); });
+    // calendar is on the screen, and goes a picture at a time.
+    Support::afterFirstFrame(&mainFrm,
+                             [&app, &mainFrm] { Themes::ensureDefaultPackInSteps(app.programFolder, &mainFrm); });
     return application.exec();
 }
