@@ -160,7 +160,13 @@ void Which_Style(CalendarLabels &labels, qint16 style)
         setTwipsGeometry(labels.Day_Lbl[j], g.headers[j]);
     setTwipsGeometry(labels.Prev_Month_Lbl, g.previousArrow);
     setTwipsGeometry(labels.Next_Month_Lbl, g.nextArrow);
-    setTwipsGeometry(labels.Which_Month_Lbl, g.title);
+    // Of a fixed size between layouts: a new title then asks the window for
+    // no layout pass.
+    TitleLabel *title = labels.Which_Month_Lbl;
+    title->setMinimumSize(0, 0);
+    title->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setTwipsGeometry(title, g.title);
+    title->setFixedSize(title->size());
     setTwipsGeometry(labels.window, QRect(twipsGeometry(labels.window).topLeft(), g.window));
 }
 
