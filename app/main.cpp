@@ -5,6 +5,7 @@
 #include "core/calendar_locale.h"
 #include "core/clock.h"
 #include "core/event_file.h"
+#include "core/month_prefetch.h"
 #include "main_window/app_icon.h"
 #include "main_window/data_file_watch.h"
 #include "main_window/main_frm.h"
@@ -20,6 +21,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDate>
+#include <QStringList>
 
 #include <optional>
 
@@ -45,6 +48,17 @@ int main(int argc, char **argv)
         return CommandLine::run(argc, argv);
 
     preferXWayland();
+    // The shown month's events are read while the display opens and the
+    // fonts load: a calendar of years of events then starts as fast as an
+    // empty one.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QString programFolder = Support::resolveProgramFolder(arguments);
+    const QDate today = QDate::currentDate();
+    std::optional<Core::MonthPrefetch> monthPrefetch(std::in_place, Core::dataFilePath(programFolder), today.month(),
+                                                     today.year(), today);
+
     std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(argc, argv);
     opening.reset();
@@ -63,7 +77,13 @@ int main(int argc, char **argv)
                       QStringLiteral("dir")});
     // Given by the logon-start entry; the start is the same.
     parser.addOption({QStringLiteral("autostart"), QStringLiteral("Started at logon.")});
-    parser.process(application);
+    // Help and a wrong option end the program inside process(), while the
+    // read may still run: it is waited for first.
+    if (!parser.parse(QCoreApplication::arguments()) || parser.isSet(QStringLiteral("help"))
+        || parser.isSet(QStringLiteral("help-all"))) {
+        monthPrefetch.reset();
+        parser.process(application);
+    }
 
     Support::installFontSubstitutions();
 
@@ -74,8 +94,8 @@ int main(int argc, char **argv)
     std::unique_ptr<Support::WallpaperService> wallpaper = Support::createWallpaperService();
     std::unique_ptr<Support::LogonStartService> logonStart = Support::createLogonStartService();
 
-    Support::App app(settings, prompter, clock, Core::CalendarLocale(), *desktop,
-                     Support::resolveProgramFolder(application.arguments()));
+    Support::App app(settings, prompter, clock, Core::CalendarLocale(), *desktop, programFolder);
+    app.monthPrefetch = &*monthPrefetch;
     app.wallpaper = wallpaper.get();
     app.logonStart = logonStart.get();
     Support::QtFileChooser fileChooser;
