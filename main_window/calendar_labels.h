@@ -39,8 +39,9 @@ protected:
 
 /// The title of the top bar, which the clock may relabel every second. It
 /// paints the window's background beneath itself, so that a new text repaints
-/// the label alone and not the window behind it; it looks the same as a
-/// transparent label over the window.
+/// the label alone and not the window behind it, and a centred line of plain
+/// text with a single painter, its frame only where a repaint reaches it. It
+/// looks the same as a transparent label over the window.
 class TitleLabel : public CalendarLabel {
     Q_OBJECT
 public:
