@@ -14,6 +14,7 @@
 #include "support/first_frame.h"
 #include "support/open_save_dialog.h"
 #include "support/platform/desktop_shell.h"
+#include "support/platform/font_loading.h"
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
 #include "support/qt_services.h"
@@ -62,6 +63,13 @@ int main(int argc, char **argv)
     std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(argc, argv);
     opening.reset();
+    // Events are fitted into their boxes before the window shows, and the
+    // first text measured waits for the font configuration: with a data
+    // file, it loads meanwhile. (Without one, the first text is drawn after
+    // the window shows, and the load would only compete with the start.)
+    std::optional<Support::FontLoading> fontLoading;
+    if (Core::fileStamp(Core::dataFilePath(programFolder)).size > 0)
+        fontLoading.emplace();
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(QStringLiteral("tavrin"));
     QApplication::setWindowIcon(MainWindow::tavrinIcon());
