@@ -6,6 +6,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cstring>
+
 namespace Tavrin::Core {
 
 namespace {
@@ -89,6 +92,26 @@ QString decodeMixed(QByteArrayView bytes)
     return text;
 }
 
+/// The file holds exactly bytes. Read piece by piece: a large file that
+/// differs early is not read to its end, nor held whole beside bytes.
+bool holdsBytes(const QString &path, QByteArrayView bytes)
+{
+    QFile current(path);
+    if (current.size() != bytes.size() || !current.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    constexpr qsizetype pieceSize = 256 * 1024;
+    QByteArray piece(std::min(pieceSize, bytes.size()), Qt::Uninitialized);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 read = current.read(piece.data(), std::min(pieceSize, bytes.size() - done));
+        if (read <= 0 || std::memcmp(piece.constData(), bytes.data() + done, std::size_t(read)) != 0)
+            return false;
+        done += read;
+    }
+    // Grown since its size was taken: not the same.
+    char more = 0;
+    return current.read(&more, 1) == 0;
+}
+
 } // namespace
 
 QString decodeText(const QByteArray &bytes)
@@ -167,11 +190,8 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, std::opti
     if (!target || target->isEmpty())
         return finish(false);
 
-    {
-        QFile current(*target);
-        if (current.size() == bytes.size() && current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
-            return finish(true);
-    }
+    if (holdsBytes(*target, bytes))
+        return finish(true);
 
     QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {

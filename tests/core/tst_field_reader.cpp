@@ -25,6 +25,7 @@ private slots:
     void decoding();
     void readTextFileReportsWhatFailed();
     void atomicWriteReplacesAndFailsCleanly();
+    void atomicWriteLeavesSameContentAlone_data();
     void atomicWriteLeavesSameContentAlone();
     void atomicWriteOnlyToRegularFiles_data();
     void atomicWriteOnlyToRegularFiles();
@@ -192,21 +193,35 @@ void TestFieldReader::atomicWriteReplacesAndFailsCleanly()
     QCOMPARE(readTextFile(path), QStringLiteral("sécond"));
 }
 
+void TestFieldReader::atomicWriteLeavesSameContentAlone_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("other");
+    QTest::newRow("short") << QByteArray("same") << QByteArray("diff");
+    // Longer than a piece of the comparison, differing only at the end.
+    const QByteArray large(700000, 'a');
+    QTest::newRow("large, last byte differs") << large << QByteArray(large).replace(large.size() - 1, 1, "b");
+}
+
 void TestFieldReader::atomicWriteLeavesSameContentAlone()
 {
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, other);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("out.dat");
-    QVERIFY(writeFileAtomically(path, "same"));
+    QVERIFY(writeFileAtomically(path, content));
     const Node before = nodeOf(path);
     QTest::qSleep(20); // a rewrite would show in the time stamp as well as the inode
-    QVERIFY(writeFileAtomically(path, "same"));
+    QVERIFY(writeFileAtomically(path, content));
     const Node after = nodeOf(path);
     QCOMPARE(after.inode, before.inode);
     QCOMPARE(after.mtimeNs, before.mtimeNs);
 
-    QVERIFY(writeFileAtomically(path, "diff"));
-    QCOMPARE(readTextFile(path), QStringLiteral("diff"));
+    QVERIFY(writeFileAtomically(path, other));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), other);
 }
 
 void TestFieldReader::atomicWriteOnlyToRegularFiles_data()
