@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Tavrin::Core {
@@ -432,46 +433,66 @@ std::optional<FileError> EventStore::Load_File(const QString &path)
     return std::nullopt;
 }
 
-QByteArray EventStore::fileBytes(const QByteArray *extra) const
+QList<QByteArrayView> EventStore::filePieces(const QByteArray *extra, QByteArray &built) const
 {
-    qsizetype length = 4 * size() + (extra ? extra->size() + 4 : 0);
-    for (const Span &span : m_spans)
-        length += span.length;
-    QByteArray bytes(length, Qt::Uninitialized);
-    char *out = bytes.data();
-    // Records the file holds as they are written (quoted, CR LF) are copied
-    // from it, neighbours in one piece. A quoted field holds no double quote.
-    const char *pool = m_pool.constData();
-    qsizetype runStart = 0;
-    qsizetype runEnd = 0;
-    const auto copyRun = [&] {
-        if (runEnd > runStart)
-            std::memcpy(out, pool + runStart, std::size_t(runEnd - runStart));
-        out += runEnd - runStart;
-        runStart = runEnd = 0;
+    // Where each piece lies, in the pool or in built, which may still move.
+    struct Piece {
+        bool built = false;
+        qsizetype start = 0;
+        qsizetype end = 0;
     };
+    QList<Piece> pieces;
+    Piece last;
+    const auto add = [&](bool inBuilt, qsizetype start, qsizetype end) {
+        if (last.built == inBuilt && last.end == start && last.end > last.start) {
+            last.end = end;
+            return;
+        }
+        if (last.end > last.start)
+            pieces.append(last);
+        last = {inBuilt, start, end};
+    };
+    const auto build = [&](QByteArrayView entry) {
+        const qsizetype start = built.size();
+        const qsizetype end = start + entry.size() + 4;
+        if (built.capacity() < end)
+            built.reserve(std::max(end, 2 * built.capacity()));
+        built.resize(end);
+        putRecord(built.data() + start, entry);
+        add(true, start, end);
+    };
+    const char *pool = m_pool.constData();
+    const Span *spans = m_spans.constData();
     for (qsizetype i = 0; i < size(); ++i) {
-        const Span span = m_spans.at(i);
-        const qsizetype end = span.offset + span.length;
-        const bool asItStands = span.offset > 0 && end + 3 <= m_fileEnd && pool[span.offset - 1] == '"'
-            && pool[end] == '"' && pool[end + 1] == '\r' && pool[end + 2] == '\n';
-        if (asItStands && runEnd > runStart && runEnd == span.offset - 1) {
-            runEnd = end + 3;
-            continue;
-        }
-        copyRun();
-        if (asItStands) {
-            runStart = span.offset - 1;
-            runEnd = end + 3;
-        } else {
-            out = putRecord(out, bytesOf(i));
-        }
+        // A quoted field holds no double quote, so its record is written as
+        // the file holds it when the file ends it with CR LF.
+        const qsizetype start = spans[i].offset;
+        const qsizetype end = start + spans[i].length;
+        if (start > 0 && end + 3 <= m_fileEnd && pool[start - 1] == '"' && pool[end] == '"' && pool[end + 1] == '\r'
+            && pool[end + 2] == '\n')
+            add(false, start - 1, end + 3);
+        else
+            build(bytesOf(i));
     }
-    copyRun();
     if (extra)
-        out = putRecord(out, *extra);
-    Q_ASSERT(out == bytes.constData() + bytes.size());
-    return bytes;
+        build(*extra);
+    add(false, 0, 0);
+
+    QList<QByteArrayView> views;
+    views.reserve(pieces.size());
+    for (const Piece &piece : std::as_const(pieces))
+        views.append(QByteArrayView(piece.built ? built.constData() : pool, piece.end).sliced(piece.start));
+    return views;
+}
+
+std::optional<FileError> EventStore::writePieces(const QString &path, const QByteArray *extra) const
+{
+    QByteArray built;
+    const QList<QByteArrayView> pieces = filePieces(extra, built);
+    std::optional<FileError> error;
+    if (!writeFileAtomically(path, pieces, &error))
+        return error;
+    return std::nullopt;
 }
 
 std::optional<FileError> EventStore::Write_ALL(const QString &path) const
@@ -479,8 +500,7 @@ std::optional<FileError> EventStore::Write_ALL(const QString &path) const
     if (m_partial)
         return FileError{FileError::Code::Refused, path};
     m_inStepPath.clear();
-    std::optional<FileError> error;
-    if (!writeFileAtomically(path, fileBytes(), &error))
+    if (std::optional<FileError> error = writePieces(path))
         return error;
     // The file now holds the store. A change made by another program right
     // after the write and before this stamp would be taken for ours: the
@@ -500,10 +520,7 @@ std::optional<FileError> EventStore::Write_New_Line(const QString &path, const Q
     const QByteArray added = (eventKey(selectedKey, yearly) + u'=' + text).toUtf8();
     // The store lacks the new entry: the next load reads the file.
     m_inStepPath.clear();
-    std::optional<FileError> error;
-    if (!writeFileAtomically(path, fileBytes(&added), &error))
-        return error;
-    return std::nullopt;
+    return writePieces(path, &added);
 }
 
 std::optional<FileError> EventStore::Check_For_Pre(const QString &path, const QString &selectedKey,

@@ -185,7 +185,7 @@ private:
     // with changed entries (and those the file held in another encoding,
     // converted) appended behind it. A 100,000-entry file then loads without
     // 100,000 allocations, in as much memory as the file takes, and a write
-    // copies the records it left as they were in runs.
+    // sends the records that stand in the file as they are straight from it.
     struct Span {
         qsizetype offset;
         qsizetype length;
@@ -196,7 +196,10 @@ private:
     }
     void append(QByteArrayView entry);
     void clearEntries();
-    [[nodiscard]] QByteArray fileBytes(const QByteArray *extra = nullptr) const;
+    /// The file's content for the entries and extra after them: pieces of
+    /// the pool and of built, which receives the records made anew.
+    [[nodiscard]] QList<QByteArrayView> filePieces(const QByteArray *extra, QByteArray &built) const;
+    [[nodiscard]] std::optional<FileError> writePieces(const QString &path, const QByteArray *extra = nullptr) const;
 
     QByteArray m_pool;
     // The end of the part of the pool that is the file as read: a record

@@ -219,9 +219,22 @@ void TestFieldReader::atomicWriteLeavesSameContentAlone()
     QCOMPARE(after.mtimeNs, before.mtimeNs);
 
     QVERIFY(writeFileAtomically(path, other));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), other);
+    const auto fileContent = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QCOMPARE(fileContent(), other);
+
+    // Given in pieces, the same: compared across the pieces' bounds, written in order.
+    const auto pieces = [](const QByteArray &bytes) {
+        const QByteArrayView view(bytes);
+        return QList<QByteArrayView>{view.first(1), view.sliced(1, 2), view.sliced(3)};
+    };
+    const Node written = nodeOf(path);
+    QVERIFY(writeFileAtomically(path, pieces(other)));
+    QCOMPARE(nodeOf(path).inode, written.inode);
+    QVERIFY(writeFileAtomically(path, pieces(content)));
+    QCOMPARE(fileContent(), content);
 }
 
 void TestFieldReader::atomicWriteOnlyToRegularFiles_data()
