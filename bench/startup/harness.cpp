@@ -12,8 +12,8 @@
 //   startup_harness [--idle SECONDS] [--edits N] -- PROGRAM [ARGS...]
 //
 // Prints one line: map_ms=… paint_ms=… rss_kb=… hwm_kb=… [idle_cpu_ms=…],
-// then one line open_ms=… save_ms=… per edit and, after the edits, the peak
-// memory edits_hwm_kb=….
+// then one line open_ms=… save_ms=… per edit (the first also first_open_ms=…)
+// and, after the edits, the peak memory edits_hwm_kb=….
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -383,6 +383,9 @@ int main(int argc, char **argv)
         if (!display.waitFor([&] { return display.find(editorId)->isUnmapped; }, 10000, alive))
             break;
         const double saveMs = std::chrono::duration<double, std::milli>(display.find(editorId)->unmapped - entered).count();
+        // The first opening also reads the file into the calendar's store.
+        if (edit == 0)
+            std::printf("first_open_ms=%.1f ", openMs);
         std::printf("open_ms=%.1f save_ms=%.1f\n", openMs, saveMs);
         display.waitFor([] { return false; }, 200, alive);
     }
