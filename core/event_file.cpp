@@ -442,9 +442,9 @@ QList<QByteArrayView> EventStore::filePieces(const QByteArray *extra, QByteArray
         qsizetype end = 0;
     };
     QList<Piece> pieces;
-    Piece last;
+    Piece last; // empty until the first record
     const auto add = [&](bool inBuilt, qsizetype start, qsizetype end) {
-        if (last.built == inBuilt && last.end == start && last.end > last.start) {
+        if (last.end > last.start && last.built == inBuilt && last.end == start) {
             last.end = end;
             return;
         }
@@ -476,7 +476,8 @@ QList<QByteArrayView> EventStore::filePieces(const QByteArray *extra, QByteArray
     }
     if (extra)
         build(*extra);
-    add(false, 0, 0);
+    if (last.end > last.start)
+        pieces.append(last);
 
     QList<QByteArrayView> views;
     views.reserve(pieces.size());
