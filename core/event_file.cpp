@@ -322,6 +322,14 @@ struct LookupKey {
     quint32 hash;
 };
 
+/// The field at start..end of the file stands in it as a whole record, as a
+/// write makes it: quoted, CR LF after. A quoted field holds no double quote.
+bool standsAsRecord(const char *file, qsizetype fileSize, qsizetype start, qsizetype end)
+{
+    return start > 0 && end + 3 <= fileSize && file[start - 1] == '"' && file[end] == '"' && file[end + 1] == '\r'
+        && file[end + 2] == '\n';
+}
+
 } // namespace
 
 QString EventStore::entry(qsizetype i) const
@@ -349,6 +357,7 @@ void EventStore::clearEntries()
 {
     m_pool.clear();
     m_fileEnd = 0;
+    m_allStand = false;
     m_spans.clear();
     m_keyHashes.clear();
 }
@@ -408,11 +417,14 @@ std::optional<FileError> EventStore::Load_File(const QString &path)
     QByteArray converted;
     QList<qsizetype> convertedEntries;
     const char *base = m_pool.constData();
+    m_allStand = allUtf8;
     ByteFieldReader reader(text);
     while (const std::optional<QByteArrayView> field = reader.nextView()) {
         if (allUtf8 || field->isValidUtf8()) {
-            m_spans.append({field->data() - base, field->size()});
+            const qsizetype start = field->data() - base;
+            m_spans.append({start, field->size()});
             m_keyHashes.append(entryKeyHash(*field));
+            m_allStand = m_allStand && standsAsRecord(base, m_fileEnd, start, start + field->size());
             continue;
         }
         const QByteArray asUtf8 = decodeTextPart(*field).toUtf8();
@@ -464,12 +476,11 @@ QList<QByteArrayView> EventStore::filePieces(const QByteArray *extra, QByteArray
     const char *pool = m_pool.constData();
     const Span *spans = m_spans.constData();
     for (qsizetype i = 0; i < size(); ++i) {
-        // A quoted field holds no double quote, so its record is written as
-        // the file holds it when the file ends it with CR LF.
+        // Every entry of the file part is one of its fields; when all of them
+        // stood as records at the load, the file's bytes need no second look.
         const qsizetype start = spans[i].offset;
         const qsizetype end = start + spans[i].length;
-        if (start > 0 && end + 3 <= m_fileEnd && pool[start - 1] == '"' && pool[end] == '"' && pool[end + 1] == '\r'
-            && pool[end + 2] == '\n')
+        if (start < m_fileEnd && (m_allStand || standsAsRecord(pool, m_fileEnd, start, end)))
             add(false, start - 1, end + 3);
         else
             build(bytesOf(i));

@@ -205,6 +205,8 @@ private:
     // The end of the part of the pool that is the file as read: a record
     // there stands in the file's own form, quotes and line end included.
     qsizetype m_fileEnd = 0;
+    // Every field of the file stood in it as a whole record, as written.
+    bool m_allStand = false;
     QList<Span> m_spans;
     // Per entry, a hash of its key (the part before its first "="), 0 for
     // an entry without "=": a lookup compares the texts of few entries only.
