@@ -5,6 +5,7 @@
 #include "core/calendar_locale.h"
 #include "core/clock.h"
 #include "core/event_file.h"
+#include "core/month_prefetch.h"
 #include "main_window/app_icon.h"
 #include "main_window/data_file_watch.h"
 #include "main_window/main_frm.h"
@@ -13,6 +14,7 @@
 #include "support/first_frame.h"
 #include "support/open_save_dialog.h"
 #include "support/platform/desktop_shell.h"
+#include "support/platform/font_loading.h"
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
 #include "support/qt_services.h"
@@ -20,6 +22,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDate>
+#include <QStringList>
 
 #include <optional>
 
@@ -45,9 +49,27 @@ int main(int argc, char **argv)
         return CommandLine::run(argc, argv);
 
     preferXWayland();
+    // The shown month's events are read while the display opens and the
+    // fonts load: a calendar of years of events then starts as fast as an
+    // empty one.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QString programFolder = Support::resolveProgramFolder(arguments);
+    const QDate today = QDate::currentDate();
+    std::optional<Core::MonthPrefetch> monthPrefetch(std::in_place, Core::dataFilePath(programFolder), today.month(),
+                                                     today.year(), today);
+
     std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(argc, argv);
     opening.reset();
+    // Events are fitted into their boxes before the window shows, and the
+    // first text measured waits for the font configuration: with a data
+    // file, it loads meanwhile. (Without one, the first text is drawn after
+    // the window shows, and the load would only compete with the start.)
+    std::optional<Support::FontLoading> fontLoading;
+    if (Core::fileStamp(Core::dataFilePath(programFolder)).size > 0)
+        fontLoading.emplace();
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(QStringLiteral("tavrin"));
     QApplication::setWindowIcon(MainWindow::tavrinIcon());
@@ -63,7 +85,13 @@ int main(int argc, char **argv)
                       QStringLiteral("dir")});
     // Given by the logon-start entry; the start is the same.
     parser.addOption({QStringLiteral("autostart"), QStringLiteral("Started at logon.")});
-    parser.process(application);
+    // Help and a wrong option end the program inside process(), while the
+    // read may still run: it is waited for first.
+    if (!parser.parse(QCoreApplication::arguments()) || parser.isSet(QStringLiteral("help"))
+        || parser.isSet(QStringLiteral("help-all"))) {
+        monthPrefetch.reset();
+        parser.process(application);
+    }
 
     Support::installFontSubstitutions();
 
@@ -74,8 +102,8 @@ int main(int argc, char **argv)
     std::unique_ptr<Support::WallpaperService> wallpaper = Support::createWallpaperService();
     std::unique_ptr<Support::LogonStartService> logonStart = Support::createLogonStartService();
 
-    Support::App app(settings, prompter, clock, Core::CalendarLocale(), *desktop,
-                     Support::resolveProgramFolder(application.arguments()));
+    Support::App app(settings, prompter, clock, Core::CalendarLocale(), *desktop, programFolder);
+    app.monthPrefetch = &*monthPrefetch;
     app.wallpaper = wallpaper.get();
     app.logonStart = logonStart.get();
     Support::QtFileChooser fileChooser;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A full month redraw (title, weekday headers, boxes, event texts with their
 // fitting and tooltips, colours, today) of an offscreen calendar window over
-// a generated 100,000-entry calendar.dat, against the budget of under 20 ms.
+// a generated 100,000-entry calendar.dat, against the budget of under 20 ms,
+// and the change of month (F4, then F2 back) with 100,000 and 1,000,000
+// entries (budgets 20 ms and 50 ms).
 #include "offscreen_main.h"
 
 #include "core/calendar_locale.h"
@@ -30,12 +32,10 @@ using namespace Tavrin;
 
 namespace {
 
-constexpr int entryCount = 100000;
-
 // Entries spread over forty years, one in twenty yearly, with texts from a
 // few words to a few hundred characters; the shown month (March 2002) gets
 // an entry on every day, so that every box is fitted.
-QStringList generatedEntries()
+QStringList generatedEntries(int entryCount)
 {
     QRandomGenerator random(20020305);
     const QStringList words{"Dentist", "at", "9:30", "meeting", "Ava's", "birthday,", "bring", "forms", "call", "back"};
@@ -57,12 +57,12 @@ QStringList generatedEntries()
 }
 
 struct Calendar {
-    explicit Calendar(const QString &style)
+    Calendar(const QString &style, int entryCount)
         : app(settings, prompter, clock, Core::CalendarLocale(QLocale(QStringLiteral("en_GB"))), desktop, folder.path()),
           instance(folder.path())
     {
         const bool written = Core::writeFileAtomically(Core::dataFilePath(folder.path()),
-                                                       Core::dataFileBytes(generatedEntries()));
+                                                       Core::dataFileBytes(generatedEntries(entryCount)));
         Q_ASSERT(written);
         Q_UNUSED(written)
         Core::storeSettingText(settings, Core::Keys::Style, style);
@@ -83,7 +83,7 @@ struct Calendar {
 
 void redraw(benchmark::State &state, const QString &style)
 {
-    Calendar calendar(style);
+    Calendar calendar(style, 100000);
     if (!calendar.loaded) {
         state.SkipWithError("the calendar did not start");
         return;
@@ -97,9 +97,28 @@ void redraw(benchmark::State &state, const QString &style)
 void BM_MonthRedrawSquare(benchmark::State &state) { redraw(state, QStringLiteral("1")); }
 void BM_MonthRedrawThin(benchmark::State &state) { redraw(state, QStringLiteral("0")); }
 
+// One iteration is one change of month: F4 and F2 in turn.
+void BM_MonthChange(benchmark::State &state)
+{
+    constexpr int keyF2 = 113;
+    constexpr int keyF4 = 115;
+    Calendar calendar(QStringLiteral("1"), int(state.range(0)));
+    if (!calendar.loaded) {
+        state.SkipWithError("the calendar did not start");
+        return;
+    }
+    bool forward = true;
+    for (auto _ : state) {
+        calendar.frm->Form_KeyUp(forward ? keyF4 : keyF2, 0);
+        forward = !forward;
+        benchmark::DoNotOptimize(calendar.frm->labels().Box_Caption_Lbl[10]->text().size());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_MonthRedrawSquare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthRedrawThin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthChange)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 TAVRIN_BENCHMARK_OFFSCREEN_MAIN()

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -98,6 +99,46 @@ struct MonthEvents {
     /// before it.
     std::optional<FileError> error;
 };
+
+/// What the events of a data file put on the days of one month, whatever
+/// day its weeks start on: the text of the last entry for each day number
+/// that can land on a box, and the text of the first entry for one date.
+struct MonthDays {
+    int month = 1;
+    int year = 2000;
+    /// The date whose first entry dateText holds (invalid: none looked for).
+    QDate date;
+    /// Per day number 0 to boxCount: numbers past the month's last day land
+    /// on the boxes after it, day 0 on the box before the 1st.
+    std::array<std::optional<QString>, boxCount + 1> texts;
+    std::optional<QString> dateText;
+    /// The failure of reading, if any: the days hold what came before it.
+    std::optional<FileError> error;
+
+    /// The days were looked for as the query needs them: same month, and
+    /// today as the date.
+    [[nodiscard]] bool answers(const MonthEventsQuery &query) const
+    {
+        return month == query.shownMonth && year == query.shownYear && date == query.today;
+    }
+};
+
+/// The size of the pieces the data file is read in.
+inline constexpr qsizetype dataFilePiece = 256 * 1024;
+
+/// Reads the data file in pieces for the days of a month and the first entry
+/// of a date, so that a file of any size takes little memory; only the texts
+/// found are decoded. A leading byte order mark is skipped; a missing file
+/// has no events and is no failure.
+/// A large file is read in parts at once, one thread each; parts (when
+/// above 0) sets how many, whatever the file's size.
+[[nodiscard]] MonthDays scanMonthDays(const QString &path, int month, int year, QDate date, int parts = 0);
+/// The same over an open device, read piece bytes at a time (small pieces
+/// show how fields cut between pieces are read).
+[[nodiscard]] MonthDays scanMonthDays(QIODevice &device, int month, int year, QDate date,
+                                      qsizetype piece = dataFilePiece);
+/// Puts the days on the boxes of the query's month, which they must answer.
+[[nodiscard]] MonthEvents monthEventsOf(const MonthDays &days, const MonthEventsQuery &query);
 
 /// Walks the fields of decoded data file text in order.
 [[nodiscard]] MonthEvents monthEvents(QStringView fileText, const MonthEventsQuery &query);

@@ -33,7 +33,9 @@ public:
     using Owned = std::conditional_t<std::is_same_v<View, QStringView>, QString, QByteArray>;
 
     /// The text must outlive the reader (and any view it handed out).
-    explicit BasicFieldReader(View text) : m_text(text) {}
+    /// fieldPending carries on after a comma read by an earlier reader: one
+    /// more field follows, blank or not.
+    explicit BasicFieldReader(View text, bool fieldPending = false) : m_text(text), m_fieldPending(fieldPending) {}
 
     /// The next field; nothing at the end of the text or on a malformed field.
     [[nodiscard]] std::optional<Owned> next()
@@ -63,6 +65,9 @@ public:
     /// The last field read ended its line (a line break or the end of text
     /// followed it, not a comma).
     [[nodiscard]] bool endedLine() const { return m_endedLine; }
+    /// Where the reader stands in the text: after the last field read and
+    /// the comma or line break that ended it.
+    [[nodiscard]] qsizetype position() const { return m_pos; }
 
 private:
     static char16_t unit(QChar c) { return c.unicode(); }

@@ -6,6 +6,7 @@
 #include "core/field_reader.h"
 #include "core/text_files.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QString>
 
@@ -63,6 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const MonthEvents fromBytes = monthEventsOfBytes(bytes, query);
     check(fromBytes.texts == events.texts && fromBytes.alertText == events.alertText
           && fromBytes.error == events.error);
+    // So does reading the bytes in pieces, wherever the pieces cut them.
+    QBuffer device;
+    device.setData(bytes);
+    check(device.open(QIODevice::ReadOnly));
+    const MonthEvents inPieces =
+        monthEventsOf(scanMonthDays(device, query.shownMonth, query.shownYear, query.today, size % 13 + 1), query);
+    check(inPieces.texts == events.texts && inPieces.alertText == events.alertText && inPieces.error == events.error);
 
     // Writing the fields and reading them back gives them again; a double
     // quote, which a record cannot hold, comes back as an apostrophe.

@@ -52,7 +52,13 @@ void Load_Dates(const DayBoxes &boxes)
     query.today = app.clock.today();
     query.alertShown = state.Alert_Shown;
     query.showAlerts = state.Show_Alerts;
-    const Core::MonthEvents events = Core::Load_Month_Events(dataFile(app), query);
+    std::optional<Core::MonthDays> prefetched;
+    if (app.monthPrefetch) {
+        prefetched = app.monthPrefetch->take(dataFile(app), query);
+        app.monthPrefetch = nullptr;
+    }
+    const Core::MonthEvents events =
+        prefetched ? Core::monthEventsOf(*prefetched, query) : Core::Load_Month_Events(dataFile(app), query);
 
     for (int box = 0; box < boxCount; ++box) {
         if (events.texts[size_t(box)])

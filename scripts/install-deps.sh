@@ -5,7 +5,7 @@
 #   install-deps.sh test   that, plus the test, fuzz and benchmark tools
 set -euo pipefail
 
-run_packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev
+run_packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev
     libglib2.0-dev pkg-config fonts-liberation2 fonts-dejavu-core xdg-utils libical-dev)
 test_packages=(xvfb xdotool x11-utils x11-xserver-utils wmctrl openbox libfaketime
     gsettings-desktop-schemas libglib2.0-bin dbus libbenchmark-dev clang libclang-rt-14-dev

@@ -5,6 +5,7 @@
 #include "core/calendar_locale.h"
 #include "core/clock.h"
 #include "core/event_file.h"
+#include "core/month_prefetch.h"
 #include "core/prompter.h"
 #include "core/settings_store.h"
 #include "support/platform/desktop_shell.h"
@@ -57,6 +58,9 @@ struct App {
     QString programFolder;
     /// The entries of calendar.dat as the last change of events loaded them.
     Core::EventStore events;
+    /// The shown month's events, read while the program started; null once
+    /// taken, or where nobody started a read.
+    Core::MonthPrefetch *monthPrefetch = nullptr;
     /// The registry the wallpaper and the run-at-logon values go through:
     /// INI files in the per-user configuration folder unless a caller (a
     /// test) puts another one here.

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/data_file_lock.h"
+#include "core/event_file.h"
+
+#include <QDate>
+#include <QString>
+
+#include <future>
+#include <optional>
+
+namespace Tavrin::Core {
+
+/// Scans the data file for one month on a thread of its own, started before
+/// the display opens, so that reading a large file overlaps the rest of the
+/// start. The first redraw of that month takes the result instead of reading
+/// the file itself, unless the file changed after the scan began.
+class MonthPrefetch {
+public:
+    MonthPrefetch(const QString &path, int month, int year, QDate date);
+    /// Waits for the scan: its thread never outlives the object.
+    ~MonthPrefetch();
+    MonthPrefetch(const MonthPrefetch &) = delete;
+    MonthPrefetch &operator=(const MonthPrefetch &) = delete;
+
+    /// The scan's days, once: when they are for that file and answer the
+    /// query, and the file is as it was when the scan began. Nothing
+    /// otherwise (and on every later call); the caller then reads the file.
+    [[nodiscard]] std::optional<MonthDays> take(const QString &path, const MonthEventsQuery &query);
+
+private:
+    struct Scan {
+        FileStamp stamp;
+        MonthDays days;
+    };
+
+    QString m_path;
+    std::future<Scan> m_scan;
+};
+
+} // namespace Tavrin::Core
