@@ -107,7 +107,8 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
                                             [&mainFrm] { mainFrm.eventsChanged(); });
     mainFrm.show();
     // The first run draws the Default theme pack; that waits until the
-    // calendar is on the screen.
-    Support::afterFirstFrame(&mainFrm, [&app] { Themes::ensureDefaultPack(app.programFolder); });
+    // calendar is on the screen, and goes a picture at a time.
+    Support::afterFirstFrame(&mainFrm,
+                             [&app, &mainFrm] { Themes::ensureDefaultPackInSteps(app.programFolder, &mainFrm); });
     return application.exec();
 }

@@ -103,12 +103,22 @@ Qt::DayOfWeek CalendarLocale::firstDayOfWeek() const { return m_locale.firstDayO
 QString CalendarLocale::dayName(int day, QLocale::FormatType format) const
 {
     // The standalone form: the names stand alone in headers and titles.
-    return m_locale.standaloneDayName(day, format);
+    if (day < 1 || day > 7 || format < 0 || format >= nameFormats)
+        return m_locale.standaloneDayName(day, format);
+    QString &name = m_dayNames[std::size_t(format)][std::size_t(day - 1)];
+    if (name.isNull())
+        name = m_locale.standaloneDayName(day, format);
+    return name;
 }
 
 QString CalendarLocale::monthName(int month, QLocale::FormatType format) const
 {
-    return m_locale.standaloneMonthName(month, format);
+    if (month < 1 || month > 12 || format < 0 || format >= nameFormats)
+        return m_locale.standaloneMonthName(month, format);
+    QString &name = m_monthNames[std::size_t(format)][std::size_t(month - 1)];
+    if (name.isNull())
+        name = m_locale.standaloneMonthName(month, format);
+    return name;
 }
 
 QString CalendarLocale::dateSeparator() const

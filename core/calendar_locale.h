@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <array>
+
 namespace Tavrin::Core {
 
 /// The user's locale as the calendar sees it: first day of the week, weekday
@@ -41,6 +43,11 @@ private:
     // Read from the locale's forms once: the title clock asks every second.
     QString m_dateSeparator;
     QString m_timeSeparator;
+    // The names, each looked up at its first use: a lookup in the locale's
+    // tables takes tens of microseconds, and the title asks every second.
+    static constexpr int nameFormats = QLocale::NarrowFormat + 1;
+    mutable std::array<std::array<QString, 7>, nameFormats> m_dayNames;
+    mutable std::array<std::array<QString, 12>, nameFormats> m_monthNames;
 };
 
 } // namespace Tavrin::Core

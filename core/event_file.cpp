@@ -19,6 +19,9 @@
 #include <unistd.h>
 #include <type_traits>
 
+#include <algorithm>
+#include <cstring>
+
 namespace Tavrin::Core {
 
 namespace {
@@ -326,6 +329,20 @@ void appendRecord(QString &text, QStringView entry)
     text += u"\"\r\n";
 }
 
+/// Writes one record, '"' entry '"' CR LF, with the entry's double quotes
+/// as apostrophes; returns the end of what it wrote.
+char *putRecord(char *out, QByteArrayView entry)
+{
+    *out++ = '"';
+    if (!entry.isEmpty())
+        std::memcpy(out, entry.data(), std::size_t(entry.size()));
+    char *const end = out + entry.size();
+    for (char *quote = out; (quote = static_cast<char *>(std::memchr(quote, '"', std::size_t(end - quote))));)
+        *quote++ = '\'';
+    std::memcpy(end, "\"\r\n", 3);
+    return end + 3;
+}
+
 } // namespace
 
 QByteArray dataFileBytes(const QStringList &entries)
@@ -572,32 +589,100 @@ QString alertMessage(QDate today, const CalendarLocale &locale, const QString &t
     return QStringLiteral("Today: ") + locale.shortDate(today) + QStringLiteral("\n\n") + text;
 }
 
+namespace {
+
+// FNV-1a over the key's bytes, never 0 (which stands for "no key").
+quint32 keyHash(QByteArrayView key)
+{
+    quint32 hash = 2166136261u;
+    for (const char c : key) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return hash | 1u;
+}
+
+/// The hash of the entry's key, 0 when the entry has no "=".
+quint32 entryKeyHash(QByteArrayView entry)
+{
+    const qsizetype eq = entry.indexOf('=');
+    return eq < 0 ? 0 : keyHash(entry.first(eq));
+}
+
+/// A key the store's entries are compared with: its bytes and hash. A key
+/// holding "=" is the key of no entry: its hash, even, is no entry's.
+struct LookupKey {
+    explicit LookupKey(const QString &text)
+        : bytes(text.toUtf8()), hash(bytes.contains('=') ? 2 : keyHash(bytes))
+    {
+    }
+    /// The entry's key, the part before its first "=", is this one (the
+    /// hashes compared first).
+    [[nodiscard]] bool isKeyOf(QByteArrayView entry) const
+    {
+        return entry.size() > bytes.size() && entry[bytes.size()] == '=' && entry.startsWith(bytes);
+    }
+    QByteArray bytes;
+    quint32 hash;
+};
+
+/// The field at start..end of the file stands in it as a whole record, as a
+/// write makes it: quoted, CR LF after. A quoted field holds no double quote.
+bool standsAsRecord(const char *file, qsizetype fileSize, qsizetype start, qsizetype end)
+{
+    return start > 0 && end + 3 <= fileSize && file[start - 1] == '"' && file[end] == '"' && file[end + 1] == '\r'
+        && file[end + 2] == '\n';
+}
+
+} // namespace
+
+QString EventStore::entry(qsizetype i) const
+{
+    return decodeTextPart(bytesOf(i));
+}
+
 QStringList EventStore::entries() const
 {
     QStringList list;
     list.reserve(size());
     for (qsizetype i = 0; i < size(); ++i)
-        list.append(entry(i).toString());
+        list.append(entry(i));
     return list;
+}
+
+void EventStore::append(QByteArrayView entry)
+{
+    m_spans.append({m_pool.size(), entry.size()});
+    m_keyHashes.append(entryKeyHash(entry));
+    m_pool.append(entry);
+}
+
+void EventStore::clearEntries()
+{
+    m_pool.clear();
+    m_fileEnd = 0;
+    m_allStand = false;
+    m_spans.clear();
+    m_keyHashes.clear();
 }
 
 void EventStore::setEntries(const QStringList &entries)
 {
-    m_pool.clear();
-    m_spans.clear();
-    for (const QString &entry : entries) {
-        m_spans.append({m_pool.size(), entry.size()});
-        m_pool += entry;
-    }
+    clearEntries();
+    for (const QString &entry : entries)
+        append(entry.toUtf8());
     m_partial = false;
     m_inStepPath.clear();
 }
 
 qsizetype EventStore::findFirst(const QString &dayKey) const
 {
-    const QString yearly = yearlyKey(dayKey);
+    const LookupKey day(dayKey);
+    const LookupKey yearly(yearlyKey(dayKey));
+    const quint32 *hashes = m_keyHashes.constData();
     for (qsizetype i = 0; i < size(); ++i) {
-        if (entryMatches(entry(i), dayKey, yearly))
+        if ((hashes[i] == day.hash && day.isKeyOf(bytesOf(i)))
+            || (hashes[i] == yearly.hash && yearly.isKeyOf(bytesOf(i))))
             return i;
     }
     return -1;
@@ -611,23 +696,51 @@ std::optional<FileError> EventStore::Load_File(const QString &path)
     if (stamp.exists && path == m_inStepPath && stamp == m_inStepStamp)
         return std::nullopt;
     m_inStepPath.clear();
-    std::optional<FileError> fileError;
     ++m_fileReads;
-    std::optional<QString> text = readTextFile(path, &fileError);
-    if (!text) {
-        if (fileError->code == FileError::Code::NotFound)
-            return std::nullopt;
-        m_pool.clear();
-        m_spans.clear();
+    if (!File_Exists(path))
+        return std::nullopt;
+    // Emptied first, so that the old entries and the new file are never
+    // held at once.
+    clearEntries();
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        m_pool = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        clearEntries();
         m_partial = true;
-        return fileError;
+        return FileError{FileError::Code::ReadFailed, path};
     }
-    m_pool = std::move(*text);
-    m_spans.clear();
-    const QChar *base = m_pool.constData();
-    FieldReader reader(QStringView(base, m_pool.size()));
-    while (const std::optional<QStringView> field = reader.nextView())
-        m_spans.append({field->data() - base, field->size()});
+    m_fileEnd = m_pool.size();
+
+    QByteArrayView text(m_pool);
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    // A field that is not UTF-8 is decoded as the whole file's text would
+    // be (decodeTextPart) and held as UTF-8 behind the file.
+    const bool allUtf8 = text.isValidUtf8();
+    QByteArray converted;
+    QList<qsizetype> convertedEntries;
+    const char *base = m_pool.constData();
+    m_allStand = allUtf8;
+    ByteFieldReader reader(text);
+    while (const std::optional<QByteArrayView> field = reader.nextView()) {
+        if (allUtf8 || field->isValidUtf8()) {
+            const qsizetype start = field->data() - base;
+            m_spans.append({start, field->size()});
+            m_keyHashes.append(entryKeyHash(*field));
+            m_allStand = m_allStand && standsAsRecord(base, m_fileEnd, start, start + field->size());
+            continue;
+        }
+        const QByteArray asUtf8 = decodeTextPart(*field).toUtf8();
+        convertedEntries.append(m_spans.size());
+        m_spans.append({converted.size(), asUtf8.size()});
+        m_keyHashes.append(entryKeyHash(asUtf8));
+        converted += asUtf8;
+    }
+    for (const qsizetype i : std::as_const(convertedEntries))
+        m_spans[i].offset += m_pool.size();
+    m_pool += converted;
+
     m_partial = reader.failed();
     if (m_partial)
         return FileError{FileError::Code::Malformed, path};
@@ -636,15 +749,66 @@ std::optional<FileError> EventStore::Load_File(const QString &path)
     return std::nullopt;
 }
 
-QByteArray EventStore::fileBytes(const QString *extra) const
+QList<QByteArrayView> EventStore::filePieces(const QByteArray *extra, QByteArray &built) const
 {
-    QString text;
-    text.reserve(m_pool.size() + 4 * size() + (extra ? extra->size() + 4 : 0));
-    for (qsizetype i = 0; i < size(); ++i)
-        appendRecord(text, entry(i));
+    // Where each piece lies, in the pool or in built, which may still move.
+    struct Piece {
+        bool built = false;
+        qsizetype start = 0;
+        qsizetype end = 0;
+    };
+    QList<Piece> pieces;
+    Piece last; // empty until the first record
+    const auto add = [&](bool inBuilt, qsizetype start, qsizetype end) {
+        if (last.end > last.start && last.built == inBuilt && last.end == start) {
+            last.end = end;
+            return;
+        }
+        if (last.end > last.start)
+            pieces.append(last);
+        last = {inBuilt, start, end};
+    };
+    const auto build = [&](QByteArrayView entry) {
+        const qsizetype start = built.size();
+        const qsizetype end = start + entry.size() + 4;
+        if (built.capacity() < end)
+            built.reserve(std::max(end, 2 * built.capacity()));
+        built.resize(end);
+        putRecord(built.data() + start, entry);
+        add(true, start, end);
+    };
+    const char *pool = m_pool.constData();
+    const Span *spans = m_spans.constData();
+    for (qsizetype i = 0; i < size(); ++i) {
+        // Every entry of the file part is one of its fields; when all of them
+        // stood as records at the load, the file's bytes need no second look.
+        const qsizetype start = spans[i].offset;
+        const qsizetype end = start + spans[i].length;
+        if (start < m_fileEnd && (m_allStand || standsAsRecord(pool, m_fileEnd, start, end)))
+            add(false, start - 1, end + 3);
+        else
+            build(bytesOf(i));
+    }
     if (extra)
-        appendRecord(text, *extra);
-    return encodeText(text);
+        build(*extra);
+    if (last.end > last.start)
+        pieces.append(last);
+
+    QList<QByteArrayView> views;
+    views.reserve(pieces.size());
+    for (const Piece &piece : std::as_const(pieces))
+        views.append(QByteArrayView(piece.built ? built.constData() : pool, piece.end).sliced(piece.start));
+    return views;
+}
+
+std::optional<FileError> EventStore::writePieces(const QString &path, const QByteArray *extra) const
+{
+    QByteArray built;
+    const QList<QByteArrayView> pieces = filePieces(extra, built);
+    std::optional<FileError> error;
+    if (!writeFileAtomically(path, pieces, &error))
+        return error;
+    return std::nullopt;
 }
 
 std::optional<FileError> EventStore::Write_ALL(const QString &path) const
@@ -652,8 +816,7 @@ std::optional<FileError> EventStore::Write_ALL(const QString &path) const
     if (m_partial)
         return FileError{FileError::Code::Refused, path};
     m_inStepPath.clear();
-    std::optional<FileError> error;
-    if (!writeFileAtomically(path, fileBytes(), &error))
+    if (std::optional<FileError> error = writePieces(path))
         return error;
     // The file now holds the store. A change made by another program right
     // after the write and before this stamp would be taken for ours: the
@@ -670,13 +833,10 @@ std::optional<FileError> EventStore::Write_New_Line(const QString &path, const Q
         return std::nullopt;
     if (m_partial)
         return FileError{FileError::Code::Refused, path};
-    const QString added = eventKey(selectedKey, yearly) + u'=' + text;
+    const QByteArray added = (eventKey(selectedKey, yearly) + u'=' + text).toUtf8();
     // The store lacks the new entry: the next load reads the file.
     m_inStepPath.clear();
-    std::optional<FileError> error;
-    if (!writeFileAtomically(path, fileBytes(&added), &error))
-        return error;
-    return std::nullopt;
+    return writePieces(path, &added);
 }
 
 std::optional<FileError> EventStore::Check_For_Pre(const QString &path, const QString &selectedKey,
@@ -689,21 +849,27 @@ std::optional<FileError> EventStore::Check_For_Pre(const QString &path, const QS
         return Write_New_Line(path, selectedKey, text, yearly);
 
     const Span before = m_spans.at(found);
+    const quint32 hashBefore = m_keyHashes.at(found);
     const qsizetype poolSize = m_pool.size();
     if (text.isEmpty()) {
         m_spans.removeAt(found);
+        m_keyHashes.removeAt(found);
     } else {
-        const QString changed = eventKey(selectedKey, yearly) + u'=' + text;
+        const QByteArray changed = (eventKey(selectedKey, yearly) + u'=' + text).toUtf8();
         m_spans[found] = {m_pool.size(), changed.size()};
+        m_keyHashes[found] = entryKeyHash(changed);
         m_pool += changed;
     }
     std::optional<FileError> error = Write_ALL(path);
     if (error) {
         // The file still holds the old entry; keep the store in step with it.
-        if (text.isEmpty())
+        if (text.isEmpty()) {
             m_spans.insert(found, before);
-        else
+            m_keyHashes.insert(found, hashBefore);
+        } else {
             m_spans[found] = before;
+            m_keyHashes[found] = hashBefore;
+        }
         m_pool.truncate(poolSize);
     }
     return error;
@@ -720,28 +886,28 @@ QString EventStore::messageOf(const QString &path, const QString &selectedKey, b
     const std::optional<FileError> loaded = Load_File(path);
     if (!File_Exists(path))
         return {};
-    const QString yearly = yearlyKey(selectedKey);
-    QStringView result;
+    const LookupKey day(selectedKey);
+    const LookupKey yearly(yearlyKey(selectedKey));
+    QByteArrayView result;
+    const quint32 *hashes = m_keyHashes.constData();
     for (qsizetype i = 0; i < size(); ++i) {
-        const QStringView field = entry(i);
-        const qsizetype eq = field.indexOf(u'=');
-        if (eq < 0) {
+        const quint32 hash = hashes[i];
+        if (hash == 0) {
             if (error)
                 *error = FileError{FileError::Code::Malformed, path};
-            return result.toString();
+            return decodeTextPart(result);
         }
-        const QStringView key = field.first(eq);
-        if (key == yearly) {
-            result = field.sliced(eq + 1);
+        if (hash == yearly.hash && yearly.isKeyOf(bytesOf(i))) {
+            result = bytesOf(i).sliced(yearly.bytes.size() + 1);
             if (yearlyMatched)
                 *yearlyMatched = true;
-        } else if (key == selectedKey) {
-            result = field.sliced(eq + 1);
+        } else if (hash == day.hash && day.isKeyOf(bytesOf(i))) {
+            result = bytesOf(i).sliced(day.bytes.size() + 1);
         }
     }
     if (loaded && error)
         *error = loaded;
-    return result.toString();
+    return decodeTextPart(result);
 }
 
 QString EventStore::Get_Message(const QString &path, const QString &selectedKey, bool *yearlyMatched,

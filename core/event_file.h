@@ -160,11 +160,8 @@ public:
     EventStore() = default;
 
     [[nodiscard]] qsizetype size() const { return m_spans.size(); }
-    /// The entry at position i; the view holds until the store next changes.
-    [[nodiscard]] QStringView entry(qsizetype i) const
-    {
-        return QStringView(m_pool).sliced(m_spans.at(i).offset, m_spans.at(i).length);
-    }
+    /// The entry at position i.
+    [[nodiscard]] QString entry(qsizetype i) const;
     /// A copy of all entries, in store order.
     [[nodiscard]] QStringList entries() const;
     /// Replaces the entries as a whole, which also ends a partial state.
@@ -225,17 +222,36 @@ public:
     [[nodiscard]] int fileReads() const { return m_fileReads; }
 
 private:
-    // The entries are pieces of one text: the file as read, with changed
-    // entries appended behind it. A 100,000-entry file then loads without
-    // 100,000 allocations.
+    // The entries are pieces of one UTF-8 text: the file's bytes as read,
+    // with changed entries (and those the file held in another encoding,
+    // converted) appended behind it. A 100,000-entry file then loads without
+    // 100,000 allocations, in as much memory as the file takes, and a write
+    // sends the records that stand in the file as they are straight from it.
     struct Span {
         qsizetype offset;
         qsizetype length;
     };
-    [[nodiscard]] QByteArray fileBytes(const QString *extra = nullptr) const;
+    [[nodiscard]] QByteArrayView bytesOf(qsizetype i) const
+    {
+        return QByteArrayView(m_pool).sliced(m_spans.at(i).offset, m_spans.at(i).length);
+    }
+    void append(QByteArrayView entry);
+    void clearEntries();
+    /// The file's content for the entries and extra after them: pieces of
+    /// the pool and of built, which receives the records made anew.
+    [[nodiscard]] QList<QByteArrayView> filePieces(const QByteArray *extra, QByteArray &built) const;
+    [[nodiscard]] std::optional<FileError> writePieces(const QString &path, const QByteArray *extra = nullptr) const;
 
-    QString m_pool;
+    QByteArray m_pool;
+    // The end of the part of the pool that is the file as read: a record
+    // there stands in the file's own form, quotes and line end included.
+    qsizetype m_fileEnd = 0;
+    // Every field of the file stood in it as a whole record, as written.
+    bool m_allStand = false;
     QList<Span> m_spans;
+    // Per entry, a hash of its key (the part before its first "="), 0 for
+    // an entry without "=": a lookup compares the texts of few entries only.
+    QList<quint32> m_keyHashes;
     bool m_partial = false;
     // The file version the entries are exactly: set by a whole load or
     // write, dropped by anything that lets the store and the file differ.

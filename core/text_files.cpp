@@ -6,6 +6,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cstring>
+
 namespace Tavrin::Core {
 
 namespace {
@@ -89,6 +92,38 @@ QString decodeMixed(QByteArrayView bytes)
     return text;
 }
 
+/// The file holds exactly the pieces, one after another. Read piece by
+/// piece: a large file that differs early is not read to its end, nor held
+/// whole beside the content.
+bool holdsBytes(const QString &path, const QList<QByteArrayView> &pieces, qsizetype size)
+{
+    QFile current(path);
+    if (current.size() != size || !current.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qsizetype chunkSize = 256 * 1024;
+    QByteArray chunk(std::min(chunkSize, size), Qt::Uninitialized);
+    for (const QByteArrayView piece : pieces) {
+        for (qsizetype done = 0; done < piece.size();) {
+            const qint64 read = current.read(chunk.data(), std::min(chunkSize, piece.size() - done));
+            if (read <= 0 || std::memcmp(chunk.constData(), piece.data() + done, std::size_t(read)) != 0)
+                return false;
+            done += read;
+        }
+    }
+    // Grown since its size was taken: not the same.
+    char more = 0;
+    return current.read(&more, 1) == 0;
+}
+
+bool writePieces(QFileDevice &file, const QList<QByteArrayView> &pieces)
+{
+    for (const QByteArrayView piece : pieces) {
+        if (file.write(piece.data(), piece.size()) != piece.size())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString decodeText(const QByteArray &bytes)
@@ -158,6 +193,11 @@ std::optional<QString> regularWriteTarget(const QString &path)
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, std::optional<FileError> *error)
 {
+    return writeFileAtomically(path, QList<QByteArrayView>{bytes}, error);
+}
+
+bool writeFileAtomically(const QString &path, const QList<QByteArrayView> &pieces, std::optional<FileError> *error)
+{
     const auto finish = [&](bool ok) {
         if (error)
             *error = ok ? std::nullopt : std::optional(FileError{FileError::Code::WriteFailed, path});
@@ -167,11 +207,11 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, std::opti
     if (!target || target->isEmpty())
         return finish(false);
 
-    {
-        QFile current(*target);
-        if (current.size() == bytes.size() && current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
-            return finish(true);
-    }
+    qsizetype size = 0;
+    for (const QByteArrayView piece : pieces)
+        size += piece.size();
+    if (holdsBytes(*target, pieces, size))
+        return finish(true);
 
     QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -180,10 +220,10 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, std::opti
         // file is written in place, giving up the whole-or-nothing rename.
         QFile inPlace(*target);
         const bool ok = QFileInfo(*target).isFile() && inPlace.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && inPlace.write(bytes) == bytes.size() && inPlace.flush();
+            && writePieces(inPlace, pieces) && inPlace.flush();
         return finish(ok);
     }
-    bool ok = file.write(bytes) == bytes.size();
+    bool ok = writePieces(file, pieces);
     // A full disk may show only when the buffer is flushed, so flush before
     // commit rather than trusting commit's own write.
     ok = ok && file.flush();

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -40,6 +41,10 @@ namespace Tavrin::Core {
 /// written (through a link, the file it leads to); a file that already holds
 /// exactly these bytes is not touched.
 [[nodiscard]] bool writeFileAtomically(const QString &path, const QByteArray &bytes,
+                                       std::optional<FileError> *error = nullptr);
+/// The same for content given in pieces, written one after another: a large
+/// file made mostly of bytes held elsewhere is not put together first.
+[[nodiscard]] bool writeFileAtomically(const QString &path, const QList<QByteArrayView> &pieces,
                                        std::optional<FileError> *error = nullptr);
 
 /// True when a file (not a folder) of that path exists; any failure of the

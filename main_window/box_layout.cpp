@@ -35,8 +35,7 @@ QFont barFont()
 // laid out, a missing character shows as glyph 0.
 bool drawsAll(const QFont &font, const QString &text)
 {
-    // Latin text is drawn by every face the bar asks for.
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x250; }))
+    if (isLatinText(text))
         return true;
     QTextLayout layout(text, font);
     layout.beginLayout();
@@ -66,9 +65,10 @@ void setSingleBorder(QLabel *label)
     label->setLineWidth(1);
 }
 
-CalendarLabel *barLabel(QWidget *window, const QString &name, const QFont &font)
+template <class Label = CalendarLabel>
+Label *barLabel(QWidget *window, const QString &name, const QFont &font)
 {
-    auto *label = new CalendarLabel(window);
+    auto *label = new Label(window);
     label->setObjectName(name);
     setSingleBorder(label);
     label->setAlignment(Qt::AlignCenter);
@@ -98,7 +98,7 @@ CalendarLabels createCalendarLabels(QWidget *window)
     labels.Prev_Month_Lbl = barLabel(window, QStringLiteral("Prev_Month_Lbl"), bar);
     labels.Prev_Month_Lbl->setText(QStringLiteral("<"));
 
-    labels.Which_Month_Lbl = barLabel(window, QStringLiteral("Which_Month_Lbl"), bar);
+    labels.Which_Month_Lbl = barLabel<TitleLabel>(window, QStringLiteral("Which_Month_Lbl"), bar);
 
     labels.Next_Month_Lbl = barLabel(window, QStringLiteral("Next_Month_Lbl"), bar);
     labels.Next_Month_Lbl->setText(QStringLiteral(">"));
@@ -160,8 +160,19 @@ void Which_Style(CalendarLabels &labels, qint16 style)
         setTwipsGeometry(labels.Day_Lbl[j], g.headers[j]);
     setTwipsGeometry(labels.Prev_Month_Lbl, g.previousArrow);
     setTwipsGeometry(labels.Next_Month_Lbl, g.nextArrow);
-    setTwipsGeometry(labels.Which_Month_Lbl, g.title);
+    // Of a fixed size between layouts: a new title then asks the window for
+    // no layout pass.
+    TitleLabel *title = labels.Which_Month_Lbl;
+    title->setMinimumSize(0, 0);
+    title->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setTwipsGeometry(title, g.title);
+    title->setFixedSize(title->size());
     setTwipsGeometry(labels.window, QRect(twipsGeometry(labels.window).topLeft(), g.window));
+}
+
+bool isLatinText(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x250; });
 }
 
 QFont barFontFor(const QString &text)

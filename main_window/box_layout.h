@@ -36,6 +36,10 @@ void Which_Style(CalendarLabels &labels, qint16 style);
 /// picks for the text at the same size.
 [[nodiscard]] QFont barFontFor(const QString &text);
 
+/// Text of Latin letters, digits and punctuation only, which every face the
+/// bar asks for draws: its face is the bar's own.
+[[nodiscard]] bool isLatinText(QStringView text);
+
 /// The window's default font: the caption labels and the text measurement of
 /// the fitting use it (a sans-serif of 8 pt).
 [[nodiscard]] QFont captionFont();

@@ -6,6 +6,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
 
 namespace Tavrin::MainWindow {
 
@@ -104,6 +109,43 @@ void CalendarLabel::mouseDoubleClickEvent(QMouseEvent *event)
         emit doubleClicked();
     else
         mousePressEvent(event);
+}
+
+TitleLabel::TitleLabel(QWidget *parent) : CalendarLabel(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TitleLabel::paintEvent(QPaintEvent *event)
+{
+    // A label of one line of plain text, centred, is painted here as QLabel
+    // paints it, with one painter: the background beneath it, the frame where
+    // the change reaches it (a new text repaints the inside only), the text.
+    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+    const bool ownPaint = plain && alignment() == Qt::AlignCenter && margin() == 0 && !wordWrap() &&
+                          pixmap().isNull() && !buddy();
+    QPainter painter(this);
+    // What the parent paints beneath a label without a background of its
+    // own: its background brush, aligned to the parent.
+    if (const QWidget *parent = parentWidget()) {
+        painter.save();
+        painter.setBrushOrigin(-pos());
+        painter.fillRect(event->rect(), parent->palette().brush(parent->backgroundRole()));
+        painter.restore();
+    }
+    if (!ownPaint) {
+        painter.end();
+        CalendarLabel::paintEvent(event);
+        return;
+    }
+    const QRect inside = contentsRect();
+    if (!inside.contains(event->rect()))
+        drawFrame(&painter);
+    const QString &caption = text();
+    const int flags = Qt::AlignCenter | (caption.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&painter, inside, flags, option.palette, isEnabled(), caption, foregroundRole());
 }
 
 } // namespace Tavrin::MainWindow

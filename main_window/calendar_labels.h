@@ -37,6 +37,20 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
 
+/// The title of the top bar, which the clock may relabel every second. It
+/// paints the window's background beneath itself, so that a new text repaints
+/// the label alone and not the window behind it, and a centred line of plain
+/// text with a single painter, its frame only where a repaint reaches it. It
+/// looks the same as a transparent label over the window.
+class TitleLabel : public CalendarLabel {
+    Q_OBJECT
+public:
+    explicit TitleLabel(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 /// The Shift/Ctrl/Alt state as the handlers take it: 1, 2 and 4 added up.
 [[nodiscard]] int shiftCode(Qt::KeyboardModifiers modifiers);
 
@@ -47,7 +61,7 @@ inline constexpr int dayCount = Core::daysPerWeek;
 /// them; layout, colouring and shaping work through this record.
 struct CalendarLabels {
     QWidget *window = nullptr;
-    CalendarLabel *Which_Month_Lbl = nullptr;
+    TitleLabel *Which_Month_Lbl = nullptr;
     CalendarLabel *Prev_Month_Lbl = nullptr;
     CalendarLabel *Next_Month_Lbl = nullptr;
     std::array<CalendarLabel *, dayCount> Day_Lbl{};

@@ -6,8 +6,8 @@
 namespace Tavrin::MainWindow {
 
 DataFileWatch::DataFileWatch(QString dataPath, std::function<void()> changed, QObject *parent)
-    : QObject(parent), m_dataPath(std::move(dataPath)), m_changed(std::move(changed)),
-      m_seen(Core::fileStamp(m_dataPath))
+    : QObject(parent), m_dataPath(std::move(dataPath)), m_folder(QFileInfo(m_dataPath).absolutePath()),
+      m_changed(std::move(changed)), m_seen(Core::fileStamp(m_dataPath))
 {
     // A rewrite is a burst of events (the lock file, the temporary file, the
     // rename): one look after it settles.
@@ -19,17 +19,16 @@ DataFileWatch::DataFileWatch(QString dataPath, std::function<void()> changed, QO
     m_poll.setInterval(pollInterval);
     connect(&m_poll, &QTimer::timeout, this, &DataFileWatch::check);
     m_poll.start();
-    watchPaths();
+    watchPaths(m_seen.exists);
 }
 
-void DataFileWatch::watchPaths()
+void DataFileWatch::watchPaths(bool fileExists)
 {
-    const QString folder = QFileInfo(m_dataPath).absolutePath();
-    if (!m_watcher.directories().contains(folder))
-        m_watcher.addPath(folder);
+    if (!m_watcher.directories().contains(m_folder))
+        m_watcher.addPath(m_folder);
     // A watch on the file follows the file it was set on; after a rename over
     // it, the new file needs one of its own.
-    if (!m_watcher.files().contains(m_dataPath) && QFileInfo::exists(m_dataPath))
+    if (fileExists && !m_watcher.files().contains(m_dataPath))
         m_watcher.addPath(m_dataPath);
 }
 
@@ -41,8 +40,10 @@ void DataFileWatch::changeReported()
 
 void DataFileWatch::check()
 {
-    watchPaths();
+    // One look at the file a second: its stamp also tells whether it needs a
+    // watch. A change between the two is caught by the next look.
     const Core::FileStamp now = Core::fileStamp(m_dataPath);
+    watchPaths(now.exists);
     if (now == m_seen)
         return;
     const Core::OwnChange own = Core::lastOwnChange(m_dataPath);

@@ -32,10 +32,11 @@ public:
     void check();
 
 private:
-    void watchPaths();
+    void watchPaths(bool fileExists);
     void changeReported();
 
     QString m_dataPath;
+    QString m_folder;
     std::function<void()> m_changed;
     QFileSystemWatcher m_watcher;
     QTimer m_settle;

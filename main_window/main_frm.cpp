@@ -55,9 +55,13 @@ void setBarCaption(QLabel *label, const QString &text)
 {
     if (label->text() == text)
         return;
-    const QFont font = barFontFor(text);
-    if (label->font() != font)
-        label->setFont(font);
+    // From Latin text to Latin text, as the clock goes every second, the face
+    // stays the bar's own.
+    if (!isLatinText(text) || !isLatinText(label->text())) {
+        const QFont font = barFontFor(text);
+        if (label->font() != font)
+            label->setFont(font);
+    }
     label->setText(text);
 }
 
@@ -160,7 +164,7 @@ bool Main_Frm::Form_Load(Support::SingleInstance &instance)
     Load_Dates();
     updateTitle();
     Set_Day_Headers();
-    m_todayStamp = stampOf(today);
+    setToday(today);
     No_ShowDesktop_and_IconColours();
     Set_Colours();
     Mark_Today();
@@ -480,16 +484,22 @@ void Main_Frm::Dectect_Date_Timer_Timer()
     const QDateTime now = m_app.clock.now();
     updateTitle(now);
     const QDate today = now.date();
-    if (stampOf(today) == m_todayStamp)
+    if (today == m_today)
         return;
     // Renewed at once, so that the next tick does not take the same change
     // for another one.
-    m_todayStamp = stampOf(today);
+    setToday(today);
     // The change of day runs once this handler has returned: its messages
     // (the new day's alert, a missing theme, a read error) run modal loops,
     // and Qt fires no timer again while its own handler is running, which
     // would stop the clock and the date watch behind an open message.
     QMetaObject::invokeMethod(this, [this, today] { changeDay(today); }, Qt::QueuedConnection);
+}
+
+void Main_Frm::setToday(QDate today)
+{
+    m_today = today;
+    m_todayStamp = stampOf(today);
 }
 
 void Main_Frm::changeDay(QDate today)

@@ -171,6 +171,8 @@ private:
     void balloonHoldTest(int index);
     void updateTitle();
     void updateTitle(const QDateTime &now);
+    /// The day the date watch last saw, and its stamp.
+    void setToday(QDate today);
     /// The calendar moves on to a new day: the month of today, its theme,
     /// style, boxes and alert.
     void changeDay(QDate today);
@@ -184,6 +186,7 @@ private:
 
     Support::App &m_app;
     CalendarLabels m_labels;
+    QDate m_today;
     QString m_todayStamp;
     MenuRunner m_menuRunner = runPopupMenu;
 };

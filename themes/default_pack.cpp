@@ -2,6 +2,7 @@
 #include "themes/default_pack.h"
 
 #include "core/text_files.h"
+#include "themes/jpeg_bands.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,12 +10,15 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <cmath>
 
 namespace Tavrin::Themes {
@@ -343,7 +347,14 @@ bool isBeingDrawn(const QString &programFolder)
 bool writePicture(const QString &pack, int month)
 {
     return writeNew(pack + u'/' + QString::number(month) + QStringLiteral(".jpg"),
-                    [month](QIODevice &file) { return drawDefaultPicture(month).save(&file, "JPG", 88); });
+                    [month](QIODevice &file) {
+                        // Painted and written a band at a time: the whole
+                        // picture is never held.
+                        return writeJpegInBands(file, QSize(kDefaultPictureWidth, kDefaultPictureHeight), 88,
+                                                [month](int top, int count) {
+                                                    return drawDefaultPictureRows(month, top, count);
+                                                });
+                    });
 }
 
 // A small file written whole under its name by a rename, like writeNew but
@@ -386,11 +397,19 @@ QString detailsPath(const QString &pack)
 
 QImage drawDefaultPicture(int month)
 {
+    return drawDefaultPictureRows(month, 0, kDefaultPictureHeight);
+}
+
+QImage drawDefaultPictureRows(int month, int top, int count)
+{
     const Scene scene = sceneOf(month);
-    QImage image(kDefaultPictureWidth, kDefaultPictureHeight, QImage::Format_RGB32);
-    const QSizeF size = image.size();
+    QImage image(kDefaultPictureWidth, count, QImage::Format_RGB32);
+    const QSizeF size(kDefaultPictureWidth, kDefaultPictureHeight);
+    // The whole scene is painted every time, so that every band draws the
+    // same shapes; what lies outside the band costs little.
     QRandomGenerator rng(static_cast<quint32>(0x7a5 + month * 7919));
     QPainter p(&image);
+    p.translate(0, -top);
     p.setRenderHint(QPainter::Antialiasing);
     paintSky(p, scene, size);
     if (scene.drift[0] == Drift::Stars)
@@ -423,18 +442,20 @@ void drawDefaultPackPicture(const QString &programFolder, const QString &pack, i
         (void)writePicture(QDir(programFolder).filePath(kDefaultPackName), month);
 }
 
-bool ensureDefaultPack(const QString &programFolder)
+namespace {
+
+// Writes the pictures from month on, then completes the pack. step, when
+// given, runs each next picture; without it they are all written at once.
+bool drawDefaultPackFrom(const QString &pack, bool begun, int month,
+                         const std::function<void(std::function<void()>)> &step = {})
 {
-    const QDir folder(programFolder);
-    const bool begun = isBeingDrawn(programFolder);
-    if (!begun && hasPack(folder))
-        return true;
-    const QString pack = folder.filePath(kDefaultPackName);
-    if (!QDir().mkpath(pack))
-        return false;
-    for (int month = 1; month <= 12; ++month) {
+    for (; month <= 12; ++month) {
         if (!writePicture(pack, month))
             return false;
+        if (step && month < 12) {
+            step([pack, begun, month, step] { (void)drawDefaultPackFrom(pack, begun, month + 1, step); });
+            return true;
+        }
     }
     if (begun)
         return QFile::remove(pack + u'/' + kBeingDrawnMark);
@@ -442,6 +463,41 @@ bool ensureDefaultPack(const QString &programFolder)
     // first run is completed on the next.
     const QByteArray details = detailsText();
     return writeNew(detailsPath(pack), [&details](QIODevice &file) { return file.write(details) == details.size(); });
+}
+
+// The Default pack's folder when it is still to be drawn or completed.
+std::optional<QString> packToDraw(const QString &programFolder, bool &begun)
+{
+    const QDir folder(programFolder);
+    begun = isBeingDrawn(programFolder);
+    if (!begun && hasPack(folder))
+        return std::nullopt;
+    return folder.filePath(kDefaultPackName);
+}
+
+} // namespace
+
+bool ensureDefaultPack(const QString &programFolder)
+{
+    bool begun = false;
+    const std::optional<QString> pack = packToDraw(programFolder, begun);
+    if (!pack)
+        return true;
+    return QDir().mkpath(*pack) && drawDefaultPackFrom(*pack, begun, 1);
+}
+
+void ensureDefaultPackInSteps(const QString &programFolder, QObject *context)
+{
+    bool begun = false;
+    const std::optional<QString> pack = packToDraw(programFolder, begun);
+    if (!pack || !QDir().mkpath(*pack))
+        return;
+    const QPointer<QObject> guard(context);
+    const auto step = [guard](std::function<void()> next) {
+        if (guard)
+            QTimer::singleShot(0, guard.data(), std::move(next));
+    };
+    step([pack = *pack, begun, step] { (void)drawDefaultPackFrom(pack, begun, 1, step); });
 }
 
 } // namespace Tavrin::Themes

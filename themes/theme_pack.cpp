@@ -5,14 +5,17 @@
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "core/theme_details.h"
+#include "support/bitmap_rows.h"
 #include "themes/wallpaper_themes.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QSaveFile>
+
+#include <algorithm>
 
 namespace Tavrin::Themes {
 
@@ -71,27 +74,63 @@ bool isCutShortJpeg(const QString &path)
     return data.startsWith("\xff\xd8") && !Core::isWholeJpeg(data);
 }
 
+// A JPEG is decoded a band of rows at a time, and each band goes straight
+// to the bitmap: the decoder starts again from the top for every band, so
+// the bands are few, and a screen-sized picture is never held whole.
+constexpr qint64 kBandBytes = 512 * 1024;
+constexpr qint64 kMostBands = 8;
+
+QImage readRows(const QString &jpg, const QRect &rows)
+{
+    QImageReader reader(jpg);
+    reader.setClipRect(rows);
+    QImage part = reader.read();
+    if (part.size() != rows.size())
+        return {};
+    // 32-bit RGB, as a whole picture is written: a grey or paletted JPEG
+    // becomes a 24-bit bitmap like any other, which every desktop reads.
+    return part.convertToFormat(QImage::Format_RGB32);
+}
+
+bool writeBitmap(QIODevice &file, const QImage &bottomPart, QSize size)
+{
+    const QByteArray header = Support::bitmapHeader(size, bottomPart.dotsPerMeterX(), bottomPart.dotsPerMeterY());
+    return file.write(header) == header.size() && Support::writeBitmapRows(file, bottomPart);
+}
+
 bool convertToBitmap(const Support::App &app, const QString &jpg, const QString &bmp)
 {
     // The bitmap is written only as a file of the pack itself, never through
     // a link (a dangling one would create a file wherever it points).
-    if (!resolvesInside(app, jpg) || !Core::File_Exists(jpg) || QFileInfo(bmp).isSymLink())
+    if (!resolvesInside(app, jpg) || !Core::File_Exists(jpg) || QFileInfo(bmp).isSymLink() || isCutShortJpeg(jpg))
         return false;
-    QImageReader reader(jpg);
+    QImageReader probe(jpg);
     // Pictures from cameras carry their orientation; show them upright.
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
-    if (image.isNull())
+    probe.setAutoTransform(true);
+    const QSize size = probe.size();
+    QSaveFile file(bmp);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (isCutShortJpeg(jpg))
-        return false;
-    // 32-bit RGB is written by Qt as an uncompressed 24-bit bitmap, which
-    // every desktop reads; a grey or paletted JPEG would otherwise become
-    // an 8-bit one.
-    image = image.convertToFormat(QImage::Format_RGB32);
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
-    return image.save(&bytes, "BMP") && Core::writeFileAtomically(bmp, bytes.data());
+    // A picture to turn upright, or of a kind that is only read whole, is
+    // decoded whole.
+    if (size.isEmpty() || !probe.supportsOption(QImageIOHandler::ClipRect)
+        || probe.transformation() != QImageIOHandler::TransformationNone) {
+        const QImage image = probe.read().convertToFormat(QImage::Format_RGB32);
+        return !image.isNull() && writeBitmap(file, image, image.size()) && file.commit();
+    }
+    const qint64 bands = std::clamp((qint64(size.width()) * 4 * size.height()) / kBandBytes + 1, qint64(1), kMostBands);
+    const int bandRows = int((size.height() + bands - 1) / bands);
+    // The bitmap holds its bottom row first: the bands go from the bottom up.
+    for (int last = size.height(); last > 0; last -= bandRows) {
+        const int first = std::max(0, last - bandRows);
+        const QImage part = readRows(jpg, QRect(0, first, size.width(), last - first));
+        if (part.isNull())
+            return false;
+        const bool written = last == size.height() ? writeBitmap(file, part, size) : Support::writeBitmapRows(file, part);
+        if (!written)
+            return false;
+    }
+    return file.commit();
 }
 
 } // namespace

@@ -12,7 +12,8 @@
 //   startup_harness [--idle SECONDS] [--edits N] -- PROGRAM [ARGS...]
 //
 // Prints one line: map_ms=… paint_ms=… rss_kb=… hwm_kb=… [idle_cpu_ms=…],
-// then one line open_ms=… save_ms=… per edit.
+// then one line open_ms=… save_ms=… per edit (the first also first_open_ms=…)
+// and, after the edits, the peak memory edits_hwm_kb=….
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -335,11 +336,14 @@ int main(int argc, char **argv)
     std::printf(" rss_kb=%ld hwm_kb=%ld\n", statusKb(pid, "VmRSS"), statusKb(pid, "VmHWM"));
 
     const xcb_keycode_t returnKey = keycodeOf(c, 0xff0d);
-    const xcb_keycode_t letterKey = keycodeOf(c, 'x');
+    // Each edit types another letter than the one before, so that every save
+    // writes the file anew rather than finding it as it is.
+    const xcb_keycode_t letterKeys[] = {keycodeOf(c, 'x'), keycodeOf(c, 'y')};
     for (int edit = 0; edit < edits; ++edit) {
         // A box of the third row, in the middle column: a day in every month.
         int x = 0;
         int y = 0;
+        const xcb_keycode_t letterKey = letterKeys[edit % 2];
         if (!rootPoint(c, display.root(), main.id, 215, 220, x, y) || !returnKey || !letterKey)
             break;
         fake(c, XCB_MOTION_NOTIFY, 0, display.root(), x, y);
@@ -379,9 +383,14 @@ int main(int argc, char **argv)
         if (!display.waitFor([&] { return display.find(editorId)->isUnmapped; }, 10000, alive))
             break;
         const double saveMs = std::chrono::duration<double, std::milli>(display.find(editorId)->unmapped - entered).count();
+        // The first opening also reads the file into the calendar's store.
+        if (edit == 0)
+            std::printf("first_open_ms=%.1f ", openMs);
         std::printf("open_ms=%.1f save_ms=%.1f\n", openMs, saveMs);
         display.waitFor([] { return false; }, 200, alive);
     }
+    if (edits > 0)
+        std::printf("edits_hwm_kb=%ld\n", statusKb(pid, "VmHWM"));
     std::fflush(stdout);
 
     if (!ended)

@@ -173,11 +173,15 @@ for name in floor $cases; do
 done
 if [[ $cases == *edit_* ]]; then
     echo
-    echo "event editor: medians of $runs runs x $edits edits (click to editor mapped, Enter to editor unmapped)"
-    printf '%-18s %8s %8s\n' case open_ms save_ms
+    echo "event editor: medians of $runs runs x $edits edits (click to editor mapped, Enter to editor unmapped;"
+    echo "each edit types another letter, so every save writes; peak memory after the edits)"
+    printf '%-18s %13s %8s %8s %10s %9s\n' case first_open_ms open_ms save_ms peak_mb peak_x
     for name in $cases; do
         [[ $name == edit_* ]] || continue
-        printf '%-18s %8s %8s\n' "$name" "$(median "$name" open_ms)" "$(median "$name" save_ms)"
+        hwm=$(median "$name" edits_hwm_kb)
+        printf '%-18s %13s %8s %8s %10s %9s\n' "$name" "$(median "$name" first_open_ms)" "$(median "$name" open_ms)" \
+            "$(median "$name" save_ms)" \
+            "$(awk -v h="$hwm" 'BEGIN { if (h == "-") print "-"; else printf "%.1f", h / 1024 }')" "$(ratio "$hwm" "$floor_hwm")"
     done
 fi
 echo "idle over $idle s; runtime folder: $(stat -f -c %T "$XDG_RUNTIME_DIR")"

@@ -13,6 +13,8 @@ private slots:
     void forms();
     void shortDateReadsBack_data();
     void shortDateReadsBack();
+    void namesAsTheLocaleGives_data();
+    void namesAsTheLocaleGives();
 };
 
 void TestCalendarLocale::forms_data()
@@ -84,6 +86,31 @@ void TestCalendarLocale::shortDateReadsBack()
     QCOMPARE(calendar.parseShortDate(text), date);
     if (date.isValid())
         QCOMPARE(calendar.parseShortDate(calendar.shortDate(date)), date);
+}
+
+void TestCalendarLocale::namesAsTheLocaleGives_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en_GB") << "en_GB";
+    QTest::newRow("de_DE") << "de_DE";
+    QTest::newRow("fi_FI") << "fi_FI";
+}
+
+void TestCalendarLocale::namesAsTheLocaleGives()
+{
+    QFETCH(QString, locale);
+    const QLocale qlocale(locale);
+    const CalendarLocale calendar{qlocale};
+    // Asked twice: the second answer comes from what the first looked up.
+    for (int round = 0; round < 2; ++round) {
+        for (QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat, QLocale::NarrowFormat}) {
+            // 0, 8 and 13 lie outside the ranges and give what the locale gives.
+            for (int day = 0; day <= 8; ++day)
+                QCOMPARE(calendar.dayName(day, format), qlocale.standaloneDayName(day, format));
+            for (int month = 0; month <= 13; ++month)
+                QCOMPARE(calendar.monthName(month, format), qlocale.standaloneMonthName(month, format));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCalendarLocale)

@@ -197,6 +197,15 @@ void TestEventFile::checkForPre_data()
         << records({"junk", "5/3/2002=B"});
     QTest::newRow("quote written as apostrophe") << QByteArray() << "5/3/2002" << "say \"hi\"" << false
                                                  << Failure() << records({"5/3/2002=say 'hi'"});
+    // Every other entry is written back as the file held it, as one record in UTF-8.
+    QTest::newRow("windows-1252 neighbours become UTF-8")
+        << QByteArray("\"4/3/2002=Caf\xE9\"\r\n\"5/3/2002=A\"\r\n\"6/3/2002=\xC3\xA9t\xE9 \x80\"\r\n") << "5/3/2002"
+        << "B" << false << Failure()
+        << records({"4/3/2002=Caf\xC3\xA9", "5/3/2002=B", "6/3/2002=\xC3\xA9t\xC3\xA9 \xE2\x82\xAC"});
+    QTest::newRow("other records in the file's own form")
+        << QByteArray("\xEF\xBB\xBF\"1/1/2003=x\"\n  7/3/2002=a\"b , \"8/3/2002=y\" junk\r\"5/3/2002=A\"\r\n\"9/3/2002=z\"")
+        << "5/3/2002" << "" << false << Failure()
+        << records({"1/1/2003=x", "7/3/2002=a'b", "8/3/2002=y", "9/3/2002=z"});
 }
 
 void TestEventFile::checkForPre()
@@ -264,6 +273,9 @@ void TestEventFile::getMessage_data()
                                           << Failure();
     QTest::newRow("text holds =") << records({"1/1/2003=a=b"}) << "1/1/2003" << "a=b" << false
                                   << Failure();
+    QTest::newRow("windows-1252 text") << QByteArray("\"5/3/2002=Caf\xE9\"\r\n\"6/3/2002=\xE2\x82\xAC\"\r\n")
+                                       << "5/3/2002" << QStringLiteral("Café") << false << Failure();
+    QTest::newRow("key holding = matches nothing") << records({"a=b=c"}) << "a=b" << "" << false << Failure();
     QTest::newRow("entry without = stops") << records({"5/3/2002=A", "junk", "5/3/2002=C"}) << "5/3/2002" << "A"
                                            << false << Failure(FileError::Code::Malformed);
     QTest::newRow("truncated keeps what was found")

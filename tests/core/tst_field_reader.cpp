@@ -25,6 +25,7 @@ private slots:
     void decoding();
     void readTextFileReportsWhatFailed();
     void atomicWriteReplacesAndFailsCleanly();
+    void atomicWriteLeavesSameContentAlone_data();
     void atomicWriteLeavesSameContentAlone();
     void atomicWriteOnlyToRegularFiles_data();
     void atomicWriteOnlyToRegularFiles();
@@ -192,21 +193,48 @@ void TestFieldReader::atomicWriteReplacesAndFailsCleanly()
     QCOMPARE(readTextFile(path), QStringLiteral("sécond"));
 }
 
+void TestFieldReader::atomicWriteLeavesSameContentAlone_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("other");
+    QTest::newRow("short") << QByteArray("same") << QByteArray("diff");
+    // Longer than a piece of the comparison, differing only at the end.
+    const QByteArray large(700000, 'a');
+    QTest::newRow("large, last byte differs") << large << QByteArray(large).replace(large.size() - 1, 1, "b");
+}
+
 void TestFieldReader::atomicWriteLeavesSameContentAlone()
 {
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, other);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("out.dat");
-    QVERIFY(writeFileAtomically(path, "same"));
+    QVERIFY(writeFileAtomically(path, content));
     const Node before = nodeOf(path);
     QTest::qSleep(20); // a rewrite would show in the time stamp as well as the inode
-    QVERIFY(writeFileAtomically(path, "same"));
+    QVERIFY(writeFileAtomically(path, content));
     const Node after = nodeOf(path);
     QCOMPARE(after.inode, before.inode);
     QCOMPARE(after.mtimeNs, before.mtimeNs);
 
-    QVERIFY(writeFileAtomically(path, "diff"));
-    QCOMPARE(readTextFile(path), QStringLiteral("diff"));
+    QVERIFY(writeFileAtomically(path, other));
+    const auto fileContent = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QCOMPARE(fileContent(), other);
+
+    // Given in pieces, the same: compared across the pieces' bounds, written in order.
+    const auto pieces = [](const QByteArray &bytes) {
+        const QByteArrayView view(bytes);
+        return QList<QByteArrayView>{view.first(1), view.sliced(1, 2), view.sliced(3)};
+    };
+    const Node written = nodeOf(path);
+    QVERIFY(writeFileAtomically(path, pieces(other)));
+    QCOMPARE(nodeOf(path).inode, written.inode);
+    QVERIFY(writeFileAtomically(path, pieces(content)));
+    QCOMPARE(fileContent(), content);
 }
 
 void TestFieldReader::atomicWriteOnlyToRegularFiles_data()

@@ -275,6 +275,68 @@ private slots:
         QCOMPARE(big.pixel(41, 0), p.scaled(80, 48).pixel(10, 4));
     }
 
+    void bandsMatchTheWholePicture_data()
+    {
+        QTest::addColumn<WallpaperLayout>("layout");
+        QTest::addColumn<QSize>("pictureSize");
+        QTest::addColumn<int>("bandRows");
+        const QList<QPair<const char *, WallpaperLayout>> layouts{
+            {"centred", WallpaperLayout::Centre}, {"tiled", WallpaperLayout::Tile}, {"stretched", WallpaperLayout::Stretch}};
+        for (const auto &[name, layout] : layouts) {
+            // Smaller than a monitor, larger than both, and shrunk a lot.
+            for (const QSize size : {QSize(10, 6), QSize(37, 23), QSize(130, 97), QSize(23, 301)}) {
+                for (const int rows : {1, 7, 16}) {
+                    QTest::addRow("%s %dx%d, bands of %d", name, size.width(), size.height(), rows)
+                        << layout << size << rows;
+                }
+            }
+        }
+    }
+
+    void bandsMatchTheWholePicture()
+    {
+        QFETCH(WallpaperLayout, layout);
+        QFETCH(QSize, pictureSize);
+        QFETCH(int, bandRows);
+        QImage picture(pictureSize, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, (x * y) % 256));
+        }
+        // Two monitors of different heights, the second lower down.
+        const QSize rootSize(100, 60);
+        const QList<QRect> monitors{QRect(0, 0, 40, 60), QRect(40, 9, 60, 45)};
+        const QImage whole = RootPixmapWallpaperService::compose(picture, layout, rootSize, monitors);
+
+        QList<QPair<int, int>> asked;
+        const RootPixmapWallpaperService::PictureRows rows = [&](int first, int count) {
+            asked.append({first, count});
+            return picture.copy(0, first, picture.width(), count);
+        };
+        for (int top = 0; top < rootSize.height(); top += bandRows) {
+            const int height = std::min(bandRows, rootSize.height() - top);
+            asked.clear();
+            const QImage band =
+                RootPixmapWallpaperService::composeBand(rows, pictureSize, layout, rootSize, monitors, top, height);
+            QCOMPARE(band, whole.copy(0, top, rootSize.width(), height));
+            // Only the rows a band shows are read, with the few around them
+            // that smoothing needs (45 rows is the lower monitor's height).
+            const int most = std::max(height, (height * pictureSize.height() + 44) / 45 + 4);
+            for (const auto &[first, count] : std::as_const(asked))
+                QVERIFY2(count <= most, qPrintable(QString::number(count)));
+        }
+    }
+
+    void pictureOfAnotherFormat()
+    {
+        // Pictures other than plain 24-bit bitmaps are decoded whole.
+        const QString png = m_dir.filePath(QStringLiteral("picture.png"));
+        QVERIFY(testPicture().save(png));
+        RootPixmapWallpaperService service(m_display, storeFile());
+        QVERIFY2(service.setWallpaper(png, WallpaperLayout::Tile), qPrintable(service.lastError()));
+        QCOMPARE(pixel(m_screen->root, QPoint(63, 47)), testPicture().pixel(3, 5) & 0xffffff);
+    }
+
 private:
     QString storeFile() const { return m_dir.filePath(QStringLiteral("wallpaper.conf")); }
 

@@ -90,11 +90,17 @@ private slots:
     void badPictures();
     void wholePicturesConvert_data();
     void wholePicturesConvert();
+    void largePicturesConvert_data();
+    void largePicturesConvert();
+    void defaultPictureRowsMatchTheWhole_data();
+    void defaultPictureRowsMatchTheWhole();
     void readOnlyPack();
     void folderExists();
     void defaultPackWrittenOnceAndLoads();
     void defaultPackBegunThenCompleted();
     void defaultPackNotWrittenBesideAnotherPack();
+    void defaultPackDrawnInSteps_data();
+    void defaultPackDrawnInSteps();
 };
 
 using Details = std::optional<QString>;
@@ -361,6 +367,90 @@ void TestThemePack::wholePicturesConvert()
     QVERIFY(!QImage(f.filePath("Spring", "4.bmp")).isNull());
 }
 
+void TestThemePack::largePicturesConvert_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<bool>("progressive");
+    QTest::addColumn<bool>("turned");
+    // Large enough to be decoded in several bands.
+    QTest::newRow("baseline") << QSize(700, 1001) << QImage::Format_RGB32 << false << false;
+    QTest::newRow("progressive") << QSize(360, 523) << QImage::Format_RGB32 << true << false;
+    QTest::newRow("grey") << QSize(1001, 700) << QImage::Format_Grayscale8 << false << false;
+    QTest::newRow("to be turned upright") << QSize(700, 500) << QImage::Format_RGB32 << false << true;
+}
+
+void TestThemePack::largePicturesConvert()
+{
+    QFETCH(QSize, size);
+    QFETCH(QImage::Format, format);
+    QFETCH(bool, progressive);
+    QFETCH(bool, turned);
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, (x / 3 + y / 5) % 256));
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    QVERIFY(writer.write(picture.convertToFormat(format)));
+    QByteArray jpeg = buffer.data();
+    if (turned) {
+        // An Exif segment whose one entry says "turn 90 degrees clockwise".
+        jpeg.insert(2, QByteArray("\xff\xe1\x00\x22"
+                                  "Exif\0\0II*\0\x08\0\0\0"
+                                  "\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0"
+                                  "\0\0\0\0",
+                                  36));
+    }
+    PackFixture f;
+    QVERIFY(f.makePack("Spring", "4=1-0-2\r\n"));
+    QVERIFY(PackFixture::writeFile(f.filePath("Spring", "4.jpg"), jpeg));
+
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 4), f.filePath("Spring", "4.bmp"));
+    QVERIFY(f.prompter.messages().empty());
+    QImageReader whole(f.filePath("Spring", "4.jpg"));
+    whole.setAutoTransform(true);
+    const QImage expected = whole.read().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(expected.size(), turned ? size.transposed() : size);
+    QCOMPARE(QImage(f.filePath("Spring", "4.bmp")).convertToFormat(QImage::Format_RGB32), expected);
+}
+
+void TestThemePack::defaultPictureRowsMatchTheWhole_data()
+{
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("count");
+    QTest::newRow("winter night, top") << 1 << 0 << 100;
+    QTest::newRow("rain and petals, middle") << 4 << 333 << 71;
+    QTest::newRow("the sea, across the shore") << 6 << 480 << 40;
+    QTest::newRow("wheat, bottom") << 8 << 700 << 100;
+}
+
+void TestThemePack::defaultPictureRowsMatchTheWhole()
+{
+    QFETCH(int, month);
+    QFETCH(int, top);
+    QFETCH(int, count);
+    // Painted alone, a band comes out as the same rows of the whole picture
+    // but for the rounding of gradients and smooth edges.
+    const QImage band = drawDefaultPictureRows(month, top, count);
+    const QImage whole = drawDefaultPicture(month).copy(0, top, kDefaultPictureWidth, count);
+    QCOMPARE(band.size(), whole.size());
+    int largest = 0;
+    for (int y = 0; y < count; ++y) {
+        for (int x = 0; x < kDefaultPictureWidth; ++x) {
+            const QRgb a = band.pixel(x, y);
+            const QRgb b = whole.pixel(x, y);
+            const int most = std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+            largest = std::max(largest, most);
+        }
+    }
+    QVERIFY2(largest <= 2, qPrintable(QString::number(largest)));
+}
+
 void TestThemePack::readOnlyPack()
 {
     if (runningAsRoot())
@@ -407,6 +497,15 @@ void TestThemePack::defaultPackWrittenOnceAndLoads()
     // Each month has a picture of its own.
     QVERIFY(drawDefaultPicture(1) != drawDefaultPicture(7));
     QCOMPARE(drawDefaultPicture(5), drawDefaultPicture(5));
+    // The file holds the drawn picture, as far as JPEG keeps it.
+    const QImage drawn = drawDefaultPicture(3);
+    const QImage read = QImage(f.filePath(kDefaultPackName, "3.jpg")).convertToFormat(QImage::Format_RGB32);
+    qint64 difference = 0;
+    for (int y = 0; y < drawn.height(); y += 7) {
+        for (int x = 0; x < drawn.width(); x += 7)
+            difference += qAbs(qGreen(drawn.pixel(x, y)) - qGreen(read.pixel(x, y)));
+    }
+    QVERIFY2(difference < 3 * (drawn.height() / 7 + 1) * (drawn.width() / 7 + 1), qPrintable(QString::number(difference)));
 
     // Once there, the pack is left alone, edits included.
     const QString details = f.filePath(kDefaultPackName, "settings.ini");
@@ -469,6 +568,49 @@ void TestThemePack::defaultPackNotWrittenBesideAnotherPack()
     QVERIFY(QFile::setPermissions(h.app.programFolder, QFile::ReadOwner | QFile::ExeOwner));
     QVERIFY(!ensureDefaultPack(h.app.programFolder));
     QVERIFY(QFile::setPermissions(h.app.programFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void TestThemePack::defaultPackDrawnInSteps_data()
+{
+    QTest::addColumn<bool>("begun");
+    QTest::newRow("first run") << false;
+    QTest::newRow("begun for the start-up's theme") << true;
+}
+
+void TestThemePack::defaultPackDrawnInSteps()
+{
+    QFETCH(bool, begun);
+    PackFixture f;
+    if (begun)
+        QVERIFY(beginDefaultPack(f.app.programFolder));
+    const QDir pack(f.packPath(kDefaultPackName));
+    const auto pictures = [&pack] { return pack.entryList({"*.jpg"}).size(); };
+    auto context = std::make_unique<QObject>();
+    ensureDefaultPackInSteps(f.app.programFolder, context.get());
+    // Nothing at once; then one picture a turn of the event loop.
+    QCOMPARE(pictures(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(pictures(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(pictures(), 2);
+    QCOMPARE(QFile::exists(f.filePath(kDefaultPackName, "settings.ini")), begun);
+    QTRY_VERIFY(QFile::exists(f.filePath(kDefaultPackName, "settings.ini"))
+                && !QFile::exists(f.filePath(kDefaultPackName, ".being-drawn")));
+    QCOMPARE(pictures(), 12);
+    QCOMPARE(Get_Paper_Details(f.app, 3, kDefaultPackName), QStringLiteral("1-0-2"));
+
+    // Stopped half-way with its context; the next start completes it.
+    PackFixture g;
+    context = std::make_unique<QObject>();
+    ensureDefaultPackInSteps(g.app.programFolder, context.get());
+    QCoreApplication::processEvents();
+    context.reset();
+    QTest::qWait(20);
+    QCOMPARE(QDir(g.packPath(kDefaultPackName)).entryList({"*.jpg"}).size(), 1);
+    QVERIFY(!QFile::exists(g.filePath(kDefaultPackName, "settings.ini")));
+    QVERIFY(ensureDefaultPack(g.app.programFolder));
+    QCOMPARE(QDir(g.packPath(kDefaultPackName)).entryList({"*.jpg"}).size(), 12);
+    QVERIFY(f.prompter.messages().empty());
 }
 
 QTEST_MAIN(TestThemePack)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/platform/linux/root_pixmap_wallpaper.h"
 
+#include "support/bitmap_rows.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,6 +15,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -21,6 +24,8 @@ namespace Tavrin::Support::Linux {
 
 namespace {
 
+// The most a band of the root takes while it is drawn.
+constexpr int kBandBytes = 256 * 1024;
 
 struct ConnectionDeleter {
     void operator()(xcb_connection_t *c) const { xcb_disconnect(c); }
@@ -128,7 +133,8 @@ bool noErrors(xcb_connection_t *c)
     return ok && !xcb_connection_has_error(c);
 }
 
-bool putImage(xcb_connection_t *c, xcb_pixmap_t pixmap, xcb_gcontext_t gc, int depth, const QImage &image)
+// Puts the image into the pixmap's rows from top on.
+bool putImage(xcb_connection_t *c, xcb_pixmap_t pixmap, xcb_gcontext_t gc, int depth, const QImage &image, int top)
 {
     // Rows per request, kept under the server's request limit (in 4-byte
     // units; xcb enables big requests where the server has them).
@@ -140,7 +146,7 @@ bool putImage(xcb_connection_t *c, xcb_pixmap_t pixmap, xcb_gcontext_t gc, int d
         return false;
     for (int y = 0; y < image.height(); y += rowsPerRequest) {
         const int rows = std::min(rowsPerRequest, image.height() - y);
-        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, image.width(), rows, 0, y, 0, depth,
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, image.width(), rows, 0, top + y, 0, depth,
                       uint32_t(stride * rows), image.constScanLine(y));
     }
     return true;
@@ -202,33 +208,86 @@ bool RootPixmapWallpaperService::isSupported() const
 QImage RootPixmapWallpaperService::compose(const QImage &picture, WallpaperLayout layout, QSize rootSize,
                                            const QList<QRect> &monitors)
 {
-    QImage root(rootSize, QImage::Format_RGB32);
-    root.fill(Qt::black);
-    if (picture.isNull())
-        return root;
-    QPainter painter(&root);
+    const PictureRows rows = [&picture](int first, int count) {
+        // The rows as they lie in the picture, not copied.
+        return QImage(picture.constScanLine(first), picture.width(), count, picture.bytesPerLine(), picture.format());
+    };
+    return composeBand(rows, picture.size(), layout, rootSize, monitors, 0, rootSize.height());
+}
+
+QImage RootPixmapWallpaperService::composeBand(const PictureRows &picture, QSize pictureSize, WallpaperLayout layout,
+                                               QSize rootSize, const QList<QRect> &monitors, int top, int height)
+{
+    QImage band(rootSize.width(), height, QImage::Format_RGB32);
+    band.fill(Qt::black);
+    if (pictureSize.isEmpty())
+        return band;
+    const int pictureHeight = pictureSize.height();
+    const QRect bandRect(0, top, rootSize.width(), height);
+    bool complete = true;
+    QPainter painter(&band);
+    painter.translate(0, -top);
+    // Draws rows first to last - 1 of the picture into target, which the
+    // whole picture would fill.
+    const auto drawRows = [&](const QRectF &whole, int first, int last) {
+        first = std::max(first, 0);
+        last = std::min(last, pictureHeight);
+        if (first >= last)
+            return;
+        const QImage rows = picture(first, last - first);
+        if (rows.isNull()) {
+            complete = false;
+            return;
+        }
+        const double scale = whole.height() / pictureHeight;
+        painter.drawImage(QRectF(whole.x(), whole.y() + first * scale, whole.width(), (last - first) * scale), rows);
+    };
     const QList<QRect> areas = monitors.isEmpty() ? QList<QRect>{QRect(QPoint(0, 0), rootSize)} : monitors;
     for (const QRect &area : areas) {
+        const QRect shown = area & bandRect;
+        if (shown.isEmpty())
+            continue;
+        // Root rows from to to - 1 of this monitor lie in the band.
+        const int from = shown.top();
+        const int to = shown.bottom() + 1;
         painter.setClipRect(area);
         switch (layout) {
-        case WallpaperLayout::Centre:
-            painter.drawImage(area.x() + (area.width() - picture.width()) / 2,
-                              area.y() + (area.height() - picture.height()) / 2, picture);
-            break;
-        case WallpaperLayout::Tile:
-            // Drawn image by image: a pixmap would need the GUI to be running.
-            for (int y = area.top(); y <= area.bottom(); y += picture.height()) {
-                for (int x = area.left(); x <= area.right(); x += picture.width())
-                    painter.drawImage(x, y, picture);
-            }
-            break;
-        case WallpaperLayout::Stretch:
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(area, picture);
+        case WallpaperLayout::Centre: {
+            const QRectF at(area.x() + (area.width() - pictureSize.width()) / 2,
+                            area.y() + (area.height() - pictureHeight) / 2, pictureSize.width(), pictureHeight);
+            drawRows(at, from - int(at.y()), to - int(at.y()));
             break;
         }
+        case WallpaperLayout::Tile: {
+            // Drawn image by image: a pixmap would need the GUI to be running.
+            const int firstTile = area.top() + (from - area.top()) / pictureHeight * pictureHeight;
+            for (int y = firstTile; y < to; y += pictureHeight) {
+                const int first = std::max(from - y, 0);
+                const int last = std::min(to - y, pictureHeight);
+                const QImage rows = picture(first, last - first);
+                if (rows.isNull()) {
+                    complete = false;
+                    break;
+                }
+                for (int x = area.left(); x <= area.right(); x += pictureSize.width())
+                    painter.drawImage(x, y + first, rows);
+            }
+            break;
+        }
+        case WallpaperLayout::Stretch: {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            // A root row's centre samples the picture between two rows;
+            // the rows drawn reach past the band, so that each row of the
+            // band is drawn from the same rows as in the whole picture.
+            const double scale = double(area.height()) / pictureHeight;
+            const auto source = [&](int y) { return int(std::floor((y + 0.5 - area.y()) / scale - 0.5)); };
+            drawRows(QRectF(area), source(from) - 1, source(to - 1) + 3);
+            break;
+        }
+        }
     }
-    return root;
+    painter.end();
+    return complete ? band : QImage();
 }
 
 bool RootPixmapWallpaperService::store(const QString &path, WallpaperLayout layout, quint32 pixmap)
@@ -255,14 +314,29 @@ bool RootPixmapWallpaperService::store(const QString &path, WallpaperLayout layo
 bool RootPixmapWallpaperService::setWallpaper(const QString &path, WallpaperLayout layout)
 {
     m_lastError.clear();
+    // A bitmap of the kind the theme packs hold is read a band of rows at a
+    // time, as the root is drawn; any other picture is decoded whole.
+    BitmapRowReader bitmap;
     QImage picture;
+    QSize pictureSize;
+    PictureRows pictureRows;
     if (!path.isEmpty()) {
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        picture = reader.read();
-        if (picture.isNull()) {
-            m_lastError = reader.errorString();
-            return false;
+        if (bitmap.open(path)) {
+            pictureSize = bitmap.size();
+            pictureRows = [&bitmap](int first, int count) { return bitmap.rows(first, count); };
+        } else {
+            QImageReader reader(path);
+            reader.setAutoTransform(true);
+            picture = reader.read();
+            if (picture.isNull()) {
+                m_lastError = reader.errorString();
+                return false;
+            }
+            pictureSize = picture.size();
+            pictureRows = [&picture](int first, int count) {
+                return QImage(picture.constScanLine(first), picture.width(), count, picture.bytesPerLine(),
+                              picture.format());
+            };
         }
     }
 
@@ -281,7 +355,7 @@ bool RootPixmapWallpaperService::setWallpaper(const QString &path, WallpaperLayo
         return false;
     }
 
-    if (picture.isNull()) {
+    if (path.isEmpty()) {
         freePrevious(c.get(), root, xroot, esetroot);
         xcb_delete_property(c.get(), root, xroot);
         xcb_delete_property(c.get(), root, esetroot);
@@ -306,8 +380,7 @@ bool RootPixmapWallpaperService::setWallpaper(const QString &path, WallpaperLayo
         }
     }
     const QSize rootSize(screen->width_in_pixels, screen->height_in_pixels);
-    const QImage image = toServerFormat(c.get(), screen, compose(picture, layout, rootSize, monitors));
-    if (image.isNull()) {
+    if (toServerFormat(c.get(), screen, QImage(1, 1, QImage::Format_RGB32)).isNull()) {
         m_lastError = QStringLiteral("the root window's visual is not supported");
         return false;
     }
@@ -316,11 +389,24 @@ bool RootPixmapWallpaperService::setWallpaper(const QString &path, WallpaperLayo
     xcb_create_pixmap(c.get(), screen->root_depth, pixmap, root, rootSize.width(), rootSize.height());
     const xcb_gcontext_t gc = xcb_generate_id(c.get());
     xcb_create_gc(c.get(), gc, pixmap, 0, nullptr);
-    const bool fits = putImage(c.get(), pixmap, gc, screen->root_depth, image);
+    // The root is drawn and sent a band at a time: a whole screen's picture
+    // is never held here, only in the server.
+    const int bandRows = std::max(1, kBandBytes / std::max(1, rootSize.width() * 4));
+    QString failure;
+    for (int top = 0; top < rootSize.height() && failure.isEmpty(); top += bandRows) {
+        const QImage band = composeBand(pictureRows, pictureSize, layout, rootSize, monitors, top,
+                                        std::min(bandRows, rootSize.height() - top));
+        if (band.isNull())
+            failure = QStringLiteral("cannot read %1").arg(path);
+        else if (!putImage(c.get(), pixmap, gc, screen->root_depth, toServerFormat(c.get(), screen, band), top))
+            failure = QStringLiteral("the X server refused the picture");
+    }
     xcb_free_gc(c.get(), gc);
-    if (!fits || !noErrors(c.get())) {
+    if (failure.isEmpty() && !noErrors(c.get()))
+        failure = QStringLiteral("the X server refused the picture");
+    if (!failure.isEmpty()) {
         xcb_free_pixmap(c.get(), pixmap);
-        m_lastError = QStringLiteral("the X server refused the picture");
+        m_lastError = failure;
         return false;
     }
 

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 namespace Tavrin::Support::Linux {
 
 /// The plain X11 wallpaper: a pixmap of the laid-out picture as the root
@@ -46,6 +48,14 @@ public:
     /// (cut when larger), tiled from the monitor's corner, or stretched over it.
     [[nodiscard]] static QImage compose(const QImage &picture, WallpaperLayout layout, QSize rootSize,
                                         const QList<QRect> &monitors);
+
+    /// Rows first to first + count - 1 of a picture (counted from the top),
+    /// or a null image when they cannot be had.
+    using PictureRows = std::function<QImage(int first, int count)>;
+    /// The rows top to top + height - 1 of what compose() gives for a
+    /// picture of pictureSize, drawn from only the picture rows they show.
+    [[nodiscard]] static QImage composeBand(const PictureRows &picture, QSize pictureSize, WallpaperLayout layout,
+                                            QSize rootSize, const QList<QRect> &monitors, int top, int height);
 
 private:
     static const QString storeGroup;
