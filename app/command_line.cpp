@@ -8,11 +8,11 @@
 #include "core/field_reader.h"
 #include "core/text_files.h"
 #include "core/events_overview.h"
+#include "core/program_folder.h"
 #include "exchange/csv_file.h"
 #include "exchange/event_merge.h"
 #include "exchange/ical_io.h"
 #include "exchange/text_listing.h"
-#include "support/qt_services.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -426,7 +426,7 @@ int run(int argc, char **argv)
     const QString command = arguments.takeFirst();
     if (parser.isSet(QStringLiteral("home")) && parser.value(QStringLiteral("home")).isEmpty())
         return fail(QStringLiteral("--home needs a folder"));
-    Runner runner(parser, Support::resolveProgramFolder(QCoreApplication::arguments()));
+    Runner runner(parser, Core::resolveProgramFolder(QCoreApplication::arguments()));
     return runner.run(command, arguments);
 }
 

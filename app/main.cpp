@@ -1,41 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The tavrin program: a subcommand runs here, on QtCore alone; the calendar
+// window comes from the module beside the program, loaded only for it.
+#include "calendar_start.h"
 #include "command_line.h"
-#include "no_display.h"
 
-#include "core/calendar_locale.h"
-#include "core/clock.h"
 #include "core/event_file.h"
 #include "core/month_prefetch.h"
-#include "main_window/app_icon.h"
-#include "main_window/data_file_watch.h"
-#include "main_window/main_frm.h"
-#include "settings_dialog/settings_frm.h"
-#include "support/app.h"
-#include "support/first_frame.h"
-#include "support/open_save_dialog.h"
-#include "support/platform/desktop_shell.h"
-#include "support/platform/font_loading.h"
-#include "support/platform/logon_start.h"
-#include "support/platform/wallpaper.h"
-#include "support/qt_services.h"
-#include "themes/default_pack.h"
+#include "core/program_folder.h"
 
-#include <QApplication>
-#include <QCommandLineParser>
 #include <QDate>
+#include <QFileInfo>
 #include <QStringList>
 
-#include <optional>
+#include <cstdio>
+#include <dlfcn.h>
 
 namespace {
 
-// Without a layer shell for Qt 6, a Wayland window cannot place itself, let
-// alone live on the desktop: run on XWayland unless the user chose a platform.
-void preferXWayland()
+/// The calendar module: beside the program in a build tree, in the
+/// program's library folder where it is installed.
+void *openCalendarModule()
 {
-    if (qgetenv("XDG_SESSION_TYPE") == "wayland" && qEnvironmentVariableIsSet("DISPLAY")
-        && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+    for (const char *place : {"/tavrin-calendar.so", "/../lib/tavrin/tavrin-calendar.so"}) {
+        if (void *module = ::dlopen(QFile::encodeName(folder + QLatin1String(place)).constData(), RTLD_LAZY | RTLD_LOCAL))
+            return module;
+    }
+    std::fprintf(stderr, "tavrin: the calendar module cannot be loaded: %s\n", ::dlerror());
+    return nullptr;
 }
 
 } // namespace
@@ -48,82 +40,24 @@ int main(int argc, char **argv)
     if (CommandLine::wanted(argc, argv))
         return CommandLine::run(argc, argv);
 
-    preferXWayland();
-    // The shown month's events are read while the display opens and the
-    // fonts load: a calendar of years of events then starts as fast as an
-    // empty one.
+    // The shown month's events are read while the calendar's libraries load,
+    // the display opens and the fonts load: a calendar of years of events
+    // then starts as fast as an empty one.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const QString programFolder = Support::resolveProgramFolder(arguments);
+    App::CalendarStart start{argc, argv, Core::resolveProgramFolder(arguments), nullptr};
     const QDate today = QDate::currentDate();
-    std::optional<Core::MonthPrefetch> monthPrefetch(std::in_place, Core::dataFilePath(programFolder), today.month(),
-                                                     today.year(), today);
+    Core::MonthPrefetch monthPrefetch(Core::dataFilePath(start.programFolder), today.month(), today.year(), today);
+    start.monthPrefetch = &monthPrefetch;
 
-    std::optional<App::DisplayOpening> opening(std::in_place);
-    QApplication application(argc, argv);
-    opening.reset();
-    // Events are fitted into their boxes before the window shows, and the
-    // first text measured waits for the font configuration: with a data
-    // file, it loads meanwhile. (Without one, the first text is drawn after
-    // the window shows, and the load would only compete with the start.)
-    std::optional<Support::FontLoading> fontLoading;
-    if (Core::fileStamp(Core::dataFilePath(programFolder)).size > 0)
-        fontLoading.emplace();
-    QApplication::setApplicationName(QStringLiteral("Tavrin"));
-    QApplication::setDesktopFileName(QStringLiteral("tavrin"));
-    QApplication::setWindowIcon(MainWindow::tavrinIcon());
-    // The program ends with its main window, whatever else is open; the
-    // window may live inside the desktop's own window, where Qt would not
-    // count it as the last one.
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A month calendar that lives on the desktop."));
-    parser.addHelpOption();
-    parser.addOption({QStringLiteral("home"), QStringLiteral("Keep calendar.dat and the theme packs in <dir>."),
-                      QStringLiteral("dir")});
-    // Given by the logon-start entry; the start is the same.
-    parser.addOption({QStringLiteral("autostart"), QStringLiteral("Started at logon.")});
-    // Help and a wrong option end the program inside process(), while the
-    // read may still run: it is waited for first.
-    if (!parser.parse(QCoreApplication::arguments()) || parser.isSet(QStringLiteral("help"))
-        || parser.isSet(QStringLiteral("help-all"))) {
-        monthPrefetch.reset();
-        parser.process(application);
+    void *module = openCalendarModule();
+    if (!module)
+        return 1;
+    const auto calendarMain = reinterpret_cast<App::CalendarMain>(::dlsym(module, App::calendarMainName));
+    if (!calendarMain) {
+        std::fprintf(stderr, "tavrin: the calendar module is not this program's: %s\n", ::dlerror());
+        return 1;
     }
-
-    Support::installFontSubstitutions();
-
-    Support::QtSettingsStore settings;
-    Support::QtPrompter prompter;
-    Core::SystemClock clock;
-    std::unique_ptr<Support::DesktopShell> desktop = Support::createDesktopShell();
-    std::unique_ptr<Support::WallpaperService> wallpaper = Support::createWallpaperService();
-    std::unique_ptr<Support::LogonStartService> logonStart = Support::createLogonStartService();
-
-    Support::App app(settings, prompter, clock, Core::CalendarLocale(), *desktop, programFolder);
-    app.monthPrefetch = &*monthPrefetch;
-    app.wallpaper = wallpaper.get();
-    app.logonStart = logonStart.get();
-    Support::QtFileChooser fileChooser;
-    app.fileChooser = &fileChooser;
-
-    app.showSettingsDialog = [&app] { SettingsDialog::showSettingsDialog(app); };
-
-    Support::SingleInstance instance;
-    MainWindow::Main_Frm mainFrm(app);
-    if (!mainFrm.Form_Load(instance))
-        return 0;
-    QObject::connect(&mainFrm, &MainWindow::Main_Frm::closed, &application, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
-    // calendar.dat changed by the command line, another copy or a sync tool.
-    MainWindow::DataFileWatch dataFileWatch(Core::dataFilePath(app.programFolder),
-                                            [&mainFrm] { mainFrm.eventsChanged(); });
-    mainFrm.show();
-    // The first run draws the Default theme pack; that waits until the
-    // calendar is on the screen, and goes a picture at a time.
-    Support::afterFirstFrame(&mainFrm,
-                             [&app, &mainFrm] { Themes::ensureDefaultPackInSteps(app.programFolder, &mainFrm); });
-    return application.exec();
+    return calendarMain(start);
 }

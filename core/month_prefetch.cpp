@@ -24,8 +24,7 @@ MonthPrefetch::MonthPrefetch(const QString &path, int month, int year, QDate dat
 
 MonthPrefetch::~MonthPrefetch()
 {
-    if (m_scan.valid())
-        m_scan.wait();
+    wait();
 }
 
 std::optional<MonthDays> MonthPrefetch::take(const QString &path, const MonthEventsQuery &query)

@@ -24,6 +24,14 @@ public:
     MonthPrefetch(const MonthPrefetch &) = delete;
     MonthPrefetch &operator=(const MonthPrefetch &) = delete;
 
+    /// Waits for the scan to end: before the program ends in a call that
+    /// never returns (the thread must not outlive the program's statics).
+    void wait() const
+    {
+        if (m_scan.valid())
+            m_scan.wait();
+    }
+
     /// The scan's days, once: when they are for that file and answer the
     /// query, and the file is as it was when the scan began. Nothing
     /// otherwise (and on every later call); the caller then reads the file.

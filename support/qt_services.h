@@ -60,11 +60,6 @@ private:
     QWidget *m_parent = nullptr;
 };
 
-/// The program folder: "--home DIR" (or "--home=DIR") among the arguments,
-/// else TAVRIN_HOME, else the per-user data folder. Created when missing;
-/// absolute and without a trailing separator.
-[[nodiscard]] QString resolveProgramFolder(const QStringList &arguments);
-
 /// One running copy per user: a lock file "tavrin.lock" in the runtime folder,
 /// held for the object's life. Only a lock naming a live copy blocks: one left
 /// by a crashed copy, an empty or garbage file or a folder in its place does

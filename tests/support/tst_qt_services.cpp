@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/program_folder.h"
 #include "support/qt_services.h"
 #include "support_lib/memory_settings_store.h"
 
@@ -390,7 +391,7 @@ void TestQtServices::programFolderOrder()
     const ScopedEnv home("TAVRIN_HOME", envSet ? dir.filePath("fromEnv/").toUtf8() : QByteArray());
     const ScopedEnv data("XDG_DATA_HOME", dir.filePath("data").toUtf8());
 
-    const QString folder = resolveProgramFolder(arguments);
+    const QString folder = Core::resolveProgramFolder(arguments);
     QCOMPARE(folder, QDir(dir.path()).filePath(expected));
     QVERIFY(QFileInfo(folder).isDir());
 }
