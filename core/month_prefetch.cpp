@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/month_prefetch.h"
 
+#include <QThread>
+
 #include <system_error>
 
 namespace Tavrin::Core {
 
 MonthPrefetch::MonthPrefetch(const QString &path, int month, int year, QDate date) : m_path(path)
 {
+    // Qt takes the first thread that asks for its thread data for the
+    // program's main thread, and the scan's file object would ask before
+    // the application exists: the caller's thread asks first.
+    QThread::currentThread();
     const auto read = [path, month, year, date] {
         // Taken before the read: a change made while reading gives the file
         // another stamp, and the result is not used.
