@@ -12,7 +12,10 @@
 #   run_startup_bench.sh BUILD_DIR [RUNS] [IDLE_SECONDS]
 #
 # CASES (space-separated names, default all) picks cases; EDITS (default 3)
-# is the number of edits per run of an editor case.
+# is the number of edits per run of an editor case. BASELINE=OTHER_BUILD_DIR
+# also runs every case with that build's tavrin, in the same rounds and in
+# alternating order, as rows named CASE@base: a change's A/B on a noisy
+# machine.
 set -euo pipefail
 build=${1:?usage: run_startup_bench.sh BUILD_DIR [RUNS] [IDLE_SECONDS]}
 runs=${2:-10}
@@ -25,7 +28,9 @@ build=$(cd "$build" && pwd)
 harness=$build/bench/startup/startup_harness
 floor=$build/bench/startup/startup_floor
 tavrin=$build/app/tavrin
-for program in "$harness" "$floor" "$tavrin"; do
+baseline=
+[[ -n ${BASELINE:-} ]] && baseline=$(cd "$BASELINE" && pwd)/app/tavrin
+for program in "$harness" "$floor" "$tavrin" ${baseline:+"$baseline"}; do
     [[ -x $program ]] || { echo "missing $program: build with -DTAVRIN_BENCH=ON" >&2; exit 1; }
 done
 
@@ -77,7 +82,7 @@ make_data_file() { # make_data_file COUNT PATH
 
 # case_settings NAME: the settings file lines of a case.
 case_settings() {
-    case $1 in
+    case ${1%@base} in
     themes_* | first_run_themes) printf '%s\r\n' "Use Themes=1" "Pack Name=Default" ;;
     clock_hmm) printf '%s\r\n' "Bar Time=True" "Bar Time Format=H:mm" ;;
     clock_hmmss) printf '%s\r\n' "Bar Time=True" "Bar Time Format=H:mm:ss" ;;
@@ -85,7 +90,7 @@ case_settings() {
 }
 
 case_entries() {
-    case $1 in
+    case ${1%@base} in
     *_1k) echo 1000 ;;
     *_100k) echo 100000 ;;
     *_1m) echo 1000000 ;;
@@ -102,7 +107,7 @@ write_settings() { # write_settings NAME
 prepare() {
     local home=$work/$1/home
     write_settings "$1"
-    case $1 in
+    case ${1%@base} in
     themes_to_convert) rm -f "$home"/Default/*.bmp ;;
     first_run*) rm -rf "$home" && mkdir -p "$home" ;;
     edit_*)
@@ -113,8 +118,9 @@ prepare() {
 
 # measure NAME: one run of a case; its line goes to NAME.txt.
 measure() {
-    local name=$1 options=()
-    case $name in
+    local name=$1 options=() program=$tavrin
+    [[ $name == *@base ]] && program=$baseline
+    case ${name%@base} in
     floor | clock_*) options=(--idle "$idle") ;;
     edit_*) options=(--edits "$edits") ;;
     esac
@@ -124,8 +130,15 @@ measure() {
     fi
     prepare "$name"
     XDG_CONFIG_HOME=$work/$name/config TAVRIN_HOME=$work/$name/home \
-        "$harness" "${options[@]}" -- "$tavrin" >>"$work/$name.txt"
+        "$harness" "${options[@]}" -- "$program" >>"$work/$name.txt"
 }
+
+# The cases as measured: each one twice with a baseline, the two in turns.
+if [[ -n $baseline ]]; then
+    measured=
+    for name in $cases; do measured+=" $name $name@base"; done
+    cases=${measured# }
+fi
 
 for name in $cases; do
     mkdir -p "$work/$name/home" "$work/$name/config/Tavrin"
@@ -142,12 +155,22 @@ done
 # cache warms up.
 "$harness" -- "$floor" >/dev/null
 for name in $cases; do
-    XDG_CONFIG_HOME=$work/$name/config TAVRIN_HOME=$work/$name/home "$harness" -- "$tavrin" >/dev/null
+    program=$tavrin
+    [[ $name == *@base ]] && program=$baseline
+    XDG_CONFIG_HOME=$work/$name/config TAVRIN_HOME=$work/$name/home "$harness" -- "$program" >/dev/null
 done
 
 for ((i = 0; i < runs; i++)); do
     measure floor
-    for name in $cases; do measure "$name"; done
+    # Every other round takes a case's baseline first.
+    order=$cases
+    if [[ -n $baseline ]] && ((i % 2)); then
+        order=
+        for name in $cases; do
+            if [[ $name == *@base ]]; then order+=" $name $previous"; else previous=$name; fi
+        done
+    fi
+    for name in $order; do measure "$name"; done
 done
 
 # Median of one field over the lines of one case ("-" when it has none).
