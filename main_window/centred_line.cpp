@@ -21,12 +21,31 @@ quint32 pairKey(QChar first, QChar second)
     return (quint32(first.unicode()) << 16) | second.unicode();
 }
 
-// A text drawText would lay out on more than one line, or with tabs.
+// A text drawText would lay out on more than one line, with tabs, as one of
+// several variants (split by U+009C), or not wholly left to right.
 bool hasBreaks(const QString &text)
 {
     for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        if (c.unicode() < 0x20 || c.unicode() == 0x9c || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             return true;
+        // Right-to-left runs are drawn in an order of their own.
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirLRI:
+        case QChar::DirFSI:
+        case QChar::DirPDF:
+        case QChar::DirPDI:
+            return true;
+        default:
+            break;
+        }
     }
     return false;
 }
@@ -72,7 +91,8 @@ bool CentredLine::draw(QPainter &painter, const QRect &rect, const QString &text
     }
     if (rect != m_rect)
         m_laidOut = false;
-    if (text.isEmpty() || hasBreaks(text))
+    // Lines drawText draws over or under the text are left to it.
+    if (text.isEmpty() || hasBreaks(text) || font.underline() || font.overline() || font.strikeOut())
         return false;
     if (!(m_laidOut && swapDigits(text)) && !layOut(text, rect)) {
         m_laidOut = false;

@@ -128,12 +128,15 @@ void TestTitleLabel::tickingLooksLikeALabel_data()
                              "10:00:01 - Tuesday 2nd March - 2002", "March - 2002", "10:00:02 - Tuesday 2nd March - 2002"};
     const QStringList mixed{"12:00:00 AM - Monday 1st March - 2002", "12:00:01 AM - Monday 1st March - 2002",
                             QString::fromUtf8("12:00:02 - מרץ - 2002"), "12:00:03 AM - Monday 1st March - 2002"};
+    const QStringList bidi{QString::fromUtf8("Monday 22:47:13 - \u05de\u05e8\u05e5 - 2002"),
+                           QString::fromUtf8("Monday 22:47:14 - \u05de\u05e8\u05e5 - 2002")};
     QTest::newRow("seconds") << seconds << "Liberation Sans" << false;
     QTest::newRow("kerned ones") << ones << "Liberation Sans" << false;
     QTest::newRow("kerned ones, bold") << ones << "Liberation Sans" << true;
     QTest::newRow("other font") << seconds << "DejaVu Sans" << false;
     QTest::newRow("length changes") << longer << "Liberation Sans" << false;
     QTest::newRow("right to left between") << mixed << "Liberation Sans" << false;
+    QTest::newRow("right to left inside") << bidi << "DejaVu Sans" << false;
 }
 
 void TestTitleLabel::tickingLooksLikeALabel()
