@@ -6,6 +6,7 @@
 #include "core/event_file.h"
 #include "core/month_grid.h"
 #include "core/program.h"
+#include "core/text_files.h"
 #include "main_window/box_layout.h"
 #include "main_window/text_fitting.h"
 #include "support/app.h"
@@ -108,22 +109,27 @@ QString Get_Message(const DayBoxes &boxes, bool *yearlyMatched)
     Support::App &app = boxes.app;
     const QString path = dataFile(app);
     if (app.shownMonthScan) {
-        if (std::optional<QString> text = app.shownMonthScan->keyText(path, app.state.Selected_Key, yearlyMatched)) {
-            // The file is as the shown month was read from it. A save needs
-            // the store: it loads now, while the user types. The entries it
-            // held are no longer the file's, and go first.
-            if (!app.eventsLoad.isPending() && app.shownMonthScan->stamp.exists && !boxes.events.isInStep(path)) {
-                boxes.events.release();
-                app.eventsLoad.start(path);
-            }
+        // The file is as the shown month was read from it.
+        if (std::optional<QString> text = app.shownMonthScan->keyText(path, app.state.Selected_Key, yearlyMatched))
             return *text;
-        }
     }
     app.eventsLoad.finishInto(boxes.events);
     std::optional<Core::FileError> error;
     const QString text = boxes.events.messageOf(path, app.state.Selected_Key, yearlyMatched, &error);
     Core::showDataFileError(app.prompter, error);
     return text;
+}
+
+void loadStoreAside(const DayBoxes &boxes)
+{
+    Support::App &app = boxes.app;
+    const QString path = dataFile(app);
+    // A missing file leaves the store as it is, and needs no load.
+    if (app.eventsLoad.isPending() || !Core::File_Exists(path) || boxes.events.isInStep(path))
+        return;
+    // The entries it held are no longer the file's, and go first.
+    boxes.events.release();
+    app.eventsLoad.start(path);
 }
 
 bool saveDayText(const DayBoxes &boxes, const QString &dayKey, const QString &text, bool yearly)

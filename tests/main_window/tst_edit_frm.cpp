@@ -447,10 +447,10 @@ void TestEditFrm::changesAroundTheOpeningAreSeen()
     QCOMPARE(editor->Message_Txt->toPlainText(), shown);
     QCOMPARE(editor->Every_Year_Chk->isChecked(), everyYear);
     // Unless the file changed since, the text came from the shown month's
-    // read, and the store loads meanwhile.
+    // read, and the store loads once the editor is on the screen.
     const bool fromMonth = outsideBeforeOpening.isEmpty();
     QCOMPARE(f.app.events.fileReads(), fromMonth ? 0 : 1);
-    QCOMPARE(f.app.eventsLoad.isPending(), fromMonth);
+    QTRY_COMPARE(f.app.eventsLoad.isPending(), fromMonth);
 
     // Saved at once, the load possibly still running.
     const bool damaged = after.endsWith("cut");
