@@ -6,9 +6,9 @@
 #include "core/clock.h"
 #include "core/event_file.h"
 #include "core/month_prefetch.h"
-#include "core/store_load.h"
 #include "core/prompter.h"
 #include "core/settings_store.h"
+#include "core/store_load.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
@@ -19,8 +19,8 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 
 namespace Tavrin::MainWindow {
 class Main_Frm;
