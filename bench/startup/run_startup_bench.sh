@@ -12,7 +12,9 @@
 #   run_startup_bench.sh BUILD_DIR [RUNS] [IDLE_SECONDS]
 #
 # CASES (space-separated names, default all) picks cases; EDITS (default 3)
-# is the number of edits per run of an editor case.
+# is the number of edits per run of an editor case. BASELINE=OTHER_BUILD_DIR
+# runs every case a second time with that build's tavrin, as NAME.base, in
+# the same rounds, so that two builds are compared on the same machine.
 set -euo pipefail
 build=${1:?usage: run_startup_bench.sh BUILD_DIR [RUNS] [IDLE_SECONDS]}
 runs=${2:-10}
@@ -22,6 +24,12 @@ all_cases="empty entries_1k entries_100k entries_1m themes_converted themes_to_c
 first_run_themes clock_hmm clock_hmmss edit_0 edit_100k edit_1m"
 cases=${CASES:-$all_cases}
 build=$(cd "$build" && pwd)
+baseline=
+if [[ -n ${BASELINE:-} ]]; then
+    baseline=$(cd "$BASELINE" && pwd)/app/tavrin
+    [[ -x $baseline ]] || { echo "missing $baseline" >&2; exit 1; }
+    cases=$(for name in $cases; do printf '%s %s.base ' "$name" "$name"; done)
+fi
 harness=$build/bench/startup/startup_harness
 floor=$build/bench/startup/startup_floor
 tavrin=$build/app/tavrin
@@ -77,7 +85,7 @@ make_data_file() { # make_data_file COUNT PATH
 
 # case_settings NAME: the settings file lines of a case.
 case_settings() {
-    case $1 in
+    case ${1%.base} in
     themes_* | first_run_themes) printf '%s\r\n' "Use Themes=1" "Pack Name=Default" ;;
     clock_hmm) printf '%s\r\n' "Bar Time=True" "Bar Time Format=H:mm" ;;
     clock_hmmss) printf '%s\r\n' "Bar Time=True" "Bar Time Format=H:mm:ss" ;;
@@ -85,7 +93,7 @@ case_settings() {
 }
 
 case_entries() {
-    case $1 in
+    case ${1%.base} in
     *_1k) echo 1000 ;;
     *_100k) echo 100000 ;;
     *_1m) echo 1000000 ;;
@@ -102,7 +110,7 @@ write_settings() { # write_settings NAME
 prepare() {
     local home=$work/$1/home
     write_settings "$1"
-    case $1 in
+    case ${1%.base} in
     themes_to_convert) rm -f "$home"/Default/*.bmp ;;
     first_run*) rm -rf "$home" && mkdir -p "$home" ;;
     edit_*)
@@ -113,8 +121,9 @@ prepare() {
 
 # measure NAME: one run of a case; its line goes to NAME.txt.
 measure() {
-    local name=$1 options=()
-    case $name in
+    local name=$1 options=() program=$tavrin
+    [[ $name == *.base ]] && program=$baseline
+    case ${name%.base} in
     floor | clock_*) options=(--idle "$idle") ;;
     edit_*) options=(--edits "$edits") ;;
     esac
@@ -124,7 +133,7 @@ measure() {
     fi
     prepare "$name"
     XDG_CONFIG_HOME=$work/$name/config TAVRIN_HOME=$work/$name/home \
-        "$harness" "${options[@]}" -- "$tavrin" >>"$work/$name.txt"
+        "$harness" "${options[@]}" -- "$program" >>"$work/$name.txt"
 }
 
 for name in $cases; do
@@ -142,7 +151,9 @@ done
 # cache warms up.
 "$harness" -- "$floor" >/dev/null
 for name in $cases; do
-    XDG_CONFIG_HOME=$work/$name/config TAVRIN_HOME=$work/$name/home "$harness" -- "$tavrin" >/dev/null
+    program=$tavrin
+    [[ $name == *.base ]] && program=$baseline
+    XDG_CONFIG_HOME=$work/$name/config TAVRIN_HOME=$work/$name/home "$harness" -- "$program" >/dev/null
 done
 
 for ((i = 0; i < runs; i++)); do
