@@ -46,8 +46,10 @@ if [[ -d /dev/shm && -w /dev/shm && $(stat -f -c %T /dev/shm) == tmpfs ]]; then
     runtime=$(mktemp -d -p /dev/shm tavrin-bench.XXXXXX)
 fi
 xvfb_pid=
+bus_pid=
 cleanup() {
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    [[ -n $bus_pid ]] && kill "$bus_pid" 2>/dev/null || true
     rm -rf "$work"
     if [[ -n $runtime ]]; then rm -rf "$runtime"; fi
 }
@@ -58,6 +60,15 @@ Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/
 xvfb_pid=$!
 read -r -t 10 display <"$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$display
+
+# A desktop session has a session bus. Without one, every Qt program asks
+# D-Bus to launch a bus of its own at start (10-20 ms, some starts only),
+# which the figures would carry as noise.
+if command -v dbus-daemon >/dev/null; then
+    exec 4< <(dbus-daemon --session --nofork --print-address 1 --print-pid 1)
+    read -r -t 10 DBUS_SESSION_BUS_ADDRESS <&4 && read -r -t 10 bus_pid <&4 || { echo "no session bus" >&2; exit 1; }
+    export DBUS_SESSION_BUS_ADDRESS
+fi
 
 export QT_QPA_PLATFORM=xcb
 export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
