@@ -48,14 +48,10 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(start.argc, start.argv);
     opening.reset();
-    // Events are fitted into their boxes as the window maps, before its
-    // first frame, and the first text measured waits for the font
-    // configuration: with a data file, it loads meanwhile. (Without one, the
-    // first text is drawn in the first frame, and the load would only
-    // compete with the start.)
-    std::optional<Support::FontLoading> fontLoading;
-    if (Core::fileStamp(Core::dataFilePath(programFolder)).size > 0)
-        fontLoading.emplace();
+    // The first text measured or drawn, the events fitted into their boxes
+    // as the window maps or the first frame, waits for the font
+    // configuration: it loads meanwhile.
+    const Support::FontLoading fontLoading;
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(QStringLiteral("tavrin"));
     QApplication::setWindowIcon(MainWindow::tavrinIcon());
