@@ -65,7 +65,7 @@ export DISPLAY=:$display
 # D-Bus to launch a bus of its own at start (10-20 ms, some starts only),
 # which the figures would carry as noise.
 if command -v dbus-daemon >/dev/null; then
-    exec 4< <(dbus-daemon --session --nofork --print-address 1 --print-pid 1)
+    exec 4< <(dbus-daemon --session --nofork --print-address 1 --print-pid 1 2>"$work/bus.log")
     read -r -t 10 DBUS_SESSION_BUS_ADDRESS <&4 && read -r -t 10 bus_pid <&4 || { echo "no session bus" >&2; exit 1; }
     export DBUS_SESSION_BUS_ADDRESS
 fi
