@@ -48,13 +48,10 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(start.argc, start.argv);
     opening.reset();
-    // Events are fitted into their boxes before the window shows, and the
-    // first text measured waits for the font configuration: with a data
-    // file, it loads meanwhile. (Without one, the first text is drawn after
-    // the window shows, and the load would only compete with the start.)
-    std::optional<Support::FontLoading> fontLoading;
-    if (Core::fileStamp(Core::dataFilePath(programFolder)).size > 0)
-        fontLoading.emplace();
+    // The first text measured or drawn, the events fitted into their boxes
+    // as the window maps or the first frame, waits for the font
+    // configuration: it loads meanwhile.
+    const Support::FontLoading fontLoading;
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(QStringLiteral("tavrin"));
     QApplication::setWindowIcon(MainWindow::tavrinIcon());
@@ -105,7 +102,6 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     // calendar.dat changed by the command line, another copy or a sync tool.
     MainWindow::DataFileWatch dataFileWatch(Core::dataFilePath(app.programFolder),
                                             [&mainFrm] { mainFrm.eventsChanged(); });
-    mainFrm.show();
     // The first run draws the Default theme pack; that waits until the
     // calendar is on the screen, and goes a picture at a time.
     Support::afterFirstFrame(&mainFrm,

@@ -144,6 +144,21 @@ void BM_EditorLookup(benchmark::State &state)
 }
 BENCHMARK(BM_EditorLookup)->Apply(sizes);
 
+// The editor's lookup while the file is as the shown month's read found
+// it: a look at the file's stamp, and no read.
+void BM_EditorLookupFromMonth(benchmark::State &state)
+{
+    const GeneratedFile &file = generated(int(state.range(0)));
+    const MonthScan scan = scanMonth(file.path(), 3, 2002, QDate(2002, 3, 5));
+    for (auto _ : state) {
+        std::optional<QString> text = scan.keyText(file.path(), u"5/3/2002");
+        if (!text)
+            state.SkipWithError("the month did not tell the day");
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_EditorLookupFromMonth)->Apply(sizes);
+
 // A save as the editor makes it: reload the store (a no-op when the file is
 // as the store last wrote it), change the day, rewrite.
 void BM_SaveDay(benchmark::State &state)

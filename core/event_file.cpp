@@ -51,6 +51,14 @@ int parseNumber(View text)
     return value;
 }
 
+/// Digits of a key part written as DateKey writes a number: no leading
+/// zero, and few enough that parseNumber reads them whole.
+template <typename View>
+bool plainNumber(View digits)
+{
+    return !digits.isEmpty() && digits.size() <= 5 && (digits.size() == 1 || unit(digits[0]) != u'0');
+}
+
 /// The numbers of an entry's key and where its "=" is: one pass over the key
 /// finds the "=" and the first two "/", as this runs for every entry of the
 /// file on every redraw.
@@ -59,6 +67,8 @@ struct KeyNumbers {
     int month = 0;
     int year = 0;
     qsizetype equals = 0;
+    /// The key is written as DateKey writes the key of those numbers.
+    bool plain = false;
 };
 
 template <typename View>
@@ -89,6 +99,8 @@ std::optional<KeyNumbers> keyNumbers(View entry)
     key.equals = eq;
     if (key.day < 0 || key.month < 0 || key.year < 0)
         return std::nullopt;
+    key.plain = plainNumber(entry.first(slash1)) && plainNumber(entry.sliced(slash1 + 1, slash2 - slash1 - 1))
+        && plainNumber(entry.sliced(slash2 + 1, eq - slash2 - 1));
     return key;
 }
 
@@ -116,20 +128,27 @@ public:
         const std::optional<KeyNumbers> key = keyNumbers(field);
         if (!key)
             return false;
-        add(key->day, key->month, key->year, field.sliced(key->equals + 1));
+        add(key->day, key->month, key->year, key->plain, field.sliced(key->equals + 1));
         return true;
     }
 
-    /// An entry with the numbers of its key.
-    void add(int day, int month, int year, View text)
+    /// An entry with the numbers of its key, which is written plain when
+    /// it is as DateKey writes it.
+    void add(int day, int month, int year, bool plain, View text)
     {
         const bool everyYear = year == yearlyYear;
         // Numbers out of a date's range are no failure: the entry lands on
         // the box its numbers reach, if any (day 0 on the box before the 1st,
         // day 32 on a hidden box), and a month or year no month has shows
         // nowhere.
-        if (month == m_month && (everyYear || year == m_year) && day < int(m_texts.size()))
+        if (month == m_month && (everyYear || year == m_year) && day < int(m_texts.size())) {
             m_texts[std::size_t(day)] = owned(text);
+            quint8 &match = m_keyMatches[std::size_t(day)];
+            if (plain)
+                match |= MonthDays::AnyKeyMatch | MonthDays::LastIsKeyMatch | (everyYear ? MonthDays::YearlyKeyMatch : 0);
+            else
+                match &= quint8(~MonthDays::LastIsKeyMatch);
+        }
         if (day == m_dateDay && month == m_dateMonth && (everyYear || year == m_dateYear) && !m_dateText)
             m_dateText = owned(text);
     }
@@ -138,8 +157,11 @@ public:
     void append(const DayCollector &later)
     {
         for (std::size_t day = 0; day < m_texts.size(); ++day) {
-            if (later.m_texts[day])
+            if (later.m_texts[day]) {
                 m_texts[day] = later.m_texts[day];
+                m_keyMatches[day] = later.m_keyMatches[day]
+                    | (m_keyMatches[day] & (MonthDays::AnyKeyMatch | MonthDays::YearlyKeyMatch));
+            }
         }
         if (!m_dateText)
             m_dateText = later.m_dateText;
@@ -157,6 +179,7 @@ public:
         }
         if (m_dateText)
             days.dateText = textOf(*m_dateText);
+        days.keyMatches = m_keyMatches;
         days.error = std::move(error);
         return days;
     }
@@ -178,17 +201,20 @@ private:
     int m_dateMonth = -1;
     int m_dateYear = -1;
     std::array<std::optional<Owned>, boxCount + 1> m_texts;
+    std::array<quint8, boxCount + 1> m_keyMatches{};
     std::optional<Owned> m_dateText;
 };
 
 /// Digits from pos as a number, capped as parseNumber caps them; -1 when
-/// there is no digit. pos moves past the digits.
-int takeDigits(QByteArrayView text, qsizetype &pos)
+/// there is no digit. pos moves past the digits; plain turns false unless
+/// they are written as DateKey writes a number.
+int takeDigits(QByteArrayView text, qsizetype &pos, bool &plain)
 {
     const qsizetype start = pos;
     int value = 0;
     for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos)
         value = std::min(value * 10 + (text[pos] - '0'), 100000);
+    plain = plain && plainNumber(text.sliced(start, pos - start));
     return pos == start ? -1 : value;
 }
 
@@ -202,15 +228,16 @@ qsizetype takePlainRecords(QByteArrayView text, qsizetype pos, qsizetype limit, 
     const qsizetype size = text.size();
     while (pos < limit && text[pos] == '"') {
         qsizetype p = pos + 1;
-        const int day = takeDigits(text, p);
+        bool plain = true;
+        const int day = takeDigits(text, p, plain);
         if (day < 0 || p >= size || text[p] != '/')
             break;
         ++p;
-        const int month = takeDigits(text, p);
+        const int month = takeDigits(text, p, plain);
         if (month < 0 || p >= size || text[p] != '/')
             break;
         ++p;
-        const int year = takeDigits(text, p);
+        const int year = takeDigits(text, p, plain);
         if (year < 0 || p >= size || text[p] != '=')
             break;
         const qsizetype textStart = p + 1;
@@ -220,7 +247,7 @@ qsizetype takePlainRecords(QByteArrayView text, qsizetype pos, qsizetype limit, 
         const qsizetype close = static_cast<const char *>(quote) - text.data();
         if (close + 2 >= size || text[close + 1] != '\r' || text[close + 2] != '\n')
             break;
-        days.add(day, month, year, text.sliced(textStart, close - textStart));
+        days.add(day, month, year, plain, text.sliced(textStart, close - textStart));
         pos = close + 3;
     }
     return pos;
@@ -567,6 +594,48 @@ MonthDays scanMonthDays(QIODevice &device, int month, int year, QDate date, qsiz
     return daysAfter(days, takePieces(read, 0, false, toTheEnd, piece, days), month, year, date);
 }
 
+std::optional<QString> MonthDays::keyText(QStringView dayKey, bool *yearlyMatched) const
+{
+    if (error)
+        return std::nullopt;
+    const QString entry = dayKey.toString() + u'=';
+    const std::optional<ParsedEntryView> key = parseEntryView(entry);
+    if (!key || key->month != month || key->year != year)
+        return std::nullopt;
+    const QDate day(year, month, key->day);
+    if (!day.isValid() || DateKey(day) != dayKey)
+        return std::nullopt;
+    const quint8 match = keyMatches[std::size_t(key->day)];
+    if (!(match & AnyKeyMatch)) {
+        if (yearlyMatched)
+            *yearlyMatched = false;
+        return QString();
+    }
+    if (!(match & LastIsKeyMatch))
+        return std::nullopt;
+    if (yearlyMatched)
+        *yearlyMatched = (match & YearlyKeyMatch) != 0;
+    return *texts[std::size_t(key->day)];
+}
+
+std::optional<QString> MonthScan::keyText(const QString &filePath, QStringView dayKey, bool *yearlyMatched) const
+{
+    if (filePath != path || !(fileStamp(filePath) == stamp))
+        return std::nullopt;
+    return days.keyText(dayKey, yearlyMatched);
+}
+
+MonthScan scanMonth(const QString &path, int month, int year, QDate date)
+{
+    MonthScan scan;
+    scan.path = path;
+    // Taken before the read: a change made while reading gives the file
+    // another stamp, and the days are not taken for it.
+    scan.stamp = fileStamp(path);
+    scan.days = scanMonthDays(path, month, year, date);
+    return scan;
+}
+
 MonthEvents monthEvents(QStringView fileText, const MonthEventsQuery &query)
 {
     return walkMonth(fileText, query);
@@ -686,6 +755,30 @@ qsizetype EventStore::findFirst(const QString &dayKey) const
             return i;
     }
     return -1;
+}
+
+bool EventStore::isInStep(const QString &path) const
+{
+    if (path != m_inStepPath)
+        return false;
+    const FileStamp stamp = fileStamp(path);
+    return stamp.exists && stamp == m_inStepStamp;
+}
+
+void EventStore::release()
+{
+    clearEntries();
+    m_pool.squeeze();
+    m_spans.squeeze();
+    m_keyHashes.squeeze();
+    m_inStepPath.clear();
+}
+
+void EventStore::adopt(EventStore &&loaded)
+{
+    const int reads = m_fileReads + loaded.m_fileReads;
+    *this = std::move(loaded);
+    m_fileReads = reads;
 }
 
 std::optional<FileError> EventStore::Load_File(const QString &path)

@@ -115,6 +115,27 @@ struct MonthDays {
     /// The failure of reading, if any: the days hold what came before it.
     std::optional<FileError> error;
 
+    /// How the entries whose key is written exactly as the day's own key
+    /// (DateKey) or its yearly key stand among those landing on a day.
+    enum KeyMatch : quint8 {
+        /// At least one entry has that key.
+        AnyKeyMatch = 1,
+        /// The last entry landing on the day has it: texts holds its text.
+        LastIsKeyMatch = 2,
+        /// One with the yearly key.
+        YearlyKeyMatch = 4,
+    };
+    /// Per day number, the KeyMatch flags.
+    std::array<quint8, boxCount + 1> keyMatches{};
+
+    /// The day's text as a lookup of its key gives it (the last entry whose
+    /// key is exactly the day's or its yearly one, "" when none is), and in
+    /// yearlyMatched whether a yearly entry matched; nothing when the days
+    /// cannot tell: the key is not one of a day of the month written as
+    /// DateKey writes it, the read failed, or an entry landing on the day
+    /// with its numbers written otherwise came after the last with the key.
+    [[nodiscard]] std::optional<QString> keyText(QStringView dayKey, bool *yearlyMatched = nullptr) const;
+
     /// The days were looked for as the query needs them: same month, and
     /// today as the date.
     [[nodiscard]] bool answers(const MonthEventsQuery &query) const
@@ -137,6 +158,21 @@ inline constexpr qsizetype dataFilePiece = 256 * 1024;
 /// show how fields cut between pieces are read).
 [[nodiscard]] MonthDays scanMonthDays(QIODevice &device, int month, int year, QDate date,
                                       qsizetype piece = dataFilePiece);
+/// A month's days as a scan of the data file found them, with the stamp the
+/// file had when the scan began: they are the file's while it keeps it.
+struct MonthScan {
+    QString path;
+    FileStamp stamp;
+    MonthDays days;
+
+    /// MonthDays::keyText, when the file at path is still the one scanned.
+    [[nodiscard]] std::optional<QString> keyText(const QString &path, QStringView dayKey,
+                                                 bool *yearlyMatched = nullptr) const;
+};
+
+/// scanMonthDays of the file at path, with its stamp taken before the read.
+[[nodiscard]] MonthScan scanMonth(const QString &path, int month, int year, QDate date);
+
 /// Puts the days on the boxes of the query's month, which they must answer.
 [[nodiscard]] MonthEvents monthEventsOf(const MonthDays &days, const MonthEventsQuery &query);
 
@@ -220,6 +256,16 @@ public:
     /// How many times the store has read the file, so tests can tell a
     /// reload from none.
     [[nodiscard]] int fileReads() const { return m_fileReads; }
+
+    /// The store holds the file at path as it stands now: a Load_File would
+    /// not read it.
+    [[nodiscard]] bool isInStep(const QString &path) const;
+    /// Drops the entries and the file version the store held, so that the
+    /// memory is free before another store loads the file.
+    void release();
+    /// Takes the entries, state and file version of a store loaded
+    /// elsewhere; its reads count as this store's.
+    void adopt(EventStore &&loaded);
 
 private:
     // The entries are pieces of one UTF-8 text: the file's bytes as read,

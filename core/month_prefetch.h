@@ -32,19 +32,13 @@ public:
             m_scan.wait();
     }
 
-    /// The scan's days, once: when they are for that file and answer the
-    /// query, and the file is as it was when the scan began. Nothing
-    /// otherwise (and on every later call); the caller then reads the file.
-    [[nodiscard]] std::optional<MonthDays> take(const QString &path, const MonthEventsQuery &query);
+    /// The scan, once: when it is of that file, its days answer the query,
+    /// and the file is as it was when the scan began. Nothing otherwise (and
+    /// on every later call); the caller then reads the file.
+    [[nodiscard]] std::optional<MonthScan> take(const QString &path, const MonthEventsQuery &query);
 
 private:
-    struct Scan {
-        FileStamp stamp;
-        MonthDays days;
-    };
-
-    QString m_path;
-    std::future<Scan> m_scan;
+    std::future<MonthScan> m_scan;
 };
 
 } // namespace Tavrin::Core

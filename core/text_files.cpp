@@ -8,6 +8,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Tavrin::Core {
 
@@ -124,6 +129,65 @@ bool writePieces(QFileDevice &file, const QList<QByteArrayView> &pieces)
     return true;
 }
 
+/// Past this size, a file is written and let go of in the ways below.
+constexpr qsizetype largeFile = 1024 * 1024;
+
+/// Writes the pieces of a large file in stretches, starting the disk on
+/// each stretch as soon as it is written: the sync before the rename then
+/// waits for little more than the last one.
+bool writePiecesAhead(QFileDevice &file, const QList<QByteArrayView> &pieces)
+{
+    constexpr qint64 stretch = 4 * 1024 * 1024;
+    qint64 written = 0;
+    qint64 started = 0;
+    for (const QByteArrayView piece : pieces) {
+        for (qsizetype done = 0; done < piece.size();) {
+            const qsizetype length = qsizetype(std::min<qint64>(piece.size() - done, stretch - (written - started)));
+            if (file.write(piece.data() + done, length) != length)
+                return false;
+            done += length;
+            written += length;
+            if (written - started < stretch)
+                continue;
+            if (!file.flush())
+                return false;
+#ifdef SYNC_FILE_RANGE_WRITE
+            // Only a start: a failure of the disk shows in the sync itself.
+            (void)::sync_file_range(file.handle(), started, written - started, SYNC_FILE_RANGE_WRITE);
+#endif
+            started = written;
+        }
+    }
+    return true;
+}
+
+/// The file a rename replaces, held open over the rename. A large file's
+/// removal, its blocks and cached pages freed, takes about as long as
+/// writing it; held, it happens when the hold is let go, on a thread of its
+/// own, instead of inside the rename.
+class ReplacedFile {
+public:
+    explicit ReplacedFile(const QString &path) : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+    {
+    }
+    ~ReplacedFile()
+    {
+        if (m_fd < 0)
+            return;
+        const int fd = m_fd;
+        try {
+            std::thread([fd] { ::close(fd); }).detach();
+        } catch (const std::system_error &) {
+            ::close(fd); // no thread to be had: here, then
+        }
+    }
+    ReplacedFile(const ReplacedFile &) = delete;
+    ReplacedFile &operator=(const ReplacedFile &) = delete;
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
 QString decodeText(const QByteArray &bytes)
@@ -223,14 +287,18 @@ bool writeFileAtomically(const QString &path, const QList<QByteArrayView> &piece
             && writePieces(inPlace, pieces) && inPlace.flush();
         return finish(ok);
     }
-    bool ok = writePieces(file, pieces);
+    const bool large = size >= largeFile;
+    bool ok = large ? writePiecesAhead(file, pieces) : writePieces(file, pieces);
     // A full disk may show only when the buffer is flushed, so flush before
     // commit rather than trusting commit's own write.
     ok = ok && file.flush();
-    if (ok)
+    if (ok) {
+        const std::optional<ReplacedFile> replaced = large ? std::optional<ReplacedFile>(std::in_place, *target)
+                                                           : std::nullopt;
         ok = file.commit();
-    else
+    } else {
         file.cancelWriting();
+    }
     return finish(ok);
 }
 

@@ -6,6 +6,7 @@
 #include "core/event_file.h"
 #include "core/month_grid.h"
 #include "core/program.h"
+#include "core/text_files.h"
 #include "main_window/box_layout.h"
 #include "main_window/text_fitting.h"
 #include "support/app.h"
@@ -52,13 +53,17 @@ void Load_Dates(const DayBoxes &boxes)
     query.today = app.clock.today();
     query.alertShown = state.Alert_Shown;
     query.showAlerts = state.Show_Alerts;
-    std::optional<Core::MonthDays> prefetched;
+    const QString path = dataFile(app);
+    std::optional<Core::MonthScan> prefetched;
     if (app.monthPrefetch) {
-        prefetched = app.monthPrefetch->take(dataFile(app), query);
+        prefetched = app.monthPrefetch->take(path, query);
         app.monthPrefetch = nullptr;
     }
-    const Core::MonthEvents events =
-        prefetched ? Core::monthEventsOf(*prefetched, query) : Core::Load_Month_Events(dataFile(app), query);
+    // Kept: while the file is as scanned, the editor takes a day's text from
+    // it rather than from the store.
+    app.shownMonthScan =
+        prefetched ? std::move(prefetched) : Core::scanMonth(path, query.shownMonth, query.shownYear, query.today);
+    const Core::MonthEvents events = Core::monthEventsOf(app.shownMonthScan->days, query);
 
     for (int box = 0; box < boxCount; ++box) {
         if (events.texts[size_t(box)])
@@ -102,10 +107,29 @@ QString Get_Message(Support::App &app, bool *yearlyMatched)
 QString Get_Message(const DayBoxes &boxes, bool *yearlyMatched)
 {
     Support::App &app = boxes.app;
+    const QString path = dataFile(app);
+    if (app.shownMonthScan) {
+        // The file is as the shown month was read from it.
+        if (std::optional<QString> text = app.shownMonthScan->keyText(path, app.state.Selected_Key, yearlyMatched))
+            return *text;
+    }
+    app.eventsLoad.finishInto(boxes.events);
     std::optional<Core::FileError> error;
-    const QString text = boxes.events.messageOf(dataFile(app), app.state.Selected_Key, yearlyMatched, &error);
+    const QString text = boxes.events.messageOf(path, app.state.Selected_Key, yearlyMatched, &error);
     Core::showDataFileError(app.prompter, error);
     return text;
+}
+
+void loadStoreAside(const DayBoxes &boxes)
+{
+    Support::App &app = boxes.app;
+    const QString path = dataFile(app);
+    // A missing file leaves the store as it is, and needs no load.
+    if (app.eventsLoad.isPending() || !Core::File_Exists(path) || boxes.events.isInStep(path))
+        return;
+    // The entries it held are no longer the file's, and go first.
+    boxes.events.release();
+    app.eventsLoad.start(path);
 }
 
 bool saveDayText(const DayBoxes &boxes, const QString &dayKey, const QString &text, bool yearly)
@@ -121,6 +145,9 @@ bool saveDayText(const DayBoxes &boxes, const QString &dayKey, const QString &te
         Core::showDataFileError(app.prompter, Core::FileError{Core::FileError::Code::Busy, path});
         return false;
     }
+    // A load begun when the editor opened; Load_File then reads the file
+    // again if it changed since.
+    app.eventsLoad.finishInto(boxes.events);
     if (const std::optional<Core::FileError> loaded = boxes.events.Load_File(path)) {
         // The store holds only the entries before the fault: the change is
         // not written, and the user learns that it was not saved.

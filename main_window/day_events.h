@@ -47,9 +47,15 @@ void Enter_Date(const DayBoxes &boxes, int box, const QString &text);
 /// that cannot be read shows its message and gives what was found before the
 /// fault.
 [[nodiscard]] QString Get_Message(Support::App &app, bool *yearlyMatched = nullptr);
-/// The same through the window's event store, which reads the file only when
-/// it changed since the store last read or wrote it (the editor's lookup).
+/// The same for the editor: from the shown month as the last redraw read it
+/// while the file is unchanged since, else through the window's event store,
+/// which reads the file only when it changed since the store last read or
+/// wrote it.
 [[nodiscard]] QString Get_Message(const DayBoxes &boxes, bool *yearlyMatched);
+/// Starts loading the window's event store on a thread of its own
+/// (App::eventsLoad), unless it holds the file already or a load is under
+/// way, so that a save finds it ready. Every use of the store waits for it.
+void loadStoreAside(const DayBoxes &boxes);
 
 /// Saves the text of a day (Load_File, then Check_For_Pre; an empty text
 /// removes the day's entry) with Selected_Key set to dayKey, holding the data

@@ -6,6 +6,7 @@
 #include "core/program.h"
 #include "main_window/main_frm.h"
 #include "support/app.h"
+#include "support/first_frame.h"
 #include "support/twips.h"
 
 #include <QCheckBox>
@@ -265,6 +266,9 @@ Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int Index)
         editor = new Edit_Frm(boxes, owner);
 
     editor->openDay(Index, date);
+    // A save needs the store: it loads while the user types, once the
+    // editor is on the screen.
+    Support::afterFirstFrame(editor, [boxes] { loadStoreAside(boxes); });
     editor->show();
     editor->raise();
     editor->activateWindow();

@@ -161,13 +161,19 @@ bool Main_Frm::Form_Load(Support::SingleInstance &instance)
     state.Shown_Year = qint16(today.year());
     state.Shown_Month = qint16(today.month());
     Set_Repos();
-    Load_Dates();
     updateTitle();
     Set_Day_Headers();
     setToday(today);
     No_ShowDesktop_and_IconColours();
     Set_Colours();
     Mark_Today();
+    // The window maps first and the events are fitted into their boxes
+    // while it does: nothing is drawn before the event loop runs, so the
+    // first frame has them all the same. Today's alert then opens over the
+    // calendar, not before it.
+    show();
+    m_app.desktop.sendRequests();
+    Load_Dates();
     Dectect_Date_Timer.start();
     if (state.Auto_Compact == 1)
         Compact_Timer.start();

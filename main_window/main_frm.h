@@ -33,7 +33,8 @@ public:
 
     /// Start-up: refuses a second copy (the message, then false: the caller
     /// ends the program), loads the settings, lays today's month out, attaches
-    /// to the desktop, colours everything and starts the timers.
+    /// to the desktop, colours everything, shows the window, enters the
+    /// month's events (and raises today's alert) and starts the timers.
     [[nodiscard]] bool Form_Load(Support::SingleInstance &instance);
 
     [[nodiscard]] CalendarLabels &labels() { return m_labels; }

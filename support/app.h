@@ -8,6 +8,7 @@
 #include "core/month_prefetch.h"
 #include "core/prompter.h"
 #include "core/settings_store.h"
+#include "core/store_load.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
@@ -19,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Tavrin::MainWindow {
 class Main_Frm;
@@ -58,6 +60,11 @@ struct App {
     QString programFolder;
     /// The entries of calendar.dat as the last change of events loaded them.
     Core::EventStore events;
+    /// A load of calendar.dat for events, started when the editor opened
+    /// without needing the store; every use of events hands it over first.
+    Core::StoreLoad eventsLoad;
+    /// The shown month's days as the last redraw read them from calendar.dat.
+    std::optional<Core::MonthScan> shownMonthScan;
     /// The shown month's events, read while the program started; null once
     /// taken, or where nobody started a read.
     Core::MonthPrefetch *monthPrefetch = nullptr;

@@ -13,9 +13,8 @@
 #
 # CASES (space-separated names, default all) picks cases; EDITS (default 3)
 # is the number of edits per run of an editor case. BASELINE=OTHER_BUILD_DIR
-# also runs every case with that build's tavrin, in the same rounds and in
-# alternating order, as rows named CASE@base: a change's A/B on a noisy
-# machine.
+# runs every case a second time with that build's tavrin, as NAME.base, in
+# the same rounds, so that two builds are compared on the same machine.
 set -euo pipefail
 build=${1:?usage: run_startup_bench.sh BUILD_DIR [RUNS] [IDLE_SECONDS]}
 runs=${2:-10}
@@ -25,12 +24,16 @@ all_cases="empty entries_1k entries_100k entries_1m themes_converted themes_to_c
 first_run_themes clock_hmm clock_hmmss edit_0 edit_100k edit_1m"
 cases=${CASES:-$all_cases}
 build=$(cd "$build" && pwd)
+baseline=
+if [[ -n ${BASELINE:-} ]]; then
+    baseline=$(cd "$BASELINE" && pwd)/app/tavrin
+    [[ -x $baseline ]] || { echo "missing $baseline" >&2; exit 1; }
+    cases=$(for name in $cases; do printf '%s %s.base ' "$name" "$name"; done)
+fi
 harness=$build/bench/startup/startup_harness
 floor=$build/bench/startup/startup_floor
 tavrin=$build/app/tavrin
-baseline=
-[[ -n ${BASELINE:-} ]] && baseline=$(cd "$BASELINE" && pwd)/app/tavrin
-for program in "$harness" "$floor" "$tavrin" ${baseline:+"$baseline"}; do
+for program in "$harness" "$floor" "$tavrin"; do
     [[ -x $program ]] || { echo "missing $program: build with -DTAVRIN_BENCH=ON" >&2; exit 1; }
 done
 
@@ -43,8 +46,10 @@ if [[ -d /dev/shm && -w /dev/shm && $(stat -f -c %T /dev/shm) == tmpfs ]]; then
     runtime=$(mktemp -d -p /dev/shm tavrin-bench.XXXXXX)
 fi
 xvfb_pid=
+bus_pid=
 cleanup() {
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    [[ -n $bus_pid ]] && kill "$bus_pid" 2>/dev/null || true
     rm -rf "$work"
     if [[ -n $runtime ]]; then rm -rf "$runtime"; fi
 }
@@ -55,6 +60,15 @@ Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/
 xvfb_pid=$!
 read -r -t 10 display <"$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$display
+
+# A desktop session has a session bus. Without one, every Qt program asks
+# D-Bus to launch a bus of its own at start (10-20 ms, some starts only),
+# which the figures would carry as noise.
+if command -v dbus-daemon >/dev/null; then
+    exec 4< <(dbus-daemon --session --nofork --print-address 1 --print-pid 1 2>"$work/bus.log")
+    read -r -t 10 DBUS_SESSION_BUS_ADDRESS <&4 && read -r -t 10 bus_pid <&4 || { echo "no session bus" >&2; exit 1; }
+    export DBUS_SESSION_BUS_ADDRESS
+fi
 
 export QT_QPA_PLATFORM=xcb
 export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
@@ -82,7 +96,7 @@ make_data_file() { # make_data_file COUNT PATH
 
 # case_settings NAME: the settings file lines of a case.
 case_settings() {
-    case ${1%@base} in
+    case ${1%.base} in
     themes_* | first_run_themes) printf '%s\r\n' "Use Themes=1" "Pack Name=Default" ;;
     clock_hmm) printf '%s\r\n' "Bar Time=True" "Bar Time Format=H:mm" ;;
     clock_hmmss) printf '%s\r\n' "Bar Time=True" "Bar Time Format=H:mm:ss" ;;
@@ -90,7 +104,7 @@ case_settings() {
 }
 
 case_entries() {
-    case ${1%@base} in
+    case ${1%.base} in
     *_1k) echo 1000 ;;
     *_100k) echo 100000 ;;
     *_1m) echo 1000000 ;;
@@ -107,7 +121,7 @@ write_settings() { # write_settings NAME
 prepare() {
     local home=$work/$1/home
     write_settings "$1"
-    case ${1%@base} in
+    case ${1%.base} in
     themes_to_convert) rm -f "$home"/Default/*.bmp ;;
     first_run*) rm -rf "$home" && mkdir -p "$home" ;;
     edit_*)
@@ -119,8 +133,8 @@ prepare() {
 # measure NAME: one run of a case; its line goes to NAME.txt.
 measure() {
     local name=$1 options=() program=$tavrin
-    [[ $name == *@base ]] && program=$baseline
-    case ${name%@base} in
+    [[ $name == *.base ]] && program=$baseline
+    case ${name%.base} in
     floor | clock_*) options=(--idle "$idle") ;;
     edit_*) options=(--edits "$edits") ;;
     esac
@@ -132,13 +146,6 @@ measure() {
     XDG_CONFIG_HOME=$work/$name/config TAVRIN_HOME=$work/$name/home \
         "$harness" "${options[@]}" -- "$program" >>"$work/$name.txt"
 }
-
-# The cases as measured: each one twice with a baseline, the two in turns.
-if [[ -n $baseline ]]; then
-    measured=
-    for name in $cases; do measured+=" $name $name@base"; done
-    cases=${measured# }
-fi
 
 for name in $cases; do
     mkdir -p "$work/$name/home" "$work/$name/config/Tavrin"
@@ -156,21 +163,13 @@ done
 "$harness" -- "$floor" >/dev/null
 for name in $cases; do
     program=$tavrin
-    [[ $name == *@base ]] && program=$baseline
+    [[ $name == *.base ]] && program=$baseline
     XDG_CONFIG_HOME=$work/$name/config TAVRIN_HOME=$work/$name/home "$harness" -- "$program" >/dev/null
 done
 
 for ((i = 0; i < runs; i++)); do
     measure floor
-    # Every other round takes a case's baseline first.
-    order=$cases
-    if [[ -n $baseline ]] && ((i % 2)); then
-        order=
-        for name in $cases; do
-            if [[ $name == *@base ]]; then order+=" $name $previous"; else previous=$name; fi
-        done
-    fi
-    for name in $order; do measure "$name"; done
+    for name in $cases; do measure "$name"; done
 done
 
 # Median of one field over the lines of one case ("-" when it has none).

@@ -50,6 +50,11 @@ public:
     /// Cuts the window to the region (window pixels); an empty region clears it.
     virtual void setShape(QWidget *window, const QRegion &region) = 0;
 
+    /// Sends what the windowing system was asked so far at once, instead of
+    /// when the event loop next waits: a window just shown maps while the
+    /// program goes on working.
+    virtual void sendRequests() {}
+
     /// Looks again for the desktop layer: a desktop-icons window that came
     /// back, or one that started after the calendar. Meant for the one-second
     /// date watch; costs nothing when the desktop did not change.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/calendar_locale.h"
 #include "core/event_file.h"
+#include "core/store_load.h"
 #include "core/text_files.h"
 #include "support_lib/data_file_bytes.h"
 #include "support_lib/scripted_prompter.h"
@@ -54,6 +55,8 @@ private slots:
     void unchangedFileIsNotReadAgain();
     void outsideChangeBetweenEditsIsSeen_data();
     void outsideChangeBetweenEditsIsSeen();
+    void storeLoadedAsideIsHandedOver_data();
+    void storeLoadedAsideIsHandedOver();
     void bytesDecodeAsTheWholeFileWould();
     void alert_data();
     void alert();
@@ -354,6 +357,50 @@ void TestEventFile::outsideChangeBetweenEditsIsSeen()
     QCOMPARE(store.Check_For_Pre(m_path, "6/3/2002", "C", false), std::nullopt);
     QCOMPARE(readBytes(m_path), sameSize ? records({"5/3/2002=X", "6/3/2002=C"})
                                          : records({"5/3/2002=B", "9/3/2002=outside", "6/3/2002=C"}));
+}
+
+void TestEventFile::storeLoadedAsideIsHandedOver_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("partial");
+
+    QTest::newRow("whole") << records({"5/3/2002=A", "6/3/2002=B"}) << QStringList{"5/3/2002=A", "6/3/2002=B"}
+                           << false;
+    QTest::newRow("failed part way") << QByteArray("\"5/3/2002=A\"\r\n\"6/3/2002=cut off")
+                                     << QStringList{"5/3/2002=A"} << true;
+}
+
+void TestEventFile::storeLoadedAsideIsHandedOver()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, partial);
+    putBytes(m_path, bytes);
+    EventStore store;
+    QCOMPARE(store.messageOf(m_path, "5/3/2002"), QStringLiteral("A"));
+    store.release();
+    QCOMPARE(store.size(), 0);
+    QVERIFY(!store.isInStep(m_path));
+
+    StoreLoad load;
+    QVERIFY(!load.isPending());
+    load.start(m_path);
+    QVERIFY(load.isPending());
+    load.finishInto(store);
+    QVERIFY(!load.isPending());
+    QCOMPARE(store.entries(), entries);
+    QCOMPARE(store.isPartial(), partial);
+    QCOMPARE(store.isInStep(m_path), !partial);
+    QCOMPARE(store.fileReads(), 2);
+
+    // As after a Load_File of its own: in step with the file, or refusing
+    // to write a part of it.
+    QCOMPARE(failure(store.Load_File(m_path)), partial ? Failure(FileError::Code::Malformed) : Failure());
+    QCOMPARE(store.fileReads(), partial ? 3 : 2);
+    QCOMPARE(failure(store.Check_For_Pre(m_path, "6/3/2002", "C", false)),
+             partial ? Failure(FileError::Code::Refused) : Failure());
+    QCOMPARE(readBytes(m_path), partial ? bytes : records({"5/3/2002=A", "6/3/2002=C"}));
 }
 
 void TestEventFile::monthBoxes()

@@ -201,6 +201,9 @@ void TestFieldReader::atomicWriteLeavesSameContentAlone_data()
     // Longer than a piece of the comparison, differing only at the end.
     const QByteArray large(700000, 'a');
     QTest::newRow("large, last byte differs") << large << QByteArray(large).replace(large.size() - 1, 1, "b");
+    // Written in several stretches, the disk started on each.
+    const QByteArray larger(9 * 1024 * 1024 + 3, 'a');
+    QTest::newRow("larger, last byte differs") << larger << QByteArray(larger).replace(larger.size() - 1, 1, "b");
 }
 
 void TestFieldReader::atomicWriteLeavesSameContentAlone()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/event_file.h"
+#include "core/text_files.h"
 #include "support_lib/data_file_bytes.h"
 
 #include <QBuffer>
@@ -43,6 +44,9 @@ private slots:
     void file();
     void partsJoinAsOneWalk_data();
     void partsJoinAsOneWalk();
+    void keyTextIsTheLookups_data();
+    void keyTextIsTheLookups();
+    void scanHoldsWhileTheFileIsUnchanged();
 };
 
 void TestMonthScan::piecesGiveTheWholeWalk_data()
@@ -181,6 +185,78 @@ void TestMonthScan::partsJoinAsOneWalk()
     QVERIFY(events.texts == whole.texts);
     QCOMPARE(events.alertText, whole.alertText);
     QCOMPARE(failure(events.error), failure(whole.error));
+}
+
+void TestMonthScan::keyTextIsTheLookups_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("answers");
+
+    QTest::newRow("one-off") << QStringList{"1/3/2002=x", "9/3/2002=A", "2/3/2002=y"} << "9/3/2002" << true;
+    QTest::newRow("last match, yearly before") << QStringList{"9/3/9999=Y", "9/3/2002=B"} << "9/3/2002" << true;
+    QTest::newRow("last match yearly") << QStringList{"9/3/2002=B", "9/3/9999=Y"} << "9/3/2002" << true;
+    QTest::newRow("no entry") << QStringList{"1/3/2002=A", "9/4/2002=B", "9/3/2003=C"} << "9/3/2002" << true;
+    QTest::newRow("emptied by a later match") << QStringList{"9/3/2002=A", "9/3/2002="} << "9/3/2002" << true;
+    QTest::newRow("padded keys only") << QStringList{"09/3/2002=P", "9/03/9999=Q", "9/3/02002=R"} << "9/3/2002"
+                                      << true;
+    QTest::newRow("day's key after a padded one") << QStringList{"09/3/2002=P", "9/3/2002=A"} << "9/3/2002" << true;
+    // The day shows the padded entry, while its key finds the one before.
+    QTest::newRow("padded key after the day's") << QStringList{"9/3/2002=A", "09/03/2002=P"} << "9/3/2002"
+                                                << false;
+    QTest::newRow("failure after the day's") << QStringList{"9/3/2002=A", "oops"} << "9/3/2002" << false;
+    QTest::newRow("key of another month") << QStringList{"9/4/2002=A"} << "9/4/2002" << false;
+    QTest::newRow("key written otherwise") << QStringList{"09/3/2002=A"} << "09/3/2002" << false;
+    QTest::newRow("last day") << QStringList{"31/3/2002=A", "32/3/2002=B"} << "31/3/2002" << true;
+}
+
+void TestMonthScan::keyTextIsTheLookups()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, key);
+    QFETCH(bool, answers);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dataFilePath(dir.path());
+    const QByteArray bytes = records(entries);
+    QVERIFY(writeBytes(path, bytes));
+    bool yearly = false;
+    const QString text = EventStore::Get_Message(path, key, &yearly);
+
+    // Read whole, in parts that join, and in pieces that cut the fields.
+    QBuffer device;
+    device.setData(bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    const std::array<MonthDays, 3> ways{scanMonthDays(path, 3, 2002, {}, 1), scanMonthDays(path, 3, 2002, {}, 3),
+                                        scanMonthDays(device, 3, 2002, {}, 5)};
+    for (const MonthDays &days : ways) {
+        bool scanYearly = !yearly;
+        const std::optional<QString> found = days.keyText(key, &scanYearly);
+        QCOMPARE(found.has_value(), answers);
+        if (answers) {
+            QCOMPARE(*found, text);
+            QCOMPARE(scanYearly, yearly);
+        }
+    }
+}
+
+void TestMonthScan::scanHoldsWhileTheFileIsUnchanged()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dataFilePath(dir.path());
+    const MonthScan none = scanMonth(path, 3, 2002, {});
+    QCOMPARE(none.keyText(path, u"9/3/2002"), std::optional<QString>(""));
+
+    QVERIFY(writeBytes(path, records({"9/3/2002=A"})));
+    QCOMPARE(none.keyText(path, u"9/3/2002"), std::nullopt);
+    const MonthScan scan = scanMonth(path, 3, 2002, {});
+    QCOMPARE(scan.keyText(path, u"9/3/2002"), std::optional<QString>("A"));
+    QCOMPARE(scan.keyText(path + QStringLiteral(".other"), u"9/3/2002"), std::nullopt);
+
+    // Replaced by one of the same size: another file.
+    QVERIFY(writeFileAtomically(path, records({"9/3/2002=B"})));
+    QCOMPARE(scan.keyText(path, u"9/3/2002"), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestMonthScan)

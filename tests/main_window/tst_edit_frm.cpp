@@ -53,6 +53,8 @@ private slots:
     void savesItsOwnDay();
     void savedWhileAnotherMonthShows();
     void failedWriteKeepsText();
+    void changesAroundTheOpeningAreSeen_data();
+    void changesAroundTheOpeningAreSeen();
 };
 
 void TestEditFrm::layoutInTwips_data()
@@ -402,6 +404,75 @@ void TestEditFrm::failedWriteKeepsText()
     QCOMPARE(editor->Message_Txt->toPlainText(), "kept");
     QVERIFY(editor->hasPendingChanges());
     QVERIFY(!f.app.state.Alert_Shown);
+}
+
+void TestEditFrm::changesAroundTheOpeningAreSeen_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("outsideBeforeOpening");
+    QTest::addColumn<QStringList>("outsideAfterOpening");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("everyYear");
+    QTest::addColumn<QByteArray>("after");
+
+    const QStringList none;
+    QTest::newRow("unchanged") << QStringList{"9/3/9999=Y", "9/3/2002=A"} << none << none << "A" << true
+                               << records({"9/3/9999=B", "9/3/2002=A"});
+    QTest::newRow("changed after the month was read")
+        << QStringList{"9/3/2002=A"} << QStringList{"1/1/2002=X", "9/3/9999=outside"} << none << "outside" << true
+        << records({"1/1/2002=X", "9/3/9999=B"});
+    QTest::newRow("changed while the editor is open")
+        << QStringList{"9/3/2002=A"} << none << QStringList{"9/3/2002=A", "10/3/2002=outside"} << "A" << false
+        << records({"9/3/2002=B", "10/3/2002=outside"});
+    QTest::newRow("damaged while the editor is open")
+        << QStringList{"9/3/2002=A"} << none << QStringList{"9/3/2002=A", "10/3/2002=cut"} << "A" << false
+        << QByteArray("\"9/3/2002=A\"\r\n\"10/3/2002=cut");
+}
+
+void TestEditFrm::changesAroundTheOpeningAreSeen()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, outsideBeforeOpening);
+    QFETCH(QStringList, outsideAfterOpening);
+    QFETCH(QString, shown);
+    QFETCH(bool, everyYear);
+    QFETCH(QByteArray, after);
+
+    DayBoxFixture f;
+    loadQuietly(f, before);
+    if (!outsideBeforeOpening.isEmpty())
+        QVERIFY(f.writeData(records(outsideBeforeOpening)));
+    Edit_Frm *editor = f.openEditor(otherDay);
+    QVERIFY(editor);
+    QCOMPARE(editor->Message_Txt->toPlainText(), shown);
+    QCOMPARE(editor->Every_Year_Chk->isChecked(), everyYear);
+    // Unless the file changed since, the text came from the shown month's
+    // read, and the store loads once the editor is on the screen.
+    const bool fromMonth = outsideBeforeOpening.isEmpty();
+    QCOMPARE(f.app.events.fileReads(), fromMonth ? 0 : 1);
+    QTRY_COMPARE(f.app.eventsLoad.isPending(), fromMonth);
+
+    // Saved at once, the load possibly still running.
+    const bool damaged = after.endsWith("cut");
+    if (damaged)
+        QVERIFY(f.writeData(after));
+    else if (!outsideAfterOpening.isEmpty())
+        QVERIFY(f.writeData(records(outsideAfterOpening)));
+    DayBoxFixture::type(editor, "B");
+    QTest::mouseClick(editor->Ok_Btn, Qt::LeftButton);
+
+    QCOMPARE(f.data(), after);
+    QVERIFY(!f.app.eventsLoad.isPending());
+    if (damaged) {
+        QCOMPARE(f.prompter.messages().size(), size_t(2));
+        QCOMPARE(f.prompter.messages().front().text, "Error loading in data file.");
+        QCOMPARE(f.prompter.messages().back().text, "Error saving data file.");
+        QCOMPARE(f.editor(), editor);
+        QVERIFY(editor->hasPendingChanges());
+    } else {
+        QVERIFY(f.prompter.messages().empty());
+        QVERIFY(f.app.editFrm.isNull());
+    }
 }
 
 QTEST_MAIN(TestEditFrm)

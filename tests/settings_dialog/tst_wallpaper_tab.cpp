@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -326,6 +327,10 @@ void TstWallpaperTab::twelveMonthPreview()
     MainWindow::Main_Frm main(f.app);
     QVERIFY(main.Form_Load(instance));
     f.app.mainFrm = &main;
+    // With themes on, the start turns March's picture into the bitmap after
+    // the window's first frame; that is over before the preview begins.
+    if (themesOn)
+        QTRY_VERIFY(QFileInfo::exists(f.monthFile(QStringLiteral("Default"), 3, ".bmp")));
     const QRect mainBefore = main.geometry();
     const QString desk = f.scratch.filePath(QStringLiteral("desk.png"));
     QVERIFY(Testing::PackFixture::writePicture(desk));

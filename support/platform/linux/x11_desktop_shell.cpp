@@ -320,6 +320,11 @@ DesktopProbe X11DesktopShell::probe()
     return result;
 }
 
+void X11DesktopShell::sendRequests()
+{
+    xcb_flush(m_connection);
+}
+
 void X11DesktopShell::attach(QWidget *window)
 {
     if (!window)

@@ -43,6 +43,7 @@ public:
     [[nodiscard]] QRect workArea() const override;
     [[nodiscard]] QRect screenArea() const override;
     void setShape(QWidget *window, const QRegion &region) override;
+    void sendRequests() override;
     void recheck() override;
 
     /// Where the attached window lives now.
