@@ -56,6 +56,13 @@ public:
     }
 };
 
+// Whether a style draws an item's text as QStyle::drawItemText does.
+bool drawsTextPlainly(const QStyle *style)
+{
+    const char *name = style->metaObject()->className();
+    return qstrcmp(name, "QFusionStyle") == 0 || qstrcmp(name, "QWindowsStyle") == 0;
+}
+
 QAccessibleInterface *calendarLabelAccessible(const QString &, QObject *object)
 {
     auto *label = qobject_cast<CalendarLabel *>(object);
@@ -142,9 +149,17 @@ void TitleLabel::paintEvent(QPaintEvent *event)
     if (!inside.contains(event->rect()))
         drawFrame(&painter);
     const QString &caption = text();
-    const int flags = Qt::AlignCenter | (caption.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    const bool rightToLeft = caption.isRightToLeft();
+    const int flags = Qt::AlignCenter | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
     QStyleOption option;
     option.initFrom(this);
+    // Qt's own styles draw enabled text with the role's brush as the pen and
+    // drawText: the same from glyphs laid out before.
+    if (!rightToLeft && isEnabled() && foregroundRole() != QPalette::NoRole && drawsTextPlainly(style())) {
+        painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+        if (m_line.draw(painter, inside, caption))
+            return;
+    }
     style()->drawItemText(&painter, inside, flags, option.palette, isEnabled(), caption, foregroundRole());
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/month_grid.h"
+#include "main_window/centred_line.h"
 
 #include <QLabel>
 
@@ -41,7 +42,8 @@ protected:
 /// paints the window's background beneath itself, so that a new text repaints
 /// the label alone and not the window behind it, and a centred line of plain
 /// text with a single painter, its frame only where a repaint reaches it. It
-/// looks the same as a transparent label over the window.
+/// looks the same as a transparent label over the window. A clock's next
+/// text is drawn from the glyphs of the last one where only digits changed.
 class TitleLabel : public CalendarLabel {
     Q_OBJECT
 public:
@@ -49,6 +51,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    CentredLine m_line;
 };
 
 /// The Shift/Ctrl/Alt state as the handlers take it: 1, 2 and 4 added up.

@@ -63,6 +63,8 @@ class TestTitleLabel : public QObject {
 private slots:
     void looksLikeALabel_data();
     void looksLikeALabel();
+    void tickingLooksLikeALabel_data();
+    void tickingLooksLikeALabel();
 };
 
 void TestTitleLabel::looksLikeALabel_data()
@@ -106,6 +108,58 @@ void TestTitleLabel::looksLikeALabel()
     const QImage repainted = title.painted(inside);
     QCOMPARE(repainted.copy(inside), expected.copy(inside));
     QCOMPARE(repainted.pixelColor(0, 0), QColor(Qt::green));
+}
+
+void TestTitleLabel::tickingLooksLikeALabel_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+
+    const QStringList seconds{"22:47:13 - Friday 18th December - 2026", "22:47:14 - Friday 18th December - 2026",
+                              "22:47:19 - Friday 18th December - 2026", "22:47:20 - Friday 18th December - 2026",
+                              "22:59:59 - Friday 18th December - 2026", "23:00:00 - Friday 18th December - 2026"};
+    // "11" is a kerned pair in Arial's metrics.
+    const QStringList ones{"1:10:59 - Friday 11th November - 2011", "1:11:00 - Friday 11th November - 2011",
+                           "1:11:01 - Friday 11th November - 2011", "1:11:10 - Friday 11th November - 2011",
+                           "1:11:11 - Friday 11th November - 2011", "1:11:12 - Friday 11th November - 2011",
+                           "1:21:12 - Friday 11th November - 2011"};
+    const QStringList longer{"9:59:59 - Monday 1st March - 2002", "10:00:00 - Tuesday 2nd March - 2002",
+                             "10:00:01 - Tuesday 2nd March - 2002", "March - 2002", "10:00:02 - Tuesday 2nd March - 2002"};
+    const QStringList mixed{"12:00:00 AM - Monday 1st March - 2002", "12:00:01 AM - Monday 1st March - 2002",
+                            QString::fromUtf8("12:00:02 - מרץ - 2002"), "12:00:03 AM - Monday 1st March - 2002"};
+    const QStringList bidi{QString::fromUtf8("Monday 22:47:13 - \u05de\u05e8\u05e5 - 2002"),
+                           QString::fromUtf8("Monday 22:47:14 - \u05de\u05e8\u05e5 - 2002")};
+    QTest::newRow("seconds") << seconds << "Liberation Sans" << false;
+    QTest::newRow("kerned ones") << ones << "Liberation Sans" << false;
+    QTest::newRow("kerned ones, bold") << ones << "Liberation Sans" << true;
+    QTest::newRow("other font") << seconds << "DejaVu Sans" << false;
+    QTest::newRow("length changes") << longer << "Liberation Sans" << false;
+    QTest::newRow("right to left between") << mixed << "Liberation Sans" << false;
+    QTest::newRow("right to left inside") << bidi << "DejaVu Sans" << false;
+}
+
+void TestTitleLabel::tickingLooksLikeALabel()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+
+    QFont font(family);
+    font.setPointSize(8);
+    font.setBold(bold);
+    Bar title = Bar::of<TitleLabel>(texts.first(), Qt::AlignCenter, true);
+    title.label->setFont(font);
+    const QRect inside = title.label->contentsRect();
+    for (const QString &text : texts) {
+        Bar plain = Bar::of<QLabel>(text, Qt::AlignCenter, true);
+        plain.label->setFont(font);
+        title.label->setText(text);
+        const QImage expected = plain.shown().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(title.label->text(), text);
+        QVERIFY2(title.painted(inside).copy(inside) == expected.copy(inside), qPrintable(text));
+        QVERIFY2(title.shown().convertToFormat(QImage::Format_ARGB32_Premultiplied) == expected, qPrintable(text));
+    }
 }
 
 QTEST_MAIN(TestTitleLabel)
