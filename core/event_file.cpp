@@ -618,9 +618,14 @@ std::optional<QString> MonthDays::keyText(QStringView dayKey, bool *yearlyMatche
     return *texts[std::size_t(key->day)];
 }
 
+bool MonthScan::isCurrent(const QString &filePath) const
+{
+    return filePath == path && fileStamp(filePath) == stamp;
+}
+
 std::optional<QString> MonthScan::keyText(const QString &filePath, QStringView dayKey, bool *yearlyMatched) const
 {
-    if (filePath != path || !(fileStamp(filePath) == stamp))
+    if (!isCurrent(filePath))
         return std::nullopt;
     return days.keyText(dayKey, yearlyMatched);
 }

@@ -165,6 +165,8 @@ struct MonthScan {
     FileStamp stamp;
     MonthDays days;
 
+    /// The file at filePath is the one scanned, as it stood when scanned.
+    [[nodiscard]] bool isCurrent(const QString &filePath) const;
     /// MonthDays::keyText, when the file at path is still the one scanned.
     [[nodiscard]] std::optional<QString> keyText(const QString &path, QStringView dayKey,
                                                  bool *yearlyMatched = nullptr) const;

@@ -31,7 +31,7 @@ std::optional<MonthScan> MonthPrefetch::take(const QString &path, const MonthEve
     if (!m_scan.valid())
         return std::nullopt;
     MonthScan scan = m_scan.get();
-    if (path != scan.path || !scan.days.answers(query) || !(fileStamp(path) == scan.stamp))
+    if (!scan.days.answers(query) || !scan.isCurrent(path))
         return std::nullopt;
     return scan;
 }
