@@ -293,36 +293,13 @@ private:
         return fail(result.message + QStringLiteral(" (") + path + u')');
     }
 
-    // The Import\Export tab's CSV import: data.bak first, the events merged
-    // in one write, data.bak put back when that fails.
     int importCsv(const QString &path)
     {
-        const QString failed = QStringLiteral("Error when importing from CSV file. (") + path + u')';
-        const std::optional<QString> text = Core::readTextFile(path);
-        if (!text)
-            return fail(QStringLiteral("cannot read '%1'").arg(path));
-        const Exchange::CsvImport import = Exchange::readCsvEvents(*text, m_locale);
-        if (import.status == Exchange::CsvImport::BadHeadings)
-            return fail(QStringLiteral("Invalid CSV file or missing required headings. (") + path + u')');
-        if (import.status != Exchange::CsvImport::Ok)
-            return fail(failed);
-        QList<Exchange::ImportedEvent> events;
-        for (const Exchange::StagedEvent &event : import.staged)
-            events.append({event.date, event.text});
-        const Exchange::Backup backup = Exchange::Backup_Data(m_folder);
-        const Exchange::MergeResult merged =
-            backup.ok ? Exchange::Merge_Imported_Events(m_folder, events) : Exchange::MergeResult::WriteFailed;
-        if (merged != Exchange::MergeResult::Merged && merged != Exchange::MergeResult::Unchanged) {
-            Exchange::Restore_Backup(m_folder, backup);
-            return fail(failed);
-        }
-        QString message = QStringLiteral("Successfully imported %1 events from the CSV file...\n\n%2")
-                              .arg(import.staged.size())
-                              .arg(path);
-        if (import.skipped > 0)
-            message += QStringLiteral("\n\n%1 records without a start date were skipped.").arg(import.skipped);
-        print(message + u'\n');
-        return import.staged.isEmpty() ? NothingFound : Success;
+        const Exchange::CsvFileResult result = Exchange::importCsvFile(m_folder, path, m_locale);
+        if (result.status != Exchange::CsvFileResult::Done && result.status != Exchange::CsvFileResult::Unchanged)
+            return fail(result.message + QStringLiteral(" (") + path + u')');
+        print(result.message + u'\n');
+        return result.import.staged.isEmpty() ? NothingFound : Success;
     }
 
     int exportFile(const QString &path)

@@ -21,6 +21,33 @@ std::optional<QByteArray> readFileBytes(const QString &path)
     return bytes;
 }
 
+std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, ReadFailure *failure)
+{
+    const auto fail = [failure](ReadFailure why) -> std::optional<QByteArray> {
+        if (failure)
+            *failure = why;
+        return std::nullopt;
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(ReadFailure::Missing);
+    // isFile() follows links and holds only for a regular file: a FIFO would
+    // block the read, a device never end it.
+    if (!info.isFile())
+        return fail(ReadFailure::NotRegular);
+    if (info.size() > maxBytes)
+        return fail(ReadFailure::TooLarge);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(ReadFailure::Unreadable);
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(ReadFailure::Unreadable);
+    if (bytes.size() > maxBytes)
+        return fail(ReadFailure::TooLarge);
+    return bytes;
+}
+
 bool copyFileAtomically(const QString &from, const QString &to)
 {
     const std::optional<QByteArray> bytes = readFileBytes(from);

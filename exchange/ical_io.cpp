@@ -586,9 +586,7 @@ IcalFileResult importIcalFile(const QString &programFolder, const QString &path,
         return result;
     }
     result.import = readIcal(*bytes, today, localZone);
-    const Backup backup = Backup_Data(programFolder);
-    const MergeResult merged =
-        backup.ok ? Merge_Imported_Events(programFolder, result.import.events) : MergeResult::WriteFailed;
+    const MergeResult merged = Merge_Imported_Events(programFolder, result.import.events);
     switch (merged) {
     case MergeResult::Merged:
     case MergeResult::Unchanged:
@@ -600,7 +598,6 @@ IcalFileResult importIcalFile(const QString &programFolder, const QString &path,
     case MergeResult::WriteFailed:
         break;
     }
-    Restore_Backup(programFolder, backup);
     result.status = merged == MergeResult::LoadFailed ? IcalFileResult::Unreadable : IcalFileResult::Failed;
     result.message = QString::fromUtf16(icalImportError);
     return result;

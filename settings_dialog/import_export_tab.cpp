@@ -257,52 +257,36 @@ void ImportExportTab::Export_CSV()
 
 void ImportExportTab::Import_CSV()
 {
-    const Exchange::Backup backup = Exchange::Backup_Data(m_app.programFolder);
-    if (!backup.ok) {
-        warn(QStringLiteral("Error when importing from CSV file."));
-        return;
-    }
     if (!chooseOpenFile(QStringLiteral("Import Events from CSV File"), csvFilter))
         return;
     const QString path = dialog().FileName;
     if (eventsTab)
         eventsTab->setEventLines({});
 
-    Exchange::CsvImport import;
-    Exchange::MergeResult merged = Exchange::MergeResult::LoadFailed;
+    Exchange::CsvFileResult result;
     {
         const BusyPointer busy;
-        const std::optional<QString> text = Core::readTextFile(path);
-        if (text) {
-            import = Exchange::readCsvEvents(*text, m_app.locale);
+        result = Exchange::importCsvFile(m_app.programFolder, path, m_app.locale);
+        if (eventsTab) {
             QStringList lines;
-            QList<Exchange::ImportedEvent> events;
-            for (const Exchange::StagedEvent &event : import.staged) {
-                lines.append(event.line);
-                events.append({event.date, event.text});
-            }
-            if (eventsTab)
-                eventsTab->setEventLines(lines);
-            if (import.status == Exchange::CsvImport::Ok)
-                merged = Exchange::Merge_Imported_Events(m_app.programFolder, events);
+            lines.reserve(result.import.staged.size());
+            for (const Exchange::ImportedEvent &event : result.import.staged)
+                lines.append(Exchange::stagedLine(event.date, event.text, m_app.locale));
+            eventsTab->setEventLines(lines);
         }
     }
-    if (import.status == Exchange::CsvImport::BadHeadings)
-        m_app.prompter.show(QStringLiteral("Invalid CSV file or missing required headings."), title,
-                            Core::MsgIcon::Critical);
-    if (merged != Exchange::MergeResult::Merged && merged != Exchange::MergeResult::Unchanged) {
-        Exchange::Restore_Backup(m_app.programFolder, backup);
-        warn(QStringLiteral("Error when importing from CSV file."));
-        return;
-    }
-    if (merged == Exchange::MergeResult::Merged)
+    switch (result.status) {
+    case Exchange::CsvFileResult::Done:
         eventsChanged();
-    QString message = QStringLiteral("Successfully imported ") + QString::number(import.staged.size())
-        + QStringLiteral(" events from the CSV file...") + twoBreaks + path;
-    if (import.skipped > 0)
-        message += twoBreaks + QString::number(import.skipped)
-            + QStringLiteral(" records without a start date were skipped.");
-    inform(message);
+        inform(result.message);
+        break;
+    case Exchange::CsvFileResult::Unchanged: inform(result.message); break;
+    case Exchange::CsvFileResult::BadHeadings:
+        m_app.prompter.show(result.message, title, Core::MsgIcon::Critical);
+        warn(QStringLiteral("Error when importing from CSV file."));
+        break;
+    case Exchange::CsvFileResult::Failed: warn(result.message); break;
+    }
 }
 
 void ImportExportTab::Export_Ical()

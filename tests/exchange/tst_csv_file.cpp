@@ -26,7 +26,7 @@ const QDate today(2002, 3, 5);
 QStringList stagedTexts(const CsvImport &import)
 {
     QStringList texts;
-    for (const StagedEvent &event : import.staged)
+    for (const ImportedEvent &event : import.staged)
         texts.append(Core::DateKey(event.date) + u'=' + event.text);
     return texts;
 }
@@ -264,10 +264,7 @@ void TestCsvFile::roundTrip()
     QCOMPARE(import.status, CsvImport::Ok);
 
     QTemporaryDir dir;
-    QList<ImportedEvent> events;
-    for (const StagedEvent &event : import.staged)
-        events.append({event.date, event.text});
-    QCOMPARE(Merge_Imported_Events(dir.path(), events), MergeResult::Merged);
+    QCOMPARE(Merge_Imported_Events(dir.path(), import.staged), MergeResult::Merged);
     Core::EventStore store;
     QCOMPARE(store.Load_File(Core::dataFilePath(dir.path())), std::nullopt);
     // The yearly event comes back as this year's one-off date.
