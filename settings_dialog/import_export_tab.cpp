@@ -25,6 +25,8 @@
 #include <QPainterPath>
 #include <QToolButton>
 
+#include <new>
+
 namespace Tavrin::SettingsDialog {
 
 namespace {
@@ -264,7 +266,7 @@ void ImportExportTab::Import_CSV()
         eventsTab->setEventLines({});
 
     Exchange::CsvFileResult result;
-    {
+    try {
         const BusyPointer busy;
         result = Exchange::importCsvFile(m_app.programFolder, path, m_app.locale);
         if (eventsTab) {
@@ -274,6 +276,11 @@ void ImportExportTab::Import_CSV()
                 lines.append(Exchange::stagedLine(event.date, event.text, m_app.locale));
             eventsTab->setEventLines(lines);
         }
+    } catch (const std::bad_alloc &) {
+        // A file too big for the memory left: every write is atomic, so
+        // nothing was written.
+        result = {};
+        result.message = QStringLiteral("Error when importing from CSV file.");
     }
     switch (result.status) {
     case Exchange::CsvFileResult::Done:
