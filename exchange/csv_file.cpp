@@ -29,7 +29,7 @@ public:
         const QString shortFormat = locale.shortDateFormat();
         if (shortFormat != format) {
             format = shortFormat;
-            dates = NumericDates(shortFormat);
+            dates = NumericDates(shortFormat, false);
         }
         return dates;
     }
@@ -64,6 +64,8 @@ public:
         return QDate(values[0], values[1], values[2]);
     }
 
+    NumericDates(const QString &format, bool strict);
+
 private:
     struct Piece {
         int field = -1; ///< 0 year, 1 month, 2 day; -1 a separator
@@ -73,39 +75,41 @@ private:
     };
 
     NumericDates() = default;
-    explicit NumericDates(const QString &format)
-    {
-        bool seen[3] = {false, false, false};
-        for (qsizetype i = 0; i < format.size();) {
-            const QChar c = format[i];
-            qsizetype run = 1;
-            while (i + run < format.size() && format[i + run] == c)
-                ++run;
-            Piece piece;
-            if (c == u'y' && run == 4)
-                piece = {0, 4, 4, {}};
-            else if (c == u'M' && run <= 2)
-                piece = {1, 1, 2, {}};
-            else if (c == u'd' && run <= 2)
-                piece = {2, 1, 2, {}};
-            else if (c.isLetter() || c == u'\'' || c.isDigit())
-                return;
-            else
-                piece.separator = format.sliced(i, run);
-            if (piece.field >= 0) {
-                if (seen[piece.field])
-                    return;
-                seen[piece.field] = true;
-            }
-            m_pieces.append(piece);
-            i += run;
-        }
-        if (!seen[0] || !seen[1] || !seen[2])
-            m_pieces.clear();
-    }
-
     QList<Piece> m_pieces;
 };
+
+// strict: as many digits as the form has letters; else days and months may
+// lack their leading zero, as the locale's reading allows. A form with
+// names, two-digit years or quoted text gets no pieces: the locale reads it.
+NumericDates::NumericDates(const QString &format, bool strict)
+{
+    bool seen[3] = {false, false, false};
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        Piece piece;
+        if (c == u'y' && run == 4)
+            piece = {0, 4, 4, {}};
+        else if (c == u'M' && run <= 2)
+            piece = {1, strict ? int(run) : 1, 2, {}};
+        else if (c == u'd' && run <= 2)
+            piece = {2, strict ? int(run) : 1, 2, {}};
+        else if (!c.isLetter() && c != u'\'' && !c.isDigit())
+            piece.separator = format.sliced(i, run);
+        if ((piece.field < 0 && piece.separator.isEmpty()) || (piece.field >= 0 && seen[piece.field])) {
+            m_pieces.clear();
+            return;
+        }
+        if (piece.field >= 0)
+            seen[piece.field] = true;
+        m_pieces.append(piece);
+        i += run;
+    }
+    if (!seen[0] || !seen[1] || !seen[2])
+        m_pieces.clear();
+}
 
 bool isLineBreak(QChar c)
 {
@@ -116,6 +120,9 @@ QDate readDate(const QString &field, const Core::CalendarLocale &locale)
 {
     const QString text = field.trimmed();
     if (const QDate date = NumericDates::of(locale).read(text); date.isValid())
+        return date;
+    static const NumericDates iso(QStringLiteral("yyyy-MM-dd"), true);
+    if (const QDate date = iso.read(text); date.isValid())
         return date;
     QDate date = locale.parseShortDate(text);
     if (!date.isValid())
@@ -312,16 +319,20 @@ CsvFileResult importCsvFile(const QString &programFolder, const QString &path, c
 {
     CsvFileResult result;
     result.message = translated("Error when importing from CSV file.");
-    ReadFailure failure = ReadFailure::Unreadable;
-    std::optional<QByteArray> bytes = readFileBytes(path, maxImportFileBytes, &failure);
-    if (!bytes) {
-        if (failure == ReadFailure::TooLarge)
-            result.message = importFileTooLarge();
-        return result;
+    {
+        // The file's bytes and text go before the merge: only the events
+        // are held while it runs.
+        ReadFailure failure = ReadFailure::Unreadable;
+        std::optional<QByteArray> bytes = readFileBytes(path, maxImportFileBytes, &failure);
+        if (!bytes) {
+            if (failure == ReadFailure::TooLarge)
+                result.message = importFileTooLarge();
+            return result;
+        }
+        const QString text = Core::decodeText(*bytes);
+        bytes.reset();
+        result.import = readCsvEvents(text, locale);
     }
-    const QString text = Core::decodeText(*bytes);
-    bytes.reset();
-    result.import = readCsvEvents(text, locale);
     switch (result.import.status) {
     case CsvImport::Ok: break;
     case CsvImport::BadHeadings:

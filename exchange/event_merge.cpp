@@ -78,13 +78,14 @@ namespace {
 
 constexpr QStringView partSeparator = u" + ";
 
-// An entry of the store as the merge changes it: its parts are gathered on
-// the first event that lands on it, so that each later one is looked up
-// rather than searched for in a text that keeps growing.
+// An entry of the store as the merge changes it. The hashes of its parts
+// are gathered on the first event that lands on it, so that each later one
+// is looked up rather than searched for in a text that keeps growing; only
+// a hash found is checked against the text.
 struct MergedEntry {
     QString key;
     QString text;
-    QSet<QString> parts;
+    QSet<size_t> partHashes;
     bool split = false;
 
     [[nodiscard]] bool holds(const QString &added)
@@ -93,10 +94,10 @@ struct MergedEntry {
             return true;
         if (!split) {
             for (const QStringView part : QStringView(text).tokenize(partSeparator))
-                parts.insert(part.toString());
+                partHashes.insert(qHash(part));
             split = true;
         }
-        return parts.contains(added);
+        return partHashes.contains(qHash(added)) && holdsText(text, added);
     }
 
     // Adds the text after " + ", as much as the entry's length allows: true
@@ -112,7 +113,7 @@ struct MergedEntry {
         }
         text += added;
         if (split)
-            parts.insert(std::move(added));
+            partHashes.insert(qHash(added));
         return whole;
     }
 };

@@ -149,6 +149,7 @@ void TestCsvFile::parseLine_data()
         << QStringList{"A", "05/03/2002", QString(5000, u'x')} << CsvRecord::Staged
         << "05/03/2002  -  A - " + QString(maxEntryTextLength - 4, u'x');
     QTest::newRow("a date with its day too long") << QStringList{"A", "005/03/2002", ""} << CsvRecord::BadDate << "";
+    QTest::newRow("ISO date without its zeros") << QStringList{"A", "2002-3-5", ""} << CsvRecord::BadDate << "";
     QTest::newRow("another separator") << QStringList{"A", "05.03.2002", ""} << CsvRecord::BadDate << "";
     QTest::newRow("nothing to import") << QStringList{"", "05/03/2002", ""} << CsvRecord::Empty << "";
     QTest::newRow("own subject, nothing else") << QStringList{"Tavrin", "05/03/2002", ""} << CsvRecord::Empty << "";
