@@ -26,7 +26,7 @@ ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs"
 
 echo "== sanitizer build (ASan + UBSan)"
 "$root/scripts/build.sh" "$root/build-asan" -DBUILD_TESTING=ON -DTAVRIN_SANITIZE=ON
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" -LE e2e
 
 echo "== fuzz targets"
