@@ -108,13 +108,15 @@ void printListed(const QList<Listed> &events, bool json)
     for (const Listed &event : events) {
         out += isoDate(event.date);
         if (event.yearly)
-            out += QStringLiteral(" (every year)");
+            out += QCoreApplication::translate("CommandLine", " (every year)");
         out += QStringLiteral("  ") + oneLine(event.text) + u'\n';
     }
     print(out);
 }
 
 class Runner {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     Runner(const QCommandLineParser &parser, QString programFolder)
         : m_parser(parser), m_dataPath(Core::dataFilePath(programFolder)), m_folder(std::move(programFolder)),
@@ -125,21 +127,21 @@ public:
     int run(const QString &command, QStringList arguments)
     {
         if (command == u"today")
-            return arguments.isEmpty() ? today() : fail(QStringLiteral("today takes no arguments"));
+            return arguments.isEmpty() ? today() : fail(tr("today takes no arguments"));
         if (command == u"list")
             return list(arguments);
         if (command == u"add")
             return add(arguments);
         if (command == u"remove")
             return arguments.size() == 1 ? remove(arguments.first())
-                                         : fail(QStringLiteral("usage: tavrin remove DATE [--yearly]"));
+                                         : fail(tr("usage: tavrin remove DATE [--yearly]"));
         if (command == u"import")
             return arguments.size() == 1 ? importFile(arguments.first())
-                                         : fail(QStringLiteral("usage: tavrin import FILE"));
+                                         : fail(tr("usage: tavrin import FILE"));
         if (command == u"export")
             return arguments.size() == 1 ? exportFile(arguments.first())
-                                         : fail(QStringLiteral("usage: tavrin export FILE"));
-        return fail(QStringLiteral("unknown command '%1' (try tavrin --help)").arg(command));
+                                         : fail(tr("usage: tavrin export FILE"));
+        return fail(tr("unknown command '%1' (try tavrin --help)").arg(command));
     }
 
 private:
@@ -150,7 +152,7 @@ private:
         if (!date.isValid())
             date = m_locale.parseShortDate(text);
         if (!date.isValid() || date.year() < 100 || date.year() >= yearlyYear) {
-            fail(QStringLiteral("not a date: '%1' (use YYYY-MM-DD or %2)").arg(text, m_locale.shortDateFormat()));
+            fail(tr("not a date: '%1' (use YYYY-MM-DD or %2)").arg(text, m_locale.shortDateFormat()));
             return std::nullopt;
         }
         return date;
@@ -171,15 +173,15 @@ private:
         switch (failure) {
         case Exchange::ReadFailure::Missing: return QByteArray();
         case Exchange::ReadFailure::NotRegular:
-            fail(QStringLiteral("%1 is not a regular file").arg(m_dataPath));
+            fail(tr("%1 is not a regular file").arg(m_dataPath));
             break;
         case Exchange::ReadFailure::TooLarge:
-            fail(QStringLiteral("%1 is larger than %2 MB, more than a calendar holds")
+            fail(tr("%1 is larger than %2 MB, more than a calendar holds")
                      .arg(m_dataPath)
                      .arg(maxDataFileBytes >> 20));
             break;
         case Exchange::ReadFailure::Unreadable:
-            fail(QString::fromUtf16(Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
+            fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
             break;
         }
         return std::nullopt;
@@ -217,7 +219,7 @@ private:
             if (!field) {
                 if (reader.failed())
                     skip(lineAt(std::max(start, all.indexOf('"', start))),
-                         QStringLiteral("a quote that never closes; the rest of the file is skipped"), true);
+                         tr("a quote that never closes; the rest of the file is skipped"), true);
                 break;
             }
             const int fieldLine = lineAt(field->data() - all.data());
@@ -226,11 +228,11 @@ private:
             key.append(QLatin1StringView(field->first(eq < 0 ? field->size() : eq + 1)));
             const std::optional<Core::ParsedEntryView> entry = Core::parseEntryView(key);
             if (!entry) {
-                skip(fieldLine, QStringLiteral("not an event entry"), true);
+                skip(fieldLine, tr("not an event entry"), true);
                 continue;
             }
             if (!Core::occurrenceDate(*entry, m_today).isValid()) {
-                skip(fieldLine, QStringLiteral("%1 names no day").arg(QLatin1StringView(field->first(eq))));
+                skip(fieldLine, tr("%1 names no day").arg(QLatin1StringView(field->first(eq))));
                 continue;
             }
             data.entries.append({entry->day, entry->month, entry->year, field->first(eq), field->sliced(eq + 1)});
@@ -254,9 +256,9 @@ private:
     int found(bool any) const
     {
         for (const QString &skipped : m_skips)
-            fail(QStringLiteral("skipped %1 %2").arg(m_dataPath, skipped), Skipped);
+            fail(tr("skipped %1 %2").arg(m_dataPath, skipped), Skipped);
         if (m_skipped > m_skips.size())
-            fail(QStringLiteral("skipped %1 more entries of %2").arg(m_skipped - m_skips.size()).arg(m_dataPath),
+            fail(tr("skipped %n more entries of %1", nullptr, int(m_skipped - m_skips.size())).arg(m_dataPath),
                  Skipped);
         return m_skipped > 0 ? Skipped : any ? Success : NothingFound;
     }
@@ -290,7 +292,7 @@ private:
     int list(const QStringList &arguments)
     {
         if (arguments.size() > 2)
-            return fail(QStringLiteral("usage: tavrin list [FROM [TO]]"));
+            return fail(tr("usage: tavrin list [FROM [TO]]"));
         QDate from(m_today.year(), m_today.month(), 1);
         QDate to = from.addMonths(1).addDays(-1);
         if (!arguments.isEmpty()) {
@@ -306,7 +308,7 @@ private:
             to = *last;
         }
         if (to < from)
-            return fail(QStringLiteral("the range ends before it starts: %1 to %2").arg(isoDate(from), isoDate(to)));
+            return fail(tr("the range ends before it starts: %1 to %2").arg(isoDate(from), isoDate(to)));
 
         const std::optional<DataEntries> data = dataEntries();
         if (!data)
@@ -344,15 +346,15 @@ private:
         QString host;
         QString application;
         if (QLockFile(lockPath).getLockInfo(&pid, &host, &application))
-            return QStringLiteral("calendar.dat is busy: another program (process %1) holds %2").arg(pid).arg(lockPath);
+            return tr("calendar.dat is busy: another program (process %1) holds %2").arg(pid).arg(lockPath);
         const QFileInfo folder(QFileInfo(m_dataPath).path());
         if (!folder.exists())
-            return QStringLiteral("cannot lock calendar.dat: the folder %1 does not exist").arg(folder.filePath());
+            return tr("cannot lock calendar.dat: the folder %1 does not exist").arg(folder.filePath());
         if (!folder.isDir())
-            return QStringLiteral("cannot lock calendar.dat: %1 is not a folder").arg(folder.filePath());
+            return tr("cannot lock calendar.dat: %1 is not a folder").arg(folder.filePath());
         if (!folder.isWritable())
-            return QStringLiteral("cannot lock calendar.dat: the folder %1 cannot be written").arg(folder.filePath());
-        return QStringLiteral("cannot lock calendar.dat: %1 cannot be made").arg(lockPath);
+            return tr("cannot lock calendar.dat: the folder %1 cannot be written").arg(folder.filePath());
+        return tr("cannot lock calendar.dat: %1 cannot be made").arg(lockPath);
     }
 
     // A read-change-write of the entry of one key, holding the data file's
@@ -371,7 +373,7 @@ private:
         Core::EventStore store;
         if (!dataEntries() || !m_broken.isEmpty() || store.Load_File(m_dataPath).has_value()) {
             const QString where = m_broken.isEmpty() ? QString() : QStringLiteral(", ") + m_broken;
-            return fail(QString::fromUtf16(Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + where + u')');
+            return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + where + u')');
         }
         QStringList entries = store.entries();
         const QString prefix = key + u'=';
@@ -392,7 +394,7 @@ private:
         store.setEntries(entries);
         if (!store.Write_ALL(m_dataPath))
             return Success;
-        return fail(QString::fromUtf16(Core::dataFileSaveError) + QStringLiteral(" (") + m_dataPath + u')');
+        return fail(QCoreApplication::translate("DataFile", Core::dataFileSaveError) + QStringLiteral(" (") + m_dataPath + u')');
     }
 
     // The key of the day's entry of the kind asked for.
@@ -405,20 +407,20 @@ private:
     int add(const QStringList &arguments)
     {
         if (arguments.size() < 2)
-            return fail(QStringLiteral("usage: tavrin add DATE TEXT [--yearly]"));
+            return fail(tr("usage: tavrin add DATE TEXT [--yearly]"));
         const std::optional<QDate> day = date(arguments[0]);
         if (!day)
             return BadUsage;
         QString text = arguments.sliced(1).join(u' ');
         if (text.trimmed().isEmpty())
-            return fail(QStringLiteral("the text is empty (tavrin remove clears a day)"));
+            return fail(tr("the text is empty (tavrin remove clears a day)"));
         if (text.contains(u'"'))
-            return fail(QStringLiteral("Make sure you haven't used any quotation marks (\") in your entry."));
+            return fail(tr("Make sure you haven't used any quotation marks (\") in your entry."));
         const bool cut = Exchange::cutToEntryLength(text);
         bool found = false;
         const int status = change(kindKey(*day), text, &found);
         if (status == Success && cut)
-            fail(QStringLiteral("the text was cut to %1 characters, the most a day holds").arg(Exchange::maxEntryTextLength),
+            fail(tr("the text was cut to %1 characters, the most a day holds").arg(Exchange::maxEntryTextLength),
                  Success);
         return status;
     }
@@ -433,16 +435,16 @@ private:
         const int status = change(kindKey(*day), QString(), &found);
         if (status != Success || found)
             return status;
-        return fail(QStringLiteral("no %1 event on %2").arg(yearly ? "yearly" : "one-off", isoDate(*day)), NothingFound);
+        return fail((yearly ? tr("no yearly event on %1") : tr("no one-off event on %1")).arg(isoDate(*day)), NothingFound);
     }
 
     int importFile(const QString &path)
     {
         const QString suffix = QFileInfo(path).suffix().toLower();
         if (suffix != u"ics" && suffix != u"csv")
-            return fail(QStringLiteral("cannot import '%1': give a .ics or .csv file").arg(path));
+            return fail(tr("cannot import '%1': give a .ics or .csv file").arg(path));
         if (!QFileInfo(path).isFile())
-            return fail(QStringLiteral("cannot read '%1'").arg(path));
+            return fail(tr("cannot read '%1'").arg(path));
         if (suffix == u"csv")
             return importCsv(path);
         const Exchange::IcalFileResult result = Exchange::importIcalFile(m_folder, path, m_today);
@@ -473,7 +475,7 @@ private:
     {
         const QString suffix = QFileInfo(path).suffix().toLower();
         if (suffix != u"csv" && suffix != u"txt" && suffix != u"ics")
-            return fail(QStringLiteral("cannot export to '%1': give a .ics, .csv or .txt file").arg(path));
+            return fail(tr("cannot export to '%1': give a .ics, .csv or .txt file").arg(path));
         const std::optional<DataEntries> data = dataEntries();
         if (!data)
             return BadUsage;
@@ -483,7 +485,7 @@ private:
             texts.append(Core::decodeTextPart(entry.text));
         QByteArray bytes;
         qsizetype exported = 0;
-        QString kind = QStringLiteral("iCalendar");
+        enum { Ical, Csv, Text } kind = Ical;
         if (suffix == u"ics") {
             QStringList entries;
             entries.reserve(texts.size());
@@ -505,11 +507,20 @@ private:
             const bool csv = suffix == u"csv";
             bytes = csv ? Exchange::csvExportBytes(records, m_locale) : Exchange::textListingBytes(records, m_locale);
             exported = records.size();
-            kind = csv ? QStringLiteral("CSV") : QStringLiteral("text");
+            kind = csv ? Csv : Text;
         }
-        if (!Core::writeFileAtomically(path, bytes))
-            return fail(QStringLiteral("Error when exporting to %1 file. (%2)").arg(kind, path));
-        print(QStringLiteral("Successfully exported %1 events to the %2 file...\n\n%3\n").arg(exported).arg(kind, path));
+        if (!Core::writeFileAtomically(path, bytes)) {
+            return fail(kind == Ical  ? QCoreApplication::translate("ICalendar", Exchange::icalExportError) + QStringLiteral(" (") + path + u')'
+                        : kind == Csv ? tr("Error when exporting to CSV file. (%1)").arg(path)
+                                      : tr("Error when exporting to text file. (%1)").arg(path));
+        }
+        const int count = int(exported);
+        print((kind == Ical ? QCoreApplication::translate("ICalendar", "Successfully exported %n events to the iCalendar file...\n\n%1",
+                                                          nullptr, count)
+               : kind == Csv ? tr("Successfully exported %n events to the CSV file...\n\n%1\n", nullptr, count)
+                             : tr("Successfully exported %n events to the text file...\n\n%1\n", nullptr, count))
+                  .arg(path)
+              + (kind == Ical ? QStringLiteral("\n") : QString()));
         return found(true);
     }
 
@@ -564,7 +575,7 @@ int run(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Runner::tr(
         "A month calendar that lives on the desktop; without a command it shows the calendar.\n\n"
         "Commands:\n"
         "  today                    today's event, as its day box shows it\n"
@@ -584,15 +595,15 @@ int run(int argc, char **argv)
         "named with its line on standard error)."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({QStringLiteral("home"), QStringLiteral("Keep calendar.dat and the theme packs in <dir>."),
-                      QStringLiteral("dir")});
-    parser.addOption({QStringLiteral("json"), QStringLiteral("today, list: print a JSON array of events.")});
-    parser.addOption({QStringLiteral("yearly"), QStringLiteral("add, remove: the event every year.")});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do (see above)."));
+    parser.addOption({QStringLiteral("home"), Runner::tr("Keep calendar.dat and the theme packs in <dir>."),
+                      Runner::tr("dir")});
+    parser.addOption({QStringLiteral("json"), Runner::tr("today, list: print a JSON array of events.")});
+    parser.addOption({QStringLiteral("yearly"), Runner::tr("add, remove: the event every year.")});
+    parser.addPositionalArgument(QStringLiteral("command"), Runner::tr("What to do (see above)."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
 
     if (!parser.parse(QCoreApplication::arguments()))
-        return fail(parser.errorText() + QStringLiteral(" (try tavrin --help)"));
+        return fail(parser.errorText() + Runner::tr(" (try tavrin --help)"));
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         print(parser.helpText());
         return Success;
@@ -603,17 +614,17 @@ int run(int argc, char **argv)
     }
     QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty())
-        return fail(QStringLiteral("no command given (try tavrin --help)"));
+        return fail(Runner::tr("no command given (try tavrin --help)"));
     const QString command = arguments.takeFirst();
     if (parser.isSet(QStringLiteral("home")) && parser.value(QStringLiteral("home")).isEmpty())
-        return fail(QStringLiteral("--home needs a folder"));
+        return fail(Runner::tr("--home needs a folder"));
     // Memory running out on a huge input ends the command, not the program:
     // every write is atomic, so nothing was written.
     try {
         Runner runner(parser, Core::resolveProgramFolder(QCoreApplication::arguments()));
         return runner.run(command, arguments);
     } catch (const std::bad_alloc &) {
-        return fail(QStringLiteral("out of memory: nothing was changed"));
+        return fail(Runner::tr("out of memory: nothing was changed"));
     }
 }
 

@@ -292,7 +292,7 @@ namespace {
 
 QString translated(const char *text, int n = -1)
 {
-    return QCoreApplication::translate("Tavrin::Exchange", text, nullptr, n);
+    return QCoreApplication::translate("Tavrin::SettingsDialog::ImportExportTab", text, nullptr, n);
 }
 
 QString importMessage(const CsvImport &import, const MergeCounts &counts, const QString &path)
