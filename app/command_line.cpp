@@ -193,14 +193,23 @@ private:
     // closes; m_skipped counts them.
     std::optional<DataEntries> dataEntries()
     {
-        std::optional<QByteArray> bytes = dataBytes();
-        if (!bytes)
-            return std::nullopt;
         DataEntries data;
-        data.bytes = std::move(*bytes);
-        const QByteArrayView all(data.bytes);
-        // Lines are counted from the last field on: CR LF, LF and a lone CR
-        // each end one.
+        if (!visitEntries(data.bytes, [&data](const DataEntry &entry) { data.entries.append(entry); }))
+            return std::nullopt;
+        return data;
+    }
+
+    // The same, each entry handed to visit as it is read (its views into
+    // bytes); false when the file cannot be read.
+    template <typename Visit>
+    bool visitEntries(QByteArray &bytes, Visit visit)
+    {
+        std::optional<QByteArray> read = dataBytes();
+        if (!read)
+            return false;
+        bytes = std::move(*read);
+        const QByteArrayView all(bytes);
+        // CR LF, LF and a lone CR each end a line.
         int line = 1;
         qsizetype counted = 0;
         const auto lineAt = [&](qsizetype offset) {
@@ -222,22 +231,53 @@ private:
                          tr("a quote that never closes; the rest of the file is skipped"), true);
                 break;
             }
-            const int fieldLine = lineAt(field->data() - all.data());
+            // Lines are counted only up to a field that is skipped.
+            const auto fieldLine = [&] { return lineAt(field->data() - all.data()); };
             const qsizetype eq = field->indexOf('=');
-            key.resize(0);
-            key.append(QLatin1StringView(field->first(eq < 0 ? field->size() : eq + 1)));
-            const std::optional<Core::ParsedEntryView> entry = Core::parseEntryView(key);
+            std::optional<Core::ParsedEntryView> entry = plainKey(field->first(std::max<qsizetype>(eq, 0)));
+            if (!entry && eq >= 0) {
+                // Keys in another form (padded, spaced) read as the calendar reads them.
+                key.resize(0);
+                key.append(QLatin1StringView(field->first(eq + 1)));
+                entry = Core::parseEntryView(key);
+            }
             if (!entry) {
-                skip(fieldLine, tr("not an event entry"), true);
+                skip(fieldLine(), tr("not an event entry"), true);
                 continue;
             }
-            if (!Core::occurrenceDate(*entry, m_today).isValid()) {
-                skip(fieldLine, tr("%1 names no day").arg(QLatin1StringView(field->first(eq))));
+            // The overview's rule (occurrenceDate): any day number runs on
+            // into the next month, a month or year out of range is no day.
+            if (entry->month < 1 || entry->month > 12 || entry->year < 1) {
+                skip(fieldLine(), tr("%1 names no day").arg(QLatin1StringView(field->first(eq))));
                 continue;
             }
-            data.entries.append({entry->day, entry->month, entry->year, field->first(eq), field->sliced(eq + 1)});
+            visit(DataEntry{entry->day, entry->month, entry->year, field->first(eq), field->sliced(eq + 1)});
         }
-        return data;
+        return true;
+    }
+
+    // The numbers of a key written as the program writes it, digits and two
+    // "/" (the file's usual form, read without a text per entry); nothing
+    // for any other form.
+    static std::optional<Core::ParsedEntryView> plainKey(QByteArrayView key)
+    {
+        int numbers[3] = {0, 0, 0};
+        int part = 0;
+        int digits = 0;
+        for (const char c : key) {
+            if (c == '/' && digits > 0 && part < 2) {
+                ++part;
+                digits = 0;
+            } else if (c >= '0' && c <= '9' && digits < 5) {
+                numbers[part] = numbers[part] * 10 + (c - '0');
+                ++digits;
+            } else {
+                return std::nullopt;
+            }
+        }
+        if (part < 2 || digits == 0)
+            return std::nullopt;
+        return Core::ParsedEntryView{numbers[0], numbers[1], numbers[2], {}};
     }
 
     // broken: a record the store cannot read, so nothing writes the file.
@@ -265,22 +305,22 @@ private:
 
     int today()
     {
-        const std::optional<DataEntries> data = dataEntries();
-        if (!data)
-            return BadUsage;
         // The last entry whose key is the day's or its yearly one, as the
         // day box shows it.
         const QByteArray dayKey = Core::DateKey(m_today).toLatin1();
         const QByteArray yearlyKey = Core::yearlyKey(Core::DateKey(m_today)).toLatin1();
-        const DataEntry *shown = nullptr;
+        QByteArray bytes;
+        std::optional<QByteArrayView> shownText;
         bool yearly = false;
-        for (const DataEntry &entry : data->entries) {
+        const bool read = visitEntries(bytes, [&](const DataEntry &entry) {
             if (entry.key == dayKey || entry.key == yearlyKey) {
-                shown = &entry;
+                shownText = entry.text;
                 yearly = yearly || entry.key == yearlyKey;
             }
-        }
-        const QString text = shown ? Core::decodeTextPart(shown->text) : QString();
+        });
+        if (!read)
+            return BadUsage;
+        const QString text = shownText ? Core::decodeTextPart(*shownText) : QString();
         if (m_parser.isSet(QStringLiteral("json"))) {
             printListed(text.isEmpty() ? QList<Listed>{} : QList<Listed>{{m_today, yearly, text}}, true);
         } else if (!text.isEmpty()) {
@@ -310,17 +350,15 @@ private:
         if (to < from)
             return fail(tr("the range ends before it starts: %1 to %2").arg(isoDate(from), isoDate(to)));
 
-        const std::optional<DataEntries> data = dataEntries();
-        if (!data)
-            return BadUsage;
         // Days compared as year, month and day in one number: a QDate for
         // each of 100,000 entries would cost more than the rest of the walk.
         const auto number = [](int year, int month, int day) { return year * 10000 + month * 100 + day; };
         const int first = number(from.year(), from.month(), from.day());
         const int last = number(to.year(), to.month(), to.day());
         QList<Listed> events;
+        QByteArray bytes;
         // A text is decoded only when its day is listed.
-        for (const DataEntry &entry : data->entries) {
+        const bool read = visitEntries(bytes, [&](const DataEntry &entry) {
             const bool yearly = entry.year == yearlyYear;
             for (int year = yearly ? from.year() : entry.year; year <= (yearly ? to.year() : entry.year); ++year) {
                 const int day = number(year, entry.month, entry.day);
@@ -330,7 +368,9 @@ private:
                 if (date.isValid())
                     events.append({date, yearly, Core::decodeTextPart(entry.text)});
             }
-        }
+        });
+        if (!read)
+            return BadUsage;
         std::stable_sort(events.begin(), events.end(),
                          [](const Listed &a, const Listed &b) { return a.date < b.date; });
         printListed(events, m_parser.isSet(QStringLiteral("json")));

@@ -102,49 +102,47 @@ Fixture &fixture()
 }
 
 // The import as the dialog and the command line run it: the file read and
-// checked, then merged in one write (with data.bak taken before it).
-void BM_ImportCsv(benchmark::State &state)
+// checked, then merged in one write (with data.bak taken before it), into
+// the 100,000-entry file each time.
+void importEach(benchmark::State &state, const QString &csvPath, qsizetype events)
 {
     Fixture &f = fixture();
-    const QString csvPath = f.folder() + QStringLiteral("/import.csv");
-    if (!Core::writeFileAtomically(csvPath, f.csv()))
-        std::abort();
     for (auto _ : state) {
         state.PauseTiming();
         f.restore();
         state.ResumeTiming();
         const Exchange::CsvFileResult result = Exchange::importCsvFile(f.folder(), csvPath, locale());
-        if (result.status != Exchange::CsvFileResult::Done || result.import.staged.size() != importCount)
+        if (result.status != Exchange::CsvFileResult::Done || result.import.staged.size() != events)
             std::abort();
     }
 }
+
+void BM_ImportCsv(benchmark::State &state)
+{
+    const QString csvPath = fixture().folder() + QStringLiteral("/import.csv");
+    if (!Core::writeFileAtomically(csvPath, fixture().csv()))
+        std::abort();
+    importEach(state, csvPath, importCount);
+}
 BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond);
 
-// A million rows into the same file: 41 years of days, about 70 events on
-// each. Run alone (--benchmark_filter=Million) to read its peak memory.
+// A million rows: 41 years of days, about 70 events on each. Run alone
+// (--benchmark_filter=Million) to read its peak memory.
 void BM_ImportCsvMillion(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    const QString csvPath = f.folder() + QStringLiteral("/million.csv");
-    {
-        QRandomGenerator random(19991231);
-        QString csv = QStringLiteral("\"Subject\",\"Start Date\",\"Description\"\r\n");
-        const QDate first(2000, 1, 1);
-        for (int i = 0; i < 1000000; ++i) {
-            const QDate date = first.addDays(random.bounded(41 * 365));
-            csv += QStringLiteral("\"Row %1\",\"%2\",\"%3\"\r\n").arg(i).arg(locale().shortDate(date), someText(random));
-        }
-        if (!Core::writeFileAtomically(csvPath, Core::encodeText(csv)))
-            std::abort();
+    constexpr int rows = 1000000;
+    const QString csvPath = fixture().folder() + QStringLiteral("/million.csv");
+    QRandomGenerator random(19991231);
+    QString csv = QStringLiteral("\"Subject\",\"Start Date\",\"Description\"\r\n");
+    const QDate first(2000, 1, 1);
+    for (int i = 0; i < rows; ++i) {
+        const QDate date = first.addDays(random.bounded(41 * 365));
+        csv += QStringLiteral("\"Row %1\",\"%2\",\"%3\"\r\n").arg(i).arg(locale().shortDate(date), someText(random));
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.restore();
-        state.ResumeTiming();
-        const Exchange::CsvFileResult result = Exchange::importCsvFile(f.folder(), csvPath, locale());
-        if (result.status != Exchange::CsvFileResult::Done)
-            std::abort();
-    }
+    if (!Core::writeFileAtomically(csvPath, Core::encodeText(csv)))
+        std::abort();
+    csv = QString();
+    importEach(state, csvPath, rows);
 }
 BENCHMARK(BM_ImportCsvMillion)->Unit(benchmark::kMillisecond)->Iterations(1);
 

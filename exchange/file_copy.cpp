@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace Tavrin::Exchange {
 
 std::optional<QByteArray> readFileBytes(const QString &path)
@@ -40,11 +42,23 @@ std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, Re
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(ReadFailure::Unreadable);
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(ReadFailure::Unreadable);
-    if (bytes.size() > maxBytes)
+    // As much as the file holds and one byte more, to see it grow; a file
+    // that grows goes on being read up to one byte past the limit.
+    QByteArray bytes(std::min(info.size(), maxBytes) + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    for (;;) {
+        const qint64 read = file.read(bytes.data() + size, bytes.size() - size);
+        if (read < 0)
+            return fail(ReadFailure::Unreadable);
+        size += read;
+        if (read == 0 || size > maxBytes)
+            break;
+        if (size == bytes.size())
+            bytes.resize(std::min<qint64>(qint64(bytes.size()) * 2, maxBytes + 1));
+    }
+    if (size > maxBytes)
         return fail(ReadFailure::TooLarge);
+    bytes.truncate(size);
     return bytes;
 }
 
