@@ -269,9 +269,16 @@ void ImportExportTab::Import_CSV()
         eventsTab->setEventLines({});
 
     Exchange::CsvFileResult result;
-    try {
+    {
         const BusyPointer busy;
-        result = Exchange::importCsvFile(m_app.programFolder, path, m_app.locale);
+        try {
+            result = Exchange::importCsvFile(m_app.programFolder, path, m_app.locale);
+        } catch (const std::bad_alloc &) {
+            // A file too big for the memory left: the write is atomic, so
+            // nothing was written.
+            result = {};
+            result.message = tr("Error when importing from CSV file.");
+        }
         if (eventsTab) {
             QStringList lines;
             lines.reserve(result.import.staged.size());
@@ -279,11 +286,6 @@ void ImportExportTab::Import_CSV()
                 lines.append(Exchange::stagedLine(event.date, event.text, m_app.locale));
             eventsTab->setEventLines(lines);
         }
-    } catch (const std::bad_alloc &) {
-        // A file too big for the memory left: every write is atomic, so
-        // nothing was written.
-        result = {};
-        result.message = tr("Error when importing from CSV file.");
     }
     switch (result.status) {
     case Exchange::CsvFileResult::Done:
