@@ -348,7 +348,7 @@ private:
         const QByteArray bytes = csv ? Exchange::csvExportBytes(dates.records(), m_locale)
                                      : Exchange::textListingBytes(dates.records(), m_locale);
         const QString kind = csv ? QStringLiteral("CSV") : QStringLiteral("text");
-        if (!Core::writeFileAtomically(path, bytes))
+        if (!Core::writeExportFile(path, bytes))
             return fail(QStringLiteral("Error when exporting to %1 file. (%2)").arg(kind, path));
         print(QStringLiteral("Successfully exported %1 events to the %2 file...\n\n%3\n")
                   .arg(dates.records().size())
