@@ -2,6 +2,7 @@
 #include "core/events_overview.h"
 
 #include "core/calendar_locale.h"
+#include "core/dates.h"
 #include "core/field_reader.h"
 #include "core/text_files.h"
 
@@ -82,7 +83,7 @@ std::optional<FileError> DatesList::parse(SortOrder order, QDate today)
             error = FileError{FileError::Code::Malformed, {}};
             break;
         }
-        m_records.append({position++, date, entry->year == yearlyYear, entry->text});
+        m_records.append({position++, date, entry->year == yearlyYear, entry->text, *field});
     }
     if (reader.failed())
         error = FileError{FileError::Code::Malformed, {}};
@@ -134,6 +135,21 @@ QDate overviewLineDate(const QString &line, const CalendarLocale &locale)
     if (end < 0)
         end = line.indexOf(u' ');
     return locale.parseShortDate(end < 0 ? line : line.first(end));
+}
+
+std::optional<QString> overviewLineEntry(const QString &line, const CalendarLocale &locale)
+{
+    const QDate date = overviewLineDate(line, locale);
+    const qsizetype oneOff = line.indexOf(oneOffSeparator);
+    const qsizetype yearly = line.indexOf(yearlySeparator);
+    if (!date.isValid() || (oneOff < 0 && yearly < 0))
+        return std::nullopt;
+    // The yearly separator ends in the one-off one, so the first of them
+    // found decides.
+    const bool isYearly = yearly >= 0 && yearly <= oneOff;
+    const QString key = isYearly ? yearlyKey(DateKey(date)) : DateKey(date);
+    const qsizetype textStart = isYearly ? yearly + yearlySeparator.size() : oneOff + oneOffSeparator.size();
+    return key + u'=' + line.sliced(textStart);
 }
 
 QString countdownText(QDate today, QDate date)
