@@ -2,6 +2,7 @@
 #include "day_box_fixture.h"
 #include "support_lib/scripted_prompter.h"
 
+#include "core/data_file_lock.h"
 #include "main_window/balloon.h"
 #include "main_window/box_layout.h"
 #include "main_window/box_menu.h"
@@ -355,7 +356,14 @@ void TestLoadDates::brokenFile()
     QVERIFY(editor);
     f.prompter.clear();
     DayBoxFixture::type(editor, "nine");
+    // The messages open with the data file's lock let go: the command line
+    // is not kept waiting on the user.
+    QList<bool> lockHeld;
+    f.prompter.whileOpen(
+        [&] { lockHeld.append(QFile::exists(Core::dataFileLockPath(f.dataPath()))); });
     QTest::mouseClick(editor->Ok_Btn, Qt::LeftButton);
+    f.prompter.whileOpen({});
+    QCOMPARE(lockHeld, (QList<bool>{false, false}));
     QCOMPARE(f.data(), bytes);
     QCOMPARE(f.prompter.messages().size(), size_t(2));
     expectLoadError(f.prompter.messages().front());
