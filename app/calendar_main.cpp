@@ -60,12 +60,12 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     QApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A month calendar that lives on the desktop."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "A month calendar that lives on the desktop."));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("home"), QStringLiteral("Keep calendar.dat and the theme packs in <dir>."),
-                      QStringLiteral("dir")});
+    parser.addOption({QStringLiteral("home"), QCoreApplication::translate("CommandLine", "Keep calendar.dat and the theme packs in <dir>."),
+                      QCoreApplication::translate("CommandLine", "dir")});
     // Given by the logon-start entry; the start is the same.
-    parser.addOption({QStringLiteral("autostart"), QStringLiteral("Started at logon.")});
+    parser.addOption({QStringLiteral("autostart"), QCoreApplication::translate("CommandLine", "Started at logon.")});
     // Help and a wrong option end the program inside process(), while the
     // read may still run: it is waited for first.
     if (!parser.parse(QCoreApplication::arguments()) || parser.isSet(QStringLiteral("help"))

@@ -6,6 +6,7 @@
 #include "core/field_reader.h"
 #include "core/text_files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QThread>
 
@@ -328,8 +329,8 @@ void showDataFileError(Prompter &prompter, const std::optional<FileError> &error
 {
     if (!error)
         return;
-    const QString text = QString::fromUtf16(error->isLoad() ? dataFileLoadError : dataFileSaveError);
-    prompter.show(text, QString::fromUtf16(dataFileErrorTitle), MsgIcon::Critical, MsgButtons::Ok);
+    const QString text = QCoreApplication::translate("DataFile", error->isLoad() ? dataFileLoadError : dataFileSaveError);
+    prompter.show(text, QCoreApplication::translate("DataFile", dataFileErrorTitle), MsgIcon::Critical, MsgButtons::Ok);
 }
 
 QString eventKey(const QString &dayKey, bool yearly)
@@ -660,7 +661,7 @@ MonthEvents Load_Month_Events(const QString &path, const MonthEventsQuery &query
 
 QString alertMessage(QDate today, const CalendarLocale &locale, const QString &text)
 {
-    return QStringLiteral("Today: ") + locale.shortDate(today) + QStringLiteral("\n\n") + text;
+    return QCoreApplication::translate("Alert", "Today: ") + locale.shortDate(today) + QStringLiteral("\n\n") + text;
 }
 
 namespace {

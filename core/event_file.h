@@ -7,6 +7,7 @@
 #include "core/prompter.h"
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QByteArrayView>
 #include <QDate>
 #include <QIODevice>
@@ -24,9 +25,9 @@ class CalendarLocale;
 /// The event data file's name in the program folder.
 inline constexpr char16_t dataFileName[] = u"calendar.dat";
 /// The messages of a data file failure, shown with the stop icon.
-inline constexpr char16_t dataFileLoadError[] = u"Error loading in data file.";
-inline constexpr char16_t dataFileSaveError[] = u"Error saving data file.";
-inline constexpr char16_t dataFileErrorTitle[] = u"ERROR";
+inline constexpr char dataFileLoadError[] = QT_TRANSLATE_NOOP("DataFile", "Error loading in data file.");
+inline constexpr char dataFileSaveError[] = QT_TRANSLATE_NOOP("DataFile", "Error saving data file.");
+inline constexpr char dataFileErrorTitle[] = QT_TRANSLATE_NOOP("DataFile", "ERROR");
 
 /// The path of calendar.dat in the program folder (given without a trailing
 /// separator).

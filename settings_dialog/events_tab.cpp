@@ -27,13 +27,13 @@ const QString title = QStringLiteral("Tavrin");
 EventsTab::EventsTab(Support::App &app, QFrame *frame) : QObject(frame), m_app(app)
 {
     Stats_Opt = makeControl<QRadioButton>(frame, QStringLiteral("Stats_Opt"), {120, 0, 2400, 255},
-                                          QStringLiteral("General Statstics"), QStringLiteral("General Statstics"));
+                                          tr("General Statstics"), tr("General Statstics"));
     Overview_Opt = makeControl<QRadioButton>(frame, QStringLiteral("Overview_Opt"), {2640, 0, 2400, 255},
-                                             QStringLiteral("Events Overview"), QStringLiteral("Events Overview"));
+                                             tr("Events Overview"), tr("Events Overview"));
     Stats_Opt->setChecked(true);
 
     Events_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Events_Fra"), {0, 360, 2520, 3480},
-                                        QStringLiteral("Events"), QStringLiteral("Events"));
+                                        tr("Events"), tr("Events"));
     const auto statsLabel = [](QWidget *parent, const char *name, int top) {
         return makeControl<QLabel>(parent, QLatin1String(name), {120, top, 2280, 255}, QString());
     };
@@ -43,26 +43,26 @@ EventsTab::EventsTab(Support::App &app, QFrame *frame) : QObject(frame), m_app(a
     After_Lbl = statsLabel(Events_Fra, "After_Lbl", 1440);
 
     Yearview_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Yearview_Fra"), {2625, 360, 2520, 3480},
-                                          QStringLiteral("Events this Year"), QStringLiteral("Events this Year"));
+                                          tr("Events this Year"), tr("Events this Year"));
     for (int i = 0; i < 12; ++i) {
         Month_Count_Lbl[i] = makeControl<QLabel>(Yearview_Fra, indexedName("Month_Count_Lbl", i),
                                                  {120 + 1200 * (i / 6), 360 + 480 * (i % 6), 1140, 255}, QString());
     }
 
     Overview_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Overview_Fra"), {0, 360, 5145, 3480},
-                                          QStringLiteral("Overview"), QStringLiteral("Overview"));
+                                          tr("Overview"), tr("Overview"));
     Sort_Cbo = makeControl<QComboBox>(Overview_Fra, QStringLiteral("Sort_Cbo"), {120, 270, 2400, 315},
-                                      QStringLiteral("Sort order"));
-    Sort_Cbo->addItems({QStringLiteral("Ascending Date"), QStringLiteral("Descending Date"),
-                        QStringLiteral("Date Added")});
+                                      tr("Sort order"));
+    Sort_Cbo->addItems({tr("Ascending Date"), tr("Descending Date"),
+                        tr("Date Added")});
     Events_Lst = makeControl<QListView>(Overview_Fra, QStringLiteral("Events_Lst"), {120, 690, 4905, 2340},
-                                        QStringLiteral("Events"));
+                                        tr("Events"));
     m_lines = new QStringListModel(this);
     Events_Lst->setModel(m_lines);
     Events_Lst->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Events_Lst->setUniformItemSizes(true);
     Countdown_Lbl = makeControl<QLabel>(Overview_Fra, QStringLiteral("Countdown_Lbl"), {120, 3120, 4905, 255},
-                                        QStringLiteral("Countdown"));
+                                        tr("Countdown"));
     Overview_Fra->hide();
 
     // toggled and currentIndexChanged fire for changes made from code too,
@@ -239,7 +239,7 @@ void EventsTab::Events_Lst_DblClick(int row)
         entry = Core::overviewLineEntry(line, m_app.locale);
     }
     const Core::MsgResult answer =
-        m_app.prompter.show(QStringLiteral("Do you really want to remove the event..\n\n") + line, title,
+        m_app.prompter.show(tr("Do you really want to remove the event..\n\n") + line, title,
                             Core::MsgIcon::Question, Core::MsgButtons::YesNoCancel);
     if (answer != Core::MsgResult::Yes || !entry)
         return;
