@@ -48,10 +48,9 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(start.argc, start.argv);
     opening.reset();
-    // The first text measured or drawn, the events fitted into their boxes
-    // as the window maps or the first frame, waits for the font
-    // configuration: it loads meanwhile.
-    const Support::FontLoading fontLoading;
+    // The font configuration loads while the start-up reads its settings
+    // and opens its services; the first text measured waits for it below.
+    Support::FontLoading fontLoading;
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(QStringLiteral("tavrin"));
     QApplication::setWindowIcon(MainWindow::tavrinIcon());
@@ -94,6 +93,8 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     app.showSettingsDialog = [&app] { SettingsDialog::showSettingsDialog(app); };
 
     Support::SingleInstance instance;
+    // The calendar window measures its first texts as it is built.
+    fontLoading.wait();
     MainWindow::Main_Frm mainFrm(app);
     if (!mainFrm.Form_Load(instance))
         return 0;

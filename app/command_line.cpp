@@ -540,7 +540,7 @@ private:
             for (qsizetype i = 0; i < texts.size(); ++i) {
                 const DataEntry &entry = data->entries[i];
                 const Core::ParsedEntryView numbers{entry.day, entry.month, entry.year, {}};
-                records.append({i, Core::occurrenceDate(numbers, m_today), entry.year == yearlyYear, texts[i]});
+                records.append({i, Core::occurrenceDate(numbers, m_today), entry.year == yearlyYear, texts[i], {}});
             }
             std::stable_sort(records.begin(), records.end(),
                              [](const Core::OverviewRecord &a, const Core::OverviewRecord &b) { return a.date < b.date; });
@@ -549,7 +549,7 @@ private:
             exported = records.size();
             kind = csv ? Csv : Text;
         }
-        if (!Core::writeFileAtomically(path, bytes)) {
+        if (!Core::writeExportFile(path, bytes)) {
             return fail(kind == Ical  ? QCoreApplication::translate("ICalendar", Exchange::icalExportError) + QStringLiteral(" (") + path + u')'
                         : kind == Csv ? tr("Error when exporting to CSV file. (%1)").arg(path)
                                       : tr("Error when exporting to text file. (%1)").arg(path));
