@@ -598,8 +598,11 @@ bool wanted(int argc, char **argv)
         const std::string_view option = argument.substr(0, argument.find('='));
         const bool withValue = option.size() != argument.size();
         if (named(option, calendarOptions) || named(option, qtValueOptions)) {
-            if (!withValue && option != "autostart")
-                ++i;
+            if (!withValue && option != "autostart") {
+                // A value missing at the end is bad usage, told here.
+                if (++i >= argc)
+                    return true;
+            }
             continue;
         }
         if (!named(option, qtFlagOptions))

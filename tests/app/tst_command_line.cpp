@@ -487,6 +487,7 @@ void TestCommandLine::busyImportRestoresNothing()
 {
     // Another program holds the lock and writes meanwhile: the import gives
     // up when the lock does not come, and puts back no backup over that.
+    // (It waits for the lock: this test takes that long, once.)
     writeData(records({"5/3/2002=A"}));
     QFile csv(m_home->filePath("in.csv"));
     QVERIFY(csv.open(QIODevice::WriteOnly));
@@ -500,11 +501,22 @@ void TestCommandLine::busyImportRestoresNothing()
     process.setProcessEnvironment(env);
     process.start(TAVRIN_BINARY, {"import", csv.fileName()});
     QVERIFY(process.waitForStarted());
+    // Meanwhile a change is refused as busy, naming the holder.
+    QProcess add;
+    add.setProcessEnvironment(env);
+    add.start(TAVRIN_BINARY, {"add", "2002-03-08", "X"});
+    QVERIFY(add.waitForStarted());
     QTest::qWait(1000);
     writeData(records({"5/3/2002=A", "7/3/2002=Written meanwhile"}));
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitCode(), 2);
     QCOMPARE(data(), records({"5/3/2002=A", "7/3/2002=Written meanwhile"}));
+    QVERIFY(add.waitForFinished(20000));
+    QCOMPARE(add.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(add.readAllStandardError()),
+             QStringLiteral("tavrin: calendar.dat is busy: another program (process %1) holds %2\n")
+                 .arg(QCoreApplication::applicationPid())
+                 .arg(m_home->filePath("calendar.dat.lock")));
 }
 
 void TestCommandLine::usage_data()
@@ -524,6 +536,7 @@ void TestCommandLine::usage_data()
     QTest::newRow("--json without a command") << QStringList{"--json"} << 2 << "";
     QTest::newRow("--yearly without a command") << QStringList{"--yearly"} << 2 << "";
     QTest::newRow("--home without its folder") << QStringList{"list", "--home"} << 2 << "";
+    QTest::newRow("--home without its folder, alone") << QStringList{"--home"} << 2 << "";
     QTest::newRow("remove without a date") << QStringList{"remove"} << 2 << "";
     QTest::newRow("import of two files") << QStringList{"import", "a.csv", "b.csv"} << 2 << "";
     QTest::newRow("arguments today does not take") << QStringList{"today", "2002-03-05"} << 2 << "";
