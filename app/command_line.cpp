@@ -403,15 +403,16 @@ private:
     // kind are never touched. false in *found when no entry had the key.
     int change(const QString &key, const QString &text, bool *found)
     {
-        if (!dataBytes())
-            return BadUsage;
         const Core::DataFileLock lock(m_dataPath);
         if (!lock.isLocked())
             return fail(lockFailure());
-        // A file with a record that is none is never rewritten: the first
-        // such line is named, nothing is changed.
+        // Only a regular file of a calendar's size is read, and a file with
+        // a record that is none is never rewritten: the first such line is
+        // named, nothing is changed.
         Core::EventStore store;
-        if (!dataEntries() || !m_broken.isEmpty() || store.Load_File(m_dataPath).has_value()) {
+        if (!dataEntries())
+            return BadUsage;
+        if (!m_broken.isEmpty() || store.Load_File(m_dataPath).has_value()) {
             const QString where = m_broken.isEmpty() ? QString() : QStringLiteral(", ") + m_broken;
             return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + where + u')');
         }
