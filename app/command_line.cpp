@@ -194,13 +194,17 @@ private:
     std::optional<DataEntries> dataEntries()
     {
         DataEntries data;
-        if (!visitEntries(data.bytes, [&data](const DataEntry &entry) { data.entries.append(entry); }))
+        if (!visitEntries(data.bytes, [&data](const DataEntry &entry) {
+                data.entries.append(entry);
+                return QString();
+            }))
             return std::nullopt;
         return data;
     }
 
     // The same, each entry handed to visit as it is read (its views into
-    // bytes); false when the file cannot be read.
+    // bytes), which gives why it skips it or nothing; false when the file
+    // cannot be read.
     template <typename Visit>
     bool visitEntries(QByteArray &bytes, Visit visit)
     {
@@ -251,7 +255,9 @@ private:
                 skip(fieldLine(), tr("%1 names no day").arg(QLatin1StringView(field->first(eq))));
                 continue;
             }
-            visit(DataEntry{entry->day, entry->month, entry->year, field->first(eq), field->sliced(eq + 1)});
+            const QString refused = visit(DataEntry{entry->day, entry->month, entry->year, field->first(eq), field->sliced(eq + 1)});
+            if (!refused.isEmpty())
+                skip(fieldLine(), refused);
         }
         return true;
     }
@@ -317,6 +323,7 @@ private:
                 shownText = entry.text;
                 yearly = yearly || entry.key == yearlyKey;
             }
+            return QString();
         });
         if (!read)
             return BadUsage;
@@ -368,6 +375,7 @@ private:
                 if (date.isValid())
                     events.append({date, yearly, Core::decodeTextPart(entry.text)});
             }
+            return QString();
         });
         if (!read)
             return BadUsage;
@@ -517,8 +525,17 @@ private:
         const QString suffix = QFileInfo(path).suffix().toLower();
         if (suffix != u"csv" && suffix != u"txt" && suffix != u"ics")
             return fail(tr("cannot export to '%1': give a .ics, .csv or .txt file").arg(path));
-        const std::optional<DataEntries> data = dataEntries();
-        if (!data)
+        // An iCalendar file holds real days only: 31 April is no day there,
+        // where the listings show it as 1 May, as the overview does.
+        const bool ical = suffix == u"ics";
+        std::optional<DataEntries> data = DataEntries();
+        if (!visitEntries(data->bytes, [&](const DataEntry &entry) {
+                const int year = entry.year == yearlyYear ? 2000 : entry.year;
+                if (ical && !QDate(year, entry.month, entry.day).isValid())
+                    return tr("%1 names no day an iCalendar file holds").arg(QLatin1StringView(entry.key));
+                data->entries.append(entry);
+                return QString();
+            }))
             return BadUsage;
         QStringList texts;
         texts.reserve(data->entries.size());
@@ -527,7 +544,7 @@ private:
         QByteArray bytes;
         qsizetype exported = 0;
         enum { Ical, Csv, Text } kind = Ical;
-        if (suffix == u"ics") {
+        if (ical) {
             QStringList entries;
             entries.reserve(texts.size());
             for (qsizetype i = 0; i < texts.size(); ++i)

@@ -417,6 +417,11 @@ void TestCommandLine::skippedEntries_data()
         << QStringList{"line 3: a quote that never closes; the rest of the file is skipped"};
     QTest::newRow("export") << file << QStringList{"export", "{home}/out.txt"}
                             << "Successfully exported 3 events to the text file...\n\n{home}/out.txt\n" << lines;
+    QTest::newRow("export to iCalendar: real days only")
+        << QByteArray("\"5/3/2002=A\"\r\n\"31/4/2002=B\"\r\n\"25/12/9999=C\"\r\n")
+        << QStringList{"export", "{home}/out.ics"}
+        << "Successfully exported 2 events to the iCalendar file...\n\n{home}/out.ics\n"
+        << QStringList{"line 2: 31/4/2002 names no day an iCalendar file holds"};
 }
 
 void TestCommandLine::skippedEntries()
