@@ -301,11 +301,7 @@ QString importMessage(const CsvImport &import, const MergeCounts &counts, const 
         + QStringLiteral("\n\n") + path;
     if (import.skipped > 0)
         message += QStringLiteral("\n\n") + translated("%n records without a start date were skipped.", import.skipped);
-    if (counts.cut > 0)
-        message += QStringLiteral("\n\n")
-            + translated("%n event texts were cut to %1 characters, the most a day holds.", counts.cut)
-                  .arg(maxEntryTextLength);
-    return message;
+    return message + cutTextsMessage(counts.cut);
 }
 
 } // namespace

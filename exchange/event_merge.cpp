@@ -6,6 +6,7 @@
 #include "core/event_file.h"
 #include "exchange/file_copy.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -43,6 +44,16 @@ bool cutToEntryLength(QString &text, qsizetype length)
         --length;
     text.truncate(length);
     return true;
+}
+
+QString cutTextsMessage(int cut)
+{
+    if (cut <= 0)
+        return {};
+    return QStringLiteral("\n\n")
+        + QCoreApplication::translate("Tavrin::SettingsDialog::ImportExportTab",
+                                      "%n event texts were cut to %1 characters, the most a day holds.", nullptr, cut)
+              .arg(maxEntryTextLength);
 }
 
 bool holdsText(QStringView eventText, QStringView text)

@@ -73,6 +73,10 @@ struct MergeCounts {
     int cut = 0;
 };
 
+/// The closing message's paragraph on texts cut to maxEntryTextLength
+/// (two line breaks first); empty when none was.
+[[nodiscard]] QString cutTextsMessage(int cut);
+
 /// Merges the events into calendar.dat. A one-off event goes with the
 /// date's one-off entry (its first one) after " + ", unless the entry
 /// already holds that text. On a date without a one-off entry where a

@@ -589,12 +589,13 @@ IcalFileResult importIcalFile(const QString &programFolder, const QString &path,
         return result;
     }
     result.import = readIcal(*bytes, today, localZone);
-    const MergeResult merged = Merge_Imported_Events(programFolder, result.import.events);
+    MergeCounts counts;
+    const MergeResult merged = Merge_Imported_Events(programFolder, result.import.events, &counts);
     switch (merged) {
     case MergeResult::Merged:
     case MergeResult::Unchanged:
         result.status = merged == MergeResult::Merged ? IcalFileResult::Done : IcalFileResult::Unchanged;
-        result.message = icalImportMessage(result.import, path);
+        result.message = icalImportMessage(result.import, path) + cutTextsMessage(counts.cut);
         return result;
     case MergeResult::LoadFailed:
     case MergeResult::BadEvent:
