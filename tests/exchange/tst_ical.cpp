@@ -12,7 +12,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <pthread.h>
@@ -80,6 +82,7 @@ private slots:
     void longTexts();
     void tooLargeFile();
     void exportWithoutThreads();
+    void parserWarnings();
     void message();
     void fileImport_data();
     void fileImport();
@@ -629,6 +632,42 @@ void TestIcal::tooLargeFile()
 
     QVERIFY(file.resize(maxImportFileBytes));
     QCOMPARE(int(importIcalFile(home.path(), ics, today, berlin).status), int(IcalFileResult::Done));
+}
+
+namespace {
+QStringList logged;
+void keepMessage(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    logged.append(QString::fromLatin1(context.category) + u' ' + message);
+}
+} // namespace
+
+void TestIcal::parserWarnings()
+{
+    // libical's complaints (an END before its BEGIN, a line it cannot read)
+    // go to the tavrin.events log, never to stderr.
+    const QByteArray file = "END:VEVENT\r\nEND:VCALENDAR\r\n"
+        + calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Good\nDTEND:garbage\nno colon here\n"))
+        + "END:VEVENT\r\n";
+    QTemporaryFile errors;
+    QVERIFY(errors.open());
+    fflush(stderr);
+    const int saved = dup(2);
+    dup2(errors.handle(), 2);
+    QLoggingCategory::setFilterRules(QStringLiteral("tavrin.events.debug=true"));
+    logged.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepMessage);
+    const IcalImport read = readIcal(file, today, berlin);
+    qInstallMessageHandler(before);
+    QLoggingCategory::setFilterRules(QString());
+    fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    QCOMPARE(read.imported, 1);
+    QCOMPARE(errors.readAll(), QByteArray());
+    QVERIFY(!logged.isEmpty());
+    for (const QString &line : std::as_const(logged))
+        QVERIFY2(line.startsWith("tavrin.events "), qPrintable(line));
 }
 
 void TestIcal::message()
