@@ -240,14 +240,74 @@ bool isBlank(const QString &text)
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
 }
 
+// The value of the first property of that name of the component itself (not
+// of one inside it), unfolded and unescaped as written.
+std::optional<QString> writtenValue(QByteArrayView block, const char *name)
+{
+    const auto lineAt = [block](qsizetype &position) {
+        const qsizetype newline = block.indexOf('\n', position);
+        const qsizetype next = newline < 0 ? block.size() : newline + 1;
+        QByteArrayView line = block.sliced(position, next - position);
+        position = next;
+        if (line.endsWith('\n'))
+            line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        return line;
+    };
+    int depth = 0;
+    for (qsizetype position = 0; position < block.size();) {
+        const QByteArrayView line = lineAt(position);
+        if (line.startsWith(' ') || line.startsWith('\t'))
+            continue;
+        const QByteArrayView lineKind = lineName(line);
+        if (sameName(lineKind, "BEGIN") || sameName(lineKind, "END")) {
+            depth += sameName(lineKind, "BEGIN") ? 1 : -1;
+            continue;
+        }
+        if (depth != 1 || !sameName(lineKind, name))
+            continue;
+        QByteArray unfolded = line.toByteArray();
+        while (position < block.size() && (block[position] == ' ' || block[position] == '\t'))
+            unfolded += lineAt(position).sliced(1);
+        // The value starts after the first colon outside a quoted parameter.
+        qsizetype colon = 0;
+        for (bool quoted = false; colon < unfolded.size() && (quoted || unfolded[colon] != ':'); ++colon)
+            quoted = unfolded[colon] == '"' ? !quoted : quoted;
+        QByteArray value;
+        value.reserve(unfolded.size() - colon);
+        for (qsizetype i = colon + 1; i < unfolded.size(); ++i) {
+            if (unfolded[i] == '\\' && i + 1 < unfolded.size()) {
+                const char next = unfolded[++i];
+                value += next == 'n' || next == 'N' ? '\n' : next;
+            } else {
+                value += unfolded[i];
+            }
+        }
+        return textValue(value.constData());
+    }
+    return std::nullopt;
+}
+
+// A text as written: libical drops the spaces at either end of a value,
+// which an entry keeps (so that an exported entry comes back the same).
+QString eventValue(const char *read, QByteArrayView block, const char *name)
+{
+    const QString text = textValue(read);
+    if (text.isEmpty())
+        return text;
+    const std::optional<QString> written = writtenValue(block, name);
+    return written && written->trimmed() == text.trimmed() ? *written : text;
+}
+
 // SUMMARY (LOCATION) - DESCRIPTION, each as written. A description whose
 // first line is the summary, as the export writes a text of several lines,
 // goes on from the summary instead of repeating it.
-QString eventText(icalcomponent *event)
+QString eventText(icalcomponent *event, QByteArrayView block)
 {
-    const QString summary = textValue(icalcomponent_get_summary(event));
-    const QString location = textValue(icalcomponent_get_location(event));
-    const QString description = textValue(icalcomponent_get_description(event));
+    const QString summary = eventValue(icalcomponent_get_summary(event), block, "SUMMARY");
+    const QString location = eventValue(icalcomponent_get_location(event), block, "LOCATION");
+    const QString description = eventValue(icalcomponent_get_description(event), block, "DESCRIPTION");
     QString text = isBlank(summary) ? QString() : summary;
     if (!isBlank(location))
         text += (text.isEmpty() ? QStringLiteral("(") : QStringLiteral(" (")) + location + u')';
@@ -573,7 +633,7 @@ public:
         }
         for (const Block &block : found.events)
             if (const Component event = parseBlock(block); event && icalcomponent_isa(event.get()) == ICAL_VEVENT_COMPONENT)
-                readEvent(event.get());
+                readEvent(event.get(), block.text);
     }
 
     IcalImport result;
@@ -581,7 +641,7 @@ public:
 private:
     enum class Outcome { Filed, OutOfRange, OutsideWindow, StoppedAtLimit };
 
-    void readEvent(icalcomponent *event)
+    void readEvent(icalcomponent *event, QByteArrayView block)
     {
         if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
             ++result.cancelled;
@@ -595,7 +655,7 @@ private:
             ++result.withoutStart;
             return;
         }
-        QString text = importedText(eventText(event));
+        QString text = importedText(eventText(event, block));
         if (isBlank(text)) {
             ++result.withoutText;
             return;

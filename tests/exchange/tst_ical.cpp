@@ -101,6 +101,8 @@ void TestIcal::roundTrip_data()
     QTest::newRow("non-Latin") << QString::fromUtf8("7/1/2003=Рождество · 聖誕節 · عيد 🎄") << "7/1/2003";
     QTest::newRow("31 December") << "31/12/2002=New Year's Eve" << "31/12/2002";
     QTest::newRow("separators") << "2/2/2002=a, b; c \\ d = e: f" << "2/2/2002";
+    QTest::newRow("spaces at either end") << "4/2/2002=  Gym at 8 " << "4/2/2002";
+    QTest::newRow("spaces at either end of lines") << "5/2/2002= First \n second " << "5/2/2002";
     QTest::newRow("long text") << "3/3/2003=" + QString(300, u'é') << "3/3/2003";
 }
 
@@ -347,6 +349,10 @@ void TestIcal::import_data()
         << berlin << Entries{"5/3/2002=Dentist (Main St. 4, Room 2) - Bring the card"} << 0;
     QTest::newRow("location alone") << calendar(vevent("DTSTART;VALUE=DATE:20020305\nLOCATION:Gym\n")) << berlin
                                     << Entries{"5/3/2002=(Gym)"} << 0;
+    QTest::newRow("spaces at either end as written")
+        << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY: Gym  \nLOCATION;LANGUAGE=en:  Hall\n"
+                          "DESCRIPTION;X-NOTE=\"a:b\": Bring\n  the card \n"))
+        << berlin << Entries{"5/3/2002= Gym   (  Hall) -  Bring the card "} << 0;
     QTest::newRow("inner spaces as written")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Gym  at  8\nDESCRIPTION:two  spaces\\n  indented\n"))
         << berlin << Entries{"5/3/2002=Gym  at  8 - two  spaces\n  indented"} << 0;
