@@ -723,6 +723,8 @@ private:
             for (const When &when : std::as_const(dates))
                 if (!excluded.contains(when))
                     filed.append(when.day);
+            if (filed.isEmpty())
+                return; // every instance is an override's, which stands for it
             fileEach(filed, days, text, outcome);
         } else if (days == 1 && excluded.isEmpty() && plainYearly(rule, start, event)) {
             fileDays(first->day, 1, text, true);

@@ -297,6 +297,11 @@ void TestIcal::import_data()
                     + "RECURRENCE-ID;TZID=Europe/Berlin:20020311T180000\n"
                       "DTSTART;TZID=Europe/Berlin:20020311T180000\nSUMMARY:Other\nSTATUS:CANCELLED\nEND:VEVENT\n")
         << berlin << Entries{"4/3/2002=Choir", "11/3/2002=Choir", "18/3/2002=Choir"} << 1;
+    QTest::newRow("override of a single event")
+        << calendar("BEGIN:VEVENT\nUID:s@example.com\nDTSTART;VALUE=DATE:20020305\nSUMMARY:Meeting\nEND:VEVENT\n"
+                    "BEGIN:VEVENT\nUID:s@example.com\nRECURRENCE-ID;VALUE=DATE:20020305\n"
+                    "DTSTART;VALUE=DATE:20020307\nSUMMARY:Meeting\nEND:VEVENT\n")
+        << berlin << Entries{"7/3/2002=Meeting"} << 0;
     QTest::newRow("override of an all-day yearly event")
         << calendar("BEGIN:VEVENT\nUID:b@example.com\nDTSTART;VALUE=DATE:19750314\nRRULE:FREQ=YEARLY\nSUMMARY:B\n"
                     "END:VEVENT\nBEGIN:VEVENT\nUID:b@example.com\nRECURRENCE-ID;VALUE=DATE:20030314\n"
