@@ -1094,32 +1094,37 @@ IcalExport icalBytes(const QStringList &entries, QDate today, const QDateTime &n
 
 QString icalImportMessage(const IcalImport &import, const QString &path)
 {
-    const auto tr = [](const char *text, int n = -1) {
-        return QCoreApplication::translate("IcalImport", text, nullptr, n);
-    };
-    QString message = tr(QT_TRANSLATE_NOOP("IcalImport", "Successfully imported %1 events from the iCalendar file...")).arg(import.imported);
+    QString message = QCoreApplication::translate("ICalendar", "Successfully imported %n events from the iCalendar file...", nullptr,
+                                                      import.imported);
     QStringList reasons;
-    const auto reason = [&](int count, const char *why) {
+    const auto reason = [&reasons](int count, const char *why) {
         if (count > 0)
-            reasons.append(tr(why, count));
+            reasons.append(QCoreApplication::translate("ICalendar", why, nullptr, count));
     };
-    reason(import.cancelled, QT_TRANSLATE_NOOP("IcalImport", "%n cancelled"));
-    reason(import.withoutStart, QT_TRANSLATE_NOOP("IcalImport", "%n without a start date"));
-    reason(import.withoutText, QT_TRANSLATE_NOOP("IcalImport", "%n without a summary"));
-    reason(import.outOfRange, QT_TRANSLATE_NOOP("IcalImport", "%n outside the dates the calendar holds"));
-    reason(import.outsideWindow, QT_TRANSLATE_NOOP("IcalImport", "%n repeating only outside the imported years (from one year ago to five years ahead)"));
-    reason(import.stoppedAtLimit, QT_TRANSLATE_NOOP("IcalImport", "%n repeating beyond the limit of repeats before the imported years"));
-    reason(import.tooFrequent, QT_TRANSLATE_NOOP("IcalImport", "%n repeating every second or minute without end, or by too fine a rule"));
-    reason(import.otherCalendar, QT_TRANSLATE_NOOP("IcalImport", "%n repeating in a calendar other than the Gregorian"));
-    reason(import.overLimit, QT_TRANSLATE_NOOP("IcalImport", "%n beyond the number of events one file may bring"));
+    reason(import.cancelled, QT_TRANSLATE_N_NOOP("ICalendar", "%n cancelled"));
+    reason(import.withoutStart, QT_TRANSLATE_N_NOOP("ICalendar", "%n without a start date"));
+    reason(import.withoutText, QT_TRANSLATE_N_NOOP("ICalendar", "%n without a summary"));
+    reason(import.outOfRange, QT_TRANSLATE_N_NOOP("ICalendar", "%n outside the dates the calendar holds"));
+    reason(import.outsideWindow, QT_TRANSLATE_N_NOOP("ICalendar", "%n repeating only outside the imported years "
+                                                                  "(from one year ago to five years ahead)"));
+    reason(import.stoppedAtLimit,
+           QT_TRANSLATE_N_NOOP("ICalendar", "%n repeating beyond the limit of repeats before the imported years"));
+    reason(import.tooFrequent,
+           QT_TRANSLATE_N_NOOP("ICalendar", "%n repeating every second or minute without end, or by too fine a rule"));
+    reason(import.otherCalendar, QT_TRANSLATE_N_NOOP("ICalendar", "%n repeating in a calendar other than the Gregorian"));
+    reason(import.overLimit, QT_TRANSLATE_N_NOOP("ICalendar", "%n beyond the number of events one file may bring"));
     if (!reasons.isEmpty())
-        message += tr(QT_TRANSLATE_NOOP("IcalImport", "\n\nSkipped %1 events: %2.")).arg(import.skipped()).arg(reasons.join(u", "));
+        message += QCoreApplication::translate("ICalendar", "\n\nSkipped %n events: %1.", nullptr, import.skipped())
+                       .arg(reasons.join(QCoreApplication::translate("ICalendar", ", ")));
     if (import.cutShort > 0)
-        message += tr(QT_TRANSLATE_NOOP("IcalImport", "\n\n%n repeating events were cut short at the limit of their repeats."), import.cutShort);
+        message += QCoreApplication::translate("ICalendar", "\n\n%n repeating events were cut short at the limit of their repeats.",
+                                               nullptr, import.cutShort);
     if (import.textsCut > 0)
-        message += tr(QT_TRANSLATE_NOOP("IcalImport", "\n\n%n texts were cut to %1 characters."), import.textsCut).arg(maxEntryTextLength);
+        message += QCoreApplication::translate("ICalendar", "\n\n%n texts were cut to %1 characters.", nullptr,
+                                               import.textsCut)
+                       .arg(maxEntryTextLength);
     if (import.leapDayYearly)
-        message += tr(QT_TRANSLATE_NOOP("IcalImport", "\n\nAn event every year on 29 February shows only in leap years."));
+        message += QCoreApplication::translate("ICalendar", "\n\nAn event every year on 29 February shows only in leap years.");
     message += QStringLiteral("\n\n") + path;
     return message;
 }
@@ -1130,13 +1135,13 @@ namespace {
 // takes is refused before reading, and read no further than that.
 std::optional<QByteArray> importBytes(const QString &path, QString *why)
 {
-    *why = QString::fromUtf16(icalImportError);
+    *why = QCoreApplication::translate("ICalendar", icalImportError);
     const QFileInfo info(path);
     if (!info.isFile())
         return std::nullopt;
     const auto tooLarge = [why] {
-        *why = QCoreApplication::translate("IcalImport", "The file is too large to import: an iCalendar file may "
-                                                         "hold up to %1 MB.")
+        *why = QCoreApplication::translate("ICalendar", "The file is too large to import: an iCalendar file may "
+                                                        "hold up to %1 MB.")
                    .arg(maxImportFileBytes >> 20);
     };
     if (info.size() > maxImportFileBytes) {
@@ -1171,7 +1176,7 @@ IcalFileResult importIcalFile(const QString &programFolder, const QString &path,
     bytes.reset();
     if (!result.import.isCalendar) {
         result.status = IcalFileResult::NotCalendar;
-        result.message = QCoreApplication::translate("IcalImport", "The file is not a valid iCalendar file.");
+        result.message = QCoreApplication::translate("ICalendar", "The file is not a valid iCalendar file.");
         return result;
     }
     const Backup backup = Backup_Data(programFolder);
@@ -1190,7 +1195,7 @@ IcalFileResult importIcalFile(const QString &programFolder, const QString &path,
     }
     Restore_Backup(programFolder, backup);
     result.status = merged == MergeResult::LoadFailed ? IcalFileResult::Unreadable : IcalFileResult::Failed;
-    result.message = QString::fromUtf16(icalImportError);
+    result.message = QCoreApplication::translate("ICalendar", icalImportError);
     return result;
 }
 
@@ -1200,18 +1205,18 @@ IcalFileResult exportIcalFile(const QString &programFolder, const QString &path,
     Core::EventStore store;
     if (store.Load_File(Core::dataFilePath(programFolder)).has_value()) {
         result.status = IcalFileResult::Unreadable;
-        result.message = QString::fromUtf16(Core::dataFileLoadError);
+        result.message = QCoreApplication::translate("DataFile", Core::dataFileLoadError);
         return result;
     }
     const IcalExport written = icalBytes(store.entries(), today);
-    if (!Core::writeFileAtomically(path, written.bytes)) {
+    if (!Core::writeExportFile(path, written.bytes)) {
         result.status = IcalFileResult::Failed;
-        result.message = QString::fromUtf16(icalExportError);
+        result.message = QCoreApplication::translate("ICalendar", icalExportError);
         return result;
     }
     result.exported = written.exported;
-    result.message = QStringLiteral("Successfully exported %1 events to the iCalendar file...\n\n%2")
-                         .arg(written.exported)
+    result.message = QCoreApplication::translate("ICalendar", "Successfully exported %n events to the iCalendar file...\n\n%1", nullptr,
+                                                 written.exported)
                          .arg(path);
     return result;
 }
