@@ -304,12 +304,12 @@ QString importMessage(const CsvImport &import, const MergeCounts &counts, const 
     return message + cutTextsMessage(counts.cut);
 }
 
-} // namespace
-
 QString importFileTooLarge()
 {
-    return translated("The file is larger than %1 MB, the most an import reads.").arg(maxImportFileBytes >> 20);
+    return translated("The file is too large to import: a CSV file may hold up to %1 MB.").arg(maxImportFileBytes >> 20);
 }
+
+} // namespace
 
 CsvFileResult importCsvFile(const QString &programFolder, const QString &path, const Core::CalendarLocale &locale)
 {

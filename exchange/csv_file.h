@@ -100,9 +100,6 @@ struct CsvImport {
 };
 [[nodiscard]] CsvImport readCsvEvents(QStringView text, const Core::CalendarLocale &locale);
 
-/// The message of an import file larger than maxImportFileBytes.
-[[nodiscard]] QString importFileTooLarge();
-
 /// How a CSV import went, and the messages that say so.
 struct CsvFileResult {
     enum Status {

@@ -304,7 +304,7 @@ void TestCsvFile::fileImport_data()
                                                 << int(CsvFileResult::Failed) << error << before;
     QTest::newRow("larger than an import reads")
         << QByteArray("<large>") << int(CsvFileResult::Failed)
-        << "The file is larger than 64 MB, the most an import reads." << before;
+        << "The file is too large to import: a CSV file may hold up to 64 MB." << before;
 }
 
 void TestCsvFile::fileImport()
