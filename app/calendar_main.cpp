@@ -7,6 +7,7 @@
 #include "core/calendar_locale.h"
 #include "core/clock.h"
 #include "core/event_file.h"
+#include "core/program.h"
 #include "main_window/app_icon.h"
 #include "main_window/data_file_watch.h"
 #include "main_window/main_frm.h"
@@ -53,7 +54,7 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     // configuration: it loads meanwhile.
     const Support::FontLoading fontLoading;
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
-    QApplication::setDesktopFileName(QStringLiteral("tavrin"));
+    QApplication::setDesktopFileName(Core::applicationId());
     QApplication::setWindowIcon(MainWindow::tavrinIcon());
     // The program ends with its main window, whatever else is open; the
     // window may live inside the desktop's own window, where Qt would not

@@ -22,7 +22,7 @@ namespace {
 void *openCalendarModule()
 {
     const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
-    for (const char *place : {"/tavrin-calendar.so", "/../lib/tavrin/tavrin-calendar.so"}) {
+    for (const char *place : {"/tavrin-calendar.so", "/" TAVRIN_MODULE_FROM_BIN "/tavrin-calendar.so"}) {
         if (void *module = ::dlopen(QFile::encodeName(folder + QLatin1String(place)).constData(), RTLD_LAZY | RTLD_LOCAL))
             return module;
     }

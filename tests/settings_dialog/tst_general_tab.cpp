@@ -10,8 +10,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -144,6 +147,36 @@ private slots:
         QCOMPARE(dialog->generalTab->Startup_Chk->isChecked(), entryAfter);
     }
 
+    // The web page the build names; without one the installed README, then
+    // the installed manual page, as file: URLs.
+    void aboutLink_data()
+    {
+        QTest::addColumn<QString>("webPage");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("wanted");
+        const QStringList both{"share/doc/Tavrin/README.md", "share/man/man1/tavrin.1"};
+        QTest::newRow("web page") << "https://calendar.test/" << both << "https://calendar.test/";
+        QTest::newRow("README") << "" << both << "file://@/share/doc/Tavrin/README.md";
+        QTest::newRow("manual") << "" << QStringList{"share/man/man1/tavrin.1"} << "file://@/share/man/man1/tavrin.1";
+    }
+
+    void aboutLink()
+    {
+        QFETCH(QString, webPage);
+        QFETCH(QStringList, installed);
+        QFETCH(QString, wanted);
+        QTemporaryDir prefix;
+        QVERIFY(QDir().mkpath(prefix.filePath("bin")));
+        for (const QString &file : installed) {
+            QVERIFY(QDir().mkpath(QFileInfo(prefix.filePath(file)).absolutePath()));
+            QFile created(prefix.filePath(file));
+            QVERIFY(created.open(QIODevice::WriteOnly));
+        }
+        const QString root = QFileInfo(prefix.path()).canonicalFilePath();
+        QCOMPARE(SettingsDialog::AboutTab::linkAddress(webPage, prefix.filePath("bin")).toString(),
+                 QString(wanted).replace(u'@', root));
+    }
+
     void aboutTab()
     {
         DialogFixture f;
@@ -155,13 +188,15 @@ private slots:
         QCOMPARE(about.Label10->text(), SettingsDialog::AboutTab::versionText());
         QVERIFY(QRegularExpression(QStringLiteral("^v\\d+\\.\\d+(\\.\\d+)?$")).match(about.Label10->text()).hasMatch());
         QVERIFY(about.Label1->text().startsWith(QLatin1String("Designed for ")));
-        QCOMPARE(about.Link_Lbl->text(), QStringLiteral("WEBSITE"));
+        const QUrl address = SettingsDialog::AboutTab::linkAddress();
+        // This build names no web page: the README.
+        QCOMPARE(address.scheme(), QStringLiteral("file"));
+        QVERIFY(QFileInfo(address.toLocalFile()).isFile());
+        QCOMPARE(about.Link_Lbl->text(), QStringLiteral("README"));
         QCOMPARE(about.Link_Lbl->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(about.Link_Lbl->font().underline());
 
         UrlRecorder recorder;
-        const QUrl address(SettingsDialog::AboutTab::webAddress());
-        QVERIFY(address.isValid());
         QDesktopServices::setUrlHandler(address.scheme(), &recorder, "open");
         dialog->TabStrip1->setCurrentIndex(7);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
