@@ -14,6 +14,7 @@
 #include "settings_dialog/settings_frm.h"
 #include "support/app.h"
 #include "support/first_frame.h"
+#include "support/instance_activation.h"
 #include "support/open_save_dialog.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/font_loading.h"
@@ -94,10 +95,18 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
 
     app.showSettingsDialog = [&app] { SettingsDialog::showSettingsDialog(app); };
 
-    Support::SingleInstance instance;
+    // One calendar per program folder; a second start raises the first.
+    Support::SingleInstance instance(Support::SingleInstance::runtimeLockFolder(), programFolder);
     MainWindow::Main_Frm mainFrm(app);
     if (!mainFrm.Form_Load(instance))
         return 0;
+    Support::InstanceActivation activation(programFolder, [&app, &mainFrm] {
+        if (app.state.Is_Compact)
+            mainFrm.Which_Month_Lbl_DblClick();
+        mainFrm.restartCompactTimer();
+        mainFrm.raise();
+        mainFrm.activateWindow();
+    });
     QObject::connect(&mainFrm, &MainWindow::Main_Frm::closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     // calendar.dat changed by the command line, another copy or a sync tool.
@@ -105,7 +114,10 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
                                             [&mainFrm] { mainFrm.eventsChanged(); });
     // The first run draws the Default theme pack; that waits until the
     // calendar is on the screen, and goes a picture at a time.
-    Support::afterFirstFrame(&mainFrm,
-                             [&app, &mainFrm] { Themes::ensureDefaultPackInSteps(app.programFolder, &mainFrm); });
+    // The bus is joined once the calendar is on the screen.
+    Support::afterFirstFrame(&mainFrm, [&app, &mainFrm, &activation] {
+        Themes::ensureDefaultPackInSteps(app.programFolder, &mainFrm);
+        (void)activation.listen();
+    });
     return application.exec();
 }
