@@ -7,6 +7,7 @@
 #include "core/calendar_locale.h"
 #include "core/clock.h"
 #include "core/event_file.h"
+#include "core/month_grid.h"
 #include "core/program.h"
 #include "main_window/app_icon.h"
 #include "main_window/data_file_watch.h"
@@ -15,6 +16,7 @@
 #include "support/app.h"
 #include "support/first_frame.h"
 #include "support/instance_activation.h"
+#include "support/notifications/desktop_notifier.h"
 #include "support/open_save_dialog.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/font_loading.h"
@@ -95,17 +97,36 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
 
     app.showSettingsDialog = [&app] { SettingsDialog::showSettingsDialog(app); };
 
+    Support::DesktopNotifier notifier;
+    app.notifier = &notifier;
+
     // One calendar per program folder; a second start raises the first.
     Support::SingleInstance instance(Support::SingleInstance::runtimeLockFolder(), programFolder);
     MainWindow::Main_Frm mainFrm(app);
     if (!mainFrm.Form_Load(instance))
         return 0;
-    Support::InstanceActivation activation(programFolder, [&app, &mainFrm] {
+    const auto raise = [&app, &mainFrm] {
         if (app.state.Is_Compact)
             mainFrm.Which_Month_Lbl_DblClick();
         mainFrm.restartCompactTimer();
         mainFrm.raise();
         mainFrm.activateWindow();
+    };
+    Support::InstanceActivation activation(programFolder, raise);
+    // The alert's notification opens the editor on its day.
+    notifier.setOpenDay([&app, &mainFrm, raise](QDate day) {
+        raise();
+        if (app.state.Shown_Month != day.month() || app.state.Shown_Year != day.year()) {
+            app.state.Shown_Month = qint16(day.month());
+            app.state.Shown_Year = qint16(day.year());
+            mainFrm.redrawMonth();
+        }
+        for (int index = 0; index < Core::boxCount; ++index) {
+            if (Core::boxDate(app.state.Shown_Month, app.state.Shown_Year, app.locale.firstDayOfWeek(), index) == day) {
+                mainFrm.Edit_Box(index);
+                break;
+            }
+        }
     });
     QObject::connect(&mainFrm, &MainWindow::Main_Frm::closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);

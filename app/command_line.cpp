@@ -13,6 +13,7 @@
 #include "exchange/event_merge.h"
 #include "exchange/ical_io.h"
 #include "exchange/text_listing.h"
+#include "support/notifications/desktop_notifier.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -159,6 +160,9 @@ private:
         } else if (!text.isEmpty()) {
             print(oneLine(text) + u'\n');
         }
+        if (!text.isEmpty() && m_parser.isSet(QStringLiteral("notify"))
+            && !Support::DesktopNotifier::notifyAndWait(Core::alertMessage(m_today, m_locale, text)))
+            fail(QStringLiteral("no desktop notification service answered"), Success);
         return text.isEmpty() ? NothingFound : Success;
     }
 
@@ -407,6 +411,7 @@ int run(int argc, char **argv)
                       QStringLiteral("dir")});
     parser.addOption({QStringLiteral("json"), QStringLiteral("today, list: print a JSON array of events.")});
     parser.addOption({QStringLiteral("yearly"), QStringLiteral("add, remove: the event every year.")});
+    parser.addOption({QStringLiteral("notify"), QStringLiteral("today: show the event as a desktop notification too.")});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do (see above)."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
 

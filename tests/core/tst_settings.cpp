@@ -50,7 +50,8 @@ void TestSettings::keyTableOrderAndSections()
         "Style", "Alignment", "Today", "Normal", "Fore", "Num", "Text", "Back", "Menu Colour Source",
         "Pack Name", "Use Themes", "Use Theme Pos", "Use Theme Style", "Show Alerts", "Allow Dragging",
         "Bar Time", "Bar Time Format", "Bar Date Format", "Manual_PosX", "Manual_PosY",
-        "Use Other Display Mode", "Other Display Mode", "Auto Compact", "Tooltips", "Settings Tab"};
+        "Use Other Display Mode", "Other Display Mode", "Auto Compact", "Tooltips", "Settings Tab",
+        "Alert Style"};
     const QStringList colourKeys = {"Today", "Normal", "Fore", "Num", "Text", "Back", "Menu Colour Source"};
     QStringList keys;
     for (const SettingKey &key : settingKeys()) {
@@ -94,6 +95,7 @@ void TestSettings::emptyStoreGivesDefaults()
     QCOMPARE(state.Auto_Compact, 0);
     QCOMPARE(state.Tooltips, 1);
     QCOMPARE(state.Settings_Tab, 4);
+    QCOMPARE(state.Alert_Style, 0);
     QCOMPARE(store.writeCount(), 0);
 
     // Every key's stored form of its default is the table's default text.

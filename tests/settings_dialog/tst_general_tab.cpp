@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QGroupBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -145,6 +146,53 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dialog = f.open();
         QCOMPARE(dialog->generalTab->Startup_Chk->isChecked(), entryAfter);
+    }
+
+    // The notification check box: loaded from Alert Style, usable only with
+    // alerts on, stored as 0 or 1 by Apply.
+    void alertsAsNotifications_data()
+    {
+        QTest::addColumn<qint16>("stored");
+        QTest::addColumn<bool>("alerts");
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<QStringList>("writes");
+        QTest::newRow("turned on") << qint16(0) << true << true << QStringList{"Settings/Alert Style=1"};
+        QTest::newRow("turned off") << qint16(1) << true << false << QStringList{"Settings/Alert Style=0"};
+        QTest::newRow("left as it is") << qint16(1) << true << true << QStringList{};
+        QTest::newRow("alerts off") << qint16(0) << false << false << QStringList{"Settings/Show Alerts=0"};
+    }
+    void alertsAsNotifications()
+    {
+        QFETCH(qint16, stored);
+        QFETCH(bool, alerts);
+        QFETCH(bool, check);
+        QFETCH(QStringList, writes);
+        DialogFixture f;
+        QVERIFY(f.loadCalendar());
+        f.app.state.Alert_Style = stored;
+        f.app.state.Show_Alerts = 1;
+        SettingsFrm *dialog = f.open();
+        GeneralTab &general = *dialog->generalTab;
+        QCOMPARE(general.Alert_Notify_Chk->text(), QStringLiteral("Show alerts as notifications"));
+        QCOMPARE(general.Alert_Notify_Chk->isChecked(), stored == 1);
+        QVERIFY(general.Alert_Notify_Chk->isEnabled());
+        general.Alert_Chk->setChecked(alerts);
+        QCOMPARE(general.Alert_Notify_Chk->isEnabled(), alerts);
+        if (general.Alert_Notify_Chk->isEnabled())
+            general.Alert_Notify_Chk->setChecked(check);
+        // Below the alert's own box, above the next, inside the frame.
+        const QRect box = general.Alert_Notify_Chk->geometry();
+        QVERIFY(box.top() >= general.Alert_Chk->geometry().bottom());
+        QVERIFY(box.bottom() < general.Auto_Compact_Chk->geometry().top());
+        QVERIFY(general.Frame5->contentsRect().contains(box));
+        f.settings.writes.clear();
+        dialog->Apply_Btn_Click();
+        QStringList storedWrites = f.settings.writes;
+        storedWrites.removeIf([](const QString &w) {
+            return !w.startsWith("Settings/Alert Style=") && !w.startsWith("Settings/Show Alerts=");
+        });
+        QCOMPARE(storedWrites, writes);
+        QCOMPARE(f.app.state.Alert_Style, qint16(check ? 1 : (alerts ? 0 : stored)));
     }
 
     // The web page the build names; without one the installed README, then
