@@ -136,6 +136,7 @@ void TestSettings::everyKeyReachesItsField()
     put("Auto Compact", "5");
     put("Tooltips", "6");
     put("Settings Tab", "8");
+    put("Alert Style", "1");
 
     AppState state;
     Load_Settings(state, store);
@@ -164,6 +165,7 @@ void TestSettings::everyKeyReachesItsField()
     QCOMPARE(state.Auto_Compact, 5);
     QCOMPARE(state.Tooltips, 6);
     QCOMPARE(state.Settings_Tab, 8);
+    QCOMPARE(state.Alert_Style, 1);
 
     // Written back, each key gives the text it was read from.
     MemorySettingsStore copy;
