@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
+#include "modules.h"
 
 #include "core/calendar_locale.h"
 #include "core/data_file_lock.h"
@@ -13,7 +14,6 @@
 #include "exchange/event_merge.h"
 #include "exchange/ical_io.h"
 #include "exchange/text_listing.h"
-#include "support/notifications/desktop_notifier.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -25,6 +25,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
 #include <optional>
 
 #ifndef TAVRIN_VERSION
@@ -160,10 +161,19 @@ private:
         } else if (!text.isEmpty()) {
             print(oneLine(text) + u'\n');
         }
-        if (!text.isEmpty() && m_parser.isSet(QStringLiteral("notify"))
-            && !Support::DesktopNotifier::notifyAndWait(Core::alertMessage(m_today, m_locale, text)))
-            fail(QStringLiteral("no desktop notification service answered"), Success);
+        if (!text.isEmpty() && m_parser.isSet(QStringLiteral("notify")))
+            notify(Core::alertMessage(m_today, m_locale, text));
         return text.isEmpty() ? NothingFound : Success;
+    }
+
+    // The notification module shows it; a missing module or service is a
+    // line on the standard error, and the status stays today's.
+    static void notify(const QString &text)
+    {
+        void *module = App::openModule("tavrin-notify.so");
+        const auto notifyMain = module ? reinterpret_cast<App::NotifyMain>(::dlsym(module, App::notifyMainName)) : nullptr;
+        if (notifyMain && !notifyMain(text))
+            fail(QStringLiteral("no desktop notification service answered"));
     }
 
     int list(const QStringList &arguments)

@@ -34,8 +34,9 @@ for file in bin/tavrin share/icons/hicolor/scalable/apps/$app_id.svg share/metai
 done
 [[ -d $usr/share/tavrin/packs ]] || fail "no /usr/share/tavrin/packs"
 module=$(find "$usr/lib" -name tavrin-calendar.so)
-[[ -n $module ]] || fail "no calendar module"
-for elf in "$usr/bin/tavrin" "$module"; do
+notify_module=$(find "$usr/lib" -name tavrin-notify.so)
+[[ -n $module && -n $notify_module ]] || fail "no calendar or notification module"
+for elf in "$usr/bin/tavrin" "$module" "$notify_module"; do
     if readelf -d "$elf" | grep -Eq 'RPATH|RUNPATH'; then
         fail "$elf has a run path: $(readelf -d "$elf" | grep -E 'RPATH|RUNPATH')"
     fi
@@ -51,6 +52,10 @@ version=$("$usr/bin/tavrin" --version)
 [[ $version == "tavrin $(dpkg-deb -f "$deb" Version)" ]] || fail "--version said: $version"
 "$usr/bin/tavrin" add 2027-03-05 "Dentist"
 [[ $("$usr/bin/tavrin" list 2027-03-01 2027-03-31) == "2027-03-05  Dentist" ]] || fail "list"
+# The notification module loads and finds no service on a bus that is not there.
+"$usr/bin/tavrin" add "$(date +%F)" "Today's event"
+message=$(DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus "$usr/bin/tavrin" today --notify 2>&1 >/dev/null)
+[[ $message == "tavrin: no desktop notification service answered" ]] || fail "today --notify said: $message"
 # A wrong option reaches the calendar's own parser: the module loaded.
 set +e
 message=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work "$usr/bin/tavrin" --no-such-option 2>&1)
