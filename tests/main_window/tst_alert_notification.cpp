@@ -20,9 +20,8 @@ class TestAlertNotification : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!m_bus.start())
+        if (!m_bus.startAsSessionBus())
             QSKIP("dbus-daemon is not available");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address().toUtf8());
     }
 
     void alertAtStart_data()

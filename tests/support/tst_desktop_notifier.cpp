@@ -18,9 +18,8 @@ class TestDesktopNotifier : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!m_bus.start())
+        if (!m_bus.startAsSessionBus())
             QSKIP("dbus-daemon is not available");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address().toUtf8());
     }
 
     // The call names the program, its icon and desktop entry, and offers

@@ -18,10 +18,8 @@ class TestInstanceActivation : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!m_bus.start())
+        if (!m_bus.startAsSessionBus())
             QSKIP("dbus-daemon is not available");
-        // Before anything asks for the session bus.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address().toUtf8());
         QVERIFY(QDBusConnection::sessionBus().isConnected());
     }
 
