@@ -30,6 +30,14 @@ Label *text(QWidget *parent, const QString &name, const QRect &twips, const QStr
     return label;
 }
 
+// The link's caption names what it opens.
+QString linkCaption(const QUrl &address)
+{
+    if (!address.isLocalFile())
+        return AboutTab::tr("WEBSITE");
+    return address.fileName().endsWith(u".md") ? AboutTab::tr("README") : AboutTab::tr("MANUAL");
+}
+
 } // namespace
 
 QString AboutTab::versionText()
@@ -75,7 +83,7 @@ AboutTab::AboutTab(Support::App &, QFrame *frame) : QObject(frame)
     Label8 = text(frame, QStringLiteral("Label8"), {450, 2745, 1725, 285}, tr("Please visit the"), 11.25);
     const QUrl address = linkAddress();
     Link_Lbl = text<ClickLabel>(frame, QStringLiteral("Link_Lbl"), {2160, 2745, 1140, 285},
-                                address.isLocalFile() ? tr("README") : tr("WEBSITE"), 11.25, Qt::AlignCenter);
+                                linkCaption(address), 11.25, Qt::AlignCenter);
     QFont link = Link_Lbl->font();
     link.setUnderline(true);
     Link_Lbl->setFont(link);
