@@ -60,6 +60,22 @@ QString bitmapFolder(const Support::App &app, const QString &pack)
     return packFolder(app, pack) == own ? own : app.programFolder + QStringLiteral("/.bitmaps/") + pack;
 }
 
+// Makes the bitmap folder under the program folder a level at a time, and
+// never through a link: one in its place would put the folder elsewhere.
+bool makeBitmapFolder(const Support::App &app, const QString &folder)
+{
+    if (!folder.startsWith(app.programFolder + u'/'))
+        return false;
+    QString path = app.programFolder;
+    for (const QString &part : folder.sliced(app.programFolder.size() + 1).split(u'/')) {
+        path += u'/' + part;
+        const QFileInfo info(path);
+        if (info.isSymLink() || (!info.isDir() && !QDir().mkdir(path)))
+            return false;
+    }
+    return resolvesInto(app.programFolder, folder);
+}
+
 QString monthFile(const QString &folder, qint16 month, const char *suffix)
 {
     return folder + u'/' + QString::number(month) + QLatin1String(suffix);
@@ -262,8 +278,7 @@ std::optional<QString> Get_Paper_Path(Support::App &app, const QString &pack, qi
     const QString bitmaps = bitmapFolder(app, pack);
     const QString bmp = monthFile(bitmaps, month, ".bmp");
     const QString jpg = monthFile(packFolder(app, pack), month, ".jpg");
-    if (isPackName(pack) && resolvesInside(app, packFolder(app, pack)) && QDir().mkpath(bitmaps)
-        && resolvesInto(app.programFolder, bitmaps)) {
+    if (isPackName(pack) && resolvesInside(app, packFolder(app, pack)) && makeBitmapFolder(app, bitmaps)) {
         if (Core::File_Exists(bmp) && !QFileInfo(bmp).isSymLink())
             return bmp;
         Delete_Old_Bmps(app, pack);

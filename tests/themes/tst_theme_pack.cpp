@@ -322,6 +322,15 @@ void TestThemePack::systemPacks()
     QVERIFY(f.prompter.messages().empty());
     // The user's own pack keeps its bitmaps in its folder.
     QCOMPARE(Get_Paper_Path(f.app, "mine", 3), std::optional<QString>(f.filePath("mine", "3.bmp")));
+
+    // A link where the bitmap folder goes is not followed.
+    const QString elsewhere = f.scratch.filePath("elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QDir(f.app.programFolder + "/.bitmaps").removeRecursively());
+    QVERIFY(QFile::link(elsewhere, f.app.programFolder + "/.bitmaps"));
+    QCOMPARE(Get_Paper_Path(f.app, "Shared", 3), std::nullopt);
+    QVERIFY(QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    QCOMPARE(f.prompter.messages().size(), size_t(1));
 }
 
 void TestThemePack::conversionCleansOldBitmaps()
