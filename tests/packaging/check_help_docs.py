@@ -3,7 +3,7 @@
 """The manual page and the shell completions name exactly the commands and
 options that `tavrin --help` lists.
 
-    check_help_docs.py TAVRIN PACKAGING_DIR
+    check_help_docs.py TAVRIN MANUAL_PAGE COMPLETIONS_DIR
 """
 import re
 import subprocess
@@ -63,11 +63,11 @@ def man_words(path):
 
 
 def main():
-    tavrin, packaging = sys.argv[1], Path(sys.argv[2])
+    tavrin, manual, completions = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3])
     commands, options = help_words(tavrin)
     failures = []
 
-    man_commands, man_options = man_words(packaging / "man" / "tavrin.1")
+    man_commands, man_options = man_words(manual)
     if man_commands != commands:
         failures.append(f"tavrin.1 COMMANDS: {sorted(man_commands)}, --help: {sorted(commands)}")
     if man_options != options:
@@ -76,7 +76,7 @@ def main():
     # Each completion names every command and option; long options by
     # their name, since fish writes "-l home" for --home.
     for name in ("tavrin.bash", "_tavrin", "tavrin.fish"):
-        text = (packaging / "completions" / name).read_text(encoding="utf-8")
+        text = (completions / name).read_text(encoding="utf-8")
         words = {word.lstrip("-") for word in re.findall(r"[\w-]+", text)}
         missing = sorted(c for c in commands if c not in words)
         missing += sorted(o for o in options if o.lstrip("-") not in words)
