@@ -175,8 +175,9 @@ private:
     [[nodiscard]] QString dayBoxName(QDate date) const;
     /// The box that has the focus, -1 for none.
     [[nodiscard]] int focusedBox() const;
-    /// Where the focus enters the grid: today in today's month, else the
-    /// month's first day.
+    /// Where the focus enters the grid: the day the keyboard last went to in
+    /// the shown month, else today in today's month, else the month's first
+    /// day.
     [[nodiscard]] QDate startDay() const;
     /// Shows the month of a day (the arrows' steps) and focuses its box.
     void focusDay(QDate day);
@@ -211,6 +212,8 @@ private:
     QDate m_today;
     QString m_todayStamp;
     MenuRunner m_menuRunner = runPopupMenu;
+    /// The day the keyboard last went to.
+    QDate m_keyboardDay;
 };
 
 } // namespace Tavrin::MainWindow

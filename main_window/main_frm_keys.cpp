@@ -62,8 +62,11 @@ int Main_Frm::focusedBox() const
 QDate Main_Frm::startDay() const
 {
     const Core::AppState &state = m_app.state;
+    const auto shown = [&](QDate day) { return day.month() == state.Shown_Month && day.year() == state.Shown_Year; };
+    if (m_keyboardDay.isValid() && shown(m_keyboardDay))
+        return m_keyboardDay;
     const QDate today = m_app.clock.today();
-    if (today.month() == state.Shown_Month && today.year() == state.Shown_Year)
+    if (shown(today))
         return today;
     return QDate(state.Shown_Year, state.Shown_Month, 1);
 }
@@ -75,8 +78,10 @@ void Main_Frm::focusDay(QDate day)
     if (months != 0)
         stepMonth(months);
     const int index = Core::boxOfDate(state.Shown_Month, state.Shown_Year, m_app.locale.firstDayOfWeek(), day);
-    if (index >= 0)
-        m_labels.Box_Lbl[index]->setFocus(Qt::TabFocusReason);
+    if (index < 0)
+        return;
+    m_keyboardDay = day;
+    m_labels.Box_Lbl[index]->setFocus(Qt::TabFocusReason);
 }
 
 bool Main_Frm::dayKey(QKeyEvent *event)
