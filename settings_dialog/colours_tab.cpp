@@ -190,6 +190,9 @@ void PalettePicture::keyPressEvent(QKeyEvent *event)
     }
     m_keyPoint = insidePicture(m_keyPoint + step);
     update();
+    // A screen reader hears the colour under the keyboard's point.
+    const QRgb rgb = palettePicture().pixel(m_keyPoint);
+    setAccessibleDescription(tr("Red %1, green %2, blue %3").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb)));
     emit mouseMove(0, MainWindow::shiftCode(event->modifiers()), m_keyPoint.x(), m_keyPoint.y());
 }
 
@@ -255,6 +258,8 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
         pic->setCursor(crossHairCursor());
         pic->setFocusPolicy(Qt::StrongFocus);
         const QString caption = QString::fromLatin1(swatches[i].caption);
+        // Read by the caption beside it, as it is shown.
+        pic->setAccessibleName(caption);
         auto *label = makeControl<ClickLabel>(parent, QString::fromLatin1(swatches[i].label),
                                               {left + 330, top, box ? 1980 : 1740, 240}, caption, caption);
         label->setFont(arial(8.25));
@@ -334,6 +339,8 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     Pal = makeControl<PalettePicture>(Select_Colour_Fra, QStringLiteral("Pal"), {105, 255, 1545, 810});
     lbColor = makeControl<ColourStrip>(Select_Colour_Fra, QStringLiteral("lbColor"), {135, 1170, 1500, 285});
     lbColor->setColour(0);
+    Pal->setAccessibleName(tr("Palette"));
+    lbColor->setAccessibleName(tr("Chosen colour"));
     const QString restore = QStringLiteral("Restore Defaults");
     Default_Cols_Btn = makeControl<QPushButton>(frame, QStringLiteral("Default_Cols_Btn"), {3375, 3345, 1770, 390},
                                                 restore, restore);
