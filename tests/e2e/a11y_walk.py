@@ -8,10 +8,16 @@ can reach that have no name, then drives the dialog with the keyboard alone
 reads the effect in the settings file. Prints "ok" and "FAIL" lines; the exit
 status is the number of failed checks.
 
-    a11y_walk.py --pid PID --settings PATH_OF_THE_SETTINGS_FILE
+Before the dialog it walks the calendar's tree for names a sighted user
+would not read (fixed object names, fitting's line breaks) and drives a day
+from the keyboard alone: an arrow to a day, Return, a text, Return, then the
+Menu key and Clear, reading calendar.dat and the day element each time.
+
+    a11y_walk.py --pid PID --settings PATH_OF_THE_SETTINGS_FILE --data PATH_OF_CALENDAR_DAT
 """
 
 import argparse
+import re
 import subprocess
 import sys
 import time
@@ -130,15 +136,16 @@ def window_named(app, name):
 
 
 def calendar_window(app):
-    """The calendar: the showing window with the most labels."""
+    """The calendar: the showing window with the most labels and buttons."""
     best, most = None, 0
     for window in children(app):
         if window.name == "Tavrin Settings" or not has(window, pyatspi.STATE_SHOWING):
             continue
-        labels = sum(1 for n in showing(window) if n.getRole() == pyatspi.ROLE_LABEL)
+        labels = sum(1 for n in showing(window) if n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON))
         if labels > most:
             best, most = window, labels
-    return best if most >= 7 * 6 else None
+    # The title, seven headers, two arrows and 28 days at the least.
+    return best if most >= 38 else None
 
 
 def focused(window):
@@ -178,6 +185,25 @@ def tab_to(window, wanted, text):
     return None
 
 
+# A name in the fixed-name scheme ("Box_Caption_Lbl_4", "Style1_Opt").
+FIXED_NAME = re.compile(r"_(Lbl|Opt|Pic|Chk|Cbo|Btn|Fra|Sli|Txt|Lst)(_?\d+|\(\d+\))?\b")
+DAY_NAME = re.compile(r"^[A-Z][a-z]+day \d{1,2} [A-Z][a-z]+ \d{4}$")
+
+
+def read_wrong(nodes):
+    """The nodes whose name or description a sighted user would not read."""
+    wrong = []
+    for n in nodes:
+        for text in (n.name, n.description):
+            if FIXED_NAME.search(text) or "\n" in text:
+                wrong.append(label_of(n))
+    return wrong
+
+
+def day_boxes(window):
+    return [n for n in showing(window) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and DAY_NAME.match(n.name)]
+
+
 def check_calendar(app):
     window = wait_for(10, lambda: calendar_window(app))
     if not check(window is not None, "the calendar window is on the bus with its labels"):
@@ -187,7 +213,72 @@ def check_calendar(app):
     missing = nameless(controls)
     check(not missing, "every label of the calendar has a name",
           ", ".join(label_of(n) for n in missing))
+    wrong = read_wrong(controls)
+    check(not wrong, "no element of the calendar is read by a fixed name or a fitting's break", ", ".join(wrong))
+    days = day_boxes(window)
+    check(28 <= len(days) <= 31, "each day of the month is one button named by its date", f"{len(days)} found")
+    today = [n for n in days if has(n, pyatspi.STATE_SELECTED)]
+    check(len(today) == 1 and today[0].name == "Tuesday 5 March 2002", "today's box is the selected one",
+          ", ".join(n.name for n in today))
+    arrows = [n.name for n in controls if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name.endswith(" month")]
+    check(sorted(arrows) == ["Next month", "Previous month"], "the arrows are buttons", repr(arrows))
     return window
+
+
+def data_file_text(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as file:
+            return file.read()
+    except OSError:
+        return ""
+
+
+def editor_window(app):
+    for window in children(app):
+        if has(window, pyatspi.STATE_SHOWING) and any(
+                n.getRole() == pyatspi.ROLE_TEXT and n.name == "Event text" for n in showing(window)):
+            return window
+    return None
+
+
+def drive_day_from_keyboard(app, calendar, data):
+    """Keyboard only: the calendar gets the keyboard as a window manager
+    gives it, then arrows, Return, typing, Return, Menu and Clear."""
+    subprocess.run(["xdotool", "search", "--pid", str(app.get_process_id()), "--name", "^Tavrin$",
+                    "windowfocus", "--sync"], check=False, capture_output=True)
+    time.sleep(0.3)
+    focused_day = lambda: (lambda n: n if n is not None and DAY_NAME.match(n.name) else None)(focused(calendar))
+    key("Down")
+    if wait_for(3, focused_day) is None:
+        # A desktop window takes the keyboard from a click only, here on a day.
+        x, y = calendar.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x + 150), str(y + 200), "click", "1"], check=False)
+        time.sleep(0.3)
+    key("Home")
+    for _ in range(5):
+        key("Right")
+    day = wait_for(5, lambda: (lambda n: n if n is not None and n.name == "Wednesday 6 March 2002" else None)(
+        focused(calendar)))
+    if not check(day is not None, "arrows move the focus to a day, and it is read by its date",
+                 label_of(focused(calendar)) if focused(calendar) else "no day focused"):
+        return
+    key("Return")
+    editor = wait_for(10, lambda: editor_window(app))
+    if not check(editor is not None, "Return opens the editor on the day"):
+        return
+    subprocess.run(["xdotool", "type", "--delay", "20", "Dentist"], check=False)
+    time.sleep(0.3)
+    key("Return")
+    check(wait_for(10, lambda: editor_window(app) is None), "Return saves and closes the editor")
+    check(wait_for(5, lambda: "Dentist" in data_file_text(data)), "calendar.dat holds the text")
+    check(wait_for(5, lambda: day.description == "Dentist"), "the day element reads the text",
+          f"'{day.description}'")
+    key("Menu")
+    time.sleep(0.5)
+    key("Down", "Return")
+    check(wait_for(5, lambda: "Dentist" not in data_file_text(data)), "the Menu key's Clear empties the day")
+    check(wait_for(5, lambda: day.description == "No event"), "the day element reads no event",
+          f"'{day.description}'")
 
 
 def open_dialog(app, calendar):
@@ -206,9 +297,9 @@ def press(node):
     check(action.nActions > 0 and action.doAction(0), f"the {label_of(node)} can be pressed")
 
 
-def shown_frame(dialog):
-    """The tab's frame: the one of the dialog's frames that is showing."""
-    frames = [n for n in children(dialog) if n.name.startswith("Settings_Fra(")]
+def shown_frame(dialog, name):
+    """The tab's frame: the dialog's frame named as the tab, if it is the one showing."""
+    frames = [n for n in children(dialog) if n.getRole() != pyatspi.ROLE_PAGE_TAB_LIST and n.name == name]
     shown = [n for n in frames if has(n, pyatspi.STATE_SHOWING)]
     return shown[0] if len(shown) == 1 else None
 
@@ -225,7 +316,7 @@ def walk_tabs(dialog):
         if not wait_for(5, lambda: selected_tab(tabs) == name):
             fail(f"the tab '{name}' could not be selected through the bus")
             continue
-        frame = wait_for(5, lambda: shown_frame(dialog))
+        frame = wait_for(5, lambda: shown_frame(dialog, name))
         if not check(frame is not None, f"the '{name}' tab shows its frame"):
             continue
         # Options and check boxes show controls of their own (the events
@@ -313,6 +404,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--pid", type=int, required=True)
     parser.add_argument("--settings", required=True)
+    parser.add_argument("--data", required=True)
     args = parser.parse_args()
 
     app = wait_for(20, application)
@@ -321,6 +413,7 @@ def main():
     calendar = check_calendar(app)
     if calendar is None:
         return failures
+    drive_day_from_keyboard(app, calendar, args.data)
     dialog = open_dialog(app, calendar)
     if not check(dialog is not None, "F8 opens the settings dialog on the bus"):
         return failures

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real calendar through the accessibility bus, on an X server of its own
 # (Xvfb and openbox) with a session bus and an accessibility bus of its own:
-# the calendar window and its labels have names, every control a user can
+# the calendar window and its labels have names (never fixed ones), a day
+# is driven from the keyboard alone, every control a user can
 # reach on every tab of the settings dialog has a name, and the dialog works
 # from the keyboard alone. The walk itself is a11y_walk.py (pyatspi).
 #   run_a11y_e2e.sh PATH_TO_TAVRIN
@@ -50,7 +51,8 @@ started+=("$pid")
 wait_until 15 desktop_window_of "$pid" >/dev/null || { fail "no calendar window appeared"; cat "$work/tavrin.log"; exit 1; }
 
 # The walk prints its own ok/FAIL lines; its exit status counts the failures.
-"$python" "$here/a11y_walk.py" --pid "$pid" --settings "$work/config/Tavrin/Tavrin.conf"
+"$python" "$here/a11y_walk.py" --pid "$pid" --settings "$work/config/Tavrin/Tavrin.conf" \
+    --data "$work/program/calendar.dat"
 status=$?
 ((status == 0)) || failures=$((failures + (status > 0 ? status : 1)))
 kill -0 "$pid" 2>/dev/null && pass "the calendar still runs" || fail "the calendar ended"
