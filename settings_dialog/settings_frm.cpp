@@ -103,7 +103,7 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
     for (int i = 0; i < tabCount; ++i) {
         auto *frame = new QFrame(this);
         frame->setObjectName(QStringLiteral("Settings_Fra(%1)").arg(i));
-        frame->setAccessibleName(tabCaptions().at(i));
+        frame->setAccessibleName(TabStrip1->tab(i)->accessibleName());
         Support::setTwipsGeometry(frame, frameRect);
         Settings_Fra[i] = frame;
     }
