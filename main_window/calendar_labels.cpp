@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -71,7 +70,7 @@ public:
             if (l->kind() == CalendarLabel::Kind::Day) {
                 const CalendarLabel *caption = l->part();
                 const QString event = caption ? caption->wholeText() : QString();
-                return event.isEmpty() ? QCoreApplication::translate("Main_Frm", "No event") : event;
+                return event.isEmpty() ? CalendarLabel::tr("No event") : event;
             }
             return l->accessibleDescription();
         default:
