@@ -13,11 +13,16 @@ would not read (fixed object names, fitting's line breaks) and drives a day
 from the keyboard alone: an arrow to a day, Return, a text, Return, then the
 Menu key and Clear, reading calendar.dat and the day element each time.
 
+With --dark it only reads the day numbers back from a screenshot of a
+calendar on a dark palette and checks that each stands out from its box.
+
     a11y_walk.py --pid PID --settings PATH_OF_THE_SETTINGS_FILE --data PATH_OF_CALENDAR_DAT
+    a11y_walk.py --pid PID --dark
 """
 
 import argparse
 import re
+import struct
 import subprocess
 import sys
 import time
@@ -400,16 +405,80 @@ def drive_from_keyboard(app, dialog, settings):
           f"the settings file holds Show Alerts={want}", f"'{setting(settings, 'Show Alerts')}'")
 
 
+def luminance(rgb):
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = rgb
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b)
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def screenshot():
+    """The root window as (width, height, pixel(x, y) -> (r, g, b)), from xwd."""
+    data = subprocess.run(["xwd", "-root", "-silent"], check=True, capture_output=True).stdout
+    fields = struct.unpack(">25I", data[:100])
+    header_size, width, height = fields[0], fields[4], fields[5]
+    byte_order, bits_per_pixel, bytes_per_line, ncolors = fields[7], fields[11], fields[12], fields[19]
+    masks = fields[14:17]
+    if bits_per_pixel not in (24, 32):
+        raise RuntimeError(f"{bits_per_pixel} bits per pixel")
+    pixels = data[header_size + 12 * ncolors:]
+    size = bits_per_pixel // 8
+    order = "little" if byte_order == 0 else "big"
+    shifts = [(mask & -mask).bit_length() - 1 for mask in masks]
+
+    def pixel(x, y):
+        offset = y * bytes_per_line + size * x
+        value = int.from_bytes(pixels[offset:offset + size], order)
+        return tuple((value & mask) >> shift for mask, shift in zip(masks, shifts))
+    return width, height, pixel
+
+
+def check_day_numbers_stand_out(app):
+    """On a dark desktop palette, every day number contrasts with its box."""
+    window = wait_for(10, lambda: calendar_window(app))
+    if not check(window is not None, "the calendar window is on the bus on a dark palette"):
+        return
+    days = day_boxes(window)
+    if not check(len(days) >= 28, "its days are on the bus", f"{len(days)} found"):
+        return
+    # The splash window lies over the last rows for its moment.
+    wait_for(10, lambda: [w for w in children(app) if has(w, pyatspi.STATE_SHOWING)] == [window])
+    time.sleep(0.5)
+    width, height, pixel = screenshot()
+    faint = []
+    for day in days:
+        x, y = day.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
+        w, h = day.queryComponent().getSize()
+        # The number is drawn at the box's top left, inside its border.
+        area = [pixel(px, py) for px in range(x + 2, min(x + min(w, 24), width))
+                for py in range(y + 2, min(y + min(h, 16), height))]
+        background = max(set(area), key=area.count)
+        best = max(contrast(p, background) for p in area)
+        if best < 4.5:
+            faint.append(f"{day.name} {best:.2f}:1")
+    check(not faint, "every day number stands out from its box (4.5:1) on a dark palette", ", ".join(faint))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--pid", type=int, required=True)
-    parser.add_argument("--settings", required=True)
-    parser.add_argument("--data", required=True)
+    parser.add_argument("--settings")
+    parser.add_argument("--data")
+    parser.add_argument("--dark", action="store_true", help="only read the day numbers back from the screen")
     args = parser.parse_args()
 
     app = wait_for(20, application)
     if not check(app is not None, "the application 'tavrin' is on the accessibility bus"):
         return 1
+    if args.dark:
+        check_day_numbers_stand_out(app)
+        return failures
     calendar = check_calendar(app)
     if calendar is None:
         return failures

@@ -17,7 +17,7 @@ source "$here/lib.sh"
 python=/usr/bin/python3
 launcher=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher 2>/dev/null | head -1)
 registryd=$(ls /usr/libexec/at-spi2-registryd /usr/lib/at-spi2-core/at-spi2-registryd 2>/dev/null | head -1)
-e2e_begin dbus-daemon dbus-send
+e2e_begin dbus-daemon dbus-send xwd
 [[ -x $python ]] && "$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
 [[ -n $launcher && -n $registryd ]] || skip "at-spi2-core is not installed"
 [[ -x $tavrin ]] || { echo "FAIL: $tavrin is not an executable"; exit 1; }
@@ -56,5 +56,37 @@ wait_until 15 desktop_window_of "$pid" >/dev/null || { fail "no calendar window 
 status=$?
 ((status == 0)) || failures=$((failures + (status > 0 ? status : 1)))
 kill -0 "$pid" 2>/dev/null && pass "the calendar still runs" || fail "the calendar ended"
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
 
-e2e_finish "$work/tavrin.log" "$work/launcher.log" "$work/registryd.log"
+# A dark KDE colour scheme: Qt takes the palette from kdeglobals, and the
+# day numbers (button text by default) must stand out from the white boxes.
+cat >"$work/config/kdeglobals" <<'SCHEME'
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+[Colors:Window]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+[Colors:View]
+BackgroundNormal=35,38,41
+ForegroundNormal=252,252,252
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+[Colors:Tooltip]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+SCHEME
+env -i "${tavrin_env[@]}" XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 "$tavrin" >"$work/dark.log" 2>&1 &
+pid=$!
+started+=("$pid")
+if wait_until 15 desktop_window_of "$pid" >/dev/null; then
+    "$python" "$here/a11y_walk.py" --pid "$pid" --dark
+    status=$?
+    ((status == 0)) || failures=$((failures + (status > 0 ? status : 1)))
+else
+    fail "no calendar window appeared on the dark palette"
+fi
+
+e2e_finish "$work/tavrin.log" "$work/dark.log" "$work/launcher.log" "$work/registryd.log"

@@ -547,6 +547,7 @@ private slots:
         const QString ownText; // the label's own text, whatever it is now
         QTest::newRow("option") << "Tips_Opt(0)" << "Don't use Tooltips";
         QTest::newRow("check box") << "Theme_Style_Chk" << "Use Theme Style";
+        QTest::newRow("misspelt caption, read as shown") << "Theme_Pos_Chk" << "Use Theme Postion when available";
         QTest::newRow("push button") << "Preview_Btn" << "Preview";
         QTest::newRow("label with a caption") << "TipsTrigger_Lbl" << ownText;
         QTest::newRow("label filled on load") << "Total_All_Lbl" << ownText;
