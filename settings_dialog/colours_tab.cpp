@@ -324,6 +324,10 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
                                         Qt::AlignLeft | Qt::AlignVCenter);
     for (QLabel *box : {Preview_Style0_Lbl, Preview_Today_Lbl, Preview_Style1_Lbl})
         box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The texts are drawn over their boxes, as on the calendar.
+    Support::setBackdrop(Preview_Caption0_Lbl, Preview_Style0_Lbl);
+    Support::setBackdrop(Preview_Caption_Today_Lbl, Preview_Today_Lbl);
+    Support::setBackdrop(Preview_Caption1_Lbl, Preview_Style1_Lbl);
     // The design colours, until the dialog loads the settings.
     Support::setBackColour(Preview_Prev_Lbl, defaultColour(Core::Keys::Back_Colour));
     Support::setBackColour(Preview_Month_Lbl, defaultColour(Core::Keys::Back_Colour));
@@ -480,8 +484,8 @@ void ColoursTab::previewSystemTopBar()
     const Core::AppState &state = m_app.state;
     const qint32 back = state.Icon_Back_Colour == -1 ? darkGreyColour : state.Icon_Back_Colour;
     for (QLabel *label : {Preview_Month_Lbl, Preview_Prev_Lbl}) {
-        Support::setForeColour(label, state.Icon_Text_Colour);
         Support::setBackColour(label, back);
+        Support::setForeColour(label, state.Icon_Text_Colour, Support::ColourChoice::Desktop);
     }
 }
 
