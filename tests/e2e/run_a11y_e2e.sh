@@ -50,41 +50,33 @@ pid=$!
 started+=("$pid")
 wait_until 15 desktop_window_of "$pid" >/dev/null || { fail "no calendar window appeared"; cat "$work/tavrin.log"; exit 1; }
 
-# The walk prints its own ok/FAIL lines; its exit status counts the failures.
-"$python" "$here/a11y_walk.py" --pid "$pid" --settings "$work/config/Tavrin/Tavrin.conf" \
-    --data "$work/program/calendar.dat"
-status=$?
-((status == 0)) || failures=$((failures + (status > 0 ? status : 1)))
+# walk ARGS...: the walk prints its own ok/FAIL lines; its exit status
+# counts the failures.
+walk() {
+    "$python" "$here/a11y_walk.py" --pid "$pid" "$@"
+    local status=$?
+    ((status == 0)) || failures=$((failures + (status > 0 ? status : 1)))
+}
+walk --settings "$work/config/Tavrin/Tavrin.conf" --data "$work/program/calendar.dat"
 kill -0 "$pid" 2>/dev/null && pass "the calendar still runs" || fail "the calendar ended"
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 
 # A dark KDE colour scheme: Qt takes the palette from kdeglobals, and the
 # day numbers (button text by default) must stand out from the white boxes.
-cat >"$work/config/kdeglobals" <<'SCHEME'
-[Colors:Button]
-BackgroundNormal=49,54,59
-ForegroundNormal=252,252,252
-[Colors:Window]
-BackgroundNormal=49,54,59
-ForegroundNormal=252,252,252
-[Colors:View]
-BackgroundNormal=35,38,41
-ForegroundNormal=252,252,252
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=252,252,252
-[Colors:Tooltip]
-BackgroundNormal=49,54,59
-ForegroundNormal=252,252,252
-SCHEME
+for group in Button Window View Selection Tooltip; do
+    case $group in
+    View) back=35,38,41 ;;
+    Selection) back=61,174,233 ;;
+    *) back=49,54,59 ;;
+    esac
+    printf '[Colors:%s]\nBackgroundNormal=%s\nForegroundNormal=252,252,252\n' "$group" "$back"
+done >"$work/config/kdeglobals"
 env -i "${tavrin_env[@]}" XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 "$tavrin" >"$work/dark.log" 2>&1 &
 pid=$!
 started+=("$pid")
 if wait_until 15 desktop_window_of "$pid" >/dev/null; then
-    "$python" "$here/a11y_walk.py" --pid "$pid" --dark
-    status=$?
-    ((status == 0)) || failures=$((failures + (status > 0 ? status : 1)))
+    walk --dark
 else
     fail "no calendar window appeared on the dark palette"
 fi
