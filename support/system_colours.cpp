@@ -16,6 +16,8 @@ constexpr char backProperty[] = "tavrinBackColour";
 constexpr char foreProperty[] = "tavrinForeColour";
 constexpr char desktopChoiceProperty[] = "tavrinDesktopColour";
 constexpr char backdropProperty[] = "tavrinBackdrop";
+// On a backdrop: the widget drawn over it.
+constexpr char overlayProperty[] = "tavrinOverlay";
 
 QPalette systemPalette()
 {
@@ -71,8 +73,11 @@ void resolveForeColour(QWidget *widget)
     const QWidget *owner = backgroundOwner(widget);
     const std::optional<qint32> back = owner ? backColour(owner) : std::nullopt;
     const auto choice = widget->property(desktopChoiceProperty).toBool() ? ColourChoice::Desktop : ColourChoice::User;
+    const QColor drawn = textColour(*fore, back, systemPalette(), choice);
+    if (widget->testAttribute(Qt::WA_SetPalette) && widget->palette().color(QPalette::WindowText) == drawn)
+        return;
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, textColour(*fore, back, systemPalette(), choice));
+    palette.setColor(QPalette::WindowText, drawn);
     widget->setPalette(palette);
 }
 
@@ -164,12 +169,8 @@ void setBackColour(QWidget *widget, qint32 colour)
     resolveForeColour(widget);
     for (QWidget *child : widget->findChildren<QWidget *>())
         resolveForeColour(child);
-    if (QWidget *parent = widget->parentWidget()) {
-        for (QObject *sibling : parent->children()) {
-            if (sibling->property(backdropProperty).value<QObject *>() == widget)
-                resolveForeColour(static_cast<QWidget *>(sibling));
-        }
-    }
+    if (auto *overlay = widget->property(overlayProperty).value<QObject *>())
+        resolveForeColour(static_cast<QWidget *>(overlay));
 }
 
 void setForeColour(QWidget *widget, qint32 colour, ColourChoice choice)
@@ -182,6 +183,7 @@ void setForeColour(QWidget *widget, qint32 colour, ColourChoice choice)
 void setBackdrop(QWidget *widget, QWidget *backdrop)
 {
     widget->setProperty(backdropProperty, QVariant::fromValue<QObject *>(backdrop));
+    backdrop->setProperty(overlayProperty, QVariant::fromValue<QObject *>(widget));
     resolveForeColour(widget);
 }
 

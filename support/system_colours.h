@@ -49,7 +49,8 @@ void setBackColour(QWidget *widget, qint32 colour);
 /// drawn as textColour gives it over the background beneath the widget.
 void setForeColour(QWidget *widget, qint32 colour, ColourChoice choice = ColourChoice::User);
 /// The widget's text is drawn over `backdrop` (a widget beneath it that is
-/// not its parent) rather than over its parent's background.
+/// not its parent) rather than over its parent's background; one widget is
+/// drawn over a backdrop.
 void setBackdrop(QWidget *widget, QWidget *backdrop);
 /// The value last given to setBackColour / setForeColour, if any.
 [[nodiscard]] std::optional<qint32> backColour(const QWidget *widget);
