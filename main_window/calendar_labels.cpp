@@ -81,6 +81,9 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
+        // Read with its owner, not on its own.
+        if (label()->partOf())
+            s.invisible = true;
         if (label()->kind() == CalendarLabel::Kind::Day) {
             s.selectable = true;
             s.selected = label()->isToday();
