@@ -195,14 +195,26 @@ FIXED_NAME = re.compile(r"_(Lbl|Opt|Pic|Chk|Cbo|Btn|Fra|Sli|Txt|Lst)(_?\d+|\(\d+
 DAY_NAME = re.compile(r"^[A-Z][a-z]+day \d{1,2} [A-Z][a-z]+ \d{4}$")
 
 
-def read_wrong(nodes):
-    """The nodes whose name or description a sighted user would not read."""
+def read_wrong(nodes, text_breaks=False):
+    """The nodes whose name or description a sighted user would not read: a
+    fixed name, or a line break in a name that the shown text does not hold
+    (with text_breaks, labels may show texts of several lines)."""
     wrong = []
     for n in nodes:
-        for text in (n.name, n.description):
-            if FIXED_NAME.search(text) or "\n" in text:
-                wrong.append(label_of(n))
+        if any(FIXED_NAME.search(text) for text in (n.name, n.description)):
+            wrong.append(label_of(n))
+        elif "\n" in n.name and n.name != shown_text(n) and not (text_breaks and n.getRole() == pyatspi.ROLE_LABEL):
+            wrong.append(label_of(n))
     return wrong
+
+
+def shown_text(node):
+    """The text the node shows, where it offers one."""
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return None
 
 
 def day_boxes(window):
@@ -246,6 +258,25 @@ def editor_window(app):
     return None
 
 
+def check_names(window, what, text_breaks=False):
+    """Every element a user reaches or reads has a name, none a fixed one."""
+    nodes = [n for n in showing(window) if n is not window and (reachable(n) or n.getRole() == pyatspi.ROLE_LABEL)]
+    missing = nameless(n for n in nodes if n.getRole() != pyatspi.ROLE_LABEL or n.name.strip())
+    missing += [n for n in nodes if n.getRole() != pyatspi.ROLE_LABEL and reachable(n) and not n.name.strip()]
+    check(not missing, f"every control of {what} has a name", ", ".join(dict.fromkeys(label_of(n) for n in missing)))
+    wrong = read_wrong(nodes, text_breaks)
+    check(not wrong, f"nothing in {what} is read by a fixed name or a stray break", ", ".join(wrong))
+
+
+def message_box(app, text):
+    """The showing message box whose text holds the text."""
+    for window in children(app):
+        if has(window, pyatspi.STATE_SHOWING) and window.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
+            if any(n.getRole() == pyatspi.ROLE_LABEL and text in n.name for n in showing(window)):
+                return window
+    return None
+
+
 def drive_day_from_keyboard(app, calendar, data):
     """Keyboard only: the calendar gets the keyboard as a window manager
     gives it, then arrows, Return, typing, Return, Menu and Clear."""
@@ -260,9 +291,9 @@ def drive_day_from_keyboard(app, calendar, data):
         subprocess.run(["xdotool", "mousemove", "--sync", str(x + 150), str(y + 200), "click", "1"], check=False)
         time.sleep(0.3)
     key("Home")
-    for _ in range(5):
+    for _ in range(4):
         key("Right")
-    day = wait_for(5, lambda: (lambda n: n if n is not None and n.name == "Wednesday 6 March 2002" else None)(
+    day = wait_for(5, lambda: (lambda n: n if n is not None and n.name == "Tuesday 5 March 2002" else None)(
         focused(calendar)))
     if not check(day is not None, "arrows move the focus to a day, and it is read by its date",
                  label_of(focused(calendar)) if focused(calendar) else "no day focused"):
@@ -271,6 +302,7 @@ def drive_day_from_keyboard(app, calendar, data):
     editor = wait_for(10, lambda: editor_window(app))
     if not check(editor is not None, "Return opens the editor on the day"):
         return
+    check_names(editor, "the editor")
     subprocess.run(["xdotool", "type", "--delay", "20", "Dentist"], check=False)
     time.sleep(0.3)
     key("Return")
@@ -278,6 +310,17 @@ def drive_day_from_keyboard(app, calendar, data):
     check(wait_for(5, lambda: "Dentist" in data_file_text(data)), "calendar.dat holds the text")
     check(wait_for(5, lambda: day.description == "Dentist"), "the day element reads the text",
           f"'{day.description}'")
+    # Today's text in a message box: the alert the save raises, else F1's.
+    box = wait_for(3, lambda: message_box(app, "Dentist"))
+    if box is None:
+        key("F1")
+        box = wait_for(10, lambda: message_box(app, "Dentist"))
+    if check(box is not None, "a message box shows today's text"):
+        check_names(box, "the message box", text_breaks=True)
+        while box is not None:
+            key("Return")
+            wait_for(5, lambda: message_box(app, "Dentist") is not box)
+            box = wait_for(2, lambda: message_box(app, "Dentist"))
     key("Menu")
     time.sleep(0.5)
     key("Down", "Return")
