@@ -28,6 +28,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 failures = 0
 
@@ -283,6 +284,13 @@ def drive_day_from_keyboard(app, calendar, data):
     subprocess.run(["xdotool", "search", "--pid", str(app.get_process_id()), "--name", "^Tavrin$",
                     "windowfocus", "--sync"], check=False, capture_output=True)
     time.sleep(0.3)
+    # What a screen reader hears: the focus events of the bus.
+    focus_events = []
+
+    def on_focus(event):
+        if event.detail1 == 1:
+            focus_events.append(event.source_name)
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     focused_day = lambda: (lambda n: n if n is not None and DAY_NAME.match(n.name) else None)(focused(calendar))
     key("Down")
     if wait_for(3, focused_day) is None:
@@ -298,6 +306,13 @@ def drive_day_from_keyboard(app, calendar, data):
     if not check(day is not None, "arrows move the focus to a day, and it is read by its date",
                  label_of(focused(calendar)) if focused(calendar) else "no day focused"):
         return
+
+    def heard():
+        while GLib.MainContext.default().iteration(False):
+            pass
+        return "Tuesday 5 March 2002" in focus_events
+    check(wait_for(5, heard), "a screen reader hears the focus reach the day", repr(focus_events[-5:]))
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
     key("Return")
     editor = wait_for(10, lambda: editor_window(app))
     if not check(editor is not None, "Return opens the editor on the day"):
