@@ -280,8 +280,15 @@ void TestCalendarAccess::focusRingFromTheKeyboardOnly()
     QTest::mouseClick(box, Qt::LeftButton);
     QVERIFY(box->hasFocus());
     QVERIFY(!box->focusRingShown());
+    const QImage unfocused = f.labels().Box_Lbl[todayBox + 1]->grab().toImage();
     QTest::keyClick(box, Qt::Key_Left);
     QVERIFY(f.labels().Box_Lbl[todayBox + 1]->focusRingShown());
+    QVERIFY(f.labels().Box_Lbl[todayBox + 1]->grab().toImage() != unfocused);
+    // The title, which paints itself, shows the ring too.
+    TitleLabel *title = f.labels().Which_Month_Lbl;
+    const QImage plainTitle = title->grab().toImage();
+    title->setFocus(Qt::TabFocusReason);
+    QVERIFY(title->grab().toImage() != plainTitle);
 }
 
 QTEST_MAIN(TestCalendarAccess)
