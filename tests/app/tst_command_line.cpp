@@ -64,6 +64,7 @@ private slots:
     void csvAndText();
     void home();
     void unreadableDataFile();
+    void notACalendarIsNeverWritten();
     void usage_data();
     void usage();
 
@@ -363,6 +364,25 @@ void TestCommandLine::unreadableDataFile()
         QCOMPARE(result.status, 2);
         QCOMPARE(result.err.count(u'\n'), 1);
         QCOMPARE(data(), broken);
+    }
+}
+
+void TestCommandLine::notACalendarIsNeverWritten()
+{
+    // Lines without "=": not a calendar, which add, remove and import leave as it is.
+    const QByteArray other = "root:x:0:0:root:/root:/bin/bash\nuser:x:1000:1000:A User,,,:/home/user:/bin/bash\n";
+    writeData(other);
+    QFile csv(m_home->filePath("in.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("\"Subject\",\"Start Date\",\"Description\"\r\n\"X\",\"07/03/2002\",\"\"\r\n");
+    csv.close();
+    for (const QStringList &arguments : QList<QStringList>{{"add", "2002-03-07", "New"},
+                                                            {"add", "2002-03-07", "New", "--yearly"},
+                                                            {"remove", "2002-03-05"},
+                                                            {"import", csv.fileName()}}) {
+        const Run result = run(arguments);
+        QCOMPARE(result.status, 2);
+        QCOMPARE(data(), other);
     }
 }
 
