@@ -244,6 +244,12 @@ std::optional<QString> readTextFile(const QString &path, std::optional<FileError
     return decodeText(bytes);
 }
 
+namespace {
+
+/// The path a write of that path may go to: the path itself when nothing is
+/// there, a regular file, or (links Replace) a link of any kind; with links
+/// Follow the regular file a link leads to. Nothing for anything else (a
+/// device, a FIFO, a folder, with Follow a dangling link or one to those).
 std::optional<QString> regularWriteTarget(const QString &path, LinkAtPath links)
 {
     const QFileInfo info(path);
@@ -257,8 +263,6 @@ std::optional<QString> regularWriteTarget(const QString &path, LinkAtPath links)
         return std::nullopt;
     return info.isSymLink() ? info.canonicalFilePath() : path;
 }
-
-namespace {
 
 /// Writes the pieces to a new file beside the link at path and renames it
 /// over the link, which the rename replaces (QSaveFile would follow it).

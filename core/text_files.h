@@ -39,13 +39,6 @@ enum class LinkAtPath {
     Follow,
 };
 
-/// The path a write of that path may go to: the path itself when nothing is
-/// there, a regular file, or (links Replace) a link of any kind; with links
-/// Follow the regular file a link leads to. Nothing for anything else (a
-/// device, a FIFO, a folder, with Follow a dangling link or one to those).
-[[nodiscard]] std::optional<QString> regularWriteTarget(const QString &path,
-                                                        LinkAtPath links = LinkAtPath::Follow);
-
 /// Replaces the file's content with bytes through a temporary file renamed
 /// over it; on a failure the old file stays whole and error (when given) is
 /// WriteFailed, on success it is reset.
