@@ -24,7 +24,7 @@ bool validBox(int index)
 
 void showAlert(Support::App &app, QDate today, const QString &text)
 {
-    app.prompter.show(Core::alertMessage(today, app.locale, text), title, Core::MsgIcon::Information,
+    app.prompter.show(Core::alertMessage(today, app.locale, shownText(text)), title, Core::MsgIcon::Information,
                       Core::MsgButtons::Ok);
 }
 
