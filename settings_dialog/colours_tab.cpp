@@ -338,6 +338,8 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     Default_Cols_Btn = makeControl<QPushButton>(frame, QStringLiteral("Default_Cols_Btn"), {3375, 3345, 1770, 390},
                                                 restore, restore);
     Default_Cols_Btn->setFont(arial(8.25));
+    // Return never resets the colours: not even with the focus on the button.
+    Default_Cols_Btn->setAutoDefault(false);
 
     Reset_Labels();
     QFont bold = Col_Today_Lbl->font();

@@ -135,6 +135,10 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
     Ok_Btn = button("Ok_Btn", QStringLiteral("OK"), 1755);
     Cancel_Btn = button("Cancel_Btn", QStringLiteral("Cancel"), 2970);
     Apply_Btn = button("Apply_Btn", QStringLiteral("Apply"), 4185);
+    // Return is OK on every tab, wherever the focus is, unless the focused
+    // control takes Return itself. Without a default of its own, Qt would
+    // make the first push button that ever had the focus the default for good.
+    Ok_Btn->setDefault(true);
 
     connect(TabStrip1, &TabStrip::currentChanged, this, &SettingsFrm::TabStrip1_Click);
     connect(Ok_Btn, &QPushButton::clicked, this, &SettingsFrm::Ok_Btn_Click);

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -139,6 +140,44 @@ private slots:
         QCOMPARE(visibleFrame(*dialog), 1);
         QTest::keyClick(dialog->Ok_Btn, Qt::Key_PageUp, Qt::ControlModifier);
         QCOMPARE(int(dialog->Which_Tab()), 1);
+    }
+
+    void returnIsOk_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("focusPath");
+        QTest::newRow("Colours, a Top Menu option after Restore Defaults")
+            << 2 << QStringList{"Default_Cols_Btn", "Col_Other_Opt"};
+        QTest::newRow("Colours, on Restore Defaults") << 2 << QStringList{"Default_Cols_Btn"};
+        QTest::newRow("Settings, a check box") << 3 << QStringList{"Alert_Chk"};
+        QTest::newRow("Style & Position, a check box") << 4 << QStringList{"Theme_Style_Chk"};
+        QTest::newRow("Tooltips, an option") << 5 << QStringList{"Tips_Opt(1)"};
+        QTest::newRow("Wallpaper, a check box") << 6 << QStringList{"Theme_Use_Chk"};
+        QTest::newRow("the tab strip") << 1 << QStringList{"TabStrip1"};
+    }
+    void returnIsOk()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, focusPath);
+        DialogFixture f;
+        f.set(QStringLiteral("Settings Tab"), QString::number(tab));
+        QVERIFY(f.loadCalendar());
+        QPointer<SettingsFrm> dialog = f.open();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        // A colour picked and not applied yet: Restore Defaults would lose it.
+        constexpr qint32 picked = 0x123456;
+        pickColour(*dialog->coloursTab, ColoursTab::Normal, picked);
+        QWidget *focus = nullptr;
+        for (const QString &name : std::as_const(focusPath)) {
+            focus = dialog->findChild<QWidget *>(name);
+            QVERIFY2(focus, qPrintable(name));
+            focus->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(focus->hasFocus());
+        }
+        QTest::keyClick(focus, Qt::Key_Return);
+        QCOMPARE(f.app.state.Normal_Colour, picked);
+        QVERIFY(f.settings.writes.contains(QStringLiteral("Colours/Normal=%1").arg(picked)));
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
     }
 
     void opensOnStoredTab_data()
