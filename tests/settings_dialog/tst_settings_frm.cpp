@@ -180,6 +180,81 @@ private slots:
         QTRY_VERIFY(!dialog || !dialog->isVisible());
     }
 
+    void tabKeysAnywhere_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        const int ctrl = Qt::ControlModifier;
+        const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << 2 << 3;
+        QTest::newRow("Ctrl+Tab from the last") << int(Qt::Key_Tab) << ctrl << 8 << 1;
+        // X sends Shift+Tab as Backtab; other platforms as Tab with Shift.
+        QTest::newRow("Ctrl+Shift+Tab as Backtab") << int(Qt::Key_Backtab) << ctrlShift << 3 << 2;
+        QTest::newRow("Ctrl+Shift+Tab as Tab") << int(Qt::Key_Tab) << ctrlShift << 3 << 2;
+        QTest::newRow("Ctrl+Shift+Tab from the first") << int(Qt::Key_Backtab) << ctrlShift << 1 << 8;
+        QTest::newRow("Ctrl+PgDown") << int(Qt::Key_PageDown) << ctrl << 4 << 5;
+        QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << ctrl << 4 << 3;
+    }
+    void tabKeysAnywhere()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        DialogFixture f;
+        f.set(QStringLiteral("Settings Tab"), QString::number(from));
+        QVERIFY(f.loadCalendar());
+        SettingsFrm *dialog = f.open();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        for (QWidget *focus : {static_cast<QWidget *>(dialog->Cancel_Btn), static_cast<QWidget *>(dialog->TabStrip1)}) {
+            dialog->TabStrip1->setCurrentIndex(from - 1);
+            focus->setFocus(Qt::OtherFocusReason);
+            QTRY_VERIFY(focus->hasFocus());
+            QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(int(dialog->Which_Tab()), to);
+            // The focus stays where it was.
+            QVERIFY(focus->hasFocus());
+        }
+    }
+
+    void tabIntoAnOptionGroupFocusesTheChosenOne_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Colours, the second chosen") << 2 << QStringList{"Menu Colour Source=1"} << "Col_Other_Opt";
+        QTest::newRow("Style & Position, the second chosen")
+            << 4 << QStringList{"Use Theme Style=0", "Style=0"} << "Style2_Opt";
+        QTest::newRow("Tooltips, the third chosen") << 5 << QStringList{"Tooltips=2"} << "Tips_Opt(2)";
+        QTest::newRow("Tooltips, the first chosen") << 5 << QStringList{"Tooltips=0"} << "Tips_Opt(0)";
+    }
+    void tabIntoAnOptionGroupFocusesTheChosenOne()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, chosen);
+        DialogFixture f;
+        f.set(QStringLiteral("Settings Tab"), QString::number(tab));
+        for (const QString &setting : std::as_const(settings))
+            f.set(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+        QVERIFY(f.loadCalendar());
+        SettingsFrm *dialog = f.open();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        // Into the group forwards from the strip, backwards from OK.
+        for (const auto &[start, key] : {std::pair{static_cast<QWidget *>(dialog->TabStrip1), Qt::Key_Tab},
+                                         std::pair{static_cast<QWidget *>(dialog->Ok_Btn), Qt::Key_Backtab}}) {
+            start->setFocus();
+            QTRY_VERIFY(start->hasFocus());
+            for (int i = 0; i < 20 && !qobject_cast<QRadioButton *>(QApplication::focusWidget()); ++i)
+                QTest::keyClick(QApplication::focusWidget(), key);
+            QVERIFY(QApplication::focusWidget());
+            QCOMPARE(QApplication::focusWidget()->objectName(), chosen);
+            QVERIFY(static_cast<QRadioButton *>(QApplication::focusWidget())->isChecked());
+        }
+    }
+
     void opensOnStoredTab_data()
     {
         QTest::addColumn<QString>("stored");
@@ -580,7 +655,7 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("Colours") << 2
                                  << QStringList{"Col_Today_Pic", "Col_Normal_Pic", "Col_Num_Pic", "Col_Text_Pic",
-                                                "Col_Sys_Opt",   "Col_Back_Pic",   "Col_Fore_Pic", "Pal",
+                                                "Col_Other_Opt", "Col_Back_Pic",   "Col_Fore_Pic", "Pal",
                                                 "Default_Cols_Btn"};
         QTest::newRow("Settings") << 3
                                   << QStringList{"Bar_Time_Chk", "Bar_Time_Cbo",     "Bar_Date_Cbo",
@@ -602,7 +677,7 @@ private slots:
         SettingsFrm *dialog = f.open();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         // From the tab strip, through the tab's controls (an option group is one
-        // stop), to the buttons.
+        // stop, its chosen option: the colours' own by default), to the buttons.
         QWidget *bar = dialog->TabStrip1;
         QStringList expected = order;
         expected.prepend(bar->objectName());
