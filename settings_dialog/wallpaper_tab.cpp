@@ -184,6 +184,8 @@ bool WallpaperTab::Check_Vaild()
 
 void WallpaperTab::Packs_Cbo_Click()
 {
+    // A pack chosen (again) is read afresh.
+    m_details.reset();
     Theme_Preview_Img->clear();
     Theme_Style_Lbl->setText(QStringLiteral("Box Style:"));
     Theme_Pos_Lbl->setText(QStringLiteral("Position:"));
@@ -208,7 +210,11 @@ void WallpaperTab::Packs_Cbo_Click()
 
 std::optional<QString> WallpaperTab::monthDetails()
 {
-    return Themes::Get_Paper_Details(m_app, qint16(Preview_Sli->value()), Packs_Cbo->currentText());
+    const QString pack = Packs_Cbo->currentText();
+    const int month = Preview_Sli->value();
+    if (!m_details || m_details->pack != pack || m_details->month != month)
+        m_details = MonthDetails{pack, month, Themes::Get_Paper_Details(m_app, qint16(month), pack)};
+    return m_details->text;
 }
 
 QString WallpaperTab::monthPicture(int month) const

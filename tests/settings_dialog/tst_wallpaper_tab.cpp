@@ -85,6 +85,8 @@ private slots:
     void packList_data();
     void packList();
     void manyFoldersAndBadFiles();
+    void unreadableDetailsTellOnce_data();
+    void unreadableDetailsTellOnce();
     void incompletePack_data();
     void incompletePack();
     void noThemesAvailable();
@@ -164,6 +166,48 @@ void TstWallpaperTab::manyFoldersAndBadFiles()
     for (const QString &text : f.messages())
         QVERIFY(text.startsWith(QStringLiteral("Error loading in Settings file...")));
     QCOMPARE(f.paperTab->Theme_Pos_Lbl->text(), QStringLiteral("Position:"));
+}
+
+void TstWallpaperTab::unreadableDetailsTellOnce_data()
+{
+    QTest::addColumn<QByteArray>("broken");
+    QTest::addColumn<QString>("choice");
+    const QByteArray tooLarge(5 * 1024 * 1024, 'x');
+    const QByteArray blankLine = "1=1-0-0\r\n\r\n2=1-0-0\r\n";
+    QTest::newRow("too large, chosen in the list") << tooLarge << "list";
+    QTest::newRow("a blank line, chosen in the list") << blankLine << "list";
+    QTest::newRow("a blank line, themes switched on") << blankLine << "themes on";
+    QTest::newRow("a blank line, another month") << blankLine << "month";
+}
+
+void TstWallpaperTab::unreadableDetailsTellOnce()
+{
+    QFETCH(QByteArray, broken);
+    QFETCH(QString, choice);
+    Tabs f;
+    QVERIFY(f.makeFullPack(QStringLiteral("Broken"), broken));
+    QVERIFY(f.makeFullPack(QStringLiteral("Good"), details));
+    f.app.state.Pack_Name = choice == QLatin1String("month") ? QStringLiteral("Broken") : QStringLiteral("Good");
+    f.paperTab->Get_Papers();
+    // The style preview reads the pack's box style as well.
+    f.styleTab->Theme_Style_Chk->setChecked(true);
+    f.styleTab->Theme_Pos_Chk->setChecked(true);
+    if (choice != QLatin1String("themes on"))
+        f.paperTab->Theme_Use_Chk->setChecked(true);
+    f.prompter.clear();
+
+    if (choice == QLatin1String("list")) {
+        f.paperTab->Packs_Cbo->setCurrentText(QStringLiteral("Broken"));
+    } else if (choice == QLatin1String("themes on")) {
+        f.paperTab->Packs_Cbo->setCurrentIndex(-1);
+        f.prompter.clear();
+        f.paperTab->Theme_Use_Chk->setChecked(true);
+        QCOMPARE(f.paperTab->Packs_Cbo->currentText(), QStringLiteral("Broken"));
+    } else {
+        f.paperTab->Preview_Sli->setValue(f.paperTab->Preview_Sli->value() + 1);
+    }
+    QCOMPARE(f.messages().size(), 1);
+    QVERIFY(f.messages().constFirst().startsWith(QStringLiteral("Error loading in Settings file...")));
 }
 
 void TstWallpaperTab::incompletePack_data()
