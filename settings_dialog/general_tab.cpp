@@ -2,6 +2,7 @@
 #include "settings_dialog/general_tab.h"
 
 #include "core/dates.h"
+#include "core/program_folder.h"
 #include "main_window/app_icon.h"
 #include "settings_dialog/tab_controls.h"
 #include "support/app.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -133,8 +135,14 @@ void GeneralTab::Write_Startup_Value()
 {
     if (!m_app.logonStart)
         return;
-    if (Startup_Chk->isChecked())
-        m_app.logonStart->setEnabled(executablePath());
+    if (Startup_Chk->isChecked()) {
+        // The logon start has neither our arguments nor our environment: a
+        // program folder other than the default goes on its command line.
+        QStringList arguments;
+        if (QDir::cleanPath(m_app.programFolder) != Core::defaultProgramFolder())
+            arguments << QStringLiteral("--home") << m_app.programFolder;
+        m_app.logonStart->setEnabled(executablePath(), arguments);
+    }
     else
         m_app.logonStart->clear();
 }
