@@ -350,8 +350,10 @@ void WallpaperTab::Preview_Btn_Click()
     dialog->setEnabled(false);
 
     const Core::AppState kept = state;
-    const std::optional<Support::WallpaperState> keptWallpaper =
-        app.wallpaper ? app.wallpaper->current() : std::nullopt;
+    // Whoever set the desktop's picture, it comes back as it was: with its
+    // own style, and for the root pixmap from a copy kept meanwhile.
+    std::unique_ptr<Support::WallpaperSnapshot> keptWallpaper =
+        app.wallpaper ? app.wallpaper->snapshot() : nullptr;
 
     state.Use_Themes = Theme_Use_Chk->isChecked() ? 1 : 0;
     state.Use_Theme_Style = m_styleTab->Theme_Style_Chk->isChecked() ? 1 : 0;
@@ -376,12 +378,12 @@ void WallpaperTab::Preview_Btn_Click()
     }
 
     // Everything the preview changed goes back: the record, the desktop's
-    // picture with its own layout (a tiled one comes back tiled), the
-    // saved theme's picture, the calendar's style and place.
+    // picture exactly as it was, the saved theme's picture, the calendar's
+    // style and place.
     state = kept;
     if (app.wallpaper) {
         if (keptWallpaper)
-            app.wallpaper->setWallpaper(keptWallpaper->path, keptWallpaper->layout);
+            app.wallpaper->restore(std::move(keptWallpaper));
         else // a desktop whose picture could not be read keeps none of the preview's
             Themes::Set_Wallpaper(app, QString(), 0);
     }

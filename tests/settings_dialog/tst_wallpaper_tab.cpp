@@ -351,9 +351,13 @@ void TstWallpaperTab::twelveMonthPreview_data()
     QTest::addColumn<bool>("themesOn");
     QTest::addColumn<int>("layout");
     QTest::addColumn<bool>("picture");
-    QTest::newRow("themes off, a tiled picture") << false << int(WallpaperLayout::Tile) << true;
-    QTest::newRow("themes off, no picture") << false << int(WallpaperLayout::Centre) << false;
-    QTest::newRow("themes on, the saved pack's March") << true << int(WallpaperLayout::Stretch) << true;
+    // The desktop's own word for the style, which may say more than the layout.
+    QTest::addColumn<QString>("style");
+    QTest::newRow("themes off, a tiled picture") << false << int(WallpaperLayout::Tile) << true << "tile";
+    QTest::newRow("themes off, another program's zoomed picture")
+        << false << int(WallpaperLayout::Stretch) << true << "zoom";
+    QTest::newRow("themes off, no picture") << false << int(WallpaperLayout::Centre) << false << "";
+    QTest::newRow("themes on, the saved pack's March") << true << int(WallpaperLayout::Stretch) << true << "stretch";
 }
 
 void TstWallpaperTab::twelveMonthPreview()
@@ -361,6 +365,7 @@ void TstWallpaperTab::twelveMonthPreview()
     QFETCH(bool, themesOn);
     QFETCH(int, layout);
     QFETCH(bool, picture);
+    QFETCH(QString, style);
     Tabs f;
     QVERIFY(f.makeFullPack(QStringLiteral("Default"), details));
     QVERIFY(f.makeFullPack(QStringLiteral("Other"), details));
@@ -381,7 +386,7 @@ void TstWallpaperTab::twelveMonthPreview()
     const WallpaperState before = themesOn
         ? WallpaperState{f.monthFile(QStringLiteral("Default"), 3, ".bmp"), WallpaperLayout::Stretch}
         : WallpaperState{picture ? desk : QString(), WallpaperLayout(layout)};
-    f.wallpaper.setCurrent(before);
+    f.wallpaper.setCurrent(before, style);
     f.wallpaper.clearRequests();
 
     f.paperTab->Get_Papers();
@@ -418,6 +423,9 @@ void TstWallpaperTab::twelveMonthPreview()
     QCOMPARE(during.mid(0, 9), QStringList({"0", "4", "1", "1", "1", "1", "1", "0", "6"}));
     QCOMPARE(previewed(f.app.state), stateBefore);
     QCOMPARE(f.wallpaper.current(), std::optional<WallpaperState>(before));
+    // Put back as it was, not set anew in one of the three layouts.
+    QCOMPARE(f.wallpaper.style(), style);
+    QCOMPARE(f.wallpaper.restores(), 1);
     const QList<WallpaperState> requests = f.wallpaper.requests();
     QVERIFY(requests.size() >= 12);
     for (int month = 1; month <= 12; ++month)
