@@ -258,6 +258,69 @@ std::optional<WallpaperState> XfconfWallpaperService::current() const
     return WallpaperState{path, *layout};
 }
 
+namespace {
+
+bool isPictureProperty(const QString &key)
+{
+    return key.endsWith(QLatin1Char('/') + lastImage) || key.endsWith(QLatin1Char('/') + imageStyle);
+}
+
+struct XfconfSnapshot final : WallpaperSnapshot {
+    QVariantMap pictures;
+};
+
+} // namespace
+
+std::unique_ptr<WallpaperSnapshot> XfconfWallpaperService::snapshot()
+{
+    QString error;
+    const auto properties = backdropProperties(&error);
+    if (!properties)
+        return nullptr;
+    auto kept = std::make_unique<XfconfSnapshot>();
+    for (auto it = properties->cbegin(); it != properties->cend(); ++it) {
+        if (isPictureProperty(it.key()))
+            kept->pictures.insert(it.key(), it.value());
+    }
+    return kept;
+}
+
+bool XfconfWallpaperService::restore(std::unique_ptr<WallpaperSnapshot> snapshot)
+{
+    m_lastError.clear();
+    const auto *kept = dynamic_cast<const XfconfSnapshot *>(snapshot.get());
+    if (!kept)
+        return false;
+    const auto now = backdropProperties(&m_lastError);
+    if (!now)
+        return false;
+    QList<std::pair<QString, QVariant>> changes;
+    for (auto it = kept->pictures.cbegin(); it != kept->pictures.cend(); ++it) {
+        if (now->value(it.key()) != it.value())
+            changes.append({it.key(), it.value()});
+    }
+    // What was not there before goes back to xfdesktop's own default.
+    QList<QDBusPendingCall> resets;
+    for (auto it = now->cbegin(); it != now->cend(); ++it) {
+        if (!isPictureProperty(it.key()) || kept->pictures.contains(it.key()))
+            continue;
+        QDBusMessage call = QDBusMessage::createMethodCall(xfconfService, xfconfPath, xfconfInterface,
+                                                           QStringLiteral("ResetProperty"));
+        call << xfceChannel << it.key() << false;
+        resets.append(m_bus.connection().asyncCall(call, xfconfTimeoutMs));
+    }
+    bool ok = setProperties(changes);
+    for (QDBusPendingCall &call : resets) {
+        call.waitForFinished();
+        if (call.isError()) {
+            noteSilence(call.reply());
+            m_lastError = dbusError(call.reply());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 int plasmaFillMode(WallpaperLayout layout)
 {
     switch (layout) {
