@@ -32,6 +32,10 @@ QString takeString(gchar *text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
+struct GSettingsSnapshot final : WallpaperSnapshot {
+    QList<std::pair<const char *, QByteArray>> values;
+};
+
 } // namespace
 
 const char *pictureOptionsNick(WallpaperLayout layout)
@@ -188,6 +192,51 @@ bool GSettingsWallpaperService::setWallpaper(const QString &path, WallpaperLayou
             ok = gio.g_settings_set_string(m_settings, "picture-uri-dark", location.constData());
     }
     ok = ok && gio.g_settings_set_string(m_settings, "picture-options", options);
+    if (ok) {
+        gio.g_settings_apply(m_settings);
+    } else {
+        gio.g_settings_revert(m_settings);
+        m_lastError = QStringLiteral("the desktop settings refused the value (locked?)");
+    }
+    gio.g_settings_sync();
+    return ok;
+}
+
+QList<const char *> GSettingsWallpaperService::pictureKeys() const
+{
+    if (m_desktop == Desktop::Mate)
+        return {"picture-filename", "picture-options"};
+    QList<const char *> keys{"picture-uri", "picture-options"};
+    if (gioLibrary()->g_settings_schema_has_key(m_schema, "picture-uri-dark"))
+        keys.append("picture-uri-dark");
+    return keys;
+}
+
+std::unique_ptr<WallpaperSnapshot> GSettingsWallpaperService::snapshot()
+{
+    if (!open())
+        return nullptr;
+    const GioLibrary &gio = *gioLibrary();
+    auto kept = std::make_unique<GSettingsSnapshot>();
+    for (const char *key : pictureKeys()) {
+        GCharPtr value(gio.g_settings_get_string(m_settings, key));
+        kept->values.append({key, QByteArray(value ? value.get() : "")});
+    }
+    return kept;
+}
+
+bool GSettingsWallpaperService::restore(std::unique_ptr<WallpaperSnapshot> snapshot)
+{
+    m_lastError.clear();
+    const auto *kept = dynamic_cast<const GSettingsSnapshot *>(snapshot.get());
+    if (!kept || !open())
+        return false;
+    const GioLibrary &gio = *gioLibrary();
+    // All keys in one change, as setWallpaper() applies them.
+    gio.g_settings_delay(m_settings);
+    bool ok = true;
+    for (const auto &[key, value] : kept->values)
+        ok = ok && gio.g_settings_set_string(m_settings, key, value.constData());
     if (ok) {
         gio.g_settings_apply(m_settings);
     } else {
