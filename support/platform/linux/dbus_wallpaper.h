@@ -82,6 +82,11 @@ public:
     [[nodiscard]] std::optional<WallpaperState> current() const override;
     [[nodiscard]] QString lastError() const override { return m_lastError; }
 
+    /// Every desktop's wallpaper plugin, picture and fill mode as they are;
+    /// restore() writes them back.
+    [[nodiscard]] std::unique_ptr<WallpaperSnapshot> snapshot() override;
+    bool restore(std::unique_ptr<WallpaperSnapshot> snapshot) override;
+
     /// The script that sets the picture (empty path: a plain colour).
     [[nodiscard]] static QString setScript(const QString &path, WallpaperLayout layout);
 
