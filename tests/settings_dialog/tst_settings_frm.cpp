@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_fixture.h"
+#include "dialog_tab_fixture.h"
 
 #include "exchange/config_file.h"
 #include "main_window/colours.h"
@@ -12,6 +13,7 @@
 #include "settings_dialog/tooltips_tab.h"
 #include "settings_dialog/wallpaper_tab.h"
 #include "support/system_colours.h"
+#include "support/qt_services.h"
 #include "support/twips.h"
 
 #include <QAbstractScrollArea>
@@ -21,6 +23,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -253,6 +256,63 @@ private slots:
             QCOMPARE(QApplication::focusWidget()->objectName(), chosen);
             QVERIFY(static_cast<QRadioButton *>(QApplication::focusWidget())->isChecked());
         }
+    }
+
+    void captionsShowWhole_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::newRow("the default fonts") << QStringList();
+        QTest::newRow("QT_SCALE_FACTOR=2") << QStringList{QStringLiteral("QT_SCALE_FACTOR=2")};
+        // Fonts at 144 dpi on controls laid out at 144 dpi, and the same
+        // screen taken as 96 dpi scaled by 1.5.
+        QTest::newRow("144 dpi") << QStringList{QStringLiteral("QT_FONT_DPI=144"),
+                                                QStringLiteral("QT_ENABLE_HIGHDPI_SCALING=0")};
+        QTest::newRow("144 dpi, scaled") << QStringList{QStringLiteral("QT_FONT_DPI=144")};
+    }
+    // A scale holds for a whole process: each row runs captionsOfEveryTab in
+    // a process of its own.
+    void captionsShowWhole()
+    {
+        QFETCH(QStringList, settings);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TAVRIN_CAPTIONS_CHILD"), QStringLiteral("1"));
+        for (const QString &setting : std::as_const(settings))
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("captionsOfEveryTab")});
+        QVERIFY(child.waitForFinished(60000));
+        const QString output = QString::fromUtf8(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(QLatin1String("PASS   : TestSettingsFrm::captionsOfEveryTab()")), qPrintable(output));
+    }
+    void captionsOfEveryTab()
+    {
+        if (!qEnvironmentVariableIsSet("TAVRIN_CAPTIONS_CHILD"))
+            QSKIP("run by captionsShowWhole, once for each scale");
+        Support::installFontSubstitutions();
+        DialogFixture f;
+        QVERIFY(f.loadCalendar());
+        SettingsFrm *dialog = f.open();
+        QStringList cut;
+        for (int i = 0; i < SettingsFrm::tabCount; ++i) {
+            dialog->TabStrip1->setCurrentIndex(i);
+            for (const QString &control : Testing::DialogTabFixture::cutCaptions(dialog->Settings_Fra[i]))
+                cut << dialog->TabStrip1->tabText(i) + QStringLiteral(": ") + control;
+        }
+        // The numbers under the colour gradient.
+        const SettingsDialog::ColoursTab &colours = *dialog->coloursTab;
+        const int strip = colours.lbColor->contentsRect().height();
+        const int numbers = QFontMetrics(SettingsDialog::ColoursTab::gradientNumbersFont()).height();
+        const int numbersTop = SettingsDialog::ColoursTab::gradientScaleTop(strip, numbers) + 1;
+        // And the gradient above the scale keeps a third of the strip.
+        if (numbersTop - 1 < strip / 3)
+            cut << QStringLiteral("Colours: the gradient keeps %1 of %2").arg(numbersTop - 1).arg(strip);
+        if (numbersTop + numbers > strip)
+            cut << QStringLiteral("Colours: the gradient's numbers need %1 of %2").arg(numbersTop + numbers).arg(strip);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     void opensOnStoredTab_data()
