@@ -21,9 +21,11 @@
 #include "themes/wallpaper_themes.h"
 
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
@@ -543,6 +545,18 @@ void SettingsFrm::Cancel_Btn_Click()
 void SettingsFrm::reject()
 {
     close();
+}
+
+void SettingsFrm::keyPressEvent(QKeyEvent *event)
+{
+    // A list acts on Return itself (the Events list removes its line) and
+    // then lets the key go on: it must not press OK as well.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && qobject_cast<QAbstractItemView *>(focusWidget())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void SettingsFrm::closeEvent(QCloseEvent *event)

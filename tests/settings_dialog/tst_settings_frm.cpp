@@ -6,6 +6,7 @@
 #include "main_window/colours.h"
 #include "settings_dialog/click_label.h"
 #include "settings_dialog/colours_tab.h"
+#include "settings_dialog/events_tab.h"
 #include "settings_dialog/general_tab.h"
 #include "settings_dialog/settings_frm.h"
 #include "settings_dialog/style_position_tab.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QListView>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -181,6 +183,29 @@ private slots:
         QCOMPARE(f.app.state.Normal_Colour, picked);
         QVERIFY(f.settings.writes.contains(QStringLiteral("Colours/Normal=%1").arg(picked)));
         QTRY_VERIFY(!dialog || !dialog->isVisible());
+    }
+
+    // The Events list takes Return itself: its line's removal, not OK.
+    void returnOnTheEventsListIsTheList()
+    {
+        DialogFixture f;
+        f.writeEvents({QStringLiteral("12/3/2002=Dentist")});
+        f.set(QStringLiteral("Settings Tab"), QStringLiteral("1"));
+        QVERIFY(f.loadCalendar());
+        QPointer<SettingsFrm> dialog = f.open();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        dialog->eventsTab->Overview_Opt->setChecked(true);
+        QListView *list = dialog->eventsTab->Events_Lst;
+        QVERIFY(list->model()->rowCount() > 0);
+        list->setCurrentIndex(list->model()->index(0, 0));
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        f.prompter.clear();
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(f.prompter.messages().size(), std::size_t(1));
+        QCoreApplication::processEvents();
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(!f.settings.writes.contains(QStringLiteral("Settings/Settings Tab=1")));
     }
 
     void tabKeysAnywhere_data()
