@@ -180,18 +180,27 @@ bool GSettingsWallpaperService::setWallpaper(const QString &path, WallpaperLayou
         return false;
     }
 
+    QList<std::pair<const char *, QByteArray>> values;
+    if (m_desktop == Desktop::Mate) {
+        values.append({"picture-filename", location});
+    } else {
+        values.append({"picture-uri", location});
+        if (gio.g_settings_schema_has_key(m_schema, "picture-uri-dark"))
+            values.append({"picture-uri-dark", location});
+    }
+    values.append({"picture-options", QByteArray(options)});
+    return setStrings(values);
+}
+
+bool GSettingsWallpaperService::setStrings(const QList<std::pair<const char *, QByteArray>> &values)
+{
+    const GioLibrary &gio = *gioLibrary();
     // Delayed mode applies all keys in one change, so the desktop repaints
     // once, with the picture and its layout together.
     gio.g_settings_delay(m_settings);
     bool ok = true;
-    if (m_desktop == Desktop::Mate) {
-        ok = gio.g_settings_set_string(m_settings, "picture-filename", location.constData());
-    } else {
-        ok = gio.g_settings_set_string(m_settings, "picture-uri", location.constData());
-        if (ok && gio.g_settings_schema_has_key(m_schema, "picture-uri-dark"))
-            ok = gio.g_settings_set_string(m_settings, "picture-uri-dark", location.constData());
-    }
-    ok = ok && gio.g_settings_set_string(m_settings, "picture-options", options);
+    for (const auto &[key, value] : values)
+        ok = ok && gio.g_settings_set_string(m_settings, key, value.constData());
     if (ok) {
         gio.g_settings_apply(m_settings);
     } else {
@@ -231,20 +240,7 @@ bool GSettingsWallpaperService::restore(std::unique_ptr<WallpaperSnapshot> snaps
     const auto *kept = dynamic_cast<const GSettingsSnapshot *>(snapshot.get());
     if (!kept || !open())
         return false;
-    const GioLibrary &gio = *gioLibrary();
-    // All keys in one change, as setWallpaper() applies them.
-    gio.g_settings_delay(m_settings);
-    bool ok = true;
-    for (const auto &[key, value] : kept->values)
-        ok = ok && gio.g_settings_set_string(m_settings, key, value.constData());
-    if (ok) {
-        gio.g_settings_apply(m_settings);
-    } else {
-        gio.g_settings_revert(m_settings);
-        m_lastError = QStringLiteral("the desktop settings refused the value (locked?)");
-    }
-    gio.g_settings_sync();
-    return ok;
+    return setStrings(kept->values);
 }
 
 std::optional<WallpaperState> GSettingsWallpaperService::current() const

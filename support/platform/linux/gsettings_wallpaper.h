@@ -3,6 +3,7 @@
 
 #include "support/platform/wallpaper.h"
 
+#include <QByteArray>
 #include <QList>
 
 #include <memory>
@@ -44,6 +45,9 @@ private:
     bool open() const;
     /// The keys that hold the picture and its layout in this schema.
     [[nodiscard]] QList<const char *> pictureKeys() const;
+    /// Sets the keys in one change; false, with nothing changed, when one
+    /// is refused.
+    bool setStrings(const QList<std::pair<const char *, QByteArray>> &values);
 
     Desktop m_desktop;
     QString m_schemaDirectory;
