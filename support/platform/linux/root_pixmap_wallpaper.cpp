@@ -209,6 +209,7 @@ xcb_pixmap_t copyPixmap(xcb_connection_t *c, xcb_window_t root, xcb_pixmap_t sou
 struct RootSnapshot final : WallpaperSnapshot {
     Connection connection;
     xcb_window_t root = XCB_NONE;
+    uint32_t black = 0;
     xcb_pixmap_t xroot = XCB_NONE;
     xcb_pixmap_t esetroot = XCB_NONE;
     bool xrootValid = false;
@@ -469,6 +470,7 @@ std::unique_ptr<WallpaperSnapshot> RootPixmapWallpaperService::snapshot()
         return nullptr;
     xcb_connection_t *c = kept->connection.get();
     kept->root = screen->root;
+    kept->black = screen->black_pixel;
     const xcb_atom_t xroot = atom(c, "_XROOTPMAP_ID");
     const xcb_atom_t esetroot = atom(c, "ESETROOT_PMAP_ID");
     if (xroot == XCB_ATOM_NONE || esetroot == XCB_ATOM_NONE)
@@ -510,9 +512,7 @@ bool RootPixmapWallpaperService::restore(std::unique_ptr<WallpaperSnapshot> snap
         xcb_change_window_attributes(c, root, XCB_CW_BACK_PIXMAP, &shown);
     } else {
         // X gives no way to read a plain colour back: black, as X starts.
-        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        const uint32_t black = screen ? screen->black_pixel : 0;
-        xcb_change_window_attributes(c, root, XCB_CW_BACK_PIXEL, &black);
+        xcb_change_window_attributes(c, root, XCB_CW_BACK_PIXEL, &kept->black);
     }
     xcb_clear_area(c, 0, root, 0, 0, 0, 0);
     // The copy now stands for the pixmap its setter left: it stays with
