@@ -341,7 +341,8 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     Select_Colour_Fra = group(frame, QStringLiteral("Select_Colour_Fra"), {3375, 1665, 1770, 1590},
                               tr("Select Colour"));
     Pal = makeControl<PalettePicture>(Select_Colour_Fra, QStringLiteral("Pal"), {105, 255, 1545, 810});
-    lbColor = makeControl<ColourStrip>(Select_Colour_Fra, QStringLiteral("lbColor"), {135, 1170, 1500, 285});
+    // Tall enough for the gradient above the scale and its numbers below.
+    lbColor = makeControl<ColourStrip>(Select_Colour_Fra, QStringLiteral("lbColor"), {135, 1125, 1500, 390});
     lbColor->setColour(0);
     Pal->setAccessibleName(tr("Palette"));
     lbColor->setAccessibleName(tr("Chosen colour"));
@@ -349,6 +350,8 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     Default_Cols_Btn = makeControl<QPushButton>(frame, QStringLiteral("Default_Cols_Btn"), {3375, 3345, 1770, 390},
                                                 restore, restore);
     Default_Cols_Btn->setFont(arial(8.25));
+    // Return never resets the colours: not even with the focus on the button.
+    Default_Cols_Btn->setAutoDefault(false);
 
     Reset_Labels();
     QFont bold = Col_Today_Lbl->font();
@@ -412,6 +415,17 @@ void ColoursTab::ShowColors(qint32 colour)
     txCol = QString::number(colour);
 }
 
+QFont ColoursTab::gradientNumbersFont()
+{
+    return arial(7);
+}
+
+int ColoursTab::gradientScaleTop(int height, int numbersHeight)
+{
+    // The numbers take what they need under the scale, the gradient the rest.
+    return std::max(height / 3, height - numbersHeight - 1);
+}
+
 void ColoursTab::ShowGradient(qint32 first, qint32 second)
 {
     if (Support::isSystemColour(first) || Support::isSystemColour(second))
@@ -435,10 +449,11 @@ void ColoursTab::ShowGradient(qint32 first, qint32 second)
         painter.drawLine(i, 0, i, h);
     }
     painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    const int scaleY = 2 * h / 3;
+    const QFont numbersFont = gradientNumbersFont();
+    const int scaleY = gradientScaleTop(h, QFontMetrics(numbersFont, &image).height());
     painter.drawLine(0, scaleY, w, scaleY);
     const int step = qMax(1, int(std::lround(w / 10.0)));
-    painter.setFont(arial(7));
+    painter.setFont(numbersFont);
     quint8 n = 0;
     for (int x = 0; x <= w; x += step) {
         painter.drawLine(x - 1, scaleY - 5, x - 1, scaleY);

@@ -216,8 +216,7 @@ void StylePositionTab::Style_Preview()
     int style = Style1_Opt->isChecked() ? 1 : Style2_Opt->isChecked() ? 0 : -1;
     if (Theme_Style_Chk->isChecked() && m_wallpaperTab && m_wallpaperTab->Theme_Use_Chk->isChecked()
         && m_wallpaperTab->Packs_Cbo->currentIndex() >= 0) {
-        const std::optional<QString> details = Themes::Get_Paper_Details(
-            m_app, qint16(m_wallpaperTab->Preview_Sli->value()), m_wallpaperTab->Packs_Cbo->currentText());
+        const std::optional<QString> details = m_wallpaperTab->monthDetails();
         // A month without a theme of its own shows the user's style.
         if (details)
             if (const std::optional<qint16> packStyle = Themes::Get_Paper_BoxStyle(*details))

@@ -183,6 +183,8 @@ bool WallpaperTab::Check_Vaild()
 
 void WallpaperTab::Packs_Cbo_Click()
 {
+    // A pack chosen (again) is read afresh.
+    m_details.reset();
     Theme_Preview_Img->clear();
     Theme_Style_Lbl->setText(tr("Box Style:"));
     Theme_Pos_Lbl->setText(tr("Position:"));
@@ -207,7 +209,11 @@ void WallpaperTab::Packs_Cbo_Click()
 
 std::optional<QString> WallpaperTab::monthDetails()
 {
-    return Themes::Get_Paper_Details(m_app, qint16(Preview_Sli->value()), Packs_Cbo->currentText());
+    const QString pack = Packs_Cbo->currentText();
+    const int month = Preview_Sli->value();
+    if (!m_details || m_details->pack != pack || m_details->month != month)
+        m_details = MonthDetails{pack, month, Themes::Get_Paper_Details(m_app, qint16(month), pack)};
+    return m_details->text;
 }
 
 QString WallpaperTab::monthPicture(int month) const
@@ -343,8 +349,10 @@ void WallpaperTab::Preview_Btn_Click()
     dialog->setEnabled(false);
 
     const Core::AppState kept = state;
-    const std::optional<Support::WallpaperState> keptWallpaper =
-        app.wallpaper ? app.wallpaper->current() : std::nullopt;
+    // Whoever set the desktop's picture, it comes back as it was: with its
+    // own style, and for the root pixmap from a copy kept meanwhile.
+    std::unique_ptr<Support::WallpaperSnapshot> keptWallpaper =
+        app.wallpaper ? app.wallpaper->snapshot() : nullptr;
 
     state.Use_Themes = Theme_Use_Chk->isChecked() ? 1 : 0;
     state.Use_Theme_Style = m_styleTab->Theme_Style_Chk->isChecked() ? 1 : 0;
@@ -369,12 +377,12 @@ void WallpaperTab::Preview_Btn_Click()
     }
 
     // Everything the preview changed goes back: the record, the desktop's
-    // picture with its own layout (a tiled one comes back tiled), the
-    // saved theme's picture, the calendar's style and place.
+    // picture exactly as it was, the saved theme's picture, the calendar's
+    // style and place.
     state = kept;
     if (app.wallpaper) {
         if (keptWallpaper)
-            app.wallpaper->setWallpaper(keptWallpaper->path, keptWallpaper->layout);
+            app.wallpaper->restore(std::move(keptWallpaper));
         else // a desktop whose picture could not be read keeps none of the preview's
             Themes::Set_Wallpaper(app, QString(), 0);
     }
