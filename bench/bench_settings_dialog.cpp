@@ -2,6 +2,7 @@
 // Opening the settings dialog (F8 on the calendar to the dialog shown and
 // painted) over a 100,000-entry calendar.dat and 50 theme packs, with themes
 // off and on, against the budget of under 150 ms.
+#include "generated_data.h"
 #include "offscreen_main.h"
 
 #include "core/calendar_locale.h"
@@ -25,7 +26,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -39,22 +39,6 @@ namespace {
 constexpr int entryCount = 100000;
 constexpr int packCount = 50;
 constexpr int keyF8 = 119;
-
-QStringList generatedEntries()
-{
-    QRandomGenerator random(20020305);
-    QStringList entries;
-    entries.reserve(entryCount);
-    for (int i = 0; i < entryCount; ++i) {
-        const int year = random.bounded(20) == 0 ? 9999 : 1990 + random.bounded(40);
-        entries.append(QStringLiteral("%1/%2/%3=Event number %4 with a few words")
-                           .arg(1 + random.bounded(28))
-                           .arg(1 + random.bounded(12))
-                           .arg(year)
-                           .arg(i));
-    }
-    return entries;
-}
 
 // Packs of twelve 640 x 480 pictures, as packs people make carry them.
 void writePacks(const QString &folder)
@@ -96,7 +80,7 @@ struct Calendar {
           instance(folder.path())
     {
         const bool written = Core::writeFileAtomically(Core::dataFilePath(folder.path()),
-                                                       Core::dataFileBytes(generatedEntries()));
+                                                       Bench::generatedDataFile(entryCount));
         Q_ASSERT(written);
         Q_UNUSED(written)
         writePacks(folder.path());
