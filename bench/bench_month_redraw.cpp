@@ -17,9 +17,7 @@
 #include "support/app.h"
 #include "support/platform/desktop_shell.h"
 #include "support/qt_services.h"
-#include "support_lib/fake_clock.h"
-#include "support_lib/memory_settings_store.h"
-#include "support_lib/scripted_prompter.h"
+#include "support_lib/app_doubles.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -42,10 +40,8 @@ QStringList generatedEntries(int entryCount)
     return entries;
 }
 
-struct Calendar {
-    Calendar(const QString &style, int entryCount)
-        : app(settings, prompter, clock, Core::CalendarLocale(QLocale(QStringLiteral("en_GB"))), desktop, folder.path()),
-          instance(folder.path())
+struct Calendar : Testing::TemporaryFolder, Testing::AppDoubles<> {
+    Calendar(const QString &style, int entryCount) : AppDoubles(folder.path()), instance(folder.path())
     {
         const bool written = Core::writeFileAtomically(Core::dataFilePath(folder.path()),
                                                        Core::dataFileBytes(generatedEntries(entryCount)));
@@ -56,12 +52,6 @@ struct Calendar {
         loaded = frm->Form_Load(instance);
     }
 
-    QTemporaryDir folder;
-    Testing::MemorySettingsStore settings;
-    Testing::ScriptedPrompter prompter;
-    Testing::FakeClock clock;
-    Support::HeadlessDesktopShell desktop;
-    Support::App app;
     Support::SingleInstance instance;
     std::unique_ptr<MainWindow::Main_Frm> frm;
     bool loaded = false;

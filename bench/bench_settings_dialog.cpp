@@ -16,9 +16,7 @@
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
 #include "support/qt_services.h"
-#include "support_lib/fake_clock.h"
-#include "support_lib/memory_settings_store.h"
-#include "support_lib/scripted_prompter.h"
+#include "support_lib/app_doubles.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -73,11 +71,8 @@ void writePacks(const QString &folder)
     }
 }
 
-struct Calendar {
-    explicit Calendar(bool themes)
-        : app(settings, prompter, clock, Core::CalendarLocale(QLocale(QStringLiteral("en_GB"))), desktop,
-              folder.path()),
-          instance(folder.path())
+struct Calendar : Testing::TemporaryFolder, Testing::AppDoubles<> {
+    explicit Calendar(bool themes) : AppDoubles(folder.path()), instance(folder.path())
     {
         const bool written = Core::writeFileAtomically(Core::dataFilePath(folder.path()),
                                                        Bench::generatedDataFile(entryCount));
@@ -95,14 +90,6 @@ struct Calendar {
         loaded = frm->Form_Load(instance);
     }
 
-    QTemporaryDir folder;
-    Testing::MemorySettingsStore settings;
-    Testing::ScriptedPrompter prompter;
-    Testing::FakeClock clock;
-    Support::HeadlessDesktopShell desktop;
-    Support::HeadlessWallpaperService wallpaper;
-    Support::HeadlessLogonStartService logonStart;
-    Support::App app;
     Support::SingleInstance instance;
     std::unique_ptr<MainWindow::Main_Frm> frm;
     bool loaded = false;
