@@ -62,6 +62,7 @@ struct PackFixture : TemporaryFolder, AppDoubles<> {
         return true;
     }
 
+    /// The scratch folder; the program folder is "home" inside it.
     QTemporaryDir &scratch = folder;
 };
 
