@@ -24,26 +24,21 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstdio>
 #include <optional>
-
-namespace {
-
-// Without a layer shell for Qt 6, a Wayland window cannot place itself, let
-// alone live on the desktop: run on XWayland unless the user chose a platform.
-void preferXWayland()
-{
-    if (qgetenv("XDG_SESSION_TYPE") == "wayland" && qEnvironmentVariableIsSet("DISPLAY")
-        && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
-} // namespace
 
 extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &start)
 {
     using namespace Tavrin;
 
-    preferXWayland();
+    // The desktop layer is X11's: XWayland in a Wayland session, whatever
+    // platform the environment asks for.
+    if (Support::chooseSessionPlatform() == Support::PlatformChoice::NoXWayland) {
+        std::fputs("tavrin: this Wayland session has no X display; the calendar lives on the desktop through "
+                   "XWayland, so start it in a desktop session with XWayland.\n",
+                   stderr);
+        return 1;
+    }
     const QString &programFolder = start.programFolder;
     std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(start.argc, start.argv);
