@@ -63,7 +63,7 @@ constexpr std::array fixedAtomNames{"_NET_SUPPORTING_WM_CHECK", "_NET_WM_WINDOW_
                                     "_NET_WM_PID", "_NET_SUPPORTED",
                                     "_NET_CURRENT_DESKTOP", "_GTK_WORKAREAS",
                                     "_NET_WM_STRUT_PARTIAL", "_NET_WM_STRUT",
-                                    "_NET_FRAME_EXTENTS"};
+                                    "_NET_FRAME_EXTENTS", "_NET_WM_STATE"};
 using AtomCookies = std::array<xcb_intern_atom_cookie_t, fixedAtomNames.size()>;
 
 AtomCookies askFixedAtoms(xcb_connection_t *c)
@@ -390,6 +390,17 @@ void X11DesktopShell::placeInHost(const Host &host)
 
 void X11DesktopShell::placeOnDesktopLayer()
 {
+    // A manager that says what it supports and leaves the desktop type out
+    // tiles such a window like any other, over half the screen or all of it.
+    // No manager, or one that lists nothing: the desktop type harms nothing.
+    xcb_connection_t *c = m_connection;
+    const auto supported = takeValues<uint32_t>(c, askProperty(c, m_root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM));
+    const xcb_atom_t desktopType = atom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
+    if (!supported.empty() && std::find(supported.begin(), supported.end(), desktopType) == supported.end()
+        && windowManagerRunning()) {
+        placeFloating(supported);
+        return;
+    }
     // Only takes effect on an existing, unmapped native window: set earlier,
     // Qt drops it; set on a mapped one, the window manager ignores it. Qt
     // skips setting an attribute that is already on, as it is on a window
@@ -398,6 +409,38 @@ void X11DesktopShell::placeOnDesktopLayer()
     m_window->setAttribute(Qt::WA_X11NetWmWindowTypeDesktop, true);
     m_host = 0;
     m_layer = Layer::DesktopWindow;
+    invalidateWorkArea();
+}
+
+void X11DesktopShell::placeFloating(const std::vector<uint32_t> &supported)
+{
+    xcb_connection_t *c = m_connection;
+    QWidget *window = m_window;
+    const auto id = xcb_window_t(window->winId());
+    auto listed = [&](xcb_atom_t a) { return std::find(supported.begin(), supported.end(), a) != supported.end(); };
+    // Tiling managers float utility windows, and windows whose size is
+    // fixed; Qt keeps a type it did not write until the flags change.
+    const xcb_atom_t utility = atom(c, "_NET_WM_WINDOW_TYPE_UTILITY");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &utility);
+    // Qt adds its own states to these when it maps the window.
+    std::vector<xcb_atom_t> states{atom(c, "_NET_WM_STATE_STICKY"), atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                   atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    if (const xcb_atom_t below = atom(c, "_NET_WM_STATE_BELOW"); listed(below))
+        states.push_back(below);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                        uint32_t(states.size()), states.data());
+    // Every workspace, also where sticky is not known.
+    const uint32_t allDesktops = 0xFFFFFFFF;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1,
+                        &allDesktops);
+    if (QWindow *handle = window->windowHandle()) {
+        handle->setMinimumSize(window->size());
+        handle->setMaximumSize(window->size());
+        m_fixedUntilMapped = true;
+    }
+    xcb_flush(c);
+    m_host = 0;
+    m_layer = Layer::FloatingWindow;
     invalidateWorkArea();
 }
 
@@ -429,7 +472,7 @@ void X11DesktopShell::moveToBestLayer()
 
 void X11DesktopShell::recheck()
 {
-    if (!m_window || m_layer != Layer::DesktopWindow)
+    if (!m_window || (m_layer != Layer::DesktopWindow && m_layer != Layer::FloatingWindow))
         return;
     if (!m_clientsChanged && ++m_quietChecks < fullCheckEvery)
         return;
@@ -565,6 +608,13 @@ bool X11DesktopShell::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_watchedHandle || !m_window)
         return false;
     const QEvent::Type type = event->type();
+    if (type == QEvent::Expose && m_fixedUntilMapped && m_window->windowHandle()->isExposed()) {
+        // Floated by now: the calendar resizes itself between box styles.
+        m_fixedUntilMapped = false;
+        m_window->windowHandle()->setMinimumSize(QSize(0, 0));
+        m_window->windowHandle()->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        return false;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -578,7 +628,7 @@ bool X11DesktopShell::eventFilter(QObject *watched, QEvent *event)
         if (!m_buttonDown)
             m_sinceRelease.start();
         takeFocus(xcb_timestamp_t(mouse->timestamp()));
-    } else if (type == QEvent::MouseButtonPress && m_layer == Layer::DesktopWindow && !m_window->isActiveWindow()) {
+    } else if (type == QEvent::MouseButtonPress && m_layer != Layer::None && !m_window->isActiveWindow()) {
         // Some managers do not focus desktop-type windows on a click.
         m_window->activateWindow();
     }

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct xcb_connection_t;
 
@@ -25,12 +26,15 @@ namespace Tavrin::Support::Linux {
 /// clicks the desktop. Without one it becomes a window of the desktop type.
 /// When the icons window dies, the X server takes our window with it; the
 /// calendar then comes back as a desktop-type window and moves inside the
-/// next icons window that appears (found by recheck()).
+/// next icons window that appears (found by recheck()). A window manager
+/// that knows no desktop type (i3, and sway for X clients, tile every
+/// window they do not float) gets a floating window instead: a utility
+/// window of fixed size, on every workspace, below others where it can be.
 class X11DesktopShell final : public QObject, public DesktopShell, public QAbstractNativeEventFilter {
     Q_OBJECT
 
 public:
-    enum class Layer { None, InsideIconsWindow, DesktopWindow };
+    enum class Layer { None, InsideIconsWindow, DesktopWindow, FloatingWindow };
 
     /// The backend when Qt runs on xcb with a live connection; else nothing.
     [[nodiscard]] static std::unique_ptr<X11DesktopShell> create();
@@ -72,6 +76,7 @@ private:
     [[nodiscard]] bool isOurs(quint32 window) const;
     void placeInHost(const Host &host);
     void placeOnDesktopLayer();
+    void placeFloating(const std::vector<uint32_t> &supported);
     void freshNativeWindow();
     void moveToBestLayer();
     void hostDestroyed();
@@ -96,6 +101,9 @@ private:
     bool m_buttonDown = false;
     QElapsedTimer m_sinceRelease;
     bool m_reclaimQueued = false;
+    // A floating window asks for its size as fixed until it is mapped, which
+    // is when tiling managers decide to float it.
+    bool m_fixedUntilMapped = false;
     mutable std::optional<QRect> m_workArea;
 };
 
