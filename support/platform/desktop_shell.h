@@ -65,15 +65,25 @@ public:
     /// the window can position and shape itself again.
     void setLayerChangedHandler(std::function<void()> handler) { m_layerChanged = std::move(handler); }
 
+    /// Runs after monitors were added or removed, moved, or another became
+    /// the primary one: the work area the window is placed in changed.
+    void setMonitorsChangedHandler(std::function<void()> handler) { m_monitorsChanged = std::move(handler); }
+
 protected:
     void notifyLayerChanged()
     {
         if (m_layerChanged)
             m_layerChanged();
     }
+    void notifyMonitorsChanged()
+    {
+        if (m_monitorsChanged)
+            m_monitorsChanged();
+    }
 
 private:
     std::function<void()> m_layerChanged;
+    std::function<void()> m_monitorsChanged;
 };
 
 /// Records what it was asked and answers what the test set; used on the
@@ -94,6 +104,8 @@ public:
     [[nodiscard]] QRegion lastShape() const { return m_shape; }
     /// Acts as a backend that moved the window to another layer.
     void simulateLayerChange() { notifyLayerChanged(); }
+    /// Acts as a backend that saw the monitors change.
+    void simulateMonitorsChange() { notifyMonitorsChanged(); }
 
 private:
     DesktopProbe m_probe;
