@@ -20,6 +20,8 @@ desktops=("$@")
 ((${#desktops[@]})) || desktops=(pcmanfm xfdesktop caja nemo)
 top=$work
 ran=0
+real_home=${HOME:-}
+touch "$top/home-marker"
 
 # Each desktop's window manager and icons program.
 wm_of() {
@@ -57,10 +59,25 @@ desk_start() {
     started+=("$!")
 }
 
+# The bus starts the services it activates (xfconfd, dconf, gvfs) with its
+# own environment: the session's, not the runner's HOME.
 start_bus() {
-    dbus-daemon --session --nofork --nopidfile --address="unix:path=$desk/bus" >/dev/null 2>&1 &
+    (exec env -i "${desk_env[@]}" dbus-daemon --session --nofork --nopidfile --address="unix:path=$desk/bus") \
+        >/dev/null 2>&1 &
     started+=("$!")
     wait_until 5 test -S "$desk/bus"
+}
+
+# What the desktops' programs and services write into a HOME: nothing of it
+# may change in the runner's own.
+home_folders=(.config/xfce4 .config/dconf .config/nemo .config/caja .config/pcmanfm .config/libfm .config/mate
+    .config/cinnamon .local/share/nemo .local/share/gvfs-metadata .local/share/recently-used.xbel .cache/dconf
+    .cache/gvfs .cache/thumbnails)
+home_changes() { # files under those folders of the real HOME changed since the marker
+    local folder
+    for folder in "${home_folders[@]}"; do
+        [[ -e $real_home/$folder ]] && find "$real_home/$folder" -newer "$top/home-marker" -print 2>/dev/null
+    done
 }
 
 # The desktop-type client window of a process, and the icons window's pid.
@@ -238,4 +255,9 @@ for name in "${desktops[@]}"; do
 done
 work=$top
 ((ran > 0 || failures > 0)) || skip "none of the desktops is installed"
+if [[ -n $real_home && -d $real_home ]]; then
+    changed=$(home_changes)
+    [[ -z $changed ]] && pass "nothing changed in the runner's own HOME" ||
+        fail "the desktops wrote into the runner's own HOME: $(echo $changed)"
+fi
 e2e_finish

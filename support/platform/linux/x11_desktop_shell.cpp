@@ -366,6 +366,7 @@ void X11DesktopShell::attach(QWidget *window)
     if (!window)
         return;
     m_window = window;
+    m_placedMonitor = primaryMonitorNative();
     const bool wasVisible = window->isVisible();
     const QPoint rootPosition = window->pos() + m_offset;
     if (wasVisible)
@@ -490,6 +491,7 @@ void X11DesktopShell::placeFloating(const std::vector<uint32_t> &supported)
         handle->setMinimumSize(window->size());
         handle->setMaximumSize(window->size());
         m_fixedUntilMapped = true;
+        m_floatingPlace = window->pos();
     }
     xcb_flush(c);
     m_host = 0;
@@ -535,9 +537,15 @@ void X11DesktopShell::monitorsChanged()
         return;
     std::optional<Host> host = findHost();
     if (m_layer == Layer::InsideIconsWindow && host && host->window == m_host)
-        m_offset = offsetOf(host->rootGeometry); // the same icons window, perhaps moved
+        m_offset = offsetOf(host->rootGeometry); // the same icons window, perhaps moved with its monitor
     else if (m_layer == Layer::InsideIconsWindow || host)
         moveToBestLayer(std::move(host));
+    // Another icons window alone (a desktop that restarted) keeps the place
+    // on the screen, wherever the user dropped the window.
+    const QRect monitor = primaryMonitorNative();
+    if (monitor == m_placedMonitor)
+        return;
+    m_placedMonitor = monitor;
     notifyMonitorsChanged();
 }
 
@@ -714,6 +722,15 @@ bool X11DesktopShell::eventFilter(QObject *watched, QEvent *event)
         m_fixedUntilMapped = false;
         m_window->windowHandle()->setMinimumSize(QSize(0, 0));
         m_window->windowHandle()->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        // i3 puts a floated window's frame, decorations included, where the
+        // window asked to be; asked again, it puts the window itself there.
+        // Asked of the server itself: Qt may not know yet where it went.
+        const qreal ratio = m_window->devicePixelRatioF();
+        const uint32_t place[2] = {uint32_t(qRound(m_floatingPlace.x() * ratio)),
+                                   uint32_t(qRound(m_floatingPlace.y() * ratio))};
+        xcb_configure_window(m_connection, xcb_window_t(m_window->winId()),
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+        xcb_flush(m_connection);
         return false;
     }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)

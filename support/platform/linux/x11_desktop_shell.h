@@ -125,8 +125,11 @@ private:
     // A floating window asks for its size as fixed until it is mapped, which
     // is when tiling managers decide to float it.
     bool m_fixedUntilMapped = false;
+    QPoint m_floatingPlace;
     mutable std::optional<QRect> m_workArea;
     QPoint m_offset;
+    // The primary monitor the window was last placed for (native pixels).
+    QRect m_placedMonitor;
     QTimer *m_monitorsTimer = nullptr;
     bool m_restackQueued = false;
 };
