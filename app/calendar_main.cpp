@@ -43,10 +43,9 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(start.argc, start.argv);
     opening.reset();
-    // The first text measured or drawn, the events fitted into their boxes
-    // as the window maps or the first frame, waits for the font
-    // configuration: it loads meanwhile.
-    const Support::FontLoading fontLoading;
+    // The font configuration loads while the start-up reads its settings
+    // and opens its services; the first text measured waits for it below.
+    Support::FontLoading fontLoading;
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(QStringLiteral("tavrin"));
     QApplication::setWindowIcon(MainWindow::tavrinIcon());
@@ -56,12 +55,12 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     QApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A month calendar that lives on the desktop."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "A month calendar that lives on the desktop."));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("home"), QStringLiteral("Keep calendar.dat and the theme packs in <dir>."),
-                      QStringLiteral("dir")});
+    parser.addOption({QStringLiteral("home"), QCoreApplication::translate("CommandLine", "Keep calendar.dat and the theme packs in <dir>."),
+                      QCoreApplication::translate("CommandLine", "dir")});
     // Given by the logon-start entry; the start is the same.
-    parser.addOption({QStringLiteral("autostart"), QStringLiteral("Started at logon.")});
+    parser.addOption({QStringLiteral("autostart"), QCoreApplication::translate("CommandLine", "Started at logon.")});
     // Help and a wrong option end the program inside process(), while the
     // read may still run: it is waited for first.
     if (!parser.parse(QCoreApplication::arguments()) || parser.isSet(QStringLiteral("help"))
@@ -89,6 +88,8 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     app.showSettingsDialog = [&app] { SettingsDialog::showSettingsDialog(app); };
 
     Support::SingleInstance instance;
+    // The calendar window measures its first texts as it is built.
+    fontLoading.wait();
     MainWindow::Main_Frm mainFrm(app);
     if (!mainFrm.Form_Load(instance))
         return 0;

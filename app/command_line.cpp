@@ -82,13 +82,15 @@ void printListed(const QList<Listed> &events, bool json)
     for (const Listed &event : events) {
         out += isoDate(event.date);
         if (event.yearly)
-            out += QStringLiteral(" (every year)");
+            out += QCoreApplication::translate("CommandLine", " (every year)");
         out += QStringLiteral("  ") + oneLine(event.text) + u'\n';
     }
     print(out);
 }
 
 class Runner {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     Runner(const QCommandLineParser &parser, QString programFolder)
         : m_parser(parser), m_dataPath(Core::dataFilePath(programFolder)), m_folder(std::move(programFolder)),
@@ -99,21 +101,21 @@ public:
     int run(const QString &command, QStringList arguments)
     {
         if (command == u"today")
-            return arguments.isEmpty() ? today() : fail(QStringLiteral("today takes no arguments"));
+            return arguments.isEmpty() ? today() : fail(tr("today takes no arguments"));
         if (command == u"list")
             return list(arguments);
         if (command == u"add")
             return add(arguments);
         if (command == u"remove")
             return arguments.size() == 1 ? remove(arguments.first())
-                                         : fail(QStringLiteral("usage: tavrin remove DATE [--yearly]"));
+                                         : fail(tr("usage: tavrin remove DATE [--yearly]"));
         if (command == u"import")
             return arguments.size() == 1 ? importFile(arguments.first())
-                                         : fail(QStringLiteral("usage: tavrin import FILE"));
+                                         : fail(tr("usage: tavrin import FILE"));
         if (command == u"export")
             return arguments.size() == 1 ? exportFile(arguments.first())
-                                         : fail(QStringLiteral("usage: tavrin export FILE"));
-        return fail(QStringLiteral("unknown command '%1' (try tavrin --help)").arg(command));
+                                         : fail(tr("usage: tavrin export FILE"));
+        return fail(tr("unknown command '%1' (try tavrin --help)").arg(command));
     }
 
 private:
@@ -124,7 +126,7 @@ private:
         if (!date.isValid())
             date = m_locale.parseShortDate(text);
         if (!date.isValid() || date.year() < 100 || date.year() >= yearlyYear) {
-            fail(QStringLiteral("not a date: '%1' (use YYYY-MM-DD or %2)").arg(text, m_locale.shortDateFormat()));
+            fail(tr("not a date: '%1' (use YYYY-MM-DD or %2)").arg(text, m_locale.shortDateFormat()));
             return std::nullopt;
         }
         return date;
@@ -138,7 +140,7 @@ private:
         if (!file.exists())
             return QByteArray();
         if (!file.open(QIODevice::ReadOnly)) {
-            fail(QString::fromUtf16(Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
+            fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
             return std::nullopt;
         }
         QByteArray bytes = file.readAll();
@@ -153,7 +155,7 @@ private:
         std::optional<Core::FileError> error;
         const QString text = Core::EventStore::Get_Message(m_dataPath, Core::DateKey(m_today), &yearly, &error);
         if (error.has_value())
-            return fail(QString::fromUtf16(Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
+            return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
         if (m_parser.isSet(QStringLiteral("json"))) {
             printListed(text.isEmpty() ? QList<Listed>{} : QList<Listed>{{m_today, yearly, text}}, true);
         } else if (!text.isEmpty()) {
@@ -165,7 +167,7 @@ private:
     int list(const QStringList &arguments)
     {
         if (arguments.size() > 2)
-            return fail(QStringLiteral("usage: tavrin list [FROM [TO]]"));
+            return fail(tr("usage: tavrin list [FROM [TO]]"));
         QDate from(m_today.year(), m_today.month(), 1);
         QDate to = from.addMonths(1).addDays(-1);
         if (!arguments.isEmpty()) {
@@ -181,7 +183,7 @@ private:
             to = *last;
         }
         if (to < from)
-            return fail(QStringLiteral("the range ends before it starts: %1 to %2").arg(isoDate(from), isoDate(to)));
+            return fail(tr("the range ends before it starts: %1 to %2").arg(isoDate(from), isoDate(to)));
 
         const std::optional<QByteArray> bytes = dataBytes();
         if (!bytes)
@@ -202,7 +204,7 @@ private:
             key.append(QLatin1StringView(field->first(eq < 0 ? field->size() : eq + 1)));
             const std::optional<Core::ParsedEntryView> entry = Core::parseEntryView(key);
             if (!entry)
-                return fail(QString::fromUtf16(Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
+                return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
             const bool yearly = entry->year == yearlyYear;
             for (int year = yearly ? from.year() : entry->year; year <= (yearly ? to.year() : entry->year); ++year) {
                 const int day = number(year, entry->month, entry->day);
@@ -214,7 +216,7 @@ private:
             }
         }
         if (reader.failed())
-            return fail(QString::fromUtf16(Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
+            return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
         std::stable_sort(events.begin(), events.end(),
                          [](const Listed &a, const Listed &b) { return a.date < b.date; });
         printListed(events, m_parser.isSet(QStringLiteral("json")));
@@ -227,30 +229,30 @@ private:
     {
         const Core::DataFileLock lock(m_dataPath);
         if (!lock.isLocked())
-            return fail(QStringLiteral("calendar.dat is busy: another program holds %1")
+            return fail(tr("calendar.dat is busy: another program holds %1")
                             .arg(Core::dataFileLockPath(m_dataPath)));
         Core::EventStore store;
         if (store.Load_File(m_dataPath).has_value())
-            return fail(QString::fromUtf16(Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
+            return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
         // Only an empty text for a day without entry leaves the file as it is.
         *changed = !text.isEmpty() || store.findFirst(key) >= 0;
         if (!store.Check_For_Pre(m_dataPath, key, text, yearly))
             return Success;
-        return fail(QString::fromUtf16(Core::dataFileSaveError) + QStringLiteral(" (") + m_dataPath + u')');
+        return fail(QCoreApplication::translate("DataFile", Core::dataFileSaveError) + QStringLiteral(" (") + m_dataPath + u')');
     }
 
     int add(const QStringList &arguments)
     {
         if (arguments.size() < 2)
-            return fail(QStringLiteral("usage: tavrin add DATE TEXT [--yearly]"));
+            return fail(tr("usage: tavrin add DATE TEXT [--yearly]"));
         const std::optional<QDate> day = date(arguments[0]);
         if (!day)
             return BadUsage;
         const QString text = arguments.sliced(1).join(u' ');
         if (text.trimmed().isEmpty())
-            return fail(QStringLiteral("the text is empty (tavrin remove clears a day)"));
+            return fail(tr("the text is empty (tavrin remove clears a day)"));
         if (text.contains(u'"'))
-            return fail(QStringLiteral("Make sure you haven't used any quotation marks (\") in your entry."));
+            return fail(tr("Make sure you haven't used any quotation marks (\") in your entry."));
         bool changed = false;
         return change(Core::DateKey(*day), text, m_parser.isSet(QStringLiteral("yearly")), &changed);
     }
@@ -268,16 +270,19 @@ private:
         const int status = change(key, QString(), false, &changed);
         if (status != Success || changed)
             return status;
-        return fail(QStringLiteral("no %1event on %2").arg(yearly ? "yearly " : "", isoDate(*day)), NothingFound);
+        return fail((yearly ? tr("no yearly event on %1")
+                            : tr("no event on %1"))
+                         .arg(isoDate(*day)),
+                     NothingFound);
     }
 
     int importFile(const QString &path)
     {
         const QString suffix = QFileInfo(path).suffix().toLower();
         if (suffix != u"ics" && suffix != u"csv")
-            return fail(QStringLiteral("cannot import '%1': give a .ics or .csv file").arg(path));
+            return fail(tr("cannot import '%1': give a .ics or .csv file").arg(path));
         if (!QFileInfo(path).isFile())
-            return fail(QStringLiteral("cannot read '%1'").arg(path));
+            return fail(tr("cannot read '%1'").arg(path));
         if (suffix == u"csv")
             return importCsv(path);
         const Exchange::IcalFileResult result = Exchange::importIcalFile(m_folder, path, m_today);
@@ -297,13 +302,13 @@ private:
     // in one write, data.bak put back when that fails.
     int importCsv(const QString &path)
     {
-        const QString failed = QStringLiteral("Error when importing from CSV file. (") + path + u')';
+        const QString failed = tr("Error when importing from CSV file.") + QStringLiteral(" (") + path + u')';
         const std::optional<QString> text = Core::readTextFile(path);
         if (!text)
-            return fail(QStringLiteral("cannot read '%1'").arg(path));
+            return fail(tr("cannot read '%1'").arg(path));
         const Exchange::CsvImport import = Exchange::readCsvEvents(*text, m_locale);
         if (import.status == Exchange::CsvImport::BadHeadings)
-            return fail(QStringLiteral("Invalid CSV file or missing required headings. (") + path + u')');
+            return fail(tr("Invalid CSV file or missing required headings.") + QStringLiteral(" (") + path + u')');
         if (import.status != Exchange::CsvImport::Ok)
             return fail(failed);
         QList<Exchange::ImportedEvent> events;
@@ -316,11 +321,12 @@ private:
             Exchange::Restore_Backup(m_folder, backup);
             return fail(failed);
         }
-        QString message = QStringLiteral("Successfully imported %1 events from the CSV file...\n\n%2")
-                              .arg(import.staged.size())
+        QString message = tr("Successfully imported %n events from the CSV file...\n\n%1",
+                                                            nullptr, int(import.staged.size()))
                               .arg(path);
         if (import.skipped > 0)
-            message += QStringLiteral("\n\n%1 records without a start date were skipped.").arg(import.skipped);
+            message += tr("\n\n%n records without a start date were skipped.", nullptr,
+                                                   int(import.skipped));
         print(message + u'\n');
         return import.staged.isEmpty() ? NothingFound : Success;
     }
@@ -331,7 +337,7 @@ private:
         if (suffix == u"csv" || suffix == u"txt")
             return exportListing(path, suffix == u"csv");
         if (suffix != u"ics")
-            return fail(QStringLiteral("cannot export to '%1': give a .ics, .csv or .txt file").arg(path));
+            return fail(tr("cannot export to '%1': give a .ics, .csv or .txt file").arg(path));
         const Exchange::IcalFileResult result = Exchange::exportIcalFile(m_folder, path, m_today);
         if (result.status != Exchange::IcalFileResult::Done)
             return fail(result.message + QStringLiteral(" (") + path + u')');
@@ -344,15 +350,17 @@ private:
     {
         Core::DatesList dates;
         if (dates.Loadin_Data(m_dataPath, Core::SortOrder::AscendingDate, m_today).has_value())
-            return fail(QString::fromUtf16(Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
+            return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
         const QByteArray bytes = csv ? Exchange::csvExportBytes(dates.records(), m_locale)
                                      : Exchange::textListingBytes(dates.records(), m_locale);
-        const QString kind = csv ? QStringLiteral("CSV") : QStringLiteral("text");
-        if (!Core::writeFileAtomically(path, bytes))
-            return fail(QStringLiteral("Error when exporting to %1 file. (%2)").arg(kind, path));
-        print(QStringLiteral("Successfully exported %1 events to the %2 file...\n\n%3\n")
-                  .arg(dates.records().size())
-                  .arg(kind, path));
+        if (!Core::writeExportFile(path, bytes))
+            return fail((csv ? tr("Error when exporting to CSV file. (%1)")
+                             : tr("Error when exporting to text file. (%1)"))
+                            .arg(path));
+        const int count = int(dates.records().size());
+        print((csv ? tr("Successfully exported %n events to the CSV file...\n\n%1\n", nullptr, count)
+                   : tr("Successfully exported %n events to the text file...\n\n%1\n", nullptr, count))
+                  .arg(path));
         return Success;
     }
 
@@ -390,7 +398,7 @@ int run(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Runner::tr(
         "A month calendar that lives on the desktop; without a command it shows the calendar.\n\n"
         "Commands:\n"
         "  today                    today's event (status 1 when there is none)\n"
@@ -403,11 +411,11 @@ int run(int argc, char **argv)
         "2 bad usage or input."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({QStringLiteral("home"), QStringLiteral("Keep calendar.dat and the theme packs in <dir>."),
-                      QStringLiteral("dir")});
-    parser.addOption({QStringLiteral("json"), QStringLiteral("today, list: print a JSON array of events.")});
-    parser.addOption({QStringLiteral("yearly"), QStringLiteral("add, remove: the event every year.")});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do (see above)."));
+    parser.addOption({QStringLiteral("home"), Runner::tr("Keep calendar.dat and the theme packs in <dir>."),
+                      Runner::tr("dir")});
+    parser.addOption({QStringLiteral("json"), Runner::tr("today, list: print a JSON array of events.")});
+    parser.addOption({QStringLiteral("yearly"), Runner::tr("add, remove: the event every year.")});
+    parser.addPositionalArgument(QStringLiteral("command"), Runner::tr("What to do (see above)."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
 
     if (!parser.parse(QCoreApplication::arguments()))
@@ -422,10 +430,10 @@ int run(int argc, char **argv)
     }
     QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty())
-        return fail(QStringLiteral("no command given (try tavrin --help)"));
+        return fail(Runner::tr("no command given (try tavrin --help)"));
     const QString command = arguments.takeFirst();
     if (parser.isSet(QStringLiteral("home")) && parser.value(QStringLiteral("home")).isEmpty())
-        return fail(QStringLiteral("--home needs a folder"));
+        return fail(Runner::tr("--home needs a folder"));
     Runner runner(parser, Core::resolveProgramFolder(QCoreApplication::arguments()));
     return runner.run(command, arguments);
 }

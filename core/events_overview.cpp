@@ -2,8 +2,11 @@
 #include "core/events_overview.h"
 
 #include "core/calendar_locale.h"
+#include "core/dates.h"
 #include "core/field_reader.h"
 #include "core/text_files.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -12,10 +15,14 @@ namespace Tavrin::Core {
 namespace {
 
 constexpr int yearlyYear = 9999;
-constexpr QStringView yearlySeparator = u" (every year)  -  ";
 constexpr QStringView oneOffSeparator = u"  -  ";
 
-QString overviewLine(const QString &shortDate, bool yearly, QStringView text)
+QString yearlySeparator()
+{
+    return QCoreApplication::translate("EventsOverview", " (every year)  -  ");
+}
+
+QString overviewLine(const QString &shortDate, bool yearly, QStringView text, const QString &yearlySeparator)
 {
     QString line;
     line.reserve(shortDate.size() + yearlySeparator.size() + text.size());
@@ -82,7 +89,7 @@ std::optional<FileError> DatesList::parse(SortOrder order, QDate today)
             error = FileError{FileError::Code::Malformed, {}};
             break;
         }
-        m_records.append({position++, date, entry->year == yearlyYear, entry->text});
+        m_records.append({position++, date, entry->year == yearlyYear, entry->text, *field});
     }
     if (reader.failed())
         error = FileError{FileError::Code::Malformed, {}};
@@ -106,10 +113,11 @@ QString DatesList::text(qsizetype i, const CalendarLocale &locale) const
 QStringList DatesList::Sort_List(const CalendarLocale &locale) const
 {
     ShortDates dates(locale);
+    const QString yearly = yearlySeparator();
     QStringList lines;
     lines.reserve(m_records.size());
     for (const OverviewRecord &record : m_records)
-        lines.append(overviewLine(dates(record.date), record.yearly, record.text));
+        lines.append(overviewLine(dates(record.date), record.yearly, record.text, yearly));
     if (m_order == SortOrder::DescendingDate)
         std::reverse(lines.begin(), lines.end());
     return lines;
@@ -128,7 +136,7 @@ QDate overviewLineDate(const QString &line, const CalendarLocale &locale)
     // The date ends at the first of the two separators rather than at the
     // first space, so that short date forms with spaces ("5. 3. 2002") read.
     qsizetype end = line.indexOf(oneOffSeparator);
-    const qsizetype yearly = line.indexOf(yearlySeparator);
+    const qsizetype yearly = line.indexOf(yearlySeparator());
     if (yearly >= 0 && (end < 0 || yearly < end))
         end = yearly;
     if (end < 0)
@@ -136,9 +144,26 @@ QDate overviewLineDate(const QString &line, const CalendarLocale &locale)
     return locale.parseShortDate(end < 0 ? line : line.first(end));
 }
 
+std::optional<QString> overviewLineEntry(const QString &line, const CalendarLocale &locale)
+{
+    const QDate date = overviewLineDate(line, locale);
+    const QString yearlyMark = yearlySeparator();
+    const qsizetype oneOff = line.indexOf(oneOffSeparator);
+    const qsizetype yearly = line.indexOf(yearlyMark);
+    if (!date.isValid() || (oneOff < 0 && yearly < 0))
+        return std::nullopt;
+    // The separator after the date comes first; the text may hold either.
+    const bool isYearly = yearly >= 0 && (oneOff < 0 || yearly <= oneOff);
+    const QString key = isYearly ? yearlyKey(DateKey(date)) : DateKey(date);
+    const qsizetype textStart = isYearly ? yearly + yearlyMark.size() : oneOff + oneOffSeparator.size();
+    return key + u'=' + line.sliced(textStart);
+}
+
 QString countdownText(QDate today, QDate date)
 {
-    return QString::number(today.daysTo(date)) + QStringLiteral(" days");
+    const int days = int(today.daysTo(date));
+    // The plural form follows the number of days, the text shows its sign.
+    return QCoreApplication::translate("EventsOverview", "%1 days", nullptr, qAbs(days)).arg(days);
 }
 
 bool EventStats::Workout_Stats(QStringView entry, QDate today)
@@ -194,21 +219,30 @@ StatsResult Load_Stats(const QString &path, QDate today)
 
 const std::array<QString, 12> &monthTitles()
 {
-    static const std::array<QString, 12> titles = {
-        QStringLiteral("Jan: "), QStringLiteral("Feb: "), QStringLiteral("Mar: "), QStringLiteral("Apr: "),
-        QStringLiteral("May: "), QStringLiteral("Jun: "), QStringLiteral("July: "), QStringLiteral("Aug: "),
-        QStringLiteral("Sep: "), QStringLiteral("Oct: "), QStringLiteral("Nov: "), QStringLiteral("Dec: "),
+    static const char *const names[12] = {
+        QT_TRANSLATE_NOOP("EventsOverview", "Jan: "), QT_TRANSLATE_NOOP("EventsOverview", "Feb: "),
+        QT_TRANSLATE_NOOP("EventsOverview", "Mar: "), QT_TRANSLATE_NOOP("EventsOverview", "Apr: "),
+        QT_TRANSLATE_NOOP("EventsOverview", "May: "), QT_TRANSLATE_NOOP("EventsOverview", "Jun: "),
+        QT_TRANSLATE_NOOP("EventsOverview", "July: "), QT_TRANSLATE_NOOP("EventsOverview", "Aug: "),
+        QT_TRANSLATE_NOOP("EventsOverview", "Sep: "), QT_TRANSLATE_NOOP("EventsOverview", "Oct: "),
+        QT_TRANSLATE_NOOP("EventsOverview", "Nov: "), QT_TRANSLATE_NOOP("EventsOverview", "Dec: "),
     };
+    static const std::array<QString, 12> titles = [] {
+        std::array<QString, 12> texts;
+        for (int i = 0; i < 12; ++i)
+            texts[i] = QCoreApplication::translate("EventsOverview", names[i]);
+        return texts;
+    }();
     return titles;
 }
 
 QStringList statsLabelTexts(const EventStats &stats)
 {
     QStringList texts = {
-        QStringLiteral("Total Events: ") + QString::number(stats.total),
-        QStringLiteral("Events This Year: ") + QString::number(stats.thisYear),
-        QStringLiteral("No. Before Today: ") + QString::number(stats.beforeToday),
-        QStringLiteral("No. After Today: ") + QString::number(stats.afterToday),
+        QCoreApplication::translate("EventsOverview", "Total Events: ") + QString::number(stats.total),
+        QCoreApplication::translate("EventsOverview", "Events This Year: ") + QString::number(stats.thisYear),
+        QCoreApplication::translate("EventsOverview", "No. Before Today: ") + QString::number(stats.beforeToday),
+        QCoreApplication::translate("EventsOverview", "No. After Today: ") + QString::number(stats.afterToday),
     };
     for (int i = 0; i < 12; ++i)
         texts.append(monthTitles()[i] + QString::number(stats.months[i]));

@@ -6,6 +6,7 @@
 #include "core/text_files.h"
 #include "exchange/file_copy.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHash>
 #include <QStringDecoder>
@@ -553,24 +554,26 @@ IcalExport icalBytes(const QStringList &entries, QDate today, const QDateTime &n
 
 QString icalImportMessage(const IcalImport &import, const QString &path)
 {
-    QString message = QStringLiteral("Successfully imported %1 events from the iCalendar file...").arg(import.imported);
+    QString message = QCoreApplication::translate("ICalendar", "Successfully imported %n events from the iCalendar file...", nullptr,
+                                                      import.imported);
     QStringList reasons;
     const auto reason = [&reasons](int count, const char *why) {
         if (count > 0)
-            reasons.append(QString::number(count) + u' ' + QLatin1String(why));
+            reasons.append(QCoreApplication::translate("ICalendar", why, nullptr, count));
     };
-    reason(import.cancelled, "cancelled");
-    reason(import.withoutStart, "without a start date");
-    reason(import.withoutText, "without a summary");
-    reason(import.outOfRange, "outside the dates the calendar holds");
-    reason(import.overLimit, "beyond the number of events one file may bring");
+    reason(import.cancelled, QT_TRANSLATE_N_NOOP("ICalendar", "%n cancelled"));
+    reason(import.withoutStart, QT_TRANSLATE_N_NOOP("ICalendar", "%n without a start date"));
+    reason(import.withoutText, QT_TRANSLATE_N_NOOP("ICalendar", "%n without a summary"));
+    reason(import.outOfRange, QT_TRANSLATE_N_NOOP("ICalendar", "%n outside the dates the calendar holds"));
+    reason(import.overLimit, QT_TRANSLATE_N_NOOP("ICalendar", "%n beyond the number of events one file may bring"));
     if (!reasons.isEmpty())
-        message += QStringLiteral("\n\nSkipped %1 events: %2.").arg(import.skipped()).arg(reasons.join(u", "));
+        message += QCoreApplication::translate("ICalendar", "\n\nSkipped %n events: %1.", nullptr, import.skipped())
+                       .arg(reasons.join(QCoreApplication::translate("ICalendar", ", ")));
     if (import.cutShort > 0)
-        message += QStringLiteral("\n\n%1 repeating events were cut short at the limit of their repeats.")
-                       .arg(import.cutShort);
+        message += QCoreApplication::translate("ICalendar", "\n\n%n repeating events were cut short at the limit of their repeats.",
+                                               nullptr, import.cutShort);
     if (import.leapDayYearly)
-        message += QStringLiteral("\n\nAn event every year on 29 February shows only in leap years.");
+        message += QCoreApplication::translate("ICalendar", "\n\nAn event every year on 29 February shows only in leap years.");
     message += QStringLiteral("\n\n") + path;
     return message;
 }
@@ -582,7 +585,7 @@ IcalFileResult importIcalFile(const QString &programFolder, const QString &path,
     const std::optional<QByteArray> bytes = readFileBytes(path);
     if (!bytes) {
         result.status = IcalFileResult::Unreadable;
-        result.message = QString::fromUtf16(icalImportError);
+        result.message = QCoreApplication::translate("ICalendar", icalImportError);
         return result;
     }
     result.import = readIcal(*bytes, today, localZone);
@@ -602,7 +605,7 @@ IcalFileResult importIcalFile(const QString &programFolder, const QString &path,
     }
     Restore_Backup(programFolder, backup);
     result.status = merged == MergeResult::LoadFailed ? IcalFileResult::Unreadable : IcalFileResult::Failed;
-    result.message = QString::fromUtf16(icalImportError);
+    result.message = QCoreApplication::translate("ICalendar", icalImportError);
     return result;
 }
 
@@ -612,18 +615,18 @@ IcalFileResult exportIcalFile(const QString &programFolder, const QString &path,
     Core::EventStore store;
     if (store.Load_File(Core::dataFilePath(programFolder)).has_value()) {
         result.status = IcalFileResult::Unreadable;
-        result.message = QString::fromUtf16(Core::dataFileLoadError);
+        result.message = QCoreApplication::translate("DataFile", Core::dataFileLoadError);
         return result;
     }
     const IcalExport written = icalBytes(store.entries(), today);
-    if (!Core::writeFileAtomically(path, written.bytes)) {
+    if (!Core::writeExportFile(path, written.bytes)) {
         result.status = IcalFileResult::Failed;
-        result.message = QString::fromUtf16(icalExportError);
+        result.message = QCoreApplication::translate("ICalendar", icalExportError);
         return result;
     }
     result.exported = written.exported;
-    result.message = QStringLiteral("Successfully exported %1 events to the iCalendar file...\n\n%2")
-                         .arg(written.exported)
+    result.message = QCoreApplication::translate("ICalendar", "Successfully exported %n events to the iCalendar file...\n\n%1", nullptr,
+                                                 written.exported)
                          .arg(path);
     return result;
 }

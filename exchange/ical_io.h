@@ -8,15 +8,16 @@
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
+#include <QtGlobal>
 
 #include "exchange/event_merge.h"
 
 namespace Tavrin::Exchange {
 
 /// The file chooser's texts of the iCalendar buttons.
-inline constexpr char16_t icalImportTitle[] = u"Import Events from iCalendar File";
-inline constexpr char16_t icalExportTitle[] = u"Export Events as iCalendar File";
-inline constexpr char16_t icalFilter[] = u"iCalendar File (*.ics)|*.ics";
+inline constexpr char icalImportTitle[] = QT_TRANSLATE_NOOP("ICalendar", "Import Events from iCalendar File");
+inline constexpr char icalExportTitle[] = QT_TRANSLATE_NOOP("ICalendar", "Export Events as iCalendar File");
+inline constexpr char icalFilter[] = QT_TRANSLATE_NOOP("ICalendar", "iCalendar File (*.ics)|*.ics");
 
 /// What an iCalendar file gave.
 struct IcalImport {
@@ -82,8 +83,8 @@ struct IcalExport {
 /// The closing message of an import from path.
 [[nodiscard]] QString icalImportMessage(const IcalImport &import, const QString &path);
 
-inline constexpr char16_t icalImportError[] = u"Error when importing from iCalendar file.";
-inline constexpr char16_t icalExportError[] = u"Error when exporting to iCalendar file.";
+inline constexpr char icalImportError[] = QT_TRANSLATE_NOOP("ICalendar", "Error when importing from iCalendar file.");
+inline constexpr char icalExportError[] = QT_TRANSLATE_NOOP("ICalendar", "Error when exporting to iCalendar file.");
 
 /// How reading or writing a file went, and the message that says so.
 struct IcalFileResult {

@@ -6,6 +6,7 @@
 #include "support/app.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -124,10 +125,10 @@ std::unique_ptr<QMenu> buildBoxMenu(QWidget *owner)
 {
     auto menu = std::make_unique<QMenu>(owner);
     menu->setObjectName(QStringLiteral("Box_Menu"));
-    addItem(*menu, QStringLiteral("Clear"), clearItemId, Clear_Pic());
-    addItem(*menu, QStringLiteral("Edit"), editItemId, File_Pic());
-    addItem(*menu, QStringLiteral("Settings"), settingsItemId, Settings_Pic());
-    addItem(*menu, QStringLiteral("Exit"), exitItemId, Exit_Pic());
+    addItem(*menu, QCoreApplication::translate("BoxMenu", "Clear"), clearItemId, Clear_Pic());
+    addItem(*menu, QCoreApplication::translate("BoxMenu", "Edit"), editItemId, File_Pic());
+    addItem(*menu, QCoreApplication::translate("BoxMenu", "Settings"), settingsItemId, Settings_Pic());
+    addItem(*menu, QCoreApplication::translate("BoxMenu", "Exit"), exitItemId, Exit_Pic());
     return menu;
 }
 

@@ -70,7 +70,7 @@ void MessageTextEdit::keyPressEvent(QKeyEvent *event)
 
 QString quotationMarkWarning()
 {
-    return QStringLiteral("Make sure you haven't used any quotation marks (") + u'"' + QStringLiteral(") in your entry.");
+    return Edit_Frm::tr("Make sure you haven't used any quotation marks (\") in your entry.");
 }
 
 QString editorDateCaption(const Core::CalendarLocale &locale, QDate date)
@@ -93,11 +93,11 @@ Edit_Frm::Edit_Frm(const DayBoxes &boxes, QWidget *owner)
     Date_Lbl = place(new QLabel(this), "Date_Lbl", QRect(45, 90, 4830, 285));
     Date_Lbl->setTextFormat(Qt::PlainText);
     Message_Txt = place(new MessageTextEdit(this), "Message_Txt", QRect(45, 450, 4830, 1950));
-    Every_Year_Chk = place(new QCheckBox(QStringLiteral("Every year"), this), "Every_Year_Chk",
+    Every_Year_Chk = place(new QCheckBox(tr("Every year"), this), "Every_Year_Chk",
                            QRect(90, 2555, 1140, 210));
-    Ok_Btn = makeButton(this, "Ok_Btn", QStringLiteral("OK"), QRect(1305, 2475, 1140, 330));
-    Cancel_Btn = makeButton(this, "Cancel_Btn", QStringLiteral("Cancel"), QRect(2520, 2475, 1140, 330));
-    Apply_Btn = makeButton(this, "Apply_Btn", QStringLiteral("Apply"), QRect(3735, 2475, 1140, 330));
+    Ok_Btn = makeButton(this, "Ok_Btn", tr("OK"), QRect(1305, 2475, 1140, 330));
+    Cancel_Btn = makeButton(this, "Cancel_Btn", tr("Cancel"), QRect(2520, 2475, 1140, 330));
+    Apply_Btn = makeButton(this, "Apply_Btn", tr("Apply"), QRect(3735, 2475, 1140, 330));
     Ok_Btn->setDefault(true);
 
     // Centred on the work area of the calendar's screen.
@@ -246,7 +246,7 @@ Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int Index)
     Edit_Frm *editor = app.editFrm.data();
     if (editor && editor->hasPendingChanges()) {
         const Core::MsgResult answer =
-            app.prompter.show(QStringLiteral("Save changes for the ") + editor->Date_Lbl->text() + u'?', title,
+            app.prompter.show(Edit_Frm::tr("Save changes for the %1?").arg(editor->Date_Lbl->text()), title,
                               Core::MsgIcon::Question, Core::MsgButtons::YesNoCancel);
         if (answer == Core::MsgResult::Yes) {
             editor->Apply_Btn_Click();

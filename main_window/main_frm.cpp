@@ -150,7 +150,7 @@ bool Main_Frm::Form_Load(Support::SingleInstance &instance)
 {
     Core::AppState &state = m_app.state;
     if (Support::Check_For_Multiple(instance)) {
-        m_app.prompter.show(QStringLiteral("The program is already running!"), Core::programTitle(), Core::MsgIcon::Information,
+        m_app.prompter.show(tr("The program is already running!"), Core::programTitle(), Core::MsgIcon::Information,
                             Core::MsgButtons::Ok);
         return false;
     }
@@ -303,6 +303,7 @@ void Main_Frm::eventsChanged()
 {
     // The boxes are emptied first: a day whose entry went must lose its text.
     rebuildShownMonth();
+    emit eventsReread();
 }
 
 void Main_Frm::updateTitle()
@@ -602,8 +603,8 @@ void Main_Frm::switchBoxStyle()
     Core::AppState &state = m_app.state;
     if (state.Use_Themes == 1 && state.Use_Theme_Style == 1) {
         const Core::MsgResult answer = m_app.prompter.show(
-            QStringLiteral("You can't change the box style because Use Theme Style is selected. "
-                           "Do you want to turn off Use Theme Style?"),
+            tr("You can't change the box style because Use Theme Style is selected. "
+               "Do you want to turn off Use Theme Style?"),
             Core::programTitle(), Core::MsgIcon::Question, Core::MsgButtons::YesNoCancel);
         if (answer != Core::MsgResult::Yes)
             return;

@@ -89,9 +89,9 @@ void Main_Frm::Which_Month_Lbl_MouseUp(int button, int, int, int)
     if (edges.x() == Drag_Left || edges.y() == Drag_Top || manualInForce)
         return;
     const Core::MsgResult answer = m_app.prompter.show(
-        QStringLiteral("Manual Positioning is not selected. This means that next time the program is started or "
-                       "the month is changed the program will revert back to the set position. Do you want to "
-                       "change the positioning mode to manual positioning?"),
+        tr("Manual Positioning is not selected. This means that next time the program is started or "
+           "the month is changed the program will revert back to the set position. Do you want to "
+           "change the positioning mode to manual positioning?"),
         Core::programTitle(), Core::MsgIcon::Question, Core::MsgButtons::YesNo);
     if (answer != Core::MsgResult::Yes)
         return;

@@ -4,6 +4,7 @@
 #include "core/month_grid.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 
@@ -13,9 +14,14 @@ namespace Tavrin::MainWindow {
 
 namespace {
 
-// Fixed English abbreviations, whatever the user's locale.
+// The menu's own abbreviations, through the catalogue rather than the locale's.
 constexpr std::array<const char *, 12> monthAbbreviations{
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    QT_TRANSLATE_NOOP("MonthMenu", "Jan"), QT_TRANSLATE_NOOP("MonthMenu", "Feb"),
+    QT_TRANSLATE_NOOP("MonthMenu", "Mar"), QT_TRANSLATE_NOOP("MonthMenu", "Apr"),
+    QT_TRANSLATE_NOOP("MonthMenu", "May"), QT_TRANSLATE_NOOP("MonthMenu", "Jun"),
+    QT_TRANSLATE_NOOP("MonthMenu", "Jul"), QT_TRANSLATE_NOOP("MonthMenu", "Aug"),
+    QT_TRANSLATE_NOOP("MonthMenu", "Sep"), QT_TRANSLATE_NOOP("MonthMenu", "Oct"),
+    QT_TRANSLATE_NOOP("MonthMenu", "Nov"), QT_TRANSLATE_NOOP("MonthMenu", "Dec")};
 
 
 QAction *addItem(QMenu &menu, const QString &text, int id)
@@ -32,7 +38,7 @@ std::unique_ptr<QMenu> buildMonthMenu(int shownMonth, int shownYear, QDate today
     auto menu = std::make_unique<QMenu>(owner);
     menu->setObjectName(QStringLiteral("Month_Menu"));
     for (int month = 1; month <= 12; ++month) {
-        QString text = QLatin1String(monthAbbreviations[month - 1]);
+        QString text = QCoreApplication::translate("MonthMenu", monthAbbreviations[month - 1]);
         if (shownYear == today.year() && month == today.month())
             text.prepend(QLatin1String("- "));
         QAction *action = addItem(*menu, text, month);
@@ -46,7 +52,7 @@ std::unique_ptr<QMenu> buildYearMenu(int shownYear, bool compact, QWidget *owner
     auto menu = std::make_unique<QMenu>(owner);
     menu->setObjectName(QStringLiteral("Year_Menu"));
     if (compact) {
-        addItem(*menu, QStringLiteral("Expand"), expandItemId);
+        addItem(*menu, QCoreApplication::translate("YearMenu", "Expand"), expandItemId);
         return menu;
     }
     const auto addYear = [&](int offset, int id) {
@@ -56,7 +62,7 @@ std::unique_ptr<QMenu> buildYearMenu(int shownYear, bool compact, QWidget *owner
     };
     addYear(-2, twoYearsBackItemId);
     addYear(-1, oneYearBackItemId);
-    addItem(*menu, QStringLiteral("Current Month\\Year"), currentMonthItemId);
+    addItem(*menu, QCoreApplication::translate("YearMenu", "Current Month\\Year"), currentMonthItemId);
     addYear(1, oneYearOnItemId);
     addYear(2, twoYearsOnItemId);
     return menu;

@@ -54,10 +54,10 @@ AboutTab::AboutTab(Support::App &, QFrame *frame) : QObject(frame)
     Image1->setPixmap(MainWindow::tavrinIconPixmap(qMin(Image1->width(), Image1->height())));
     Image1->setAlignment(Qt::AlignCenter);
     Label1 = text(frame, QStringLiteral("Label1"), {1935, 1125, 3030, 285},
-                  QStringLiteral("Designed for " TAVRIN_DESIGNED_FOR "."), 11.25);
-    Label8 = text(frame, QStringLiteral("Label8"), {450, 2745, 1725, 285}, QStringLiteral("Please visit the"), 11.25);
+                  tr("Designed for %1.").arg(QStringLiteral(TAVRIN_DESIGNED_FOR)), 11.25);
+    Label8 = text(frame, QStringLiteral("Label8"), {450, 2745, 1725, 285}, tr("Please visit the"), 11.25);
     Link_Lbl = text<ClickLabel>(frame, QStringLiteral("Link_Lbl"), {2160, 2745, 1140, 285},
-                                QStringLiteral("WEBSITE"), 11.25, Qt::AlignCenter);
+                                tr("WEBSITE"), 11.25, Qt::AlignCenter);
     QFont link = Link_Lbl->font();
     link.setUnderline(true);
     Link_Lbl->setFont(link);
@@ -65,9 +65,9 @@ AboutTab::AboutTab(Support::App &, QFrame *frame) : QObject(frame)
     Link_Lbl->setCursor(Qt::PointingHandCursor);
     Link_Lbl->setFocusPolicy(Qt::StrongFocus);
     Link_Lbl->setToolTip(webAddress());
-    Label11 = text(frame, QStringLiteral("Label11"), {3375, 2745, 1365, 285}, QStringLiteral("for updates,"), 11.25);
+    Label11 = text(frame, QStringLiteral("Label11"), {3375, 2745, 1365, 285}, tr("for updates,"), 11.25);
     Label12 = text(frame, QStringLiteral("Label12"), {90, 3285, 4965, 285},
-                   QStringLiteral("wallpaper packs, suggestions or questions."), 11.25, Qt::AlignCenter);
+                   tr("wallpaper packs, suggestions or questions."), 11.25, Qt::AlignCenter);
 
     connect(Link_Lbl, &ClickLabel::clicked, this, &AboutTab::Link_Lbl_Click);
 }

@@ -231,16 +231,16 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
         const char *caption;
     };
     static constexpr std::array<TargetSpec, targetCount> swatches{{
-        {"Col_Today_Lbl", "Col_Today_Pic", "Today Colour"},
-        {"Col_Normal_Lbl", "Col_Normal_Pic", "Nomal Day Colour"},
-        {"Col_Num_Lbl", "Col_Num_Pic", "Numbering Colour"},
-        {"Col_Text_Lbl", "Col_Text_Pic", "Text Colour"},
-        {"Col_Back_Lbl", "Col_Back_Pic", "Background"},
-        {"Col_Fore_Lbl", "Col_Fore_Pic", "Foreground"},
+        {"Col_Today_Lbl", "Col_Today_Pic", QT_TR_NOOP("Today Colour")},
+        {"Col_Normal_Lbl", "Col_Normal_Pic", QT_TR_NOOP("Nomal Day Colour")},
+        {"Col_Num_Lbl", "Col_Num_Pic", QT_TR_NOOP("Numbering Colour")},
+        {"Col_Text_Lbl", "Col_Text_Pic", QT_TR_NOOP("Text Colour")},
+        {"Col_Back_Lbl", "Col_Back_Pic", QT_TR_NOOP("Background")},
+        {"Col_Fore_Lbl", "Col_Fore_Pic", QT_TR_NOOP("Foreground")},
     }};
 
-    Boxes_Fra = group(frame, QStringLiteral("Boxes_Fra"), {0, 0, 2535, 1590}, QStringLiteral("Calendar Boxes"));
-    Top_Menu_Fra = group(frame, QStringLiteral("Top_Menu_Fra"), {2610, 0, 2535, 1590}, QStringLiteral("Top Menu"));
+    Boxes_Fra = group(frame, QStringLiteral("Boxes_Fra"), {0, 0, 2535, 1590}, tr("Calendar Boxes"));
+    Top_Menu_Fra = group(frame, QStringLiteral("Top_Menu_Fra"), {2610, 0, 2535, 1590}, tr("Top Menu"));
     // Created in the order of the layout, which is the order of the Tab key:
     // the four box targets, the two options, then the top bar's targets.
     const auto makeTarget = [this](int i) {
@@ -254,7 +254,7 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
         pic->setLineWidth(1);
         pic->setCursor(crossHairCursor());
         pic->setFocusPolicy(Qt::StrongFocus);
-        const QString caption = QString::fromLatin1(swatches[i].caption);
+        const QString caption = tr(swatches[i].caption);
         auto *label = makeControl<ClickLabel>(parent, QString::fromLatin1(swatches[i].label),
                                               {left + 330, top, box ? 1980 : 1740, 240}, caption, caption);
         label->setFont(arial(8.25));
@@ -267,8 +267,8 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     };
     for (int i = Today; i < Back; ++i)
         makeTarget(i);
-    const QString system = QStringLiteral("Use System Colours");
-    const QString others = QStringLiteral("Use Others...");
+    const QString system = tr("Use System Colours");
+    const QString others = tr("Use Others...");
     Col_Sys_Opt = makeControl<QRadioButton>(Top_Menu_Fra, QStringLiteral("Col_Sys_Opt"), {120, 270, 2340, 255},
                                             system, system);
     Col_Other_Opt = makeControl<QRadioButton>(Top_Menu_Fra, QStringLiteral("Col_Other_Opt"), {120, 570, 2340, 255},
@@ -291,11 +291,11 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     Col_Fore_Pic = m_swatches[Fore];
 
     Colour_Preview_Fra =
-        group(frame, QStringLiteral("Colour_Preview_Fra"), {0, 1665, 3285, 2175}, QStringLiteral("Preview"));
+        group(frame, QStringLiteral("Colour_Preview_Fra"), {0, 1665, 3285, 2175}, tr("Preview"));
     Preview_Prev_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Prev_Lbl"), {120, 300, 285, 285},
                                     QStringLiteral("<"), Qt::AlignCenter);
     Preview_Month_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Month_Lbl"),
-                                     {405, 300, 2760, 285}, QStringLiteral("April"), Qt::AlignCenter);
+                                     {405, 300, 2760, 285}, tr("April"), Qt::AlignCenter);
     QFont bar = Preview_Month_Lbl->font();
     bar.setBold(true);
     Preview_Month_Lbl->setFont(bar);
@@ -305,17 +305,17 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
                                       {120, 720, 3045, 285}, QStringLiteral(" 1)"),
                                       Qt::AlignLeft | Qt::AlignVCenter);
     Preview_Caption0_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Caption0_Lbl"),
-                                        {600, 750, 2505, 225}, QStringLiteral("This is an..."),
+                                        {600, 750, 2505, 225}, tr("This is an..."),
                                         Qt::AlignLeft | Qt::AlignVCenter);
     Preview_Today_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Today_Lbl"),
                                      {120, 1110, 3045, 285}, QStringLiteral(" ?)"), Qt::AlignLeft | Qt::AlignVCenter);
     Preview_Caption_Today_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Caption_Today_Lbl"),
-                                             {600, 1140, 2505, 225}, QStringLiteral("This is an..."),
+                                             {600, 1140, 2505, 225}, tr("This is an..."),
                                              Qt::AlignLeft | Qt::AlignVCenter);
     Preview_Style1_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Style1_Lbl"),
                                       {120, 1500, 3045, 555}, QStringLiteral(" 1"));
     Preview_Caption1_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Caption1_Lbl"),
-                                        {180, 1740, 2925, 255}, QStringLiteral("This is an example."),
+                                        {180, 1740, 2925, 255}, tr("This is an example."),
                                         Qt::AlignLeft | Qt::AlignVCenter);
     for (QLabel *box : {Preview_Style0_Lbl, Preview_Today_Lbl, Preview_Style1_Lbl})
         box->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -330,11 +330,11 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     }
 
     Select_Colour_Fra = group(frame, QStringLiteral("Select_Colour_Fra"), {3375, 1665, 1770, 1590},
-                              QStringLiteral("Select Colour"));
+                              tr("Select Colour"));
     Pal = makeControl<PalettePicture>(Select_Colour_Fra, QStringLiteral("Pal"), {105, 255, 1545, 810});
     lbColor = makeControl<ColourStrip>(Select_Colour_Fra, QStringLiteral("lbColor"), {135, 1170, 1500, 285});
     lbColor->setColour(0);
-    const QString restore = QStringLiteral("Restore Defaults");
+    const QString restore = tr("Restore Defaults");
     Default_Cols_Btn = makeControl<QPushButton>(frame, QStringLiteral("Default_Cols_Btn"), {3375, 3345, 1770, 390},
                                                 restore, restore);
     Default_Cols_Btn->setFont(arial(8.25));

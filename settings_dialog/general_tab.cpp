@@ -67,9 +67,9 @@ const QStringList &GeneralTab::datePatterns()
 
 GeneralTab::GeneralTab(Support::App &app, QFrame *frame) : QObject(frame), m_app(app)
 {
-    Frame11 = group(frame, QStringLiteral("Frame11"), {0, 0, 5145, 1230}, QStringLiteral("Title Bar"));
+    Frame11 = group(frame, QStringLiteral("Frame11"), {0, 0, 5145, 1230}, tr("Title Bar"));
     Bar_Preview_Lbl = control<QLabel>(Frame11, QStringLiteral("Bar_Preview_Lbl"), {90, 315, 4965, 285},
-                                      QStringLiteral("13:56:21 - 11th May - 2002"));
+                                      tr("13:56:21 - 11th May - 2002"));
     QFont previewFont = arial(9.75, true);
     previewFont.setItalic(true);
     Bar_Preview_Lbl->setFont(previewFont);
@@ -79,21 +79,21 @@ GeneralTab::GeneralTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     // Read out as the text it shows, which follows the choices.
     Bar_Preview_Lbl->setAccessibleName(QString());
     Bar_Time_Chk = control<QCheckBox>(Frame11, QStringLiteral("Bar_Time_Chk"), {90, 830, 690, 210},
-                                      QStringLiteral("Time:"));
+                                      tr("Time:"));
     Bar_Time_Cbo = list(Frame11, QStringLiteral("Bar_Time_Cbo"), {765, 765, 1320, 330}, timePatterns());
-    Label2 = control<QLabel>(Frame11, QStringLiteral("Label2"), {2250, 825, 420, 195}, QStringLiteral("Date:"));
+    Label2 = control<QLabel>(Frame11, QStringLiteral("Label2"), {2250, 825, 420, 195}, tr("Date:"));
     Bar_Date_Cbo = list(Frame11, QStringLiteral("Bar_Date_Cbo"), {2655, 765, 2400, 330}, datePatterns());
     Label2->setBuddy(Bar_Date_Cbo);
 
-    Frame5 = group(frame, QStringLiteral("Frame5"), {0, 1305, 5145, 2535}, QStringLiteral("General Settings"));
+    Frame5 = group(frame, QStringLiteral("Frame5"), {0, 1305, 5145, 2535}, tr("General Settings"));
     Startup_Chk = control<QCheckBox>(Frame5, QStringLiteral("Startup_Chk"), {135, 450, 1680, 195},
-                                     QStringLiteral("Run at Startup"));
+                                     tr("Run at Startup"));
     Alert_Chk = control<QCheckBox>(Frame5, QStringLiteral("Alert_Chk"), {135, 990, 3165, 240},
-                                   QStringLiteral("Alert me when a date Comes up"));
+                                   tr("Alert me when a date Comes up"));
     Auto_Compact_Chk = control<QCheckBox>(Frame5, QStringLiteral("Auto_Compact_Chk"), {135, 1530, 4920, 240},
-                                          QStringLiteral("Switch into Compact Mode when not in use"));
+                                          tr("Switch into Compact Mode when not in use"));
     Allow_Dragging_Chk = control<QCheckBox>(Frame5, QStringLiteral("Allow_Dragging_Chk"), {135, 2070, 4875, 240},
-                                            QStringLiteral("Allow dragging when Manual Position is not selected"));
+                                            tr("Allow dragging when Manual Position is not selected"));
     Image5 = control<QLabel>(Frame5, QStringLiteral("Image5"), {3600, 180, 1335, 1380});
     Image5->setPixmap(MainWindow::tavrinIconPixmap(qMin(Image5->width(), Image5->height())));
     Image5->setAlignment(Qt::AlignCenter);

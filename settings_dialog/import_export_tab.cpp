@@ -31,10 +31,13 @@ namespace {
 
 const QString title = QStringLiteral("Tavrin");
 const QString twoBreaks = QStringLiteral("\n\n");
-const QString csvFilter = QStringLiteral("Comma Separated Values File (*.csv)|*.csv");
-const QString textFilter = QStringLiteral("Text File (*.txt)|*.txt");
-const QString configFilter = QStringLiteral("Configuration File (*.ini)|*.ini");
-const QString dataFilter = QStringLiteral("Data File (calendar.dat)|*.dat");
+constexpr char csvFilter[] = QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::ImportExportTab",
+                                              "Comma Separated Values File (*.csv)|*.csv");
+constexpr char textFilter[] = QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::ImportExportTab", "Text File (*.txt)|*.txt");
+constexpr char configFilter[] =
+    QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::ImportExportTab", "Configuration File (*.ini)|*.ini");
+constexpr char dataFilter[] =
+    QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::ImportExportTab", "Data File (calendar.dat)|*.dat");
 
 /// The busy pointer for as long as the object lives.
 class BusyPointer {
@@ -98,21 +101,21 @@ QToolButton *pictureButton(QWidget *parent, const char *name, int index, int lef
 ImportExportTab::ImportExportTab(Support::App &app, QFrame *frame) : QObject(frame), m_app(app)
 {
     Import_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Import_Fra"), {0, 0, 5145, 1605},
-                                        QStringLiteral("Import"), QStringLiteral("Import"));
-    Import_Btn[0] = pictureButton(Import_Fra, "Import_Btn", 0, 120, QStringLiteral("Data File"), "DAT", true);
-    Import_Btn[1] = pictureButton(Import_Fra, "Import_Btn", 1, 1365, QStringLiteral("Configuration"), "INI", true);
-    Import_Btn[2] = pictureButton(Import_Fra, "Import_Btn", 2, 2610, QStringLiteral("from CSV File"), "CSV", true);
-    Import_Btn[3] = pictureButton(Import_Fra, "Import_Btn", 3, 3855, QStringLiteral("from iCalendar"), "ICS", true);
+                                        tr("Import"), tr("Import"));
+    Import_Btn[0] = pictureButton(Import_Fra, "Import_Btn", 0, 120, tr("Data File"), "DAT", true);
+    Import_Btn[1] = pictureButton(Import_Fra, "Import_Btn", 1, 1365, tr("Configuration"), "INI", true);
+    Import_Btn[2] = pictureButton(Import_Fra, "Import_Btn", 2, 2610, tr("from CSV File"), "CSV", true);
+    Import_Btn[3] = pictureButton(Import_Fra, "Import_Btn", 3, 3855, tr("from iCalendar"), "ICS", true);
 
     // The page has no room for a second row of full buttons: the Export
     // frame reaches down to the page's bottom and its second row is lower.
     Export_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Export_Fra"), {0, 1725, 5145, 2115},
-                                        QStringLiteral("Export"), QStringLiteral("Export"));
-    Export_Btn[0] = pictureButton(Export_Fra, "Export_Btn", 0, 120, QStringLiteral("Data File"), "DAT", false);
-    Export_Btn[1] = pictureButton(Export_Fra, "Export_Btn", 1, 1365, QStringLiteral("Configuration"), "INI", false);
-    Export_Btn[2] = pictureButton(Export_Fra, "Export_Btn", 2, 2610, QStringLiteral("to Text File"), "TXT", false);
-    Export_Btn[3] = pictureButton(Export_Fra, "Export_Btn", 3, 3855, QStringLiteral("to CSV File"), "CSV", false);
-    Export_Btn[4] = pictureButton(Export_Fra, "Export_Btn", 4, 120, QStringLiteral("to iCalendar"), "ICS", false);
+                                        tr("Export"), tr("Export"));
+    Export_Btn[0] = pictureButton(Export_Fra, "Export_Btn", 0, 120, tr("Data File"), "DAT", false);
+    Export_Btn[1] = pictureButton(Export_Fra, "Export_Btn", 1, 1365, tr("Configuration"), "INI", false);
+    Export_Btn[2] = pictureButton(Export_Fra, "Export_Btn", 2, 2610, tr("to Text File"), "TXT", false);
+    Export_Btn[3] = pictureButton(Export_Fra, "Export_Btn", 3, 3855, tr("to CSV File"), "CSV", false);
+    Export_Btn[4] = pictureButton(Export_Fra, "Export_Btn", 4, 120, tr("to iCalendar"), "ICS", false);
     Support::setTwipsGeometry(Export_Btn[4], {120, 1455, 1140, 600});
     Export_Btn[4]->setIconSize(QSize(20, 20));
 
@@ -192,7 +195,7 @@ bool ImportExportTab::chooseSaveFile(const QString &dialogTitle, const QString &
             chooser.FileName += extension;
         if (!Core::File_Exists(chooser.FileName))
             return true;
-        if (m_app.prompter.show(QStringLiteral("Overwrite existing file?"), title, Core::MsgIcon::Question,
+        if (m_app.prompter.show(tr("Overwrite existing file?"), title, Core::MsgIcon::Question,
                                 Core::MsgButtons::YesNo)
             == Core::MsgResult::Yes)
             return true;
@@ -210,11 +213,11 @@ bool ImportExportTab::chooseOpenFile(const QString &dialogTitle, const QString &
         if (chooser.FileName.isEmpty())
             return false;
         if (!Core::File_Exists(chooser.FileName)) {
-            warn(QStringLiteral("File doesn't exist!"));
+            warn(tr("File doesn't exist!"));
             continue;
         }
         if (refuseOwnDataFile && Exchange::isOwnDataFile(m_app.programFolder, chooser.FileName)) {
-            warn(QStringLiteral("You can't import the data file your currently using!"));
+            warn(tr("You can't import the data file your currently using!"));
             continue;
         }
         return true;
@@ -243,26 +246,26 @@ std::optional<QList<Core::OverviewRecord>> ImportExportTab::rebuildOverview()
 
 void ImportExportTab::Export_CSV()
 {
-    if (!chooseSaveFile(QStringLiteral("Export Events as CSV File"), csvFilter, QStringLiteral(".csv")))
+    if (!chooseSaveFile(tr("Export Events as CSV File"), tr(csvFilter), QStringLiteral(".csv")))
         return;
     const QString path = dialog().FileName;
     const std::optional<QList<Core::OverviewRecord>> records = rebuildOverview();
-    if (!records || !Core::writeFileAtomically(path, Exchange::csvExportBytes(*records, m_app.locale))) {
-        warn(QStringLiteral("Error when exporting to CSV file."));
+    if (!records || !Core::writeExportFile(path, Exchange::csvExportBytes(*records, m_app.locale))) {
+        warn(tr("Error when exporting to CSV file."));
         return;
     }
-    inform(QStringLiteral("Successfully exported ") + QString::number(records->size())
-           + QStringLiteral(" events to the CSV file...") + twoBreaks + path);
+    inform(tr("Successfully exported %n events to the CSV file...", nullptr, int(records->size())) + twoBreaks
+           + path);
 }
 
 void ImportExportTab::Import_CSV()
 {
     const Exchange::Backup backup = Exchange::Backup_Data(m_app.programFolder);
     if (!backup.ok) {
-        warn(QStringLiteral("Error when importing from CSV file."));
+        warn(tr("Error when importing from CSV file."));
         return;
     }
-    if (!chooseOpenFile(QStringLiteral("Import Events from CSV File"), csvFilter))
+    if (!chooseOpenFile(tr("Import Events from CSV File"), tr(csvFilter)))
         return;
     const QString path = dialog().FileName;
     if (eventsTab)
@@ -288,26 +291,26 @@ void ImportExportTab::Import_CSV()
         }
     }
     if (import.status == Exchange::CsvImport::BadHeadings)
-        m_app.prompter.show(QStringLiteral("Invalid CSV file or missing required headings."), title,
+        m_app.prompter.show(tr("Invalid CSV file or missing required headings."), title,
                             Core::MsgIcon::Critical);
     if (merged != Exchange::MergeResult::Merged && merged != Exchange::MergeResult::Unchanged) {
         Exchange::Restore_Backup(m_app.programFolder, backup);
-        warn(QStringLiteral("Error when importing from CSV file."));
+        warn(tr("Error when importing from CSV file."));
         return;
     }
     if (merged == Exchange::MergeResult::Merged)
         eventsChanged();
-    QString message = QStringLiteral("Successfully imported ") + QString::number(import.staged.size())
-        + QStringLiteral(" events from the CSV file...") + twoBreaks + path;
+    QString message =
+        tr("Successfully imported %n events from the CSV file...", nullptr, int(import.staged.size())) + twoBreaks
+        + path;
     if (import.skipped > 0)
-        message += twoBreaks + QString::number(import.skipped)
-            + QStringLiteral(" records without a start date were skipped.");
+        message += twoBreaks + tr("%n records without a start date were skipped.", nullptr, int(import.skipped));
     inform(message);
 }
 
 void ImportExportTab::Export_Ical()
 {
-    if (!chooseSaveFile(QString::fromUtf16(Exchange::icalExportTitle), QString::fromUtf16(Exchange::icalFilter),
+    if (!chooseSaveFile(QCoreApplication::translate("ICalendar", Exchange::icalExportTitle), QCoreApplication::translate("ICalendar", Exchange::icalFilter),
                         QStringLiteral(".ics")))
         return;
     const Exchange::IcalFileResult result =
@@ -320,7 +323,7 @@ void ImportExportTab::Export_Ical()
 
 void ImportExportTab::Import_Ical()
 {
-    if (!chooseOpenFile(QString::fromUtf16(Exchange::icalImportTitle), QString::fromUtf16(Exchange::icalFilter)))
+    if (!chooseOpenFile(QCoreApplication::translate("ICalendar", Exchange::icalImportTitle), QCoreApplication::translate("ICalendar", Exchange::icalFilter)))
         return;
     Exchange::IcalFileResult result;
     {
@@ -339,34 +342,34 @@ void ImportExportTab::Import_Ical()
 
 void ImportExportTab::Export_Text()
 {
-    if (!chooseSaveFile(QStringLiteral("Export Events to Text File"), textFilter, QStringLiteral(".txt")))
+    if (!chooseSaveFile(tr("Export Events to Text File"), tr(textFilter), QStringLiteral(".txt")))
         return;
     const QString path = dialog().FileName;
     const std::optional<QList<Core::OverviewRecord>> records = rebuildOverview();
-    if (!records || !Core::writeFileAtomically(path, Exchange::textListingBytes(*records, m_app.locale))) {
-        warn(QStringLiteral("Error when exporting to text file."));
+    if (!records || !Core::writeExportFile(path, Exchange::textListingBytes(*records, m_app.locale))) {
+        warn(tr("Error when exporting to text file."));
         return;
     }
-    inform(QStringLiteral("Successfully exported ") + QString::number(records->size())
-           + QStringLiteral(" events to the text file...") + twoBreaks + path);
+    inform(tr("Successfully exported %n events to the text file...", nullptr, int(records->size())) + twoBreaks
+           + path);
 }
 
 void ImportExportTab::Export_Config()
 {
-    if (!chooseSaveFile(QStringLiteral("Export Configuration File"), configFilter, QStringLiteral(".ini")))
+    if (!chooseSaveFile(tr("Export Configuration File"), tr(configFilter), QStringLiteral(".ini")))
         return;
     const QString path = dialog().FileName;
     const QStringList values = configValues ? configValues() : Exchange::configValues(m_app.state);
-    if (!Core::writeFileAtomically(path, Exchange::configFileBytes(values))) {
-        warn(QStringLiteral("Error when exporting configuration to file."));
+    if (!Core::writeExportFile(path, Exchange::configFileBytes(values))) {
+        warn(tr("Error when exporting configuration to file."));
         return;
     }
-    inform(QStringLiteral("Successfully exported current configuration to file...") + twoBreaks + path);
+    inform(tr("Successfully exported current configuration to file...") + twoBreaks + path);
 }
 
 void ImportExportTab::Import_Config()
 {
-    if (!chooseOpenFile(QStringLiteral("Import Configuration File"), configFilter))
+    if (!chooseOpenFile(tr("Import Configuration File"), tr(configFilter)))
         return;
     bool loaded = false;
     {
@@ -377,10 +380,10 @@ void ImportExportTab::Import_Config()
             m_app.mainFrm->applySettings();
     }
     if (!loaded) {
-        warn(QStringLiteral("Error when importing configuration from file."));
+        warn(tr("Error when importing configuration from file."));
         return;
     }
-    inform(QStringLiteral("Loaded configuration file successfully."));
+    inform(tr("Loaded configuration file successfully."));
     if (closeDialog)
         closeDialog();
     else if (QWidget *window = Import_Fra->window())
@@ -389,48 +392,50 @@ void ImportExportTab::Import_Config()
 
 void ImportExportTab::Export_Data_File()
 {
-    if (!chooseSaveFile(QStringLiteral("Export Data File"), dataFilter, QStringLiteral(".dat")))
+    if (!chooseSaveFile(tr("Export Data File"), tr(dataFilter), QStringLiteral(".dat")))
         return;
     const QString path = dialog().FileName;
     switch (Exchange::Export_Data_File(m_app.programFolder, path)) {
     case Exchange::CopyResult::Copied:
-        inform(QStringLiteral("Successfully exported data file to...") + twoBreaks + path);
+        inform(tr("Successfully exported data file to...") + twoBreaks + path);
         break;
     case Exchange::CopyResult::NoDataFile:
-        warn(QStringLiteral("Can't find data file! This could be because you havn't created any events yet?"));
+        warn(tr("Can't find data file! This could be because you havn't created any events yet?"));
         break;
-    default: warn(QStringLiteral("Error when exporting data file.")); break;
+    default: warn(tr("Error when exporting data file.")); break;
     }
 }
 
 void ImportExportTab::Import_Data_File()
 {
-    if (!chooseOpenFile(QStringLiteral("Import Data File"), dataFilter, true))
+    if (!chooseOpenFile(tr("Import Data File"), tr(dataFilter), true))
         return;
     const QString path = dialog().FileName;
     if (!Exchange::loadsAsDataFile(path)) {
-        warn(QStringLiteral("Error when importing data file."));
+        warn(tr("Error when importing data file."));
         return;
     }
     const QString dataPath = Core::dataFilePath(m_app.programFolder);
     if (Core::File_Exists(dataPath)) {
         const QString question =
-            QStringLiteral("You already have a working data file. Importing another one will completely overwrite "
-                           "the old one and you will lose all data. Are you absolutely sure you want to do this?")
-            + twoBreaks + QStringLiteral("Replace current file 'calendar.dat' modified on ")
-            + m_app.locale.dateTime(QFileInfo(dataPath).lastModified()) + twoBreaks + QStringLiteral("with new file '")
-            + dialog().FileTitle + QStringLiteral("' modified on ")
-            + m_app.locale.dateTime(QFileInfo(path).lastModified());
+            tr("You already have a working data file. Importing another one will completely overwrite "
+               "the old one and you will lose all data. Are you absolutely sure you want to do this?")
+            + twoBreaks
+            + tr("Replace current file 'calendar.dat' modified on %1").arg(
+                m_app.locale.dateTime(QFileInfo(dataPath).lastModified()))
+            + twoBreaks
+            + tr("with new file '%1' modified on %2")
+                  .arg(dialog().FileTitle, m_app.locale.dateTime(QFileInfo(path).lastModified()));
         if (m_app.prompter.show(question, title, Core::MsgIcon::Exclamation, Core::MsgButtons::YesNoCancel)
             != Core::MsgResult::Yes)
             return;
     }
     if (Exchange::Import_Data_File(m_app.programFolder, path) != Exchange::CopyResult::Copied) {
-        warn(QStringLiteral("Error when importing data file."));
+        warn(tr("Error when importing data file."));
         return;
     }
     eventsChanged();
-    inform(QStringLiteral("Successfully imported data file from...") + twoBreaks + path);
+    inform(tr("Successfully imported data file from...") + twoBreaks + path);
 }
 
 } // namespace Tavrin::SettingsDialog

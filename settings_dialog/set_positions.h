@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -20,15 +21,15 @@ struct SetPosition {
 
 /// The nine set positions; code 7, the manual position, is none of them.
 inline constexpr std::array<SetPosition, 9> setPositions{{
-    {0, "Bottom Right", 2, 2},
-    {1, "Bottom Center", 2, 1},
-    {2, "Bottom Left", 2, 0},
-    {3, "Center Screen", 1, 1},
-    {4, "Top Right", 0, 2},
-    {5, "Top Center", 0, 1},
-    {6, "Top Left", 0, 0},
-    {8, "Center Right", 1, 2},
-    {9, "Center Left", 1, 0},
+    {0, QT_TRANSLATE_NOOP("SetPositions", "Bottom Right"), 2, 2},
+    {1, QT_TRANSLATE_NOOP("SetPositions", "Bottom Center"), 2, 1},
+    {2, QT_TRANSLATE_NOOP("SetPositions", "Bottom Left"), 2, 0},
+    {3, QT_TRANSLATE_NOOP("SetPositions", "Center Screen"), 1, 1},
+    {4, QT_TRANSLATE_NOOP("SetPositions", "Top Right"), 0, 2},
+    {5, QT_TRANSLATE_NOOP("SetPositions", "Top Center"), 0, 1},
+    {6, QT_TRANSLATE_NOOP("SetPositions", "Top Left"), 0, 0},
+    {8, QT_TRANSLATE_NOOP("SetPositions", "Center Right"), 1, 2},
+    {9, QT_TRANSLATE_NOOP("SetPositions", "Center Left"), 1, 0},
 }};
 
 [[nodiscard]] constexpr const SetPosition *findSetPosition(int code)
@@ -51,7 +52,7 @@ inline constexpr std::array<SetPosition, 9> setPositions{{
 [[nodiscard]] inline QString positionName(int code)
 {
     const SetPosition *position = findSetPosition(code);
-    return position ? QLatin1String(position->name) : QString();
+    return position ? QCoreApplication::translate("SetPositions", position->name) : QString();
 }
 
 } // namespace Tavrin::SettingsDialog

@@ -42,14 +42,12 @@ constexpr int buttonTop = 4680;
 constexpr int buttonWidth = 1140;
 constexpr int buttonHeight = 330;
 
-const std::array<QString, SettingsFrm::tabCount> &tabCaptions()
+std::array<QString, SettingsFrm::tabCount> tabCaptions()
 {
     // "&&" shows as one "&" on the tab.
-    static const std::array<QString, SettingsFrm::tabCount> captions{
-        QStringLiteral("Events"),    QStringLiteral("Colours"),       QStringLiteral("Settings"),
-        QStringLiteral("Style && Position"), QStringLiteral("Tooltips"), QStringLiteral("Wallpaper"),
-        QStringLiteral("Import\\Export"),   QStringLiteral("About")};
-    return captions;
+    return {SettingsFrm::tr("Events"),    SettingsFrm::tr("Colours"),       SettingsFrm::tr("Settings"),
+            SettingsFrm::tr("Style && Position"), SettingsFrm::tr("Tooltips"), SettingsFrm::tr("Wallpaper"),
+            SettingsFrm::tr("Import\\Export"),   SettingsFrm::tr("About")};
 }
 
 // A flag is on only when it is 1; a check box shows it so.
@@ -83,7 +81,7 @@ void store(Support::App &app, Core::Keys::Key key)
 SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
     setObjectName(QStringLiteral("Settings_Frm"));
-    setWindowTitle(QStringLiteral("Tavrin Settings"));
+    setWindowTitle(tr("Tavrin Settings"));
     setAccessibleName(windowTitle());
     setModal(false);
     setSizeGripEnabled(false);
@@ -132,9 +130,9 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
         Support::setTwipsGeometry(b, {left, buttonTop, buttonWidth, buttonHeight});
         return b;
     };
-    Ok_Btn = button("Ok_Btn", QStringLiteral("OK"), 1755);
-    Cancel_Btn = button("Cancel_Btn", QStringLiteral("Cancel"), 2970);
-    Apply_Btn = button("Apply_Btn", QStringLiteral("Apply"), 4185);
+    Ok_Btn = button("Ok_Btn", tr("OK"), 1755);
+    Cancel_Btn = button("Cancel_Btn", tr("Cancel"), 2970);
+    Apply_Btn = button("Apply_Btn", tr("Apply"), 4185);
 
     connect(TabStrip1, &TabStrip::currentChanged, this, &SettingsFrm::TabStrip1_Click);
     connect(Ok_Btn, &QPushButton::clicked, this, &SettingsFrm::Ok_Btn_Click);
@@ -173,7 +171,7 @@ void SettingsFrm::Form_Load()
     // An unknown pattern selects nothing.
     generalTab->Bar_Time_Cbo->setCurrentIndex(generalTab->Bar_Time_Cbo->findText(state.Bar_Time_Format));
     generalTab->Bar_Date_Cbo->setCurrentIndex(generalTab->Bar_Date_Cbo->findText(state.Bar_Date_Format));
-    eventsTab->Sort_Cbo->setCurrentIndex(eventsTab->Sort_Cbo->findText(QStringLiteral("Ascending Date")));
+    eventsTab->Sort_Cbo->setCurrentIndex(eventsTab->Sort_Cbo->findText(EventsTab::tr("Ascending Date")));
     generalTab->Bar_Time_Chk->setChecked(state.Bar_Time);
     wallpaperTab->Other_Display_Chk->setChecked(state.Use_Other_Display_Mode);
     const int mode = state.Other_Display_Mode;

@@ -75,30 +75,30 @@ QSlider *positionSlider(QWidget *parent, const char *name, Qt::Orientation orien
 StylePositionTab::StylePositionTab(Support::App &app, QFrame *frame)
     : QObject(frame), m_app(app), m_frame(frame)
 {
-    Box_Style_Fra = makeGroup(frame, QStringLiteral("Box_Style_Fra"), {0, 0, 1935, 3840}, QStringLiteral("Box Style"));
+    Box_Style_Fra = makeGroup(frame, QStringLiteral("Box_Style_Fra"), {0, 0, 1935, 3840}, tr("Box Style"));
     Theme_Style_Chk = makeControl<QCheckBox>(Box_Style_Fra, QStringLiteral("Theme_Style_Chk"),
-                                             {120, 270, 1740, 255}, QStringLiteral("Use Theme Style"),
-                                             QStringLiteral("Use Theme Style"));
+                                             {120, 270, 1740, 255}, tr("Use Theme Style"),
+                                             tr("Use Theme Style"));
     Style1_Opt = makeControl<QRadioButton>(Box_Style_Fra, QStringLiteral("Style1_Opt"), {120, 1140, 255, 255});
     Style2_Opt = makeControl<QRadioButton>(Box_Style_Fra, QStringLiteral("Style2_Opt"), {120, 2730, 255, 255});
     // The examples: a square day box with its three-line text, and a thin
     // one with its one-line text beside the number.
     Example1_Lbl = examplePicture(Box_Style_Fra, "Example1_Lbl", {540, 720, 825, 915}, QStringLiteral(" 1"));
     Example2_Lbl = exampleText(Box_Style_Fra, "Example2_Lbl", {585, 990, 735, 600},
-                               QStringLiteral("This is an example."), Qt::AlignHCenter | Qt::AlignTop);
+                               tr("This is an example."), Qt::AlignHCenter | Qt::AlignTop);
     Example4_Lbl = examplePicture(Box_Style_Fra, "Example4_Lbl", {540, 2685, 1275, 330}, QStringLiteral(" 1"));
     Example3_Lbl = exampleText(Box_Style_Fra, "Example3_Lbl", {900, 2740, 870, 220},
-                               QStringLiteral("This is an..."), Qt::AlignLeft | Qt::AlignVCenter);
+                               tr("This is an..."), Qt::AlignLeft | Qt::AlignVCenter);
     Style1_Opt->setChecked(true);
 
-    Position_Fra = makeGroup(frame, QStringLiteral("Position_Fra"), {1980, 0, 3165, 3840}, QStringLiteral("Position"));
+    Position_Fra = makeGroup(frame, QStringLiteral("Position_Fra"), {1980, 0, 3165, 3840}, tr("Position"));
     Theme_Pos_Chk = makeControl<QCheckBox>(Position_Fra, QStringLiteral("Theme_Pos_Chk"), {90, 270, 3030, 255},
-                                           QStringLiteral("Use Theme Postion when available"),
-                                           QStringLiteral("Use Theme Postion when available"));
+                                           tr("Use Theme Postion when available"),
+                                           tr("Use Theme Postion when available"));
     Pos_Manual_Opt = makeControl<QRadioButton>(Position_Fra, QStringLiteral("Pos_Manual_Opt"), {90, 540, 1650, 255},
-                                               QStringLiteral("Manual Position"), QStringLiteral("Manual Position"));
+                                               tr("Manual Position"), tr("Manual Position"));
     Pos_Set_Opt = makeControl<QRadioButton>(Position_Fra, QStringLiteral("Pos_Set_Opt"), {1800, 540, 1305, 255},
-                                            QStringLiteral("Set Position"), QStringLiteral("Set Position"));
+                                            tr("Set Position"), tr("Set Position"));
     Pos_Set_Opt->setChecked(true);
     Vertical_Sli = positionSlider(Position_Fra, "Vertical_Sli", Qt::Vertical, {360, 975, 405, 1170});
     Horizontal_Sli = positionSlider(Position_Fra, "Horizontal_Sli", Qt::Horizontal, {975, 2655, 1730, 405});
@@ -175,7 +175,7 @@ void StylePositionTab::Slider_Text(QSlider *slider)
 {
     Preview_Position();
     const SetPosition *position = findSliderStops(Vertical_Sli->value(), Horizontal_Sli->value());
-    const QString name = position ? QLatin1String(position->name) : QString();
+    const QString name = position ? QCoreApplication::translate("SetPositions", position->name) : QString();
     setSliderTip(slider, name);
 }
 

@@ -24,7 +24,10 @@ constexpr int leftButton = 1;
 constexpr int balloonStyle = 2;
 constexpr float holdInterval = 0.3f;
 
-const QString exampleText = QStringLiteral("This is an example.");
+QString exampleText()
+{
+    return TooltipsTab::tr("This is an example.");
+}
 
 struct TipsTexts {
     const char *trigger;
@@ -33,15 +36,17 @@ struct TipsTexts {
 };
 
 constexpr TipsTexts tipsTexts[] = {
-    {"", false, "Neither of the two Tooltip styles will be used."},
-    {"Hover Over...", true,
-     "The standard Tooltips appear when you hover your mouse over it for a short length of time. The "
-     "problem with the standard Tooltips is that they are only one line high. This means if the event is "
-     "too long then it might get cut off."},
-    {"Hold Left Mouse Button", false,
-     "These balloon Tooltips don't pop up when you hover over them like the standard tooltips do. For "
-     "these to appear you have to hold down the left mouse button for about half a second over the the "
-     "box."},
+    {"", false, QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::TooltipsTab", "Neither of the two Tooltip styles will be used.")},
+    {QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::TooltipsTab", "Hover Over..."), true,
+     QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::TooltipsTab",
+                       "The standard Tooltips appear when you hover your mouse over it for a short length of time. The "
+                       "problem with the standard Tooltips is that they are only one line high. This means if the "
+                       "event is too long then it might get cut off.")},
+    {QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::TooltipsTab", "Hold Left Mouse Button"), false,
+     QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::TooltipsTab",
+                       "These balloon Tooltips don't pop up when you hover over them like the standard tooltips do. "
+                       "For these to appear you have to hold down the left mouse button for about half a second over "
+                       "the the box.")},
 };
 
 MainWindow::CalendarLabel *exampleLabel(QWidget *parent, const char *name, const QRect &twips,
@@ -49,7 +54,7 @@ MainWindow::CalendarLabel *exampleLabel(QWidget *parent, const char *name, const
 {
     auto *label = makeControl<MainWindow::CalendarLabel>(parent, QLatin1String(name), twips, caption);
     label->setText(caption);
-    label->setToolTip(exampleText);
+    label->setToolTip(exampleText());
     return label;
 }
 
@@ -57,17 +62,17 @@ MainWindow::CalendarLabel *exampleLabel(QWidget *parent, const char *name, const
 
 TooltipsTab::TooltipsTab(Support::App &app, QFrame *frame) : QObject(frame), m_app(app), m_frame(frame)
 {
-    Options_Fra = makeGroup(frame, QStringLiteral("Options_Fra"), {0, 0, 2655, 1335}, QStringLiteral("Options"));
-    const QString captions[] = {QStringLiteral("Don't use Tooltips"), QStringLiteral("Use 'Standard' Tooltips"),
-                                QStringLiteral("Use 'Balloon' Tooltips")};
+    Options_Fra = makeGroup(frame, QStringLiteral("Options_Fra"), {0, 0, 2655, 1335}, tr("Options"));
+    const QString captions[] = {tr("Don't use Tooltips"), tr("Use 'Standard' Tooltips"),
+                                tr("Use 'Balloon' Tooltips")};
     for (int i = 0; i < int(Tips_Opt.size()); ++i)
         Tips_Opt[i] = makeControl<QRadioButton>(Options_Fra, indexedName("Tips_Opt", i),
                                                 {120, 270 + 330 * i, 2415, 255}, captions[i], captions[i]);
 
-    Preview_Fra = makeGroup(frame, QStringLiteral("Preview_Fra"), {2760, 0, 2385, 1335}, QStringLiteral("Preview"));
+    Preview_Fra = makeGroup(frame, QStringLiteral("Preview_Fra"), {2760, 0, 2385, 1335}, tr("Preview"));
     TipsTrigger_Lbl = makeControl<QLabel>(Preview_Fra, QStringLiteral("TipsTrigger_Lbl"), {120, 270, 2145, 255},
-                                          QString(), QStringLiteral("Hover Over..."));
-    auto *textExample = exampleLabel(Preview_Fra, "TipExample_Lbl", {120, 690, 1455, 255}, exampleText);
+                                          QString(), tr("Hover Over..."));
+    auto *textExample = exampleLabel(Preview_Fra, "TipExample_Lbl", {120, 690, 1455, 255}, exampleText());
     // A white label shaped like a day box.
     auto *boxExample = exampleLabel(Preview_Fra, "TipBoxExample_Lbl", {1680, 570, 585, 600}, QStringLiteral(" 1"));
     boxExample->setFrameShape(QFrame::Box);
@@ -83,10 +88,10 @@ TooltipsTab::TooltipsTab(Support::App &app, QFrame *frame) : QObject(frame), m_a
     TipExample_Lbl = textExample;
     TipBoxExample_Lbl = boxExample;
 
-    Notes_Fra = makeGroup(frame, QStringLiteral("Notes_Fra"), {0, 1440, 5145, 2400}, QStringLiteral("Notes"));
+    Notes_Fra = makeGroup(frame, QStringLiteral("Notes_Fra"), {0, 1440, 5145, 2400}, tr("Notes"));
     TipsNotes_Lbl = makeControl<QLabel>(Notes_Fra, QStringLiteral("TipsNotes_Lbl"), {120, 270, 4905, 2010},
                                         QString(),
-                                        QStringLiteral("The standard Tooltips appear when you hover your mouse "
+                                        tr("The standard Tooltips appear when you hover your mouse "
                                                        "over it for a short length of time. The problem with the "
                                                        "standard Tooltips is that they are only one line high. "
                                                        "This means if the event is too long then it may get cut off."));
@@ -111,9 +116,9 @@ void TooltipsTab::Tips_Opt_Click(int index)
     if (index < 0 || index >= int(std::size(tipsTexts)))
         return;
     const TipsTexts &texts = tipsTexts[index];
-    TipsTrigger_Lbl->setText(QLatin1String(texts.trigger));
-    TipsNotes_Lbl->setText(QLatin1String(texts.notes));
-    const QString tip = texts.standardTip ? exampleText : QString();
+    TipsTrigger_Lbl->setText(*texts.trigger ? tr(texts.trigger) : QString());
+    TipsNotes_Lbl->setText(tr(texts.notes));
+    const QString tip = texts.standardTip ? exampleText() : QString();
     TipExample_Lbl->setToolTip(tip);
     TipBoxExample_Lbl->setToolTip(tip);
 }
@@ -148,7 +153,7 @@ void TooltipsTab::Example_Tooltip()
     const qint32 y = Support::pixelsToTwipsY(corner.y());
     auto *balloon = new MainWindow::frmBalloon(m_app, m_frame->window());
     // A position of 0 would place the balloon by a day box instead.
-    balloon->SetBalloon(title, exampleText, x == 0 ? 1 : x, y == 0 ? 1 : y, QStringLiteral("i"), false, 0, 1620,
+    balloon->SetBalloon(title, exampleText(), x == 0 ? 1 : x, y == 0 ? 1 : y, QStringLiteral("i"), false, 0, 1620,
                         4680, QStringLiteral("Tahoma, if exists"), 8);
     balloon->show();
 }

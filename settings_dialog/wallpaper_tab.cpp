@@ -38,18 +38,18 @@ constexpr float previewMonthSeconds = 3.0f;
 
 QString boxStyleName(qint16 style)
 {
-    return style == 0 ? QStringLiteral("Thin Box") : style == 1 ? QStringLiteral("Square Box") : QString();
+    return style == 0 ? WallpaperTab::tr("Thin Box") : style == 1 ? WallpaperTab::tr("Square Box") : QString();
 }
 
 QString displayModeName(qint16 mode)
 {
     switch (mode) {
     case 0:
-        return QStringLiteral("Center");
+        return WallpaperTab::tr("Center");
     case 1:
-        return QStringLiteral("Tile");
+        return WallpaperTab::tr("Tile");
     case 2:
-        return QStringLiteral("Stretch");
+        return WallpaperTab::tr("Stretch");
     default:
         return QString();
     }
@@ -71,20 +71,20 @@ void placeCalendar(const Support::App &app, MainWindow::Main_Frm *main)
 WallpaperTab::WallpaperTab(Support::App &app, QFrame *frame)
     : QObject(frame), m_app(app), m_frame(frame), m_previewWait(Support::TimeOut)
 {
-    Themes_Fra = makeGroup(frame, QStringLiteral("Themes_Fra"), {0, 0, 5145, 3840}, QStringLiteral("Wallpaper Themes"));
+    Themes_Fra = makeGroup(frame, QStringLiteral("Themes_Fra"), {0, 0, 5145, 3840}, tr("Wallpaper Themes"));
     Theme_Use_Chk = makeControl<QCheckBox>(Themes_Fra, QStringLiteral("Theme_Use_Chk"), {120, 270, 3600, 255},
-                                           QStringLiteral("Use Tavrin Wallpaper themes...."),
-                                           QStringLiteral("Use Tavrin Wallpaper themes...."));
+                                           tr("Use Tavrin Wallpaper themes...."),
+                                           tr("Use Tavrin Wallpaper themes...."));
     Packs_Cbo = makeControl<QComboBox>(Themes_Fra, QStringLiteral("Packs_Cbo"), {120, 600, 2355, 315});
     Packs_Cbo->setEnabled(false);
     Preview_Btn = makeControl<QPushButton>(Themes_Fra, QStringLiteral("Preview_Btn"), {2640, 600, 1260, 330},
-                                           QStringLiteral("Preview"), QStringLiteral("Preview"));
+                                           tr("Preview"), tr("Preview"));
     Preview_Btn->setEnabled(false);
     Theme_Preview_Img = makeControl<QLabel>(Themes_Fra, QStringLiteral("Theme_Preview_Img"), {120, 1020, 2355, 1635});
     Theme_Preview_Img->setScaledContents(true);
     Theme_Preview_Img->setFrameShape(QFrame::Box);
     Loading_Lbl = makeControl<QLabel>(Themes_Fra, QStringLiteral("Loading_Lbl"), {120, 1740, 2355, 255},
-                                      QStringLiteral("Loading..."), QStringLiteral("Loading..."));
+                                      tr("Loading..."), tr("Loading..."));
     Loading_Lbl->setAlignment(Qt::AlignCenter);
     Loading_Lbl->hide();
     Preview_Sli = makeControl<QSlider>(Themes_Fra, QStringLiteral("Preview_Sli"), {120, 2700, 2355, 405}, QString(),
@@ -94,16 +94,16 @@ WallpaperTab::WallpaperTab(Support::App &app, QFrame *frame)
     Preview_Sli->setTickPosition(QSlider::TicksBelow);
     Preview_Sli->setTickInterval(1);
     Theme_Style_Lbl = makeControl<QLabel>(Themes_Fra, QStringLiteral("Theme_Style_Lbl"), {2640, 1080, 2385, 255},
-                                          QString(), QStringLiteral("Box Style:"));
+                                          QString(), tr("Box Style:"));
     Theme_Pos_Lbl = makeControl<QLabel>(Themes_Fra, QStringLiteral("Theme_Pos_Lbl"), {2640, 1440, 2385, 255},
-                                        QString(), QStringLiteral("Position:"));
+                                        QString(), tr("Position:"));
     Theme_Display_Lbl = makeControl<QLabel>(Themes_Fra, QStringLiteral("Theme_Display_Lbl"), {2640, 1800, 2385, 255},
-                                            QString(), QStringLiteral("Display:"));
+                                            QString(), tr("Display:"));
     Other_Display_Chk = makeControl<QCheckBox>(Themes_Fra, QStringLiteral("Other_Display_Chk"),
-                                               {120, 3240, 2760, 255}, QStringLiteral("Use Other Display Mode...."),
-                                               QStringLiteral("Use Other Display Mode...."));
+                                               {120, 3240, 2760, 255}, tr("Use Other Display Mode...."),
+                                               tr("Use Other Display Mode...."));
     Display_Cbo = makeControl<QComboBox>(Themes_Fra, QStringLiteral("Display_Cbo"), {3000, 3195, 1440, 315});
-    Display_Cbo->addItems({QStringLiteral("Center"), QStringLiteral("Tile"), QStringLiteral("Stretch")});
+    Display_Cbo->addItems({tr("Center"), tr("Tile"), tr("Stretch")});
     Display_Cbo->setEnabled(false);
 
     // Handlers follow the signals that fire for changes from code as well.
@@ -172,7 +172,7 @@ bool WallpaperTab::Check_Vaild()
         if (complete)
             return true;
     }
-    m_app.prompter.show(QStringLiteral("Error Loading Theme."), QStringLiteral("Tavrin"), Core::MsgIcon::Critical,
+    m_app.prompter.show(tr("Error Loading Theme."), QStringLiteral("Tavrin"), Core::MsgIcon::Critical,
                         Core::MsgButtons::Ok);
     // Back to the saved pack, without checking it once more: a saved pack
     // that is itself incomplete would be rejected again and again. Without
@@ -185,9 +185,9 @@ bool WallpaperTab::Check_Vaild()
 void WallpaperTab::Packs_Cbo_Click()
 {
     Theme_Preview_Img->clear();
-    Theme_Style_Lbl->setText(QStringLiteral("Box Style:"));
-    Theme_Pos_Lbl->setText(QStringLiteral("Position:"));
-    Theme_Display_Lbl->setText(QStringLiteral("Display:"));
+    Theme_Style_Lbl->setText(tr("Box Style:"));
+    Theme_Pos_Lbl->setText(tr("Position:"));
+    Theme_Display_Lbl->setText(tr("Display:"));
     Check_Vaild();
     updatePackControls();
     if (Packs_Cbo->currentIndex() < 0)
@@ -223,7 +223,7 @@ void WallpaperTab::Get_Theme_Pos()
     if (!details)
         return;
     const std::optional<qint16> code = Themes::Get_Paper_Pos(*details);
-    Theme_Pos_Lbl->setText(QStringLiteral("Position: ") + (code ? positionName(*code) : QString()));
+    Theme_Pos_Lbl->setText(tr("Position: ") + (code ? positionName(*code) : QString()));
     if (code && m_styleTab)
         m_styleTab->Preview_Theme_Pos = *code;
 }
@@ -234,7 +234,7 @@ void WallpaperTab::Get_Theme_Style()
     if (!details)
         return;
     const std::optional<qint16> style = Themes::Get_Paper_BoxStyle(*details);
-    Theme_Style_Lbl->setText(QStringLiteral("Box Style: ") + (style ? boxStyleName(*style) : QString()));
+    Theme_Style_Lbl->setText(tr("Box Style: ") + (style ? boxStyleName(*style) : QString()));
 }
 
 void WallpaperTab::Get_Theme_Display()
@@ -243,7 +243,7 @@ void WallpaperTab::Get_Theme_Display()
     if (!details)
         return;
     const std::optional<qint16> mode = Themes::Get_Paper_DisplayMode(*details);
-    Theme_Display_Lbl->setText(QStringLiteral("Display: ") + (mode ? displayModeName(*mode) : QString()));
+    Theme_Display_Lbl->setText(tr("Display: ") + (mode ? displayModeName(*mode) : QString()));
 }
 
 void WallpaperTab::Get_Theme_Picture()
@@ -278,7 +278,7 @@ void WallpaperTab::Preview_Sli_Change()
 void WallpaperTab::Theme_Use_Chk_Click()
 {
     if (Theme_Use_Chk->isChecked() && Packs_Cbo->count() == 0) {
-        m_app.prompter.show(QStringLiteral("No Themes Available!"), QStringLiteral("Tavrin"),
+        m_app.prompter.show(tr("No Themes Available!"), QStringLiteral("Tavrin"),
                             Core::MsgIcon::Exclamation, Core::MsgButtons::Ok);
         Theme_Use_Chk->setChecked(false);
         return;
@@ -363,7 +363,7 @@ void WallpaperTab::Preview_Btn_Click()
 
     for (qint16 month = 1; month <= 12 && !endRequest.requested(); ++month) {
         if (main)
-            main->labels().Which_Month_Lbl->setText(QStringLiteral("Preview Mode - ") + app.locale.monthName(month));
+            main->labels().Which_Month_Lbl->setText(tr("Preview Mode - ") + app.locale.monthName(month));
         Themes::Preview_Wallpaper_Stuff(app, pack, month);
         placeCalendar(app, main);
         wait(previewMonthSeconds);

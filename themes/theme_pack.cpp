@@ -8,6 +8,7 @@
 #include "support/bitmap_rows.h"
 #include "themes/wallpaper_themes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -154,7 +155,7 @@ bool Folder_Exists(const QString &path)
 std::optional<QString> Get_Paper_Details(Support::App &app, qint16 month, const QString &pack)
 {
     if (!isPackName(pack) || !Folder_Exists(packFolder(app, pack)) || !resolvesInside(app, packFolder(app, pack))) {
-        critical(app, QStringLiteral("Missing Theme ") + pack + QStringLiteral(". Themes will now be disabled."));
+        critical(app, QCoreApplication::translate("ThemePack", "Missing Theme %1. Themes will now be disabled.").arg(pack));
         app.state.Use_Themes = 0;
         Core::storeSetting(app.settings, app.state, Core::Keys::Use_Themes);
         Set_Wallpaper(app, QString(), 0);
@@ -164,7 +165,7 @@ std::optional<QString> Get_Paper_Details(Support::App &app, qint16 month, const 
     const QString path = packFolder(app, pack) + QStringLiteral("/settings.ini");
     const std::optional<QString> details = readDetails(app, path, month);
     if (!details)
-        critical(app, QStringLiteral("Error loading in Settings file...") + kTwoBreaks + path);
+        critical(app, QCoreApplication::translate("ThemePack", "Error loading in Settings file...") + kTwoBreaks + path);
     return details;
 }
 
@@ -194,7 +195,7 @@ std::optional<QString> Get_Paper_Path(Support::App &app, const QString &pack, qi
         if (convertToBitmap(app, jpg, bmp))
             return bmp;
     }
-    critical(app, QStringLiteral("Error loading in Picture file...") + kTwoBreaks + jpg);
+    critical(app, QCoreApplication::translate("ThemePack", "Error loading in Picture file...") + kTwoBreaks + jpg);
     return std::nullopt;
 }
 
