@@ -20,6 +20,7 @@
 #include "support/platform/wallpaper.h"
 #include "support/qt_services.h"
 #include "themes/default_pack.h"
+#include "themes/wallpaper_themes.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -95,6 +96,9 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
         return 0;
     QObject::connect(&mainFrm, &MainWindow::Main_Frm::closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // A desktop whose wallpaper service comes up after the calendar (Plasma
+    // at logon) gets the month's picture then.
+    wallpaper->setServiceAppearedHandler([&app] { Themes::Get_Wallpaper_Stuff(app, app.state.Pack_Name); });
     // calendar.dat changed by the command line, another copy or a sync tool.
     MainWindow::DataFileWatch dataFileWatch(Core::dataFilePath(app.programFolder),
                                             [&mainFrm] { mainFrm.eventsChanged(); });

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -55,6 +56,11 @@ public:
     /// Why the last setWallpaper() failed, as the desktop said it; empty when
     /// it did not fail. For diagnostics only, never shown by itself.
     [[nodiscard]] virtual QString lastError() const { return {}; }
+    /// Runs appeared when the desktop's wallpaper service comes onto the
+    /// session bus after the last setWallpaper() failed: a desktop that
+    /// starts after the calendar, as at logon. Backends that need no running
+    /// service never run it.
+    virtual void setServiceAppearedHandler(std::function<void()> appeared) { (void)appeared; }
 };
 
 /// Records every request and reads back the last one; used on the offscreen
