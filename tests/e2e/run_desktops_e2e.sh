@@ -67,12 +67,22 @@ start_bus() {
     started+=("$!")
     wait_until 5 test -S "$desk/bus"
 }
+# Every process on the session's bus (the desktop's programs and what the
+# bus started for them, which runs on its own), each with its HOME.
+service_homes() {
+    local environ
+    for environ in /proc/[0-9]*/environ; do
+        tr '\0' '\n' <"$environ" 2>/dev/null | grep -qx "DBUS_SESSION_BUS_ADDRESS=unix:path=$desk/bus\(,.*\)\?" ||
+            continue
+        echo "$(tr '\0' '\n' <"$environ" | sed -n 's/^HOME=//p') ($(cat "${environ%/environ}/comm" 2>/dev/null))"
+    done
+}
 
 # What the desktops' programs and services write into a HOME: nothing of it
 # may change in the runner's own.
 home_folders=(.config/xfce4 .config/dconf .config/nemo .config/caja .config/pcmanfm .config/libfm .config/mate
-    .config/cinnamon .local/share/nemo .local/share/gvfs-metadata .local/share/recently-used.xbel .cache/dconf
-    .cache/gvfs .cache/thumbnails)
+    .config/cinnamon .local/share/nemo .local/share/gvfs-metadata .local/share/recently-used.xbel .cache/gvfs
+    .cache/thumbnails)
 home_changes() { # files under those folders of the real HOME changed since the marker
     local folder
     for folder in "${home_folders[@]}"; do
@@ -235,6 +245,13 @@ run_desktop() {
     wait_until 3 calendar_at 550 150 && pass "$name: re-attached where it was dropped" ||
         fail "$name: re-attached at $(geometry_of "$cal")"
     kill -0 "$pid" 2>/dev/null || fail "$name: the calendar ended"
+    local homes
+    homes=$(service_homes)
+    if [[ -z $(grep -v "^$desk/home " <<<"$homes") ]]; then
+        pass "$name: the bus's services live in the session's HOME"
+    else
+        fail "$name: the bus's services were given another HOME: $(echo $homes)"
+    fi
 
     ((failures > 0)) && sed 's/^/#   /' "$work/tavrin.log" | tail -15
     stop_since "$mark"
