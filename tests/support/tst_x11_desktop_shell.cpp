@@ -344,6 +344,36 @@ private slots:
         }
     }
 
+    int stackingIndex(xcb_window_t w)
+    {
+        const auto stacking = property(m_root, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+        const auto it = std::find(stacking.begin(), stacking.end(), w);
+        return it == stacking.end() ? -1 : int(it - stacking.begin());
+    }
+
+    // A desktop-type window of another monitor's icons (it does not cover
+    // ours) raised over the calendar, as a click on it does: the calendar,
+    // a desktop-type window itself, goes back above it.
+    void staysAboveOtherIconsWindows()
+    {
+        const xcb_window_t icons = makeWindow(QRect(0, 0, 640, 800), "_NET_WM_WINDOW_TYPE_DESKTOP");
+        auto shell = X11DesktopShell::create();
+        Calendar calendar;
+        shell->attach(&calendar);
+        calendar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+        QCOMPARE(shell->layer(), Layer::DesktopWindow);
+        const auto id = xcb_window_t(calendar.winId());
+        QTRY_VERIFY(stackingIndex(id) > stackingIndex(icons));
+        for (int raise = 0; raise < 3; ++raise) {
+            const uint32_t above = XCB_STACK_MODE_ABOVE;
+            xcb_configure_window(m_c, icons, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+            xcb_flush(m_c);
+            QTest::qWait(100);
+            QTRY_VERIFY(stackingIndex(id) > stackingIndex(icons));
+        }
+    }
+
     void iconsWindowOfMonitor_data()
     {
         QTest::addColumn<QRect>("monitor");
