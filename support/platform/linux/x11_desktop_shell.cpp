@@ -381,12 +381,10 @@ void X11DesktopShell::attach(QWidget *window)
         m_watchedHandle->installEventFilter(this);
     }
 
-    if (const std::optional<Host> host = findHost()) {
+    if (const std::optional<Host> host = findHost())
         placeInHost(*host, rootPosition);
-    } else {
-        placeOnDesktopLayer();
-        window->move(rootPosition);
-    }
+    else
+        placeAlone(rootPosition);
     if (wasVisible)
         window->show();
 }
@@ -439,6 +437,13 @@ void X11DesktopShell::placeInHost(const Host &host, const QPoint &rootPosition)
     window->move(inHost);
     xcb_flush(c);
     invalidateWorkArea();
+}
+
+void X11DesktopShell::placeAlone(const QPoint &rootPosition)
+{
+    // Counted from the root again, before the layer takes the place.
+    m_window->move(rootPosition);
+    placeOnDesktopLayer();
 }
 
 void X11DesktopShell::placeOnDesktopLayer()
@@ -519,12 +524,10 @@ void X11DesktopShell::moveToBestLayer(std::optional<Host> host)
     // Where the window stands on the screen now, kept on the new layer.
     const QPoint rootPosition = window->pos() + m_offset;
     freshNativeWindow();
-    if (host) {
+    if (host)
         placeInHost(*host, rootPosition);
-    } else {
-        placeOnDesktopLayer();
-        window->move(rootPosition);
-    }
+    else
+        placeAlone(rootPosition);
     if (show)
         window->show();
     notifyLayerChanged();

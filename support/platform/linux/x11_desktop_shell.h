@@ -96,6 +96,7 @@ private:
     void restackAboveIcons();
     [[nodiscard]] std::vector<quint32> otherDesktopWindows(const std::vector<uint32_t> &clients) const;
     [[nodiscard]] QPoint offsetOf(const QRect &hostRootGeometry) const;
+    void placeAlone(const QPoint &rootPosition);
     void placeOnDesktopLayer();
     void placeFloating(const std::vector<uint32_t> &supported);
     void freshNativeWindow();
