@@ -292,6 +292,7 @@ private:
             print(result.message + u'\n');
             return result.import.imported > 0 ? Success : NothingFound;
         case Exchange::IcalFileResult::Unreadable:
+        case Exchange::IcalFileResult::NotCalendar:
         case Exchange::IcalFileResult::Failed:
             break;
         }

@@ -282,7 +282,7 @@ void TestCommandLine::importAndExport()
     QFile empty(m_home->filePath("empty.ics"));
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
-    QCOMPARE(run({"import", empty.fileName()}).status, 1);
+    QCOMPARE(run({"import", empty.fileName()}).status, 2);
 
     const Run missing = run({"import", m_home->filePath("missing.ics")});
     QCOMPARE(missing.status, 2);
