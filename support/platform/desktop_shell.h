@@ -104,8 +104,6 @@ public:
     [[nodiscard]] QRegion lastShape() const { return m_shape; }
     /// Acts as a backend that moved the window to another layer.
     void simulateLayerChange() { notifyLayerChanged(); }
-    /// Acts as a backend that saw the monitors change.
-    void simulateMonitorsChange() { notifyMonitorsChanged(); }
 
 private:
     DesktopProbe m_probe;
