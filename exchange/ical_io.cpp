@@ -1135,29 +1135,14 @@ namespace {
 // takes is refused before reading, and read no further than that.
 std::optional<QByteArray> importBytes(const QString &path, QString *why)
 {
-    *why = QCoreApplication::translate("ICalendar", icalImportError);
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return std::nullopt;
-    const auto tooLarge = [why] {
-        *why = QCoreApplication::translate("ICalendar", "The file is too large to import: an iCalendar file may "
-                                                        "hold up to %1 MB.")
-                   .arg(maxImportFileBytes >> 20);
-    };
-    if (info.size() > maxImportFileBytes) {
-        tooLarge();
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.read(maxImportFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    if (bytes.size() > maxImportFileBytes) {
-        tooLarge();
-        return std::nullopt;
-    }
+    ReadFailure failure = ReadFailure::Unreadable;
+    std::optional<QByteArray> bytes = readFileBytes(path, maxImportFileBytes, &failure);
+    if (!bytes)
+        *why = failure == ReadFailure::TooLarge
+            ? QCoreApplication::translate("ICalendar", "The file is too large to import: an iCalendar file may "
+                                                       "hold up to %1 MB.")
+                  .arg(maxImportFileBytes >> 20)
+            : QCoreApplication::translate("ICalendar", icalImportError);
     return bytes;
 }
 
@@ -1179,21 +1164,19 @@ IcalFileResult importIcalFile(const QString &programFolder, const QString &path,
         result.message = QCoreApplication::translate("ICalendar", "The file is not a valid iCalendar file.");
         return result;
     }
-    const Backup backup = Backup_Data(programFolder);
-    const MergeResult merged =
-        backup.ok ? Merge_Imported_Events(programFolder, result.import.events) : MergeResult::WriteFailed;
+    MergeCounts counts;
+    const MergeResult merged = Merge_Imported_Events(programFolder, result.import.events, &counts);
     switch (merged) {
     case MergeResult::Merged:
     case MergeResult::Unchanged:
         result.status = merged == MergeResult::Merged ? IcalFileResult::Done : IcalFileResult::Unchanged;
-        result.message = icalImportMessage(result.import, path);
+        result.message = icalImportMessage(result.import, path) + cutTextsMessage(counts.cut);
         return result;
     case MergeResult::LoadFailed:
     case MergeResult::BadEvent:
     case MergeResult::WriteFailed:
         break;
     }
-    Restore_Backup(programFolder, backup);
     result.status = merged == MergeResult::LoadFailed ? IcalFileResult::Unreadable : IcalFileResult::Failed;
     result.message = QCoreApplication::translate("ICalendar", icalImportError);
     return result;

@@ -131,9 +131,9 @@ struct IcalFileResult {
 };
 
 /// Imports the iCalendar file at path into calendar.dat of the program
-/// folder. A file larger than maxImportFileBytes is refused unread. data.bak
-/// is taken first, the events are merged in one write
-/// holding the data file's lock, and data.bak is put back when that fails.
+/// folder. A file larger than maxImportFileBytes is refused unread. The
+/// events are merged in one write as Merge_Imported_Events makes it (data.bak
+/// taken under the lock just before it).
 [[nodiscard]] IcalFileResult importIcalFile(const QString &programFolder, const QString &path, QDate today,
                                             const QTimeZone &localZone = QTimeZone::systemTimeZone());
 

@@ -756,8 +756,8 @@ void TestIcal::fileImport()
     const IcalFileResult result = importIcalFile(home.path(), ics, today, berlin);
     QCOMPARE(int(result.status), status);
     QCOMPARE(Tavrin::Exchange::readFileBytes(data).value_or(QByteArray()), after);
-    // data.bak holds the file before a merge, and goes once put back.
-    if (!before.isEmpty() && status != int(IcalFileResult::Unreadable))
+    // data.bak holds the file before a merge that wrote it.
+    if (!before.isEmpty() && status == int(IcalFileResult::Done))
         QCOMPARE(Tavrin::Exchange::readFileBytes(home.filePath("data.bak")).value_or(QByteArray()), before);
     QVERIFY(!QFile::exists(Tavrin::Core::dataFileLockPath(data)));
 }
