@@ -190,6 +190,9 @@ void PalettePicture::keyPressEvent(QKeyEvent *event)
     }
     m_keyPoint = insidePicture(m_keyPoint + step);
     update();
+    // A screen reader hears the colour under the keyboard's point.
+    const QRgb rgb = palettePicture().pixel(m_keyPoint);
+    setAccessibleDescription(tr("Red %1, green %2, blue %3").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb)));
     emit mouseMove(0, MainWindow::shiftCode(event->modifiers()), m_keyPoint.x(), m_keyPoint.y());
 }
 
@@ -255,6 +258,8 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
         pic->setCursor(crossHairCursor());
         pic->setFocusPolicy(Qt::StrongFocus);
         const QString caption = tr(swatches[i].caption);
+        // Read by the caption beside it, as it is shown.
+        pic->setAccessibleName(caption);
         auto *label = makeControl<ClickLabel>(parent, QString::fromLatin1(swatches[i].label),
                                               {left + 330, top, box ? 1980 : 1740, 240}, caption, caption);
         label->setFont(arial(8.25));
@@ -319,6 +324,10 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
                                         Qt::AlignLeft | Qt::AlignVCenter);
     for (QLabel *box : {Preview_Style0_Lbl, Preview_Today_Lbl, Preview_Style1_Lbl})
         box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The texts are drawn over their boxes, as on the calendar.
+    Support::setBackdrop(Preview_Caption0_Lbl, Preview_Style0_Lbl);
+    Support::setBackdrop(Preview_Caption_Today_Lbl, Preview_Today_Lbl);
+    Support::setBackdrop(Preview_Caption1_Lbl, Preview_Style1_Lbl);
     // The design colours, until the dialog loads the settings.
     Support::setBackColour(Preview_Prev_Lbl, defaultColour(Core::Keys::Back_Colour));
     Support::setBackColour(Preview_Month_Lbl, defaultColour(Core::Keys::Back_Colour));
@@ -334,6 +343,8 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     Pal = makeControl<PalettePicture>(Select_Colour_Fra, QStringLiteral("Pal"), {105, 255, 1545, 810});
     lbColor = makeControl<ColourStrip>(Select_Colour_Fra, QStringLiteral("lbColor"), {135, 1170, 1500, 285});
     lbColor->setColour(0);
+    Pal->setAccessibleName(tr("Palette"));
+    lbColor->setAccessibleName(tr("Chosen colour"));
     const QString restore = tr("Restore Defaults");
     Default_Cols_Btn = makeControl<QPushButton>(frame, QStringLiteral("Default_Cols_Btn"), {3375, 3345, 1770, 390},
                                                 restore, restore);
@@ -473,8 +484,8 @@ void ColoursTab::previewSystemTopBar()
     const Core::AppState &state = m_app.state;
     const qint32 back = state.Icon_Back_Colour == -1 ? darkGreyColour : state.Icon_Back_Colour;
     for (QLabel *label : {Preview_Month_Lbl, Preview_Prev_Lbl}) {
-        Support::setForeColour(label, state.Icon_Text_Colour);
         Support::setBackColour(label, back);
+        Support::setForeColour(label, state.Icon_Text_Colour, Support::ColourChoice::Desktop);
     }
 }
 

@@ -93,7 +93,7 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
     // Eight captions do not fit one row of the strip's width: two rows of four.
     TabStrip1 = new TabStrip(4, this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->setAccessibleName(TabStrip1->objectName());
+    TabStrip1->setAccessibleName(tr("Settings pages"));
     Support::setTwipsGeometry(TabStrip1, {45, tabStripTop, 5505, tabStripHeight});
     TabStrip1->setFont(arial(8));
     for (const QString &caption : tabCaptions())
@@ -101,7 +101,7 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
     for (int i = 0; i < tabCount; ++i) {
         auto *frame = new QFrame(this);
         frame->setObjectName(QStringLiteral("Settings_Fra(%1)").arg(i));
-        frame->setAccessibleName(frame->objectName());
+        frame->setAccessibleName(TabStrip1->tab(i)->accessibleName());
         Support::setTwipsGeometry(frame, frameRect);
         Settings_Fra[i] = frame;
     }

@@ -77,11 +77,13 @@ WallpaperTab::WallpaperTab(Support::App &app, QFrame *frame)
                                            tr("Use Tavrin Wallpaper themes...."));
     Packs_Cbo = makeControl<QComboBox>(Themes_Fra, QStringLiteral("Packs_Cbo"), {120, 600, 2355, 315});
     Packs_Cbo->setEnabled(false);
+    Packs_Cbo->setAccessibleName(tr("Theme pack"));
     Preview_Btn = makeControl<QPushButton>(Themes_Fra, QStringLiteral("Preview_Btn"), {2640, 600, 1260, 330},
                                            tr("Preview"), tr("Preview"));
     Preview_Btn->setEnabled(false);
     Theme_Preview_Img = makeControl<QLabel>(Themes_Fra, QStringLiteral("Theme_Preview_Img"), {120, 1020, 2355, 1635});
     Theme_Preview_Img->setScaledContents(true);
+    Theme_Preview_Img->setAccessibleName(tr("Theme picture"));
     Theme_Preview_Img->setFrameShape(QFrame::Box);
     Loading_Lbl = makeControl<QLabel>(Themes_Fra, QStringLiteral("Loading_Lbl"), {120, 1740, 2355, 255},
                                       tr("Loading..."), tr("Loading..."));
@@ -90,6 +92,7 @@ WallpaperTab::WallpaperTab(Support::App &app, QFrame *frame)
     Preview_Sli = makeControl<QSlider>(Themes_Fra, QStringLiteral("Preview_Sli"), {120, 2700, 2355, 405}, QString(),
                                        Qt::Horizontal);
     Preview_Sli->setRange(1, 12);
+    Preview_Sli->setAccessibleName(tr("Month of the theme"));
     Preview_Sli->setPageStep(5);
     Preview_Sli->setTickPosition(QSlider::TicksBelow);
     Preview_Sli->setTickInterval(1);
@@ -103,6 +106,7 @@ WallpaperTab::WallpaperTab(Support::App &app, QFrame *frame)
                                                {120, 3240, 2760, 255}, tr("Use Other Display Mode...."),
                                                tr("Use Other Display Mode...."));
     Display_Cbo = makeControl<QComboBox>(Themes_Fra, QStringLiteral("Display_Cbo"), {3000, 3195, 1440, 315});
+    Display_Cbo->setAccessibleName(tr("Display mode"));
     Display_Cbo->addItems({tr("Center"), tr("Tile"), tr("Stretch")});
     Display_Cbo->setEnabled(false);
 

@@ -13,6 +13,7 @@
 #include "settings_dialog/wallpaper_tab.h"
 #include "support/system_colours.h"
 #include "support/twips.h"
+#include "support_lib/accessible_walk.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -533,6 +535,69 @@ private slots:
             QVERIFY(face);
             QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
         }
+    }
+
+    // What a screen reader hears for the controls of every kind: live text
+    // for what shows a text, a short human name for what shows none.
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+
+        const QString ownText; // the label's own text, whatever it is now
+        QTest::newRow("option") << "Tips_Opt(0)" << "Don't use Tooltips";
+        QTest::newRow("check box") << "Theme_Style_Chk" << "Use Theme Style";
+        QTest::newRow("misspelt caption, read as shown") << "Theme_Pos_Chk" << "Use Theme Postion when available";
+        QTest::newRow("push button") << "Preview_Btn" << "Preview";
+        QTest::newRow("label with a caption") << "TipsTrigger_Lbl" << ownText;
+        QTest::newRow("label filled on load") << "Total_All_Lbl" << ownText;
+        QTest::newRow("label with a text set later") << "Theme_Style_Lbl" << ownText;
+        QTest::newRow("option without caption") << "Style1_Opt" << "Square boxes";
+        QTest::newRow("slider") << "Vertical_Sli" << "Vertical position";
+        QTest::newRow("combo box") << "Packs_Cbo" << "Theme pack";
+        QTest::newRow("swatch") << "Col_Today_Pic" << "Today Colour";
+        QTest::newRow("swatch by a misspelt caption") << "Col_Normal_Pic" << "Nomal Day Colour";
+        QTest::newRow("palette") << "Pal" << "Palette";
+        QTest::newRow("picture button") << "Import_Btn(2)" << "Import from CSV File";
+        QTest::newRow("events list") << "Events_Lst" << "Events";
+        QTest::newRow("tab strip") << "TabStrip1" << "Settings pages";
+    }
+
+    void accessibleNames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        DialogFixture f;
+        QVERIFY(f.loadCalendar());
+        SettingsFrm *dialog = f.open();
+        auto *widget = dialog->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        if (name.isEmpty()) {
+            auto *label = qobject_cast<QLabel *>(widget);
+            QVERIFY(label && !label->text().isEmpty());
+            name = label->text();
+        }
+        QCOMPARE(face->text(QAccessible::Name), name);
+    }
+
+    void walkEveryTab()
+    {
+        DialogFixture f;
+        QVERIFY(f.loadCalendar());
+        SettingsFrm *dialog = f.open();
+        for (int i = 0; i < SettingsFrm::tabCount; ++i) {
+            dialog->TabStrip1->setCurrentIndex(i);
+            QCOMPARE(Testing::accessibleFaults(dialog), QStringList());
+        }
+    }
+
+    void walkMessageBox()
+    {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Tavrin"), QStringLiteral("Clear the day?"),
+                        QMessageBox::Yes | QMessageBox::No);
+        box.show();
+        QCOMPARE(Testing::accessibleFaults(&box), QStringList());
     }
 
     void tabOrderFollowsTheLayout_data()

@@ -95,7 +95,6 @@ private slots:
     void twelveMonthPreview();
     void previewEndsWithTheProgram_data();
     void previewEndsWithTheProgram();
-    void accessibleNames();
     void captionsFit();
 };
 
@@ -443,17 +442,6 @@ void TstWallpaperTab::previewEndsWithTheProgram()
     struct sigaction actionAfter = {};
     QCOMPARE(::sigaction(SIGTERM, nullptr, &actionAfter), 0);
     QVERIFY(actionAfter.sa_handler == actionBefore.sa_handler);
-}
-
-void TstWallpaperTab::accessibleNames()
-{
-    Tabs f;
-    const QList<QWidget *> controls = Testing::DialogTabFixture::namedControls(f.paperTab->Themes_Fra->parentWidget());
-    QVERIFY(controls.contains(f.paperTab->Display_Cbo));
-    for (QWidget *control : controls)
-        QVERIFY2(!Testing::DialogTabFixture::accessibleName(control).isEmpty(), qPrintable(control->objectName()));
-    QCOMPARE(Testing::DialogTabFixture::accessibleName(f.paperTab->Preview_Btn), QStringLiteral("Preview"));
-    QCOMPARE(Testing::DialogTabFixture::accessibleName(f.paperTab->Packs_Cbo), QStringLiteral("Packs_Cbo"));
 }
 
 void TstWallpaperTab::captionsFit()
