@@ -70,11 +70,12 @@ start_bus() {
 # Every process on the session's bus (the desktop's programs and what the
 # bus started for them, which runs on its own), each with its HOME.
 service_homes() {
-    local environ
+    local environ vars
     for environ in /proc/[0-9]*/environ; do
-        tr '\0' '\n' <"$environ" 2>/dev/null | grep -qx "DBUS_SESSION_BUS_ADDRESS=unix:path=$desk/bus\(,.*\)\?" ||
-            continue
-        echo "$(tr '\0' '\n' <"$environ" | sed -n 's/^HOME=//p') ($(cat "${environ%/environ}/comm" 2>/dev/null))"
+        # Processes come and go meanwhile.
+        vars=$( { tr '\0' '\n' <"$environ"; } 2>/dev/null) || continue
+        grep -qx "DBUS_SESSION_BUS_ADDRESS=unix:path=$desk/bus\(,.*\)\?" <<<"$vars" || continue
+        echo "$(sed -n 's/^HOME=//p' <<<"$vars") ($( { cat "${environ%/environ}/comm"; } 2>/dev/null))"
     done
 }
 
