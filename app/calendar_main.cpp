@@ -5,6 +5,7 @@
 #include "no_display.h"
 
 #include "core/calendar_locale.h"
+#include "core/catalogues.h"
 #include "core/clock.h"
 #include "core/event_file.h"
 #include "main_window/app_icon.h"
@@ -48,6 +49,12 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(start.argc, start.argv);
     opening.reset();
+    // The user's language, and its direction: a right-to-left locale lays
+    // every window out from the right (-reverse does so for any locale).
+    const QLocale userLocale = QLocale::system();
+    Core::installCatalogues(userLocale, Core::catalogueFolders(QCoreApplication::applicationDirPath()));
+    if (userLocale.textDirection() == Qt::RightToLeft)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     // The first text measured or drawn, the events fitted into their boxes
     // as the window maps or the first frame, waits for the font
     // configuration: it loads meanwhile.

@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include "core/calendar_locale.h"
+#include "core/catalogues.h"
 #include "core/data_file_lock.h"
 #include "core/dates.h"
 #include "core/event_file.h"
@@ -394,6 +395,7 @@ bool wanted(int argc, char **argv)
 int run(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    Core::installCatalogues(QLocale::system(), Core::catalogueFolders(QCoreApplication::applicationDirPath()));
     QCoreApplication::setApplicationName(QStringLiteral("Tavrin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
 
