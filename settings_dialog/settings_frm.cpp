@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "main_window/main_frm.h"
 #include "settings_dialog/about_tab.h"
+#include "settings_dialog/caption_fit.h"
 #include "settings_dialog/click_label.h"
 #include "settings_dialog/colours_tab.h"
 #include "settings_dialog/events_tab.h"
@@ -158,6 +159,9 @@ void SettingsFrm::Form_Load()
                        Support::twipsToPixelsY(outerHeight - 2 * borderWidth - captionHeight));
     setFixedSize(client);
     Position_Frames();
+    // A caption longer than its place (a translation) widens its control.
+    for (QFrame *frame : Settings_Fra)
+        growToCaptions(frame);
     // A tab that is not one of the eight opens the first.
     selectTab(state.Settings_Tab >= 1 && state.Settings_Tab <= tabCount ? state.Settings_Tab : 1);
     std::array<QRadioButton *, 3> &tips = tooltipsTab->Tips_Opt;

@@ -752,11 +752,11 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
     </message>
     <message>
         <source>Switch into Compact Mode when not in use</source>
-        <translation>Bei Nichtbenutzung in den Kompaktmodus wechseln</translation>
+        <translation>Unbenutzt in den Kompaktmodus wechseln</translation>
     </message>
     <message>
         <source>Allow dragging when Manual Position is not selected</source>
-        <translation>Ziehen erlauben, wenn keine manuelle Position gewählt ist</translation>
+        <translation>Ziehen auch ohne manuelle Position erlauben</translation>
     </message>
 </context>
 <context>
@@ -1021,7 +1021,7 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
     </message>
     <message>
         <source>Use Theme Postion when available</source>
-        <translation>Themenposition verwenden, wenn vorhanden</translation>
+        <translation>Themenposition, falls vorhanden</translation>
     </message>
     <message>
         <source>Manual Position</source>

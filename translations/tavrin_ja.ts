@@ -561,7 +561,7 @@ An event every year on 29 February shows only in leap years.</source>
     </message>
     <message>
         <source>WEBSITE</source>
-        <translation>ウェブサイト</translation>
+        <translation>サイト</translation>
     </message>
     <message>
         <source>for updates,</source>
