@@ -8,7 +8,6 @@ namespace Tavrin::Core {
 Q_LOGGING_CATEGORY(lcDesktop, "tavrin.desktop", QtFatalMsg)
 Q_LOGGING_CATEGORY(lcWallpaper, "tavrin.wallpaper", QtFatalMsg)
 Q_LOGGING_CATEGORY(lcLogonStart, "tavrin.logonstart", QtFatalMsg)
-Q_LOGGING_CATEGORY(lcRegistry, "tavrin.registry", QtFatalMsg)
 Q_LOGGING_CATEGORY(lcSettings, "tavrin.settings", QtFatalMsg)
 Q_LOGGING_CATEGORY(lcEvents, "tavrin.events", QtFatalMsg)
 Q_LOGGING_CATEGORY(lcThemes, "tavrin.themes", QtFatalMsg)

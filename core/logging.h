@@ -12,7 +12,6 @@ namespace Tavrin::Core {
 Q_DECLARE_LOGGING_CATEGORY(lcDesktop)    // tavrin.desktop: the desktop layer, work area, shape, focus
 Q_DECLARE_LOGGING_CATEGORY(lcWallpaper)  // tavrin.wallpaper: the desktop wallpaper backends
 Q_DECLARE_LOGGING_CATEGORY(lcLogonStart) // tavrin.logonstart: the run-at-logon entry
-Q_DECLARE_LOGGING_CATEGORY(lcRegistry)   // tavrin.registry: the registry store
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)   // tavrin.settings: the settings file
 Q_DECLARE_LOGGING_CATEGORY(lcEvents)     // tavrin.events: calendar.dat
 Q_DECLARE_LOGGING_CATEGORY(lcThemes)     // tavrin.themes: the theme packs

@@ -20,18 +20,24 @@ font_caches() {
 fc-cache 2>/dev/null || true
 font_caches_before=$(font_caches)
 
+# The three trees are the presets of CMakePresets.json.
+cd "$root"
+build_preset() {
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1" --parallel "$jobs"
+}
+
 echo "== build and test"
-"$root/scripts/build.sh" "$root/build-test" -DBUILD_TESTING=ON -DTAVRIN_WERROR=ON
-ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs"
+build_preset test
+ctest --preset test -j "$jobs"
 
 echo "== sanitizer build (ASan + UBSan)"
-"$root/scripts/build.sh" "$root/build-asan" -DBUILD_TESTING=ON -DTAVRIN_SANITIZE=ON
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" -LE e2e
+build_preset asan
+ctest --preset asan -j "$jobs"
 
 echo "== fuzz targets"
-CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-fuzz" -DTAVRIN_FUZZ=ON
-ctest --test-dir "$root/build-fuzz" --output-on-failure -j "$jobs"
+build_preset fuzz
+ctest --preset fuzz -j "$jobs"
 
 echo "== shared font cache"
 if [[ $(font_caches) != "$font_caches_before" ]]; then

@@ -12,7 +12,6 @@
 #include "support/platform/desktop_shell.h"
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
-#include "support/registry.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -33,8 +32,8 @@ namespace Tavrin::Support {
 class FileChooser;
 
 /// The application context: one per run, made in main() (or by a test) and
-/// passed by reference to every window. It owns the event store and the
-/// registry, and nothing it is handed.
+/// passed by reference to every window. It owns the event store, and nothing
+/// it is handed.
 struct App {
     App(Core::SettingsStore &settingsStore, Core::Prompter &messagePrompter, Core::Clock &localClock,
         Core::CalendarLocale calendarLocale, DesktopShell &desktopShell, QString folder)
@@ -68,10 +67,6 @@ struct App {
     /// The shown month's events, read while the program started; null once
     /// taken, or where nobody started a read.
     Core::MonthPrefetch *monthPrefetch = nullptr;
-    /// The registry the wallpaper and the run-at-logon values go through:
-    /// INI files in the per-user configuration folder unless a caller (a
-    /// test) puts another one here.
-    std::unique_ptr<RegistryBackend> registry = std::make_unique<IniRegistryBackend>();
 
     /// The windows that exist once each; null until first used. Each window
     /// sets its own pointer; include the window's header to use it.

@@ -128,16 +128,6 @@ void Change_Wallpaper(Support::App &app, const QString &path, const QString &sty
     (void)app.wallpaper->setWallpaper(path, layout);
 }
 
-void Write_Reg_String(Support::RegRoot root, const QString &keyPath, const QString &valueName, const QString &data,
-                      Support::RegistryBackend &backend)
-{
-    if (backend.openKey(root, keyPath) != Support::RegStatus::Done)
-        return;
-    QByteArray bytes = data.toUtf8();
-    bytes.append('\0');
-    (void)backend.setValue(root, keyPath, valueName, {Support::RegType::String, bytes});
-}
-
 QString currentWallpaperPath(const Support::App &app, const QString &defaultPath)
 {
     if (!app.wallpaper)

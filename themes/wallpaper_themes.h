@@ -2,7 +2,6 @@
 #pragma once
 
 #include "support/app.h"
-#include "support/registry.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -44,13 +43,6 @@ void Set_Wallpaper(Support::App &app, const QString &path, qint16 mode);
 /// tiled, anything else stretched. The desktop's wallpaper service applies
 /// the picture and the layout together; nothing is set without one.
 void Change_Wallpaper(Support::App &app, const QString &path, const QString &styleWord);
-
-/// Stores one text value under an existing key, with its terminating zero
-/// as the platform stores texts. The key is never created and nothing is
-/// reported. The wallpaper values of a desktop that keeps them in the
-/// registry are written this way.
-void Write_Reg_String(Support::RegRoot root, const QString &keyPath, const QString &valueName,
-                      const QString &data, Support::RegistryBackend &backend);
 
 /// The path of the picture the desktop shows ("" for none), or defaultPath
 /// when that cannot be read.

@@ -22,7 +22,6 @@ void TestLogging::offUntilTurnedOn_data()
     QTest::newRow("desktop") << &lcDesktop() << "tavrin.desktop";
     QTest::newRow("wallpaper") << &lcWallpaper() << "tavrin.wallpaper";
     QTest::newRow("logon start") << &lcLogonStart() << "tavrin.logonstart";
-    QTest::newRow("registry") << &lcRegistry() << "tavrin.registry";
     QTest::newRow("settings") << &lcSettings() << "tavrin.settings";
     QTest::newRow("events") << &lcEvents() << "tavrin.events";
     QTest::newRow("themes") << &lcThemes() << "tavrin.themes";

@@ -113,8 +113,6 @@ fi
 sleep 1
 [[ ! -e $keyfile ]] && pass "themes off: the desktop's settings are not touched" ||
     fail "themes off: the desktop's settings were written: $(cat "$keyfile")"
-[[ ! -e $work/config/Tavrin/registry ]] && pass "themes off: the registry store is not touched" ||
-    fail "themes off: the registry store was written: $(ls "$work/config/Tavrin/registry")"
 [[ -z $(ls "$program/Default" | grep -F .bmp) ]] && pass "themes off: no picture is converted" ||
     fail "themes off: $(ls "$program/Default" | grep -F .bmp) was written"
 dialog_of "$pid" >/dev/null && fail "first run: a message box appeared" || pass "first run: no message"

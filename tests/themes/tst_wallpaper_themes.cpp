@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pack_fixture.h"
-#include "support/registry.h"
 #include "themes/default_pack.h"
 #include "themes/theme_pack.h"
 #include "themes/wallpaper_themes.h"
@@ -35,7 +34,6 @@ private slots:
     void previewSetsOnlyWhatChanged();
     void previewStopsAtLookupFailures();
     void withoutWallpaperService();
-    void writeRegStringNeedsTheKey();
 };
 
 void TestWallpaperThemes::themesOffTouchNothing()
@@ -51,7 +49,6 @@ void TestWallpaperThemes::themesOffTouchNothing()
     QCOMPARE(f.settings.writeCount(), 0);
     QCOMPARE(f.app.state.Theme_Style, qint16(4));
     QCOMPARE(f.app.state.Theme_Pos, qint16(5));
-    QVERIFY(!QFile::exists(Support::IniRegistryBackend().folder()));
 }
 
 void TestWallpaperThemes::applyMonth_data()
@@ -346,22 +343,6 @@ void TestWallpaperThemes::withoutWallpaperService()
     QCOMPARE(currentWallpaperPath(f.app, "NONE"), QStringLiteral("NONE"));
     QCOMPARE(currentWallpaperLayout(f.app), qint16(0));
     QVERIFY(f.prompter.messages().empty());
-}
-
-void TestWallpaperThemes::writeRegStringNeedsTheKey()
-{
-    QTemporaryDir dir;
-    Support::IniRegistryBackend backend(dir.path());
-    Write_Reg_String(Support::RegRoot::CurrentUser, "Control Panel\\Desktop", "WallpaperStyle", "2", backend);
-    QCOMPARE(backend.openKey(Support::RegRoot::CurrentUser, "Control Panel\\Desktop"), Support::RegStatus::NotFound);
-
-    QCOMPARE(backend.createKey(Support::RegRoot::CurrentUser, "Control Panel\\Desktop"), Support::RegStatus::Done);
-    Write_Reg_String(Support::RegRoot::CurrentUser, "Control Panel\\Desktop", "Wallpaper", "/p/3.bmp", backend);
-    // Stored with its terminating zero, so the reader gives it back whole.
-    QVariant result;
-    QCOMPARE(Support::Get_Reg_Value("HKCU", "Control Panel\\Desktop", "Wallpaper", "S", "NONE", result, backend),
-             Support::RegStatus::Done);
-    QCOMPARE(result, QVariant("/p/3.bmp"));
 }
 
 QTEST_MAIN(TestWallpaperThemes)
