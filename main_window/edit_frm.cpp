@@ -75,8 +75,8 @@ QString quotationMarkWarning()
 
 QString editorDateCaption(const Core::CalendarLocale &locale, QDate date)
 {
-    return locale.dayName(date.dayOfWeek()) + u' ' + QString::number(date.day()) + Core::Get_Day_Suffix(date.day())
-           + u' ' + locale.monthName(date.month()) + u' ' + QString::number(date.year());
+    return locale.dayName(date.dayOfWeek()) + u' ' + locale.dayOrdinal(date.day()) + u' '
+           + locale.monthNameWithDay(date.month()) + u' ' + locale.number(date.year());
 }
 
 Edit_Frm::Edit_Frm(const DayBoxes &boxes, QWidget *owner)

@@ -206,7 +206,7 @@ void Main_Frm::Hide_Misc_Boxes()
 void Main_Frm::Setup_Boxes(int month, int year)
 {
     Reset_Boxes();
-    const Core::MonthGrid grid = Core::layMonth(month, year, m_app.locale.firstDayOfWeek());
+    const Core::MonthGrid grid = Core::layMonth(month, year, m_app.locale);
     for (int i = 0; i < boxCount; ++i) {
         if (!grid.captions[i].isEmpty())
             setCaption(m_labels.Box_Lbl[i], grid.captions[i]);
