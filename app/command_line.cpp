@@ -326,8 +326,9 @@ private:
                                                             nullptr, int(import.staged.size()))
                               .arg(path);
         if (import.skipped > 0)
-            message += tr("\n\n%n records without a start date were skipped.", nullptr,
-                                                   int(import.skipped));
+            message += tr("\n\n%n records without a start date were skipped.", nullptr, int(import.skipped));
+        if (const QString note = Exchange::csvDateOrderNote(import, m_locale); !note.isEmpty())
+            message += QStringLiteral("\n\n") + note;
         print(message + u'\n');
         return import.staged.isEmpty() ? NothingFound : Success;
     }
@@ -352,7 +353,8 @@ private:
         Core::DatesList dates;
         if (dates.Loadin_Data(m_dataPath, Core::SortOrder::AscendingDate, m_today).has_value())
             return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
-        const QByteArray bytes = csv ? Exchange::csvExportBytes(dates.records(), m_locale)
+        const bool iso = m_parser.isSet(QStringLiteral("iso"));
+        const QByteArray bytes = csv ? Exchange::csvExportBytes(dates.records(), m_locale, iso)
                                      : Exchange::textListingBytes(dates.records(), m_locale);
         if (!Core::writeFileAtomically(path, bytes))
             return fail((csv ? tr("Error when exporting to CSV file. (%1)")
@@ -417,6 +419,7 @@ int run(int argc, char **argv)
                       Runner::tr("dir")});
     parser.addOption({QStringLiteral("json"), Runner::tr("today, list: print a JSON array of events.")});
     parser.addOption({QStringLiteral("yearly"), Runner::tr("add, remove: the event every year.")});
+    parser.addOption({QStringLiteral("iso"), Runner::tr("export: CSV dates as YYYY-MM-DD.")});
     parser.addPositionalArgument(QStringLiteral("command"), Runner::tr("What to do (see above)."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
 

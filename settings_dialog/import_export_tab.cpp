@@ -305,6 +305,8 @@ void ImportExportTab::Import_CSV()
         + path;
     if (import.skipped > 0)
         message += twoBreaks + tr("%n records without a start date were skipped.", nullptr, int(import.skipped));
+    if (const QString note = Exchange::csvDateOrderNote(import, m_app.locale); !note.isEmpty())
+        message += twoBreaks + note;
     inform(message);
 }
 

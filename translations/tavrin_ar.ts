@@ -293,6 +293,17 @@ DATE is YYYY-MM-DD or the locale&apos;s short date. Exit status: 0 done, 1 nothi
         <source>--home needs a folder</source>
         <translation>يحتاج ‎--home إلى مجلد</translation>
     </message>
+    <message>
+        <source>export: CSV dates as YYYY-MM-DD.</source>
+        <translation>export: تواريخ CSV بصيغة YYYY-MM-DD.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvFile</name>
+    <message>
+        <source>The file&apos;s dates read day first as well as month first: they were read in the order of this computer&apos;s dates (%1).</source>
+        <translation>يمكن قراءة تواريخ الملف باليوم أولًا أو بالشهر أولًا: قُرئت بترتيب تواريخ هذا الحاسوب (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DataFile</name>

@@ -237,6 +237,17 @@ DATUM ist JJJJ-MM-TT oder das kurze Datum des Gebietsschemas. Status: 0 erledigt
         <source>--home needs a folder</source>
         <translation>--home braucht einen Ordner</translation>
     </message>
+    <message>
+        <source>export: CSV dates as YYYY-MM-DD.</source>
+        <translation>export: CSV-Daten als JJJJ-MM-TT.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvFile</name>
+    <message>
+        <source>The file&apos;s dates read day first as well as month first: they were read in the order of this computer&apos;s dates (%1).</source>
+        <translation>Die Daten der Datei lassen sich mit dem Tag wie mit dem Monat zuerst lesen: sie wurden in der Reihenfolge der Daten dieses Computers gelesen (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DataFile</name>

@@ -237,6 +237,17 @@ FECHA es AAAA-MM-DD o la fecha corta de la configuración regional. Estado: 0 he
         <source>--home needs a folder</source>
         <translation>--home necesita una carpeta</translation>
     </message>
+    <message>
+        <source>export: CSV dates as YYYY-MM-DD.</source>
+        <translation>export: fechas CSV como AAAA-MM-DD.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvFile</name>
+    <message>
+        <source>The file&apos;s dates read day first as well as month first: they were read in the order of this computer&apos;s dates (%1).</source>
+        <translation>Las fechas del archivo se leen tanto con el día primero como con el mes primero: se han leído en el orden de las fechas de este equipo (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DataFile</name>

@@ -237,6 +237,17 @@ DATE est AAAA-MM-JJ ou la date courte de la langue. Statut : 0 fait, 1 rien trou
         <source>--home needs a folder</source>
         <translation>--home demande un dossier</translation>
     </message>
+    <message>
+        <source>export: CSV dates as YYYY-MM-DD.</source>
+        <translation>export : dates CSV en AAAA-MM-JJ.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvFile</name>
+    <message>
+        <source>The file&apos;s dates read day first as well as month first: they were read in the order of this computer&apos;s dates (%1).</source>
+        <translation>Les dates du fichier se lisent aussi bien jour d&apos;abord que mois d&apos;abord : elles ont été lues dans l&apos;ordre des dates de cet ordinateur (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DataFile</name>

@@ -223,6 +223,17 @@ DATE is YYYY-MM-DD or the locale&apos;s short date. Exit status: 0 done, 1 nothi
         <source>--home needs a folder</source>
         <translation>--home にはフォルダーが必要です</translation>
     </message>
+    <message>
+        <source>export: CSV dates as YYYY-MM-DD.</source>
+        <translation>export: CSV の日付を YYYY-MM-DD で。</translation>
+    </message>
+</context>
+<context>
+    <name>CsvFile</name>
+    <message>
+        <source>The file&apos;s dates read day first as well as month first: they were read in the order of this computer&apos;s dates (%1).</source>
+        <translation>ファイルの日付は日が先とも月が先とも読めます。このコンピューターの日付の順序 (%1) で読みました。</translation>
+    </message>
 </context>
 <context>
     <name>DataFile</name>
