@@ -55,10 +55,9 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     Core::installCatalogues(userLocale, Core::catalogueFolders(QCoreApplication::applicationDirPath()));
     if (userLocale.textDirection() == Qt::RightToLeft)
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    // The first text measured or drawn, the events fitted into their boxes
-    // as the window maps or the first frame, waits for the font
-    // configuration: it loads meanwhile.
-    const Support::FontLoading fontLoading;
+    // The font configuration loads while the start-up reads its settings
+    // and opens its services; the first text measured waits for it below.
+    Support::FontLoading fontLoading;
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(QStringLiteral("tavrin"));
     QApplication::setWindowIcon(MainWindow::tavrinIcon());
@@ -101,6 +100,8 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     app.showSettingsDialog = [&app] { SettingsDialog::showSettingsDialog(app); };
 
     Support::SingleInstance instance;
+    // The calendar window measures its first texts as it is built.
+    fontLoading.wait();
     MainWindow::Main_Frm mainFrm(app);
     if (!mainFrm.Form_Load(instance))
         return 0;

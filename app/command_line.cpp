@@ -356,7 +356,7 @@ private:
         const bool iso = m_parser.isSet(QStringLiteral("iso"));
         const QByteArray bytes = csv ? Exchange::csvExportBytes(dates.records(), m_locale, iso)
                                      : Exchange::textListingBytes(dates.records(), m_locale);
-        if (!Core::writeFileAtomically(path, bytes))
+        if (!Core::writeExportFile(path, bytes))
             return fail((csv ? tr("Error when exporting to CSV file. (%1)")
                              : tr("Error when exporting to text file. (%1)"))
                             .arg(path));

@@ -822,7 +822,14 @@ std::optional<FileError> EventStore::Load_File(const QString &path)
     const char *base = m_pool.constData();
     m_allStand = allUtf8;
     ByteFieldReader reader(text);
+    // A record the day boxes cannot read as an entry (no "=", no date) says
+    // the file is no calendar, or not one of ours: it is never rewritten.
+    bool rejected = false;
     while (const std::optional<QByteArrayView> field = reader.nextView()) {
+        if (!keyNumbers(*field)) {
+            rejected = true;
+            break;
+        }
         if (allUtf8 || field->isValidUtf8()) {
             const qsizetype start = field->data() - base;
             m_spans.append({start, field->size()});
@@ -840,7 +847,7 @@ std::optional<FileError> EventStore::Load_File(const QString &path)
         m_spans[i].offset += m_pool.size();
     m_pool += converted;
 
-    m_partial = reader.failed();
+    m_partial = rejected || reader.failed();
     if (m_partial)
         return FileError{FileError::Code::Malformed, path};
     m_inStepPath = path;
@@ -946,28 +953,54 @@ std::optional<FileError> EventStore::Check_For_Pre(const QString &path, const QS
     const qsizetype found = findFirst(selectedKey);
     if (found < 0)
         return Write_New_Line(path, selectedKey, text, yearly);
+    if (text.isEmpty())
+        return changeAt(path, found, nullptr);
+    const QByteArray changed = (eventKey(selectedKey, yearly) + u'=' + text).toUtf8();
+    return changeAt(path, found, &changed);
+}
 
-    const Span before = m_spans.at(found);
-    const quint32 hashBefore = m_keyHashes.at(found);
+std::optional<FileError> EventStore::removeEntry(const QString &path, qsizetype position, QStringView entry,
+                                                 bool *found)
+{
+    if (found)
+        *found = false;
+    if (m_partial)
+        return FileError{FileError::Code::Refused, path};
+    const QByteArray bytes = entry.toUtf8();
+    qsizetype at = position >= 0 && position < size() && bytesOf(position) == bytes ? position : -1;
+    for (qsizetype i = 0; at < 0 && i < size(); ++i) {
+        if (bytesOf(i) == bytes)
+            at = i;
+    }
+    if (at < 0)
+        return std::nullopt;
+    if (found)
+        *found = true;
+    return changeAt(path, at, nullptr);
+}
+
+std::optional<FileError> EventStore::changeAt(const QString &path, qsizetype i, const QByteArray *changed)
+{
+    const Span before = m_spans.at(i);
+    const quint32 hashBefore = m_keyHashes.at(i);
     const qsizetype poolSize = m_pool.size();
-    if (text.isEmpty()) {
-        m_spans.removeAt(found);
-        m_keyHashes.removeAt(found);
+    if (!changed) {
+        m_spans.removeAt(i);
+        m_keyHashes.removeAt(i);
     } else {
-        const QByteArray changed = (eventKey(selectedKey, yearly) + u'=' + text).toUtf8();
-        m_spans[found] = {m_pool.size(), changed.size()};
-        m_keyHashes[found] = entryKeyHash(changed);
-        m_pool += changed;
+        m_spans[i] = {m_pool.size(), changed->size()};
+        m_keyHashes[i] = entryKeyHash(*changed);
+        m_pool += *changed;
     }
     std::optional<FileError> error = Write_ALL(path);
     if (error) {
         // The file still holds the old entry; keep the store in step with it.
-        if (text.isEmpty()) {
-            m_spans.insert(found, before);
-            m_keyHashes.insert(found, hashBefore);
+        if (!changed) {
+            m_spans.insert(i, before);
+            m_keyHashes.insert(i, hashBefore);
         } else {
-            m_spans[found] = before;
-            m_keyHashes[found] = hashBefore;
+            m_spans[i] = before;
+            m_keyHashes[i] = hashBefore;
         }
         m_pool.truncate(poolSize);
     }
@@ -1032,12 +1065,15 @@ QString EventStore::Get_Message(const QString &path, const QString &selectedKey,
     QByteArrayView result;
     ByteFieldReader reader(*bytes);
     while (const std::optional<QByteArrayView> field = reader.nextView()) {
-        const qsizetype eq = field->indexOf('=');
-        if (eq < 0) {
+        // Read as the store and the day boxes read it: a record that is no
+        // entry ends the walk.
+        const std::optional<KeyNumbers> numbers = keyNumbers(*field);
+        if (!numbers) {
             if (error)
                 *error = FileError{FileError::Code::Malformed, path};
             return decodeTextPart(result);
         }
+        const qsizetype eq = numbers->equals;
         const QByteArrayView key = field->first(eq);
         if (key == yearly) {
             result = field->sliced(eq + 1);

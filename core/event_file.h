@@ -206,7 +206,8 @@ public:
     /// Replaces the entries as a whole, which also ends a partial state.
     void setEntries(const QStringList &entries);
     /// The last Load_File failed part way: the store lacks the rest of the
-    /// file, so no write is made from it until a load succeeds.
+    /// file, or the file holds a record that is no entry, so no write is
+    /// made from it until a load succeeds.
     [[nodiscard]] bool isPartial() const { return m_partial; }
 
     /// The position of the first entry matching the day, or -1.
@@ -214,7 +215,8 @@ public:
 
     /// When the file exists, empties the store and appends every field of it
     /// in order; on a failure keeps what it appended and returns it
-    /// (ReadFailed, or Malformed at a record that is none). A
+    /// (ReadFailed, or Malformed at a record that is none: one the day
+    /// boxes do not read as an entry, parseEntryView's failures). A
     /// missing file keeps the entries and is no failure. A file whose
     /// identity, size and times are those of the last load or write of this
     /// store is not read again: the store already holds it.
@@ -239,6 +241,15 @@ public:
     /// without entry writes nothing and is no failure.
     std::optional<FileError> Check_For_Pre(const QString &path, const QString &selectedKey, const QString &text,
                                            bool yearly);
+
+    /// Removes one entry exactly as given (key, "=", text): the one at
+    /// position when it is that entry, else the first that is. Call
+    /// Load_File right before. found (when given) tells whether the store
+    /// held it; when it did not, nothing is written and that is no failure.
+    /// Refused after a failed load; on a failed write the store is left as
+    /// the file is.
+    std::optional<FileError> removeEntry(const QString &path, qsizetype position, QStringView entry,
+                                         bool *found = nullptr);
 
     /// The text of the day read straight from the file: that of the last
     /// matching entry, "" when none matches or the file is missing.
@@ -290,6 +301,9 @@ private:
     /// the pool and of built, which receives the records made anew.
     [[nodiscard]] QList<QByteArrayView> filePieces(const QByteArray *extra, QByteArray &built) const;
     [[nodiscard]] std::optional<FileError> writePieces(const QString &path, const QByteArray *extra = nullptr) const;
+    /// Replaces entry i by changed, or removes it when changed is null, and
+    /// writes the file; a failed write puts the entry back.
+    std::optional<FileError> changeAt(const QString &path, qsizetype i, const QByteArray *changed);
 
     QByteArray m_pool;
     // The end of the part of the pool that is the file as read: a record

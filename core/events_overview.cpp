@@ -2,6 +2,7 @@
 #include "core/events_overview.h"
 
 #include "core/calendar_locale.h"
+#include "core/dates.h"
 #include "core/field_reader.h"
 #include "core/text_files.h"
 
@@ -88,7 +89,7 @@ std::optional<FileError> DatesList::parse(SortOrder order, QDate today)
             error = FileError{FileError::Code::Malformed, {}};
             break;
         }
-        m_records.append({position++, date, entry->year == yearlyYear, entry->text});
+        m_records.append({position++, date, entry->year == yearlyYear, entry->text, *field});
     }
     if (reader.failed())
         error = FileError{FileError::Code::Malformed, {}};
@@ -141,6 +142,21 @@ QDate overviewLineDate(const QString &line, const CalendarLocale &locale)
     if (end < 0)
         end = line.indexOf(u' ');
     return locale.parseShortDate(end < 0 ? line : line.first(end));
+}
+
+std::optional<QString> overviewLineEntry(const QString &line, const CalendarLocale &locale)
+{
+    const QDate date = overviewLineDate(line, locale);
+    const QString yearlyMark = yearlySeparator();
+    const qsizetype oneOff = line.indexOf(oneOffSeparator);
+    const qsizetype yearly = line.indexOf(yearlyMark);
+    if (!date.isValid() || (oneOff < 0 && yearly < 0))
+        return std::nullopt;
+    // The separator after the date comes first; the text may hold either.
+    const bool isYearly = yearly >= 0 && (oneOff < 0 || yearly <= oneOff);
+    const QString key = isYearly ? yearlyKey(DateKey(date)) : DateKey(date);
+    const qsizetype textStart = isYearly ? yearly + yearlyMark.size() : oneOff + oneOffSeparator.size();
+    return key + u'=' + line.sliced(textStart);
 }
 
 QString countdownText(QDate today, QDate date)

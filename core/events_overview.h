@@ -40,6 +40,9 @@ struct OverviewRecord {
     /// The event text, a view into the list's copy of the file: valid while
     /// the list lives and until it is loaded again.
     QStringView text;
+    /// The whole entry as the file holds it (key, "=", text), the same kind
+    /// of view: what a removal of the record looks for.
+    QStringView entry;
 };
 
 /// The overview's working list (Dates_Lst): one record per entry of the data
@@ -93,6 +96,11 @@ private:
 /// The date at the start of an overview line (the part before its
 /// separator), read in the short date form; invalid when it is none.
 [[nodiscard]] QDate overviewLineDate(const QString &line, const CalendarLocale &locale);
+
+/// The entry an overview line stands for, read back from the line alone:
+/// the key of its date (the yearly key for a line of a yearly event), "=",
+/// the text; nothing when the line does not start with a date.
+[[nodiscard]] std::optional<QString> overviewLineEntry(const QString &line, const CalendarLocale &locale);
 
 /// The countdown label's text: days from today to the date, then " days".
 [[nodiscard]] QString countdownText(QDate today, QDate date);

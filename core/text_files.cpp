@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -243,9 +244,11 @@ std::optional<QString> readTextFile(const QString &path, std::optional<FileError
     return decodeText(bytes);
 }
 
-std::optional<QString> regularWriteTarget(const QString &path)
+std::optional<QString> regularWriteTarget(const QString &path, LinkAtPath links)
 {
     const QFileInfo info(path);
+    if (info.isSymLink() && links == LinkAtPath::Replace)
+        return path; // the link goes, whatever it leads to
     if (!info.isSymLink() && !info.exists())
         return path; // nothing there yet: the write creates it
     // isFile() follows links and holds only for a regular file, so a FIFO,
@@ -255,27 +258,47 @@ std::optional<QString> regularWriteTarget(const QString &path)
     return info.isSymLink() ? info.canonicalFilePath() : path;
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, std::optional<FileError> *error)
+namespace {
+
+/// Writes the pieces to a new file beside the link at path and renames it
+/// over the link, which the rename replaces (QSaveFile would follow it).
+/// The new file is the owner's alone, as a temporary file is made.
+bool replaceLink(const QString &path, const QList<QByteArrayView> &pieces, bool large)
 {
-    return writeFileAtomically(path, QList<QByteArrayView>{bytes}, error);
+    const QFileInfo link(path);
+    QTemporaryFile file(link.absolutePath() + QStringLiteral("/.") + link.fileName() + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        return false;
+    const bool written = (large ? writePiecesAhead(file, pieces) : writePieces(file, pieces)) && file.flush()
+        && ::fsync(file.handle()) == 0;
+    if (!written || ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }
 
-bool writeFileAtomically(const QString &path, const QList<QByteArrayView> &pieces, std::optional<FileError> *error)
+bool writeAtomically(const QString &path, const QList<QByteArrayView> &pieces, LinkAtPath links,
+                     std::optional<FileError> *error)
 {
     const auto finish = [&](bool ok) {
         if (error)
             *error = ok ? std::nullopt : std::optional(FileError{FileError::Code::WriteFailed, path});
         return ok;
     };
-    const std::optional<QString> target = regularWriteTarget(path);
+    const std::optional<QString> target = regularWriteTarget(path, links);
     if (!target || target->isEmpty())
         return finish(false);
 
     qsizetype size = 0;
     for (const QByteArrayView piece : pieces)
         size += piece.size();
-    if (holdsBytes(*target, pieces, size))
+    // Read through a link: one that leads to a file of these bytes already
+    // is left be. Nothing but a regular file is opened (a FIFO would hang).
+    if (QFileInfo(*target).isFile() && holdsBytes(*target, pieces, size))
         return finish(true);
+    const bool large = size >= largeFile;
+    if (QFileInfo(*target).isSymLink())
+        return finish(replaceLink(*target, pieces, large));
 
     QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -287,7 +310,6 @@ bool writeFileAtomically(const QString &path, const QList<QByteArrayView> &piece
             && writePieces(inPlace, pieces) && inPlace.flush();
         return finish(ok);
     }
-    const bool large = size >= largeFile;
     bool ok = large ? writePiecesAhead(file, pieces) : writePieces(file, pieces);
     // A full disk may show only when the buffer is flushed, so flush before
     // commit rather than trusting commit's own write.
@@ -300,6 +322,23 @@ bool writeFileAtomically(const QString &path, const QList<QByteArrayView> &piece
         file.cancelWriting();
     }
     return finish(ok);
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, std::optional<FileError> *error)
+{
+    return writeAtomically(path, QList<QByteArrayView>{bytes}, LinkAtPath::Replace, error);
+}
+
+bool writeFileAtomically(const QString &path, const QList<QByteArrayView> &pieces, std::optional<FileError> *error)
+{
+    return writeAtomically(path, pieces, LinkAtPath::Replace, error);
+}
+
+bool writeExportFile(const QString &path, const QByteArray &bytes, std::optional<FileError> *error)
+{
+    return writeAtomically(path, QList<QByteArrayView>{bytes}, LinkAtPath::Follow, error);
 }
 
 } // namespace Tavrin::Core

@@ -29,23 +29,39 @@ namespace Tavrin::Core {
 /// read; on success it is reset.
 [[nodiscard]] std::optional<QString> readTextFile(const QString &path, std::optional<FileError> *error = nullptr);
 
+/// How a write treats a symbolic link standing at its path.
+enum class LinkAtPath {
+    /// The program's own files: the link itself is replaced by a regular
+    /// file, and what it leads to is never touched.
+    Replace,
+    /// A path the user chose (an export): the regular file the link leads
+    /// to is written.
+    Follow,
+};
+
 /// The path a write of that path may go to: the path itself when nothing is
-/// there, a regular file, or the regular file a link leads to; nothing for
-/// anything else (a device, a FIFO, a folder, a dangling link).
-[[nodiscard]] std::optional<QString> regularWriteTarget(const QString &path);
+/// there, a regular file, or (links Replace) a link of any kind; with links
+/// Follow the regular file a link leads to. Nothing for anything else (a
+/// device, a FIFO, a folder, with Follow a dangling link or one to those).
+[[nodiscard]] std::optional<QString> regularWriteTarget(const QString &path,
+                                                        LinkAtPath links = LinkAtPath::Follow);
 
 /// Replaces the file's content with bytes through a temporary file renamed
 /// over it; on a failure the old file stays whole and error (when given) is
 /// WriteFailed, on success it is reset.
 /// Every file the program writes goes through here. Only regular files are
-/// written (through a link, the file it leads to); a file that already holds
-/// exactly these bytes is not touched.
+/// written: a symbolic link at the path is replaced by one, what it leads to
+/// left alone; a file that already holds exactly these bytes is not touched.
 [[nodiscard]] bool writeFileAtomically(const QString &path, const QByteArray &bytes,
                                        std::optional<FileError> *error = nullptr);
 /// The same for content given in pieces, written one after another: a large
 /// file made mostly of bytes held elsewhere is not put together first.
 [[nodiscard]] bool writeFileAtomically(const QString &path, const QList<QByteArrayView> &pieces,
                                        std::optional<FileError> *error = nullptr);
+/// writeFileAtomically for an export, where the user names the path: a link
+/// there is followed to the regular file it leads to, which is written.
+[[nodiscard]] bool writeExportFile(const QString &path, const QByteArray &bytes,
+                                   std::optional<FileError> *error = nullptr);
 
 /// True when a file (not a folder) of that path exists; any failure of the
 /// test counts as not existing.

@@ -19,7 +19,7 @@ CopyResult Export_Data_File(const QString &programFolder, const QString &target)
     const QString dataPath = Core::dataFilePath(programFolder);
     if (!Core::File_Exists(dataPath))
         return CopyResult::NoDataFile;
-    return copyFileAtomically(dataPath, target) ? CopyResult::Copied : CopyResult::Failed;
+    return copyFileAtomically(dataPath, target, Core::LinkAtPath::Follow) ? CopyResult::Copied : CopyResult::Failed;
 }
 
 bool isOwnDataFile(const QString &programFolder, const QString &path)

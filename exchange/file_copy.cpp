@@ -21,14 +21,12 @@ std::optional<QByteArray> readFileBytes(const QString &path)
     return bytes;
 }
 
-bool copyFileAtomically(const QString &from, const QString &to)
+bool copyFileAtomically(const QString &from, const QString &to, Core::LinkAtPath links)
 {
     const std::optional<QByteArray> bytes = readFileBytes(from);
     if (!bytes)
         return false;
-    if (readFileBytes(to) == bytes)
-        return true;
-    return Core::writeFileAtomically(to, *bytes);
+    return links == Core::LinkAtPath::Follow ? Core::writeExportFile(to, *bytes) : Core::writeFileAtomically(to, *bytes);
 }
 
 bool Check_Extension(const QString &fileName, QStringView extension)

@@ -619,7 +619,7 @@ IcalFileResult exportIcalFile(const QString &programFolder, const QString &path,
         return result;
     }
     const IcalExport written = icalBytes(store.entries(), today);
-    if (!Core::writeFileAtomically(path, written.bytes)) {
+    if (!Core::writeExportFile(path, written.bytes)) {
         result.status = IcalFileResult::Failed;
         result.message = QCoreApplication::translate("ICalendar", icalExportError);
         return result;

@@ -137,25 +137,28 @@ bool saveDayText(const DayBoxes &boxes, const QString &dayKey, const QString &te
     Support::App &app = boxes.app;
     app.state.Selected_Key = dayKey;
     const QString path = dataFile(app);
-    // Held from the reload to the write, so that the command line or another
-    // copy changing the file at the same moment does not lose its change, nor
-    // this one.
-    const Core::DataFileLock lock(path);
-    if (!lock.isLocked()) {
-        Core::showDataFileError(app.prompter, Core::FileError{Core::FileError::Code::Busy, path});
-        return false;
+    std::optional<Core::FileError> loaded;
+    std::optional<Core::FileError> saved;
+    {
+        // Held from the reload to the write, so that the command line or
+        // another copy changing the file at the same moment does not lose
+        // its change, nor this one; let go before any message opens, which
+        // may stay open for as long as the user likes.
+        const Core::DataFileLock lock(path);
+        if (!lock.isLocked()) {
+            saved = Core::FileError{Core::FileError::Code::Busy, path};
+        } else {
+            // A load begun when the editor opened; Load_File then reads the
+            // file again if it changed since.
+            app.eventsLoad.finishInto(boxes.events);
+            loaded = boxes.events.Load_File(path);
+            // A store with only the entries before a fault, or a file that is
+            // no calendar, is not written: the user learns why.
+            saved = loaded ? Core::FileError{Core::FileError::Code::Refused, path}
+                           : boxes.events.Check_For_Pre(path, dayKey, text, yearly);
+        }
     }
-    // A load begun when the editor opened; Load_File then reads the file
-    // again if it changed since.
-    app.eventsLoad.finishInto(boxes.events);
-    if (const std::optional<Core::FileError> loaded = boxes.events.Load_File(path)) {
-        // The store holds only the entries before the fault: the change is
-        // not written, and the user learns that it was not saved.
-        Core::showDataFileError(app.prompter, loaded);
-        Core::showDataFileError(app.prompter, Core::FileError{Core::FileError::Code::Refused, path});
-        return false;
-    }
-    const std::optional<Core::FileError> saved = boxes.events.Check_For_Pre(path, dayKey, text, yearly);
+    Core::showDataFileError(app.prompter, loaded);
     Core::showDataFileError(app.prompter, saved);
     return !saved;
 }

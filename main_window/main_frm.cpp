@@ -302,6 +302,7 @@ void Main_Frm::eventsChanged()
 {
     // The boxes are emptied first: a day whose entry went must lose its text.
     rebuildShownMonth();
+    emit eventsReread();
 }
 
 void Main_Frm::updateTitle()

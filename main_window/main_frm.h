@@ -158,6 +158,8 @@ public:
 signals:
     /// The window has closed: the program ends.
     void closed();
+    /// eventsChanged() has run: whatever shows the file's events reads it again.
+    void eventsReread();
 
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;

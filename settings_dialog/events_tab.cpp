@@ -86,6 +86,16 @@ EventsTab::EventsTab(Support::App &app, QFrame *frame) : QObject(frame), m_app(a
 
     Write_Month_Titles();
     Write_Labels();
+    followMainWindow();
+}
+
+void EventsTab::followMainWindow()
+{
+    MainWindow::Main_Frm *mainFrm = m_app.mainFrm.data();
+    if (!mainFrm || mainFrm == m_followed)
+        return;
+    m_followed = mainFrm;
+    connect(mainFrm, &MainWindow::Main_Frm::eventsReread, this, &EventsTab::followFile);
 }
 
 Core::SortOrder EventsTab::order() const
@@ -93,17 +103,21 @@ Core::SortOrder EventsTab::order() const
     return Core::SortOrder(qBound(0, Sort_Cbo->currentIndex(), 2));
 }
 
+std::optional<Core::FileError> EventsTab::readOverview()
+{
+    return Dates_Lst.Loadin_Data(Core::dataFilePath(m_app.programFolder), order(), m_app.clock.today());
+}
+
 bool EventsTab::Loadin_Data()
 {
-    const std::optional<Core::FileError> error =
-        Dates_Lst.Loadin_Data(Core::dataFilePath(m_app.programFolder), order(), m_app.clock.today());
+    const std::optional<Core::FileError> error = readOverview();
     Core::showDataFileError(m_app.prompter, error);
     return !error;
 }
 
 void EventsTab::Sort_List()
 {
-    setEventLines(Dates_Lst.Sort_List(m_app.locale));
+    showLines(Dates_Lst.Sort_List(m_app.locale), true);
 }
 
 void EventsTab::Write_Month_Titles()
@@ -122,16 +136,31 @@ void EventsTab::Reset_Vars()
     m_stats.reset();
 }
 
-void EventsTab::Load_Dates()
+std::optional<Core::FileError> EventsTab::readStats()
 {
     const Core::StatsResult result = Core::Load_Stats(Core::dataFilePath(m_app.programFolder), m_app.clock.today());
     m_stats = result.stats;
-    if (result.error.has_value()) {
-        Core::showDataFileError(m_app.prompter, result.error);
-        return;
-    }
-    if (result.found)
+    if (!result.error && result.found)
         Write_Labels();
+    return result.error;
+}
+
+void EventsTab::Load_Dates()
+{
+    Core::showDataFileError(m_app.prompter, readStats());
+}
+
+void EventsTab::followFile()
+{
+    Reset_Vars();
+    (void)readStats();
+    if (!Overview_Opt->isChecked() || !m_linesAreRecords)
+        return;
+    const int row = Events_Lst->currentIndex().row();
+    (void)readOverview();
+    Sort_List();
+    if (row >= 0 && m_lines->rowCount() > 0)
+        Events_Lst->setCurrentIndex(m_lines->index(std::min(row, m_lines->rowCount() - 1)));
 }
 
 void EventsTab::Write_Labels()
@@ -152,7 +181,13 @@ QStringList EventsTab::eventLines() const
 
 void EventsTab::setEventLines(const QStringList &lines)
 {
+    showLines(lines, false);
+}
+
+void EventsTab::showLines(const QStringList &lines, bool ofRecords)
+{
     m_lines->setStringList(lines);
+    m_linesAreRecords = ofRecords;
     Countdown_Lbl->clear();
 }
 
@@ -190,34 +225,53 @@ void EventsTab::Events_Lst_DblClick(int row)
     if (row < 0 || row >= m_lines->rowCount())
         return;
     const QString line = m_lines->stringList().at(row);
+    // What the line stands for, taken before the question: while it is open
+    // the file may change, and the list with it.
+    qsizetype position = -1;
+    std::optional<QString> entry;
+    const QList<Core::OverviewRecord> &records = Dates_Lst.records();
+    if (m_linesAreRecords && records.size() == m_lines->rowCount()) {
+        const Core::OverviewRecord &record =
+            records.at(Dates_Lst.order() == Core::SortOrder::DescendingDate ? records.size() - 1 - row : row);
+        position = record.position;
+        entry = record.entry.toString();
+    } else {
+        entry = Core::overviewLineEntry(line, m_app.locale);
+    }
     const Core::MsgResult answer =
         m_app.prompter.show(tr("Do you really want to remove the event..\n\n") + line, title,
                             Core::MsgIcon::Question, Core::MsgButtons::YesNoCancel);
-    if (answer != Core::MsgResult::Yes)
+    if (answer != Core::MsgResult::Yes || !entry)
         return;
-    const QDate date = Core::overviewLineDate(line, m_app.locale);
-    if (!date.isValid())
-        return;
-    m_app.state.Selected_Key = Core::DateKey(date);
+    if (const QDate date = Core::overviewLineDate(line, m_app.locale); date.isValid())
+        m_app.state.Selected_Key = Core::DateKey(date);
     const QString path = Core::dataFilePath(m_app.programFolder);
+    std::optional<Core::FileError> error;
+    bool found = false;
     {
+        // Let go before any message opens.
         const Core::DataFileLock lock(path);
         Core::EventStore store;
-        const std::optional<Core::FileError> loaded = store.Load_File(path);
-        if (loaded) {
-            Core::showDataFileError(m_app.prompter, loaded);
-            return;
-        }
-        const std::optional<Core::FileError> saved =
-            store.Check_For_Pre(path, m_app.state.Selected_Key, QString(), false);
-        if (saved) {
-            Core::showDataFileError(m_app.prompter, saved);
-            return;
-        }
+        if (!lock.isLocked())
+            error = Core::FileError{Core::FileError::Code::Busy, path};
+        else if (!(error = store.Load_File(path)))
+            error = store.removeEntry(path, position, *entry, &found);
     }
-    m_lines->removeRows(row, 1);
-    if (m_app.mainFrm)
-        m_app.mainFrm->eventsChanged();
+    if (error) {
+        Core::showDataFileError(m_app.prompter, error);
+        return;
+    }
+    if (!found) {
+        m_app.prompter.show(tr("This event is no longer in the data file, so nothing was removed."), title,
+                            Core::MsgIcon::Exclamation, Core::MsgButtons::Ok);
+        followFile();
+        return;
+    }
+    followMainWindow();
+    if (m_followed)
+        m_followed->eventsChanged();
+    else
+        followFile();
 }
 
 } // namespace Tavrin::SettingsDialog

@@ -4,6 +4,7 @@
 #include "core/events_overview.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -20,11 +21,16 @@ namespace Tavrin::Support {
 struct App;
 }
 
+namespace Tavrin::MainWindow {
+class Main_Frm;
+}
+
 namespace Tavrin::SettingsDialog {
 
 /// The "Events" tab: the statistics of the events, or an overview of every
 /// event in one of three orders, with a countdown to the selected one and
-/// removal by double click (or Enter).
+/// removal by double click (or Enter). The statistics and the overview
+/// follow the calendar's eventsChanged(): they show the file as it is.
 class EventsTab : public QObject {
     Q_OBJECT
 public:
@@ -75,15 +81,31 @@ public:
     void Sort_Cbo_Click();
     /// The countdown to the line's date.
     void Events_Lst_Click(int row);
-    /// Asks, then removes the line's day from calendar.dat.
+    /// Asks, then removes the entry the line stands for from calendar.dat:
+    /// only that entry, and nothing (saying so) when the file no longer
+    /// holds it.
     void Events_Lst_DblClick(int row);
+    /// Reads calendar.dat again for the statistics and, while it shows the
+    /// file's lines, the overview; quietly, as the calendar has shown the
+    /// file's message, if any.
+    void followFile();
 
     [[nodiscard]] const Core::EventStats &stats() const { return m_stats; }
 
 private:
     [[nodiscard]] Core::SortOrder order() const;
+    /// Loadin_Data and Load_Dates without their messages: the failure.
+    std::optional<Core::FileError> readOverview();
+    std::optional<Core::FileError> readStats();
+    void showLines(const QStringList &lines, bool ofRecords);
+    /// Follows the calendar window's eventsChanged(), once per window.
+    void followMainWindow();
 
     Support::App &m_app;
+    QPointer<MainWindow::Main_Frm> m_followed;
+    /// The lines are Dates_Lst's records, one each in Sort_List's order
+    /// (not lines an import staged).
+    bool m_linesAreRecords = false;
     QStringListModel *m_lines = nullptr;
     Core::EventStats m_stats;
     std::array<QString, 12> m_monthTitles;

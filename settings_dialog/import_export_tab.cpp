@@ -250,7 +250,7 @@ void ImportExportTab::Export_CSV()
         return;
     const QString path = dialog().FileName;
     const std::optional<QList<Core::OverviewRecord>> records = rebuildOverview();
-    if (!records || !Core::writeFileAtomically(path, Exchange::csvExportBytes(*records, m_app.locale))) {
+    if (!records || !Core::writeExportFile(path, Exchange::csvExportBytes(*records, m_app.locale))) {
         warn(tr("Error when exporting to CSV file."));
         return;
     }
@@ -348,7 +348,7 @@ void ImportExportTab::Export_Text()
         return;
     const QString path = dialog().FileName;
     const std::optional<QList<Core::OverviewRecord>> records = rebuildOverview();
-    if (!records || !Core::writeFileAtomically(path, Exchange::textListingBytes(*records, m_app.locale))) {
+    if (!records || !Core::writeExportFile(path, Exchange::textListingBytes(*records, m_app.locale))) {
         warn(tr("Error when exporting to text file."));
         return;
     }
@@ -362,7 +362,7 @@ void ImportExportTab::Export_Config()
         return;
     const QString path = dialog().FileName;
     const QStringList values = configValues ? configValues() : Exchange::configValues(m_app.state);
-    if (!Core::writeFileAtomically(path, Exchange::configFileBytes(values))) {
+    if (!Core::writeExportFile(path, Exchange::configFileBytes(values))) {
         warn(tr("Error when exporting configuration to file."));
         return;
     }

@@ -850,6 +850,10 @@ An event every year on 29 February shows only in leap years.</source>
 
 </translation>
     </message>
+    <message>
+        <source>This event is no longer in the data file, so nothing was removed.</source>
+        <translation>لم يعد هذا الحدث في ملف البيانات، لذا لم يُحذف شيء.</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::GeneralTab</name>

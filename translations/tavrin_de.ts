@@ -730,6 +730,10 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
 
 </translation>
     </message>
+    <message>
+        <source>This event is no longer in the data file, so nothing was removed.</source>
+        <translation>Dieser Termin steht nicht mehr in der Datendatei, daher wurde nichts entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::GeneralTab</name>

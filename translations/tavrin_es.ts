@@ -730,6 +730,10 @@ Un evento anual el 29 de febrero solo aparece en los años bisiestos.</translati
 
 </translation>
     </message>
+    <message>
+        <source>This event is no longer in the data file, so nothing was removed.</source>
+        <translation>Este evento ya no está en el archivo de datos, así que no se ha quitado nada.</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::GeneralTab</name>

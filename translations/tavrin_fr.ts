@@ -730,6 +730,10 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
 
 </translation>
     </message>
+    <message>
+        <source>This event is no longer in the data file, so nothing was removed.</source>
+        <translation>Cet événement n&apos;est plus dans le fichier de données : rien n&apos;a été supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::GeneralTab</name>

@@ -700,6 +700,10 @@ An event every year on 29 February shows only in leap years.</source>
 
 </translation>
     </message>
+    <message>
+        <source>This event is no longer in the data file, so nothing was removed.</source>
+        <translation>この予定はもうデータファイルにないため、何も削除しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::GeneralTab</name>

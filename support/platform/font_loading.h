@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <thread>
 
 namespace Tavrin::Support {
 
 /// Loads the system's font configuration on a thread of its own, where the
-/// platform has one to load, so that the first text the calendar measures
-/// does not wait for it. Start it once the display is open; it is waited
-/// for when the object goes.
+/// platform has one to load, so that the start-up does other work meanwhile.
+/// Start it once the display is open, and wait() before the first text is
+/// measured or drawn: the font database then finds the configuration made,
+/// its thread joined, rather than sharing it with a thread still running.
 class FontLoading {
 public:
     FontLoading();
+    /// Runs load on the thread instead (tests).
+    explicit FontLoading(std::function<void()> load);
+    /// Waits, if wait() was not called.
     ~FontLoading();
     FontLoading(const FontLoading &) = delete;
     FontLoading &operator=(const FontLoading &) = delete;
+
+    /// Returns once the configuration is loaded and its thread has ended.
+    void wait();
 
 private:
     std::thread m_thread;

@@ -60,7 +60,11 @@ private slots:
     void bytesDecodeAsTheWholeFileWould();
     void alert_data();
     void alert();
+    void failedLoadIsNeverWrittenBack_data();
     void failedLoadIsNeverWrittenBack();
+    void linkedDataFileIsReadNotWrittenThrough();
+    void removeEntry_data();
+    void removeEntry();
     void failedWriteKeepsOldFileAndStore();
     void messagesAndPath();
 
@@ -135,9 +139,17 @@ void TestEventFile::loadFile_data()
                                       << Failure();
     QTest::newRow("truncated inside quotes") << QByteArray("\"5/3/2002=A\"\r\n\"6/3/2002=cut")
                                              << QStringList{"5/3/2002=A"} << Failure(FileError::Code::Malformed);
-    // The store holds fields; whether each is a valid entry matters to the boxes only.
-    QTest::newRow("entry without =") << records({"junk", "5/3/2002=A"}) << QStringList{"junk", "5/3/2002=A"}
-                                     << Failure();
+    // A record the day boxes reject ends the load, as a broken one does:
+    // the file is not a calendar, or not whole.
+    QTest::newRow("entry without =") << records({"5/3/2002=A", "junk", "6/3/2002=B"})
+                                     << QStringList{"5/3/2002=A"} << Failure(FileError::Code::Malformed);
+    QTest::newRow("key without a date") << records({"5/3/2002=A", "a=b=c"}) << QStringList{"5/3/2002=A"}
+                                        << Failure(FileError::Code::Malformed);
+    QTest::newRow("a file of other lines")
+        << QByteArray("root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon,,,:/usr/sbin:/usr/sbin/nologin\n")
+        << QStringList{} << Failure(FileError::Code::Malformed);
+    // Numbers out of range are no failure: the boxes read them too.
+    QTest::newRow("month 13 is an entry") << records({"5/13/2002=A"}) << QStringList{"5/13/2002=A"} << Failure();
 }
 
 void TestEventFile::loadFile()
@@ -195,9 +207,6 @@ void TestEventFile::checkForPre_data()
     QTest::newRow("padded key is another day")
         << records({"05/03/2002=A"}) << "5/3/2002" << "B" << false << Failure()
         << records({"05/03/2002=A", "5/3/2002=B"});
-    QTest::newRow("entry without = kept")
-        << records({"junk", "5/3/2002=A"}) << "5/3/2002" << "B" << false << Failure()
-        << records({"junk", "5/3/2002=B"});
     QTest::newRow("quote written as apostrophe") << QByteArray() << "5/3/2002" << "say \"hi\"" << false
                                                  << Failure() << records({"5/3/2002=say 'hi'"});
     // Every other entry is written back as the file held it, as one record in UTF-8.
@@ -278,7 +287,10 @@ void TestEventFile::getMessage_data()
                                   << Failure();
     QTest::newRow("windows-1252 text") << QByteArray("\"5/3/2002=Caf\xE9\"\r\n\"6/3/2002=\xE2\x82\xAC\"\r\n")
                                        << "5/3/2002" << QStringLiteral("Café") << false << Failure();
-    QTest::newRow("key holding = matches nothing") << records({"a=b=c"}) << "a=b" << "" << false << Failure();
+    QTest::newRow("key holding = matches nothing") << records({"5/3/2002=b=c"}) << "5/3/2002=b" << "" << false
+                                                   << Failure();
+    QTest::newRow("key without a date stops") << records({"5/3/2002=A", "a=b", "5/3/2002=C"}) << "5/3/2002"
+                                              << "A" << false << Failure(FileError::Code::Malformed);
     QTest::newRow("entry without = stops") << records({"5/3/2002=A", "junk", "5/3/2002=C"}) << "5/3/2002" << "A"
                                            << false << Failure(FileError::Code::Malformed);
     QTest::newRow("truncated keeps what was found")
@@ -525,9 +537,17 @@ void TestEventFile::alert()
     QTEST(monthEvents(text, query).alertText, "alert");
 }
 
+void TestEventFile::failedLoadIsNeverWrittenBack_data()
+{
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::newRow("cut off") << QByteArray("\"5/3/2002=A\"\r\n\"6/3/2002=B\"\r\n\"7/3/2002=cut off");
+    QTest::newRow("line without =") << QByteArray("\"5/3/2002=A\"\r\n\"6/3/2002=B\"\r\nplain words\r\n\"7/3/2002=C\"\r\n");
+    QTest::newRow("key without a date") << QByteArray("\"5/3/2002=A\"\r\n\"6/3/2002=B\"\r\n\"name=value\"\r\n");
+}
+
 void TestEventFile::failedLoadIsNeverWrittenBack()
 {
-    const QByteArray damaged = "\"5/3/2002=A\"\r\n\"6/3/2002=B\"\r\n\"7/3/2002=cut off";
+    QFETCH(QByteArray, damaged);
     putBytes(m_path, damaged);
     EventStore store;
     QCOMPARE(failure(store.Load_File(m_path)), Failure(FileError::Code::Malformed));
@@ -536,6 +556,7 @@ void TestEventFile::failedLoadIsNeverWrittenBack()
     QCOMPARE(failure(store.Check_For_Pre(m_path, "5/3/2002", "", false)), Failure(FileError::Code::Refused));
     QCOMPARE(failure(store.Write_ALL(m_path)), Failure(FileError::Code::Refused));
     QCOMPARE(failure(store.Write_New_Line(m_path, "8/3/2002", "new", false)), Failure(FileError::Code::Refused));
+    QCOMPARE(failure(store.removeEntry(m_path, 0, u"5/3/2002=A")), Failure(FileError::Code::Refused));
     QCOMPARE(readBytes(m_path), damaged);
     QCOMPARE(store.entries(), (QStringList{"5/3/2002=A", "6/3/2002=B"}));
 
@@ -544,6 +565,67 @@ void TestEventFile::failedLoadIsNeverWrittenBack()
     QCOMPARE(store.Load_File(m_path), std::nullopt);
     QCOMPARE(store.Check_For_Pre(m_path, "8/3/2002", "new", false), std::nullopt);
     QCOMPARE(readBytes(m_path), records({"5/3/2002=A", "8/3/2002=new"}));
+}
+
+void TestEventFile::linkedDataFileIsReadNotWrittenThrough()
+{
+    // calendar.dat leads to a file outside the program folder.
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString target = outside.filePath("shared.dat");
+    const QByteArray shared = records({"5/3/2002=A"});
+    putBytes(target, shared);
+    QVERIFY(QFile::link(target, m_path));
+
+    EventStore store;
+    QCOMPARE(store.Load_File(m_path), std::nullopt);
+    QCOMPARE(store.entries(), QStringList{"5/3/2002=A"});
+    QCOMPARE(store.Check_For_Pre(m_path, "6/3/2002", "B", false), std::nullopt);
+    QCOMPARE(readBytes(target), shared);
+    QVERIFY(!QFileInfo(m_path).isSymLink());
+    QCOMPARE(readBytes(m_path), records({"5/3/2002=A", "6/3/2002=B"}));
+}
+
+void TestEventFile::removeEntry_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray both = records({"5/3/2002=Dentist", "5/3/9999=Birthday"});
+    QTest::newRow("the yearly one of a day with both") << both << 1 << "5/3/9999=Birthday" << true
+                                                       << records({"5/3/2002=Dentist"});
+    QTest::newRow("the one-off one of a day with both") << both << 0 << "5/3/2002=Dentist" << true
+                                                        << records({"5/3/9999=Birthday"});
+    // Entries added or removed before it since the line was made.
+    QTest::newRow("moved in the file") << records({"1/1/2003=x", "5/3/2002=Dentist"}) << 0 << "5/3/2002=Dentist"
+                                       << true << records({"1/1/2003=x"});
+    // Changed by another program: its text is kept, and nothing is written.
+    QTest::newRow("text changed") << records({"5/3/2002=Changed by CLI"}) << 0 << "5/3/2002=Dentist 9:30" << false
+                                  << records({"5/3/2002=Changed by CLI"});
+    QTest::newRow("gone") << QByteArray("\"6/3/2002=x\"\n") << 0 << "5/3/2002=Dentist" << false
+                          << QByteArray("\"6/3/2002=x\"\n");
+    QTest::newRow("yearly made one-off") << records({"5/3/2002=Birthday"}) << 0 << "5/3/9999=Birthday" << false
+                                         << records({"5/3/2002=Birthday"});
+}
+
+void TestEventFile::removeEntry()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, position);
+    QFETCH(QString, entry);
+    QFETCH(bool, found);
+    QFETCH(QByteArray, after);
+
+    putBytes(m_path, before);
+    EventStore store;
+    QCOMPARE(store.Load_File(m_path), std::nullopt);
+    bool reported = !found;
+    QCOMPARE(store.removeEntry(m_path, position, entry, &reported), std::nullopt);
+    QCOMPARE(reported, found);
+    QCOMPARE(readBytes(m_path), after);
 }
 
 void TestEventFile::failedWriteKeepsOldFileAndStore()

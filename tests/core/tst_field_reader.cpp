@@ -243,18 +243,29 @@ void TestFieldReader::atomicWriteLeavesSameContentAlone()
 void TestFieldReader::atomicWriteOnlyToRegularFiles_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("written");
-    QTest::newRow("link to a regular file") << "link" << true;
-    QTest::newRow("fifo") << "fifo" << false;
-    QTest::newRow("link to a fifo") << "link to fifo" << false;
-    QTest::newRow("dangling link") << "dangling" << false;
-    QTest::newRow("folder") << "folder" << false;
+    QTest::addColumn<bool>("exported");
+    // What the path is after the write: "link" it was (its target written),
+    // "file" (a regular file replacing the link) or "kept" (nothing written).
+    QTest::addColumn<QString>("after");
+    // The program's own files: a link in their place is replaced, never followed.
+    QTest::newRow("own: link to a regular file") << "link" << false << "file";
+    QTest::newRow("own: link to a fifo") << "link to fifo" << false << "file";
+    QTest::newRow("own: dangling link") << "dangling" << false << "file";
+    QTest::newRow("own: fifo") << "fifo" << false << "kept";
+    QTest::newRow("own: folder") << "folder" << false << "kept";
+    // An export writes where the user points: through a link to a regular file.
+    QTest::newRow("export: link to a regular file") << "link" << true << "link";
+    QTest::newRow("export: fifo") << "fifo" << true << "kept";
+    QTest::newRow("export: link to a fifo") << "link to fifo" << true << "kept";
+    QTest::newRow("export: dangling link") << "dangling" << true << "kept";
+    QTest::newRow("export: folder") << "folder" << true << "kept";
 }
 
 void TestFieldReader::atomicWriteOnlyToRegularFiles()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, written);
+    QFETCH(bool, exported);
+    QFETCH(QString, after);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("calendar.dat");
@@ -277,18 +288,33 @@ void TestFieldReader::atomicWriteOnlyToRegularFiles()
     const Node targetBefore = nodeOf(target);
 
     std::optional<FileError> error;
-    QCOMPARE(writeFileAtomically(path, "new", &error), written);
+    const bool written = after != "kept";
+    QCOMPARE(exported ? writeExportFile(path, "new", &error) : writeFileAtomically(path, "new", &error), written);
     QCOMPARE(error.has_value(), !written);
-    // The path keeps its kind of node: a link stays a link, a FIFO a FIFO.
-    QCOMPARE(nodeOf(path).inode, pathBefore.inode);
-    QCOMPARE(nodeOf(path).mode, pathBefore.mode);
-    if (written) {
-        QCOMPARE(readTextFile(target), QStringLiteral("new"));
+    const auto content = [](const QString &file) {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    if (after == "file") {
+        QVERIFY(S_ISREG(nodeOf(path).mode));
+        QCOMPARE(content(path), QByteArray("new"));
+        // What the link led to is as it was; a dangling link's target is not made.
+        QCOMPARE(nodeOf(target).inode, targetBefore.inode);
+        QCOMPARE(nodeOf(target).mode, targetBefore.mode);
+        if (S_ISREG(targetBefore.mode))
+            QCOMPARE(content(target), QByteArray("old"));
     } else {
-        QCOMPARE(nodeOf(target).mode, targetBefore.mode); // a dangling link's target is not made
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(),
-                 targetBefore.mode ? 2 : 1);
+        // The path keeps its kind of node: a link stays a link, a FIFO a FIFO.
+        QCOMPARE(nodeOf(path).inode, pathBefore.inode);
+        QCOMPARE(nodeOf(path).mode, pathBefore.mode);
+        if (after == "link")
+            QCOMPARE(content(target), QByteArray("new"));
+        else
+            QCOMPARE(nodeOf(target).mode, targetBefore.mode);
     }
+    // No temporary file is left behind.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden).size(),
+             targetBefore.mode ? 2 : 1);
 }
 
 void TestFieldReader::atomicWriteInPlaceInReadOnlyFolder()

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +34,9 @@ private slots:
     void import_data();
     void import();
     void importIntoAnEmptyFolder();
+    void importReplacesLinksNeverFollows_data();
+    void importReplacesLinksNeverFollows();
+    void exportFollowsALink();
 
 private:
     QString data() const { return Core::dataFilePath(m_dir->path()); }
@@ -120,6 +124,50 @@ void TestDataFileCopy::importIntoAnEmptyFolder()
     QCOMPARE(Import_Data_File(m_dir->path(), path), CopyResult::Copied);
     QCOMPARE(readBytes(data()), ownBytes);
     QVERIFY(!QFile::exists(backupFilePath(m_dir->path())));
+}
+
+void TestDataFileCopy::importReplacesLinksNeverFollows_data()
+{
+    QTest::addColumn<QString>("linked");
+    QTest::newRow("data.bak") << "data.bak";
+    QTest::newRow("calendar.dat") << "calendar.dat";
+}
+
+void TestDataFileCopy::importReplacesLinksNeverFollows()
+{
+    QFETCH(QString, linked);
+    // The link leads out of the program folder, to a file that is not ours.
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString victim = outside.filePath("victim");
+    const QByteArray victimBytes = "root:x:0:0:root:/root:/bin/bash\n";
+    const bool dataLinked = linked == "calendar.dat";
+    QVERIFY(writeBytes(victim, dataLinked ? ownBytes : victimBytes));
+    if (!dataLinked)
+        QVERIFY(writeBytes(data(), ownBytes));
+    QVERIFY(QFile::link(victim, m_dir->filePath(linked)));
+    const QString path = m_dir->filePath("other/chosen.dat");
+    const QByteArray chosen = "\"1/1/2003=New\"\r\n";
+    QVERIFY(writeBytes(path, chosen));
+
+    QCOMPARE(Import_Data_File(m_dir->path(), path), CopyResult::Copied);
+    QCOMPARE(readBytes(victim), dataLinked ? ownBytes : victimBytes);
+    QVERIFY(!QFileInfo(m_dir->filePath(linked)).isSymLink());
+    QCOMPARE(readBytes(data()), chosen);
+    QCOMPARE(readBytes(backupFilePath(m_dir->path())), ownBytes);
+}
+
+void TestDataFileCopy::exportFollowsALink()
+{
+    // Where the user points: the file the link leads to.
+    QVERIFY(writeBytes(data(), ownBytes));
+    const QString target = m_dir->filePath("other/target.dat");
+    QVERIFY(writeBytes(target, "older content"));
+    const QString link = m_dir->filePath("other/link.dat");
+    QVERIFY(QFile::link(target, link));
+    QCOMPARE(Export_Data_File(m_dir->path(), link), CopyResult::Copied);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readBytes(target), ownBytes);
 }
 
 QTEST_GUILESS_MAIN(TestDataFileCopy)

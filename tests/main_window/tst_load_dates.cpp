@@ -2,6 +2,7 @@
 #include "day_box_fixture.h"
 #include "support_lib/scripted_prompter.h"
 
+#include "core/data_file_lock.h"
 #include "main_window/balloon.h"
 #include "main_window/box_layout.h"
 #include "main_window/box_menu.h"
@@ -325,20 +326,18 @@ void TestLoadDates::f1ShowsTodaysEvent()
 void TestLoadDates::brokenFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("storeComplete");
 
     const QByteArray before = "\"1/3/2002=before\"\r\n";
     const QByteArray after = "\"3/3/2002=after\"\r\n";
-    QTest::newRow("entry without equals") << before + "\"junk\"\r\n" + after << true;
-    QTest::newRow("key with one slash") << before + "\"2/2002=x\"\r\n" + after << true;
-    QTest::newRow("letters in the key") << before + "\"2/March/2002=x\"\r\n" + after << true;
-    QTest::newRow("cut off inside quotes") << before + "\"3/3/2002=after, and then" << false;
+    QTest::newRow("entry without equals") << before + "\"junk\"\r\n" + after;
+    QTest::newRow("key with one slash") << before + "\"2/2002=x\"\r\n" + after;
+    QTest::newRow("letters in the key") << before + "\"2/March/2002=x\"\r\n" + after;
+    QTest::newRow("cut off inside quotes") << before + "\"3/3/2002=after, and then";
 }
 
 void TestLoadDates::brokenFile()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, storeComplete);
 
     DayBoxFixture f;
     QVERIFY(f.writeData(bytes));
@@ -350,19 +349,21 @@ void TestLoadDates::brokenFile()
     QCOMPARE(shownTexts(f).keys(), QList<int>{f.boxOf(1)});
     QVERIFY(f.caption(1)->text().startsWith("before"));
 
-    // A later save never writes a file that lacks what could not be read.
+    // A later save never writes a file that lacks what could not be read,
+    // nor one holding a record the boxes reject: it may be no calendar.
     f.prompter.clear();
     Edit_Frm *editor = f.openEditor(9);
     QVERIFY(editor);
     f.prompter.clear();
     DayBoxFixture::type(editor, "nine");
+    // The messages open with the data file's lock let go: the command line
+    // is not kept waiting on the user.
+    QList<bool> lockHeld;
+    f.prompter.whileOpen(
+        [&] { lockHeld.append(QFile::exists(Core::dataFileLockPath(f.dataPath()))); });
     QTest::mouseClick(editor->Ok_Btn, Qt::LeftButton);
-    if (storeComplete) {
-        // The store holds every field, readable or not: all of them are kept.
-        QVERIFY(f.prompter.messages().empty());
-        QCOMPARE(f.data(), bytes + "\"9/3/2002=nine\"\r\n");
-        return;
-    }
+    f.prompter.whileOpen({});
+    QCOMPARE(lockHeld, (QList<bool>{false, false}));
     QCOMPARE(f.data(), bytes);
     QCOMPARE(f.prompter.messages().size(), size_t(2));
     expectLoadError(f.prompter.messages().front());

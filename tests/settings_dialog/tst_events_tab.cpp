@@ -68,6 +68,11 @@ private slots:
     void answerOtherThanYesKeepsTheEvent_data();
     void answerOtherThanYesKeepsTheEvent();
     void loadFailureShowsTheMessage();
+    void followsEventsChanged();
+    void removesTheEntryOfTheLine_data();
+    void removesTheEntryOfTheLine();
+    void staleLineRemovesNothing_data();
+    void staleLineRemovesNothing();
 
 private:
     EventsTab &tab();
@@ -245,6 +250,118 @@ void TestEventsTab::loadFailureShowsTheMessage()
         QCOMPARE(message.title, QStringLiteral("ERROR"));
         QCOMPARE(message.icon, Core::MsgIcon::Critical);
     }
+}
+
+void TestEventsTab::followsEventsChanged()
+{
+    const QString data = Core::dataFilePath(m_f->folder.path());
+    writeEntries(m_f->folder.path(), {"5/3/2002=Dentist 9:30", "7/3/2002=Gym"});
+    QVERIFY(m_f->load());
+    m_f->prompter.clear(); // today's alert
+    EventsTab &t = tab();
+    t.Get_Stats();
+    QTest::mouseClick(t.Overview_Opt, Qt::LeftButton);
+    QCOMPARE(shownLines(t), (QStringList{"05/03/2002  -  Dentist 9:30", "07/03/2002  -  Gym"}));
+    // Changed by the command line; the calendar's watch calls eventsChanged.
+    QVERIFY(writeBytes(data, records({"5/3/2002=Changed by CLI", "1/1/9999=New year", "8/3/2002=Other"})));
+    m_f->frm->eventsChanged();
+    QCOMPARE(shownLines(t), (QStringList{"01/01/2002 (every year)  -  New year", "05/03/2002  -  Changed by CLI",
+                                         "08/03/2002  -  Other"}));
+    QCOMPARE(t.Total_All_Lbl->text(), QStringLiteral("Total Events: 3"));
+    QCOMPARE(t.Month_Count_Lbl[0]->text(), QStringLiteral("Jan: 1"));
+    QVERIFY(m_f->prompter.messages().empty());
+}
+
+void TestEventsTab::removesTheEntryOfTheLine_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("left");
+
+    // A one-off and a yearly entry on one day, the yearly one first in the file.
+    const QString yearly = "05/03/2002 (every year)  -  Birthday";
+    const QString oneOff = "05/03/2002  -  Dentist";
+    QTest::newRow("ascending, one-off") << 0 << 1 << oneOff << QStringList{"5/3/9999=Birthday", "6/3/2002=x"};
+    QTest::newRow("ascending, yearly") << 0 << 0 << yearly << QStringList{"5/3/2002=Dentist", "6/3/2002=x"};
+    QTest::newRow("descending, one-off") << 1 << 1 << oneOff << QStringList{"5/3/9999=Birthday", "6/3/2002=x"};
+    QTest::newRow("descending, yearly") << 1 << 2 << yearly << QStringList{"5/3/2002=Dentist", "6/3/2002=x"};
+    QTest::newRow("date added, one-off") << 2 << 1 << oneOff << QStringList{"5/3/9999=Birthday", "6/3/2002=x"};
+}
+
+void TestEventsTab::removesTheEntryOfTheLine()
+{
+    QFETCH(int, order);
+    QFETCH(int, row);
+    QFETCH(QString, line);
+    QFETCH(QStringList, left);
+    const QString data = Core::dataFilePath(m_f->folder.path());
+    writeEntries(m_f->folder.path(), {"5/3/9999=Birthday", "5/3/2002=Dentist", "6/3/2002=x"});
+    QVERIFY(m_f->load());
+    EventsTab &t = tab();
+    QTest::mouseClick(t.Overview_Opt, Qt::LeftButton);
+    t.Sort_Cbo->setCurrentIndex(order);
+    m_f->prompter.clear();
+    m_f->prompter.answer(Core::MsgResult::Yes);
+    t.Events_Lst->setFocus();
+    t.Events_Lst->setCurrentIndex(t.Events_Lst->model()->index(row, 0));
+    QTest::keyClick(t.Events_Lst, Qt::Key_Return);
+    QCOMPARE(m_f->prompter.messages().size(), 1u);
+    QCOMPARE(m_f->prompter.messages().front().text,
+             QStringLiteral("Do you really want to remove the event..\n\n") + line);
+    QCOMPARE(readBytes(data), records(left));
+    QVERIFY(!shownLines(t).contains(line));
+    QCOMPARE(shownLines(t).size(), 2);
+    // The calendar shows what is left on that day.
+    QVERIFY(m_f->labels().Box_Caption_Lbl[5 + 3]->text().startsWith(left.front().section(u'=', 1)));
+}
+
+void TestEventsTab::staleLineRemovesNothing_data()
+{
+    QTest::addColumn<QByteArray>("changed");
+    QTest::addColumn<QStringList>("linesAfter");
+    QTest::newRow("text changed") << records({"5/3/2002=Changed by CLI"})
+                                  << QStringList{"05/03/2002  -  Changed by CLI"};
+    QTest::newRow("made yearly") << records({"5/3/9999=Dentist 9:30"})
+                                 << QStringList{"05/03/2002 (every year)  -  Dentist 9:30"};
+    QTest::newRow("not a calendar") << QByteArray("plain words\r\n") << QStringList{"05/03/2002  -  Dentist 9:30"};
+}
+
+void TestEventsTab::staleLineRemovesNothing()
+{
+    QFETCH(QByteArray, changed);
+    QFETCH(QStringList, linesAfter);
+    const QString data = Core::dataFilePath(m_f->folder.path());
+    writeEntries(m_f->folder.path(), {"5/3/2002=Dentist 9:30"});
+    EventsTab &t = tab();
+    QTest::mouseClick(t.Overview_Opt, Qt::LeftButton);
+    // Another program changes the file while the question is open; every
+    // message that follows opens with the data file's lock let go.
+    bool asked = false;
+    QList<bool> lockHeld;
+    m_f->prompter.whileOpen([&] {
+        if (!asked)
+            QVERIFY(writeBytes(data, changed));
+        asked = true;
+        lockHeld.append(QFile::exists(Core::dataFileLockPath(data)));
+    });
+    m_f->prompter.answer(Core::MsgResult::Yes);
+    t.Events_Lst->setFocus();
+    t.Events_Lst->setCurrentIndex(t.Events_Lst->model()->index(0, 0));
+    QTest::keyClick(t.Events_Lst, Qt::Key_Return);
+
+    QCOMPARE(readBytes(data), changed);
+    QCOMPARE(m_f->prompter.messages().size(), 2u);
+    const auto &said = m_f->prompter.messages().back();
+    if (changed.startsWith("plain")) {
+        QCOMPARE(said.text, QStringLiteral("Error loading in data file."));
+        QCOMPARE(shownLines(t), linesAfter);
+    } else {
+        QCOMPARE(said.text, QStringLiteral("This event is no longer in the data file, so nothing was removed."));
+        QCOMPARE(said.icon, Core::MsgIcon::Exclamation);
+        QCOMPARE(shownLines(t), linesAfter);
+    }
+    QCOMPARE(lockHeld, (QList<bool>{false, false}));
 }
 
 QTEST_MAIN(TestEventsTab)
