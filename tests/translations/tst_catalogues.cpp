@@ -14,8 +14,15 @@
 
 namespace {
 
-const QStringList languages = {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
-                               QStringLiteral("ja"), QStringLiteral("ar")};
+// The languages of translations/tavrin_<lang>.ts.
+QStringList languages()
+{
+    QStringList found;
+    const QDir folder(QStringLiteral(TAVRIN_SOURCE_DIR "/translations"));
+    for (const QString &name : folder.entryList({QStringLiteral("tavrin_*.ts")}, QDir::Files, QDir::Name))
+        found.append(name.sliced(7).chopped(3));
+    return found;
+}
 
 QString catalogueName(const QString &language)
 {
@@ -95,7 +102,8 @@ void TstCatalogues::initTestCase()
 {
     QVERIFY(m_updated.isValid());
     const QDir sources(QStringLiteral(TAVRIN_SOURCE_DIR "/translations"));
-    for (const QString &language : languages)
+    QVERIFY(languages().size() >= 5);
+    for (const QString &language : languages())
         QVERIFY(QFile::copy(sources.filePath(catalogueName(language)), m_updated.filePath(catalogueName(language))));
     QProcess update;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -111,7 +119,7 @@ void TstCatalogues::initTestCase()
 void TstCatalogues::upToDate_data()
 {
     QTest::addColumn<QString>("language");
-    for (const QString &language : languages)
+    for (const QString &language : languages())
         QTest::newRow(qPrintable(language)) << language;
 }
 
