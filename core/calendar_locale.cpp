@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/calendar_locale.h"
 
+#include "core/dates.h"
+
 #include <QList>
 
 namespace Tavrin::Core {
@@ -147,16 +149,8 @@ QString CalendarLocale::dayOrdinal(int day) const
 {
     const QString plain = number(day);
     switch (m_locale.language()) {
-    case QLocale::English: {
-        const int lastTwo = (day < 0 ? -day : day) % 100;
-        const int last = lastTwo % 10;
-        const char *suffix = lastTwo >= 11 && lastTwo <= 13 ? "th"
-                             : last == 1                    ? "st"
-                             : last == 2                    ? "nd"
-                             : last == 3                    ? "rd"
-                                                            : "th";
-        return plain + QLatin1String(suffix);
-    }
+    case QLocale::English:
+        return plain + Get_Day_Suffix(day);
     // The day with a full stop.
     case QLocale::German:
     case QLocale::Danish:

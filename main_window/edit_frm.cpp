@@ -6,6 +6,7 @@
 #include "core/program.h"
 #include "main_window/main_frm.h"
 #include "support/app.h"
+#include "support/caption_fit.h"
 #include "support/first_frame.h"
 #include "support/twips.h"
 
@@ -109,6 +110,8 @@ Edit_Frm::Edit_Frm(const DayBoxes &boxes, QWidget *owner)
     Support::setTwipsGeometry(this, QRect(Support::pixelsToTwipsX(topLeft.x()), Support::pixelsToTwipsY(topLeft.y()),
                                           clientWidthTwips, clientHeightTwips));
     setFixedSize(size);
+    // A caption longer than its place (a translation) widens its control.
+    Support::growToCaptions(this);
 
     connect(Message_Txt, &QPlainTextEdit::textChanged, this, &Edit_Frm::Message_Txt_Change);
     connect(Ok_Btn, &QPushButton::clicked, this, &Edit_Frm::Ok_Btn_Click);

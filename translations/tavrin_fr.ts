@@ -556,7 +556,7 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
     </message>
     <message>
         <source>Every year</source>
-        <translation>Chaque année</translation>
+        <translation>Annuel</translation>
     </message>
     <message>
         <source>OK</source>

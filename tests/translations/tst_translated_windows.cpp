@@ -5,6 +5,7 @@
 #include "../settings_dialog/dialog_tab_fixture.h"
 
 #include "core/catalogues.h"
+#include "main_window/edit_frm.h"
 #include "settings_dialog/general_tab.h"
 #include "settings_dialog/tab_strip.h"
 #include "support/qt_services.h"
@@ -66,6 +67,8 @@ private slots:
     void cleanup();
     void settingsDialog_data();
     void settingsDialog();
+    void editor_data();
+    void editor();
 
 private:
     // Cut in English already: the fixed geometry's own fault, not a translation's.
@@ -126,6 +129,38 @@ void TstTranslatedWindows::settingsDialog()
         if (!m_cutInEnglish.contains(it.key()))
             cut.append(it.value());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+void TstTranslatedWindows::editor_data()
+{
+    settingsDialog_data();
+}
+
+// The day's editor: its date, its check box and its buttons show whole.
+void TstTranslatedWindows::editor()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, cancel);
+    QVERIFY(Core::installCatalogues(QLocale(locale), {QStringLiteral(TAVRIN_QM_DIR)}));
+    Testing::DialogFixture f;
+    QVERIFY(f.loadCalendar());
+    // 9 March 2002: box 12 of a Monday-first week.
+    f.frm->Box_Lbl_DblClick(12);
+    MainWindow::Edit_Frm *editor = f.app.editFrm.data();
+    QVERIFY(editor);
+    QCOMPARE(editor->Cancel_Btn->text(), cancel);
+    QStringList cut;
+    if (editor->Every_Year_Chk->sizeHint().width() > editor->Every_Year_Chk->width())
+        cut.append(QStringLiteral("Every_Year_Chk needs %1 of %2")
+                       .arg(editor->Every_Year_Chk->sizeHint().width())
+                       .arg(editor->Every_Year_Chk->width()));
+    if (editor->Date_Lbl->fontMetrics().horizontalAdvance(editor->Date_Lbl->text()) > editor->Date_Lbl->width())
+        cut.append(QStringLiteral("Date_Lbl"));
+    for (QPushButton *button : {editor->Ok_Btn, editor->Cancel_Btn, editor->Apply_Btn})
+        if (button->fontMetrics().horizontalAdvance(button->text()) + 8 > button->width())
+            cut.append(button->objectName());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    delete editor;
 }
 
 QTEST_MAIN(TstTranslatedWindows)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings_dialog/caption_fit.h"
+#include "support/caption_fit.h"
 
 #include "support/twips.h"
 
@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace Tavrin::SettingsDialog {
+namespace Tavrin::Support {
 
 int captionWidth(const QWidget *control)
 {
@@ -39,19 +39,19 @@ void growToCaptions(QWidget *frame)
             continue;
         // In twips, as placed: the row's next control and the parent's edge
         // bound the room, whatever the reading direction shows.
-        QRect twips = Support::twipsGeometry(control);
-        int limit = Support::twipsGeometry(parent).width();
+        QRect twips = twipsGeometry(control);
+        int limit = twipsGeometry(parent).width();
         for (QWidget *sibling : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (sibling == control || sibling->isHidden() != control->isHidden())
                 continue;
-            const QRect other = Support::twipsGeometry(sibling);
+            const QRect other = twipsGeometry(sibling);
             if (other.left() > twips.left() && other.top() <= twips.bottom() && other.bottom() >= twips.top())
                 limit = std::min(limit, other.left());
         }
         const int room = std::max(limit - twips.left(), twips.width());
-        twips.setWidth(std::clamp(Support::pixelsToTwipsX(needed) + 15, twips.width(), room));
-        Support::setTwipsGeometry(control, twips);
+        twips.setWidth(std::clamp(pixelsToTwipsX(needed) + 15, twips.width(), room));
+        setTwipsGeometry(control, twips);
     }
 }
 
-} // namespace Tavrin::SettingsDialog
+} // namespace Tavrin::Support

@@ -3,7 +3,7 @@
 
 class QWidget;
 
-namespace Tavrin::SettingsDialog {
+namespace Tavrin::Support {
 
 /// The width a control's caption needs: a button's, check box's or option's
 /// size hint, a one-line label's text and frame, a group frame's title and
@@ -15,4 +15,4 @@ namespace Tavrin::SettingsDialog {
 /// or its parent's edge, so that a longer caption (a translation) shows whole.
 void growToCaptions(QWidget *frame);
 
-} // namespace Tavrin::SettingsDialog
+} // namespace Tavrin::Support
