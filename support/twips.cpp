@@ -17,13 +17,14 @@ constexpr char twipsProperty[] = "tavrinTwipsGeometry";
 constexpr char mirrorWatchProperty[] = "tavrinMirrorWatch";
 
 // The pixels of twips relative to the widget's parent: under a right-to-left
-// parent the rectangle is mirrored, its left measured from the parent's right.
+// parent the rectangle is mirrored, its left measured from the parent's right
+// (unless the widget itself is kept left to right).
 QRect pixelsOf(const QWidget *widget, const QRect &twips)
 {
     QRect pixels(twipsToPixelsX(twips.x()), twipsToPixelsY(twips.y()), twipsToPixelsX(twips.width()),
                  twipsToPixelsY(twips.height()));
     const QWidget *parent = widget->isWindow() ? nullptr : widget->parentWidget();
-    if (parent && parent->isRightToLeft())
+    if (parent && parent->isRightToLeft() && widget->isRightToLeft())
         pixels.moveLeft(parent->width() - pixels.left() - pixels.width());
     return pixels;
 }
@@ -96,6 +97,14 @@ void setTwipsGeometry(QWidget *widget, const QRect &twips)
     if (!widget->isWindow())
         watchForMirroring(widget->parentWidget());
     place(widget, twips);
+}
+
+void keepLeftToRight(QWidget *widget)
+{
+    widget->setLayoutDirection(Qt::LeftToRight);
+    const QVariant stored = widget->property(twipsProperty);
+    if (stored.isValid())
+        place(widget, stored.toRect());
 }
 
 void moveTwips(QWidget *widget, const QPoint &topLeft)

@@ -24,6 +24,10 @@ namespace Tavrin::Support {
 /// right), and kept so as the parent's width changes.
 void setTwipsGeometry(QWidget *widget, const QRect &twips);
 void moveTwips(QWidget *widget, const QPoint &topLeft);
+/// Lays the widget out left to right whatever the application's direction,
+/// at its place in twips unmirrored: a picture of the screen, whose left is
+/// the screen's left in any language.
+void keepLeftToRight(QWidget *widget);
 /// The geometry last set in twips; for a widget never placed that way, its
 /// pixel geometry converted.
 [[nodiscard]] QRect twipsGeometry(const QWidget *widget);

@@ -5,11 +5,14 @@
 #include "../settings_dialog/dialog_fixture.h"
 
 #include "settings_dialog/general_tab.h"
+#include "settings_dialog/style_position_tab.h"
 #include "support/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QtTest>
 
 using namespace Tavrin;
@@ -29,6 +32,9 @@ struct Places {
     QRect ok;
     int groupWidth = 0;
     QRect startup;
+    QRect screenPreview;
+    QRect horizontalSlider;
+    bool sliderRightToLeft = false;
 };
 
 Places placesIn(Qt::LayoutDirection direction)
@@ -55,6 +61,10 @@ Places placesIn(Qt::LayoutDirection direction)
     QCheckBox *startup = dialog->generalTab->Startup_Chk;
     places.groupWidth = startup->parentWidget()->width();
     places.startup = startup->geometry();
+    SettingsDialog::StylePositionTab *style = dialog->stylePositionTab;
+    places.screenPreview = style->Preview_Screen_Img->geometry();
+    places.horizontalSlider = style->Horizontal_Sli->geometry();
+    places.sliderRightToLeft = style->Horizontal_Sli->isRightToLeft();
     return places;
 }
 
@@ -98,6 +108,10 @@ void TstRightToLeft::mirroredPlaces()
     QVERIFY(ltr.dialogWidth > 0);
     QCOMPARE(rtl.ok, mirrored(ltr.ok, ltr.dialogWidth));
     QCOMPARE(rtl.startup, mirrored(ltr.startup, ltr.groupWidth));
+    // The picture of the screen and its axes keep the screen's left and right.
+    QCOMPARE(rtl.screenPreview, ltr.screenPreview);
+    QCOMPARE(rtl.horizontalSlider, ltr.horizontalSlider);
+    QVERIFY(!rtl.sliderRightToLeft);
 }
 
 QTEST_MAIN(TstRightToLeft)
