@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
+#include "modules.h"
 
 #include "core/calendar_locale.h"
 #include "core/catalogues.h"
@@ -12,6 +13,7 @@
 #include "core/program_folder.h"
 #include "exchange/csv_file.h"
 #include "exchange/event_merge.h"
+#include "exchange/file_copy.h"
 #include "exchange/ical_io.h"
 #include "exchange/text_listing.h"
 
@@ -22,9 +24,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <dlfcn.h>
+#include <new>
+#include <string_view>
 #include <optional>
 
 #ifndef TAVRIN_VERSION
@@ -35,9 +42,30 @@ namespace Tavrin::CommandLine {
 
 namespace {
 
-enum Status { Success = 0, NothingFound = 1, BadUsage = 2 };
+enum Status { Success = 0, NothingFound = 1, BadUsage = 2, Skipped = 3 };
 
 constexpr int yearlyYear = 9999;
+
+// The largest calendar.dat read: some forty times a file of a lifetime of
+// events, far less than a machine's memory.
+constexpr qint64 maxDataFileBytes = qint64(256) << 20;
+// Skipped entries named one a line, at most.
+constexpr int maxSkipLines = 20;
+
+// An entry of calendar.dat as read: its key's numbers, key and text as bytes
+// of the file.
+struct DataEntry {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    QByteArrayView key;
+    QByteArrayView text;
+};
+
+struct DataEntries {
+    QByteArray bytes;
+    QList<DataEntry> entries;
+};
 
 void print(const QString &text)
 {
@@ -133,36 +161,194 @@ private:
         return date;
     }
 
-    // The file's bytes: a listing decodes only the texts it prints. A
-    // missing file holds no events.
+    // calendar.dat read as the calendar reads it: a regular file of at most
+    // maxDataFileBytes (a FIFO would block the read, a link to a device never
+    // end it); a missing file holds no events.
     std::optional<QByteArray> dataBytes()
     {
-        QFile file(m_dataPath);
-        if (!file.exists())
-            return QByteArray();
-        if (!file.open(QIODevice::ReadOnly)) {
-            fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
-            return std::nullopt;
+        Exchange::ReadFailure failure = Exchange::ReadFailure::Unreadable;
+        std::optional<QByteArray> bytes = Exchange::readFileBytes(m_dataPath, maxDataFileBytes, &failure);
+        if (bytes) {
+            if (bytes->startsWith("\xEF\xBB\xBF"))
+                bytes->remove(0, 3);
+            return bytes;
         }
-        QByteArray bytes = file.readAll();
-        if (bytes.startsWith("\xEF\xBB\xBF"))
-            bytes.remove(0, 3);
-        return bytes;
+        switch (failure) {
+        case Exchange::ReadFailure::Missing: return QByteArray();
+        case Exchange::ReadFailure::NotRegular:
+            fail(tr("%1 is not a regular file").arg(m_dataPath));
+            break;
+        case Exchange::ReadFailure::TooLarge:
+            fail(tr("%1 is larger than %2 MB, more than a calendar holds")
+                     .arg(m_dataPath)
+                     .arg(maxDataFileBytes >> 20));
+            break;
+        case Exchange::ReadFailure::Unreadable:
+            fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
+            break;
+        }
+        return std::nullopt;
+    }
+
+    // The entries of calendar.dat that can be read, each with its line. A
+    // record that is not an entry, or names no day at all, is skipped and
+    // named on standard error, as is the rest of a file whose quote never
+    // closes; m_skipped counts them.
+    std::optional<DataEntries> dataEntries()
+    {
+        DataEntries data;
+        if (!visitEntries(data.bytes, [&data](const DataEntry &entry) {
+                data.entries.append(entry);
+                return QString();
+            }))
+            return std::nullopt;
+        return data;
+    }
+
+    // The same, each entry handed to visit as it is read (its views into
+    // bytes), which gives why it skips it or nothing; false when the file
+    // cannot be read.
+    template <typename Visit>
+    bool visitEntries(QByteArray &bytes, Visit visit)
+    {
+        std::optional<QByteArray> read = dataBytes();
+        if (!read)
+            return false;
+        bytes = std::move(*read);
+        const QByteArrayView all(bytes);
+        // CR LF, LF and a lone CR each end a line.
+        int line = 1;
+        qsizetype counted = 0;
+        const auto lineAt = [&](qsizetype offset) {
+            for (; counted < offset; ++counted) {
+                const char c = all[counted];
+                if (c == '\n' || (c == '\r' && (counted + 1 >= all.size() || all[counted + 1] != '\n')))
+                    ++line;
+            }
+            return line;
+        };
+        QString key;
+        Core::ByteFieldReader reader(all);
+        for (;;) {
+            const qsizetype start = reader.position();
+            const std::optional<QByteArrayView> field = reader.nextView();
+            if (!field) {
+                if (reader.failed())
+                    skip(lineAt(std::max(start, all.indexOf('"', start))),
+                         tr("a quote that never closes; the rest of the file is skipped"), true);
+                break;
+            }
+            // Lines are counted only up to a field that is skipped.
+            const auto fieldLine = [&] { return lineAt(field->data() - all.data()); };
+            const qsizetype eq = field->indexOf('=');
+            std::optional<Core::ParsedEntryView> entry = plainKey(field->first(std::max<qsizetype>(eq, 0)));
+            if (!entry && eq >= 0) {
+                // Keys in another form (padded, spaced) read as the calendar reads them.
+                key.resize(0);
+                key.append(QLatin1StringView(field->first(eq + 1)));
+                entry = Core::parseEntryView(key);
+            }
+            if (!entry) {
+                skip(fieldLine(), tr("not an event entry"), true);
+                continue;
+            }
+            // The overview's rule (occurrenceDate): any day number runs on
+            // into the next month, a month or year out of range is no day.
+            if (entry->month < 1 || entry->month > 12 || entry->year < 1) {
+                skip(fieldLine(), tr("%1 names no day").arg(QLatin1StringView(field->first(eq))));
+                continue;
+            }
+            const QString refused = visit(DataEntry{entry->day, entry->month, entry->year, field->first(eq), field->sliced(eq + 1)});
+            if (!refused.isEmpty())
+                skip(fieldLine(), refused);
+        }
+        return true;
+    }
+
+    // The numbers of a key written as the program writes it, digits and two
+    // "/" (the file's usual form, read without a text per entry); nothing
+    // for any other form.
+    static std::optional<Core::ParsedEntryView> plainKey(QByteArrayView key)
+    {
+        int numbers[3] = {0, 0, 0};
+        int part = 0;
+        int digits = 0;
+        for (const char c : key) {
+            if (c == '/' && digits > 0 && part < 2) {
+                ++part;
+                digits = 0;
+            } else if (c >= '0' && c <= '9' && digits < 5) {
+                numbers[part] = numbers[part] * 10 + (c - '0');
+                ++digits;
+            } else {
+                return std::nullopt;
+            }
+        }
+        if (part < 2 || digits == 0)
+            return std::nullopt;
+        return Core::ParsedEntryView{numbers[0], numbers[1], numbers[2], {}};
+    }
+
+    // broken: a record the store cannot read, so nothing writes the file.
+    void skip(int line, const QString &why, bool broken = false)
+    {
+        const QString skipped = QStringLiteral("line %1: %2").arg(line).arg(why);
+        if (m_skips.size() < maxSkipLines)
+            m_skips.append(skipped);
+        if (broken && m_broken.isEmpty())
+            m_broken = skipped;
+        ++m_skipped;
+    }
+
+    // What a reading command found, told by its status, with the entries it
+    // skipped named on standard error.
+    int found(bool any) const
+    {
+        for (const QString &skipped : m_skips)
+            fail(tr("skipped %1 %2").arg(m_dataPath, skipped), Skipped);
+        if (m_skipped > m_skips.size())
+            fail(tr("skipped %n more entries of %1", nullptr, int(m_skipped - m_skips.size())).arg(m_dataPath),
+                 Skipped);
+        return m_skipped > 0 ? Skipped : any ? Success : NothingFound;
     }
 
     int today()
     {
+        // The last entry whose key is the day's or its yearly one, as the
+        // day box shows it.
+        const QByteArray dayKey = Core::DateKey(m_today).toLatin1();
+        const QByteArray yearlyKey = Core::yearlyKey(Core::DateKey(m_today)).toLatin1();
+        QByteArray bytes;
+        std::optional<QByteArrayView> shownText;
         bool yearly = false;
-        std::optional<Core::FileError> error;
-        const QString text = Core::EventStore::Get_Message(m_dataPath, Core::DateKey(m_today), &yearly, &error);
-        if (error.has_value())
-            return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
+        const bool read = visitEntries(bytes, [&](const DataEntry &entry) {
+            if (entry.key == dayKey || entry.key == yearlyKey) {
+                shownText = entry.text;
+                yearly = yearly || entry.key == yearlyKey;
+            }
+            return QString();
+        });
+        if (!read)
+            return BadUsage;
+        const QString text = shownText ? Core::decodeTextPart(*shownText) : QString();
         if (m_parser.isSet(QStringLiteral("json"))) {
             printListed(text.isEmpty() ? QList<Listed>{} : QList<Listed>{{m_today, yearly, text}}, true);
         } else if (!text.isEmpty()) {
             print(oneLine(text) + u'\n');
         }
-        return text.isEmpty() ? NothingFound : Success;
+        if (!text.isEmpty() && m_parser.isSet(QStringLiteral("notify")))
+            notify(Core::alertMessage(m_today, m_locale, text));
+        return found(!text.isEmpty());
+    }
+
+    // The notification module shows it; a missing module or service is a
+    // line on the standard error, and the status stays today's.
+    static void notify(const QString &text)
+    {
+        void *module = App::openModule("tavrin-notify.so");
+        const auto notifyMain = module ? reinterpret_cast<App::NotifyMain>(::dlsym(module, App::notifyMainName)) : nullptr;
+        if (notifyMain && !notifyMain(text))
+            fail(tr("no desktop notification service answered"));
     }
 
     int list(const QStringList &arguments)
@@ -186,60 +372,100 @@ private:
         if (to < from)
             return fail(tr("the range ends before it starts: %1 to %2").arg(isoDate(from), isoDate(to)));
 
-        const std::optional<QByteArray> bytes = dataBytes();
-        if (!bytes)
-            return BadUsage;
         // Days compared as year, month and day in one number: a QDate for
         // each of 100,000 entries would cost more than the rest of the walk.
         const auto number = [](int year, int month, int day) { return year * 10000 + month * 100 + day; };
         const int first = number(from.year(), from.month(), from.day());
         const int last = number(to.year(), to.month(), to.day());
         QList<Listed> events;
-        // Keys are ASCII: each is read through one reused text, and a text
-        // is decoded only when its day is listed.
-        QString key;
-        Core::ByteFieldReader reader(*bytes);
-        while (const std::optional<QByteArrayView> field = reader.nextView()) {
-            const qsizetype eq = field->indexOf('=');
-            key.resize(0);
-            key.append(QLatin1StringView(field->first(eq < 0 ? field->size() : eq + 1)));
-            const std::optional<Core::ParsedEntryView> entry = Core::parseEntryView(key);
-            if (!entry)
-                return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
-            const bool yearly = entry->year == yearlyYear;
-            for (int year = yearly ? from.year() : entry->year; year <= (yearly ? to.year() : entry->year); ++year) {
-                const int day = number(year, entry->month, entry->day);
+        QByteArray bytes;
+        // A text is decoded only when its day is listed.
+        const bool read = visitEntries(bytes, [&](const DataEntry &entry) {
+            const bool yearly = entry.year == yearlyYear;
+            for (int year = yearly ? from.year() : entry.year; year <= (yearly ? to.year() : entry.year); ++year) {
+                const int day = number(year, entry.month, entry.day);
                 if (day < first || day > last)
                     continue;
-                const QDate date(year, entry->month, entry->day);
+                const QDate date(year, entry.month, entry.day);
                 if (date.isValid())
-                    events.append({date, yearly, Core::decodeTextPart(field->sliced(eq + 1))});
+                    events.append({date, yearly, Core::decodeTextPart(entry.text)});
             }
-        }
-        if (reader.failed())
-            return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
+            return QString();
+        });
+        if (!read)
+            return BadUsage;
         std::stable_sort(events.begin(), events.end(),
                          [](const Listed &a, const Listed &b) { return a.date < b.date; });
         printListed(events, m_parser.isSet(QStringLiteral("json")));
-        return events.isEmpty() ? NothingFound : Success;
+        return found(!events.isEmpty());
     }
 
-    // A read-change-write of the day's entry by the editor's rules, under the
-    // data file's lock.
-    int change(const QString &key, const QString &text, bool yearly, bool *changed)
+    // Why the data file's lock was not taken: held by a live process, or
+    // not to be made at all.
+    QString lockFailure() const
+    {
+        const QString lockPath = Core::dataFileLockPath(m_dataPath);
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        if (QLockFile(lockPath).getLockInfo(&pid, &host, &application))
+            return tr("calendar.dat is busy: another program (process %1) holds %2").arg(pid).arg(lockPath);
+        const QFileInfo folder(QFileInfo(m_dataPath).path());
+        if (!folder.exists())
+            return tr("cannot lock calendar.dat: the folder %1 does not exist").arg(folder.filePath());
+        if (!folder.isDir())
+            return tr("cannot lock calendar.dat: %1 is not a folder").arg(folder.filePath());
+        if (!folder.isWritable())
+            return tr("cannot lock calendar.dat: the folder %1 cannot be written").arg(folder.filePath());
+        return tr("cannot lock calendar.dat: %1 cannot be made").arg(lockPath);
+    }
+
+    // A read-change-write of the entry of one key, holding the data file's
+    // lock: the first entry with exactly that key gets the text (removed for
+    // an empty one), or the text is appended; entries of the day's other
+    // kind are never touched. false in *found when no entry had the key.
+    int change(const QString &key, const QString &text, bool *found)
     {
         const Core::DataFileLock lock(m_dataPath);
         if (!lock.isLocked())
-            return fail(tr("calendar.dat is busy: another program holds %1")
-                            .arg(Core::dataFileLockPath(m_dataPath)));
+            return fail(lockFailure());
+        // Only a regular file of a calendar's size is read, and a file with
+        // a record that is none is never rewritten: the first such line is
+        // named, nothing is changed.
         Core::EventStore store;
-        if (store.Load_File(m_dataPath).has_value())
-            return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
-        // Only an empty text for a day without entry leaves the file as it is.
-        *changed = !text.isEmpty() || store.findFirst(key) >= 0;
-        if (!store.Check_For_Pre(m_dataPath, key, text, yearly))
+        if (!dataEntries())
+            return BadUsage;
+        if (!m_broken.isEmpty() || store.Load_File(m_dataPath).has_value()) {
+            const QString where = m_broken.isEmpty() ? QString() : QStringLiteral(", ") + m_broken;
+            return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + where + u')');
+        }
+        QStringList entries = store.entries();
+        const QString prefix = key + u'=';
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < entries.size() && at < 0; ++i) {
+            if (entries[i].startsWith(prefix))
+                at = i;
+        }
+        *found = at >= 0;
+        if (at < 0 && text.isEmpty())
+            return Success;
+        if (at < 0)
+            entries.append(prefix + text);
+        else if (text.isEmpty())
+            entries.removeAt(at);
+        else
+            entries[at] = prefix + text;
+        store.setEntries(entries);
+        if (!store.Write_ALL(m_dataPath))
             return Success;
         return fail(QCoreApplication::translate("DataFile", Core::dataFileSaveError) + QStringLiteral(" (") + m_dataPath + u')');
+    }
+
+    // The key of the day's entry of the kind asked for.
+    QString kindKey(QDate day) const
+    {
+        const QString key = Core::DateKey(day);
+        return m_parser.isSet(QStringLiteral("yearly")) ? Core::yearlyKey(key) : key;
     }
 
     int add(const QStringList &arguments)
@@ -249,13 +475,18 @@ private:
         const std::optional<QDate> day = date(arguments[0]);
         if (!day)
             return BadUsage;
-        const QString text = arguments.sliced(1).join(u' ');
+        QString text = arguments.sliced(1).join(u' ');
         if (text.trimmed().isEmpty())
             return fail(tr("the text is empty (tavrin remove clears a day)"));
         if (text.contains(u'"'))
             return fail(tr("Make sure you haven't used any quotation marks (\") in your entry."));
-        bool changed = false;
-        return change(Core::DateKey(*day), text, m_parser.isSet(QStringLiteral("yearly")), &changed);
+        const bool cut = Exchange::cutToEntryLength(text);
+        bool found = false;
+        const int status = change(kindKey(*day), text, &found);
+        if (status == Success && cut)
+            fail(tr("the text was cut to %1 characters, the most a day holds").arg(Exchange::maxEntryTextLength),
+                 Success);
+        return status;
     }
 
     int remove(const QString &argument)
@@ -264,17 +495,11 @@ private:
         if (!day)
             return BadUsage;
         const bool yearly = m_parser.isSet(QStringLiteral("yearly"));
-        // With --yearly only the day's yearly entry is looked for: its key
-        // matches nothing else.
-        const QString key = yearly ? Core::yearlyKey(Core::DateKey(*day)) : Core::DateKey(*day);
-        bool changed = false;
-        const int status = change(key, QString(), false, &changed);
-        if (status != Success || changed)
+        bool found = false;
+        const int status = change(kindKey(*day), QString(), &found);
+        if (status != Success || found)
             return status;
-        return fail((yearly ? tr("no yearly event on %1")
-                            : tr("no event on %1"))
-                         .arg(isoDate(*day)),
-                     NothingFound);
+        return fail((yearly ? tr("no yearly event on %1") : tr("no one-off event on %1")).arg(isoDate(*day)), NothingFound);
     }
 
     int importFile(const QString &path)
@@ -293,81 +518,91 @@ private:
             print(result.message + u'\n');
             return result.import.imported > 0 ? Success : NothingFound;
         case Exchange::IcalFileResult::Unreadable:
+        case Exchange::IcalFileResult::NotCalendar:
         case Exchange::IcalFileResult::Failed:
             break;
         }
         return fail(result.message + QStringLiteral(" (") + path + u')');
     }
 
-    // The Import\Export tab's CSV import: data.bak first, the events merged
-    // in one write, data.bak put back when that fails.
     int importCsv(const QString &path)
     {
-        const QString failed = tr("Error when importing from CSV file.") + QStringLiteral(" (") + path + u')';
-        const std::optional<QString> text = Core::readTextFile(path);
-        if (!text)
-            return fail(tr("cannot read '%1'").arg(path));
-        const Exchange::CsvImport import = Exchange::readCsvEvents(*text, m_locale);
-        if (import.status == Exchange::CsvImport::BadHeadings)
-            return fail(tr("Invalid CSV file or missing required headings.") + QStringLiteral(" (") + path + u')');
-        if (import.status != Exchange::CsvImport::Ok)
-            return fail(failed);
-        QList<Exchange::ImportedEvent> events;
-        for (const Exchange::StagedEvent &event : import.staged)
-            events.append({event.date, event.text});
-        const Exchange::Backup backup = Exchange::Backup_Data(m_folder);
-        const Exchange::MergeResult merged =
-            backup.ok ? Exchange::Merge_Imported_Events(m_folder, events) : Exchange::MergeResult::WriteFailed;
-        if (merged != Exchange::MergeResult::Merged && merged != Exchange::MergeResult::Unchanged) {
-            Exchange::Restore_Backup(m_folder, backup);
-            return fail(failed);
-        }
-        QString message = tr("Successfully imported %n events from the CSV file...\n\n%1",
-                                                            nullptr, int(import.staged.size()))
-                              .arg(path);
-        if (import.skipped > 0)
-            message += tr("\n\n%n records without a start date were skipped.", nullptr, int(import.skipped));
-        if (const QString note = Exchange::csvDateOrderNote(import, m_locale); !note.isEmpty())
-            message += QStringLiteral("\n\n") + note;
-        print(message + u'\n');
-        return import.staged.isEmpty() ? NothingFound : Success;
+        const Exchange::CsvFileResult result = Exchange::importCsvFile(m_folder, path, m_locale);
+        if (result.status != Exchange::CsvFileResult::Done && result.status != Exchange::CsvFileResult::Unchanged)
+            return fail(result.message + QStringLiteral(" (") + path + u')');
+        print(result.message + u'\n');
+        return result.import.staged.isEmpty() ? NothingFound : Success;
     }
 
+    // Every entry that can be read, in date order for the CSV file and the
+    // text listing, in file order for iCalendar, written at once.
     int exportFile(const QString &path)
     {
         const QString suffix = QFileInfo(path).suffix().toLower();
-        if (suffix == u"csv" || suffix == u"txt")
-            return exportListing(path, suffix == u"csv");
-        if (suffix != u"ics")
+        if (suffix != u"csv" && suffix != u"txt" && suffix != u"ics")
             return fail(tr("cannot export to '%1': give a .ics, .csv or .txt file").arg(path));
-        const Exchange::IcalFileResult result = Exchange::exportIcalFile(m_folder, path, m_today);
-        if (result.status != Exchange::IcalFileResult::Done)
-            return fail(result.message + QStringLiteral(" (") + path + u')');
-        print(result.message + u'\n');
-        return Success;
-    }
-
-    // The tab's CSV file and text listing, in date order.
-    int exportListing(const QString &path, bool csv)
-    {
-        Core::DatesList dates;
-        if (dates.Loadin_Data(m_dataPath, Core::SortOrder::AscendingDate, m_today).has_value())
-            return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
-        const bool iso = m_parser.isSet(QStringLiteral("iso"));
-        const QByteArray bytes = csv ? Exchange::csvExportBytes(dates.records(), m_locale, iso)
-                                     : Exchange::textListingBytes(dates.records(), m_locale);
-        if (!Core::writeExportFile(path, bytes))
-            return fail((csv ? tr("Error when exporting to CSV file. (%1)")
-                             : tr("Error when exporting to text file. (%1)"))
-                            .arg(path));
-        const int count = int(dates.records().size());
-        print((csv ? tr("Successfully exported %n events to the CSV file...\n\n%1\n", nullptr, count)
-                   : tr("Successfully exported %n events to the text file...\n\n%1\n", nullptr, count))
-                  .arg(path));
-        return Success;
+        // An iCalendar file holds real days only: 31 April is no day there,
+        // where the listings show it as 1 May, as the overview does.
+        const bool ical = suffix == u"ics";
+        std::optional<DataEntries> data = DataEntries();
+        if (!visitEntries(data->bytes, [&](const DataEntry &entry) {
+                const int year = entry.year == yearlyYear ? 2000 : entry.year;
+                if (ical && !QDate(year, entry.month, entry.day).isValid())
+                    return tr("%1 names no day an iCalendar file holds").arg(QLatin1StringView(entry.key));
+                data->entries.append(entry);
+                return QString();
+            }))
+            return BadUsage;
+        QStringList texts;
+        texts.reserve(data->entries.size());
+        for (const DataEntry &entry : data->entries)
+            texts.append(Core::decodeTextPart(entry.text));
+        QByteArray bytes;
+        qsizetype exported = 0;
+        enum { Ical, Csv, Text } kind = Ical;
+        if (ical) {
+            QStringList entries;
+            entries.reserve(texts.size());
+            for (qsizetype i = 0; i < texts.size(); ++i)
+                entries.append(QLatin1StringView(data->entries[i].key) + u'=' + texts[i]);
+            Exchange::IcalExport written = Exchange::icalBytes(entries, m_today);
+            bytes = std::move(written.bytes);
+            exported = written.exported;
+        } else {
+            QList<Core::OverviewRecord> records;
+            records.reserve(texts.size());
+            for (qsizetype i = 0; i < texts.size(); ++i) {
+                const DataEntry &entry = data->entries[i];
+                const Core::ParsedEntryView numbers{entry.day, entry.month, entry.year, {}};
+                records.append({i, Core::occurrenceDate(numbers, m_today), entry.year == yearlyYear, texts[i], {}});
+            }
+            std::stable_sort(records.begin(), records.end(),
+                             [](const Core::OverviewRecord &a, const Core::OverviewRecord &b) { return a.date < b.date; });
+            const bool csv = suffix == u"csv";
+            const bool iso = m_parser.isSet(QStringLiteral("iso"));
+            bytes = csv ? Exchange::csvExportBytes(records, m_locale, iso) : Exchange::textListingBytes(records, m_locale);
+            exported = records.size();
+            kind = csv ? Csv : Text;
+        }
+        if (!Core::writeExportFile(path, bytes)) {
+            return fail(kind == Ical  ? QCoreApplication::translate("ICalendar", Exchange::icalExportError) + QStringLiteral(" (") + path + u')'
+                        : kind == Csv ? tr("Error when exporting to CSV file. (%1)").arg(path)
+                                      : tr("Error when exporting to text file. (%1)").arg(path));
+        }
+        const int count = int(exported);
+        print((kind == Ical ? QCoreApplication::translate("ICalendar", "Successfully exported %n events to the iCalendar file...\n\n%1",
+                                                          nullptr, count)
+               : kind == Csv ? tr("Successfully exported %n events to the CSV file...\n\n%1\n", nullptr, count)
+                             : tr("Successfully exported %n events to the text file...\n\n%1\n", nullptr, count))
+                  .arg(path)
+              + (kind == Ical ? QStringLiteral("\n") : QString()));
+        return found(true);
     }
 
     const QCommandLineParser &m_parser;
+    int m_skipped = 0;
+    QStringList m_skips;
+    QString m_broken;
     QString m_dataPath;
     QString m_folder;
     QDate m_today;
@@ -378,17 +613,34 @@ private:
 
 bool wanted(int argc, char **argv)
 {
+    // Only the calendar's own options and Qt's window options (which take
+    // the next argument when they take a value) start the calendar; every
+    // other option is the command line's, which knows or refuses it, so bad
+    // usage is answered the same way whatever the word.
+    static constexpr const char *calendarOptions[] = {"home", "autostart"};
+    static constexpr const char *qtValueOptions[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle", "style", "stylesheet", "session", "name", "title", "visual", "qmljsdebugger"};
+    static constexpr const char *qtFlagOptions[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
+    const auto named = [](std::string_view option, const auto &names) {
+        return std::any_of(std::begin(names), std::end(names), [option](const char *name) { return option == name; });
+    };
     for (int i = 1; i < argc; ++i) {
-        const char *argument = argv[i];
-        if (std::strcmp(argument, "--home") == 0) {
-            ++i;
+        std::string_view argument = argv[i];
+        if (argument.empty() || argument[0] != '-')
+            return true;
+        argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+        const std::string_view option = argument.substr(0, argument.find('='));
+        const bool withValue = option.size() != argument.size();
+        if (named(option, calendarOptions) || named(option, qtValueOptions)) {
+            if (!withValue && option != "autostart") {
+                // A value missing at the end is bad usage, told here.
+                if (++i >= argc)
+                    return true;
+            }
             continue;
         }
-        // The calendar's parser would need a display to say the same.
-        for (const char *option : {"--version", "-v", "--help", "-h", "--help-all"})
-            if (std::strcmp(argument, option) == 0)
-                return true;
-        if (argument[0] != '-')
+        if (!named(option, qtFlagOptions))
             return true;
     }
     return false;
@@ -405,14 +657,21 @@ int run(int argc, char **argv)
     parser.setApplicationDescription(Runner::tr(
         "A month calendar that lives on the desktop; without a command it shows the calendar.\n\n"
         "Commands:\n"
-        "  today                    today's event (status 1 when there is none)\n"
+        "  today                    today's event, as its day box shows it\n"
         "  list [FROM [TO]]         the events of a range, by default this month\n"
-        "  add DATE TEXT [--yearly] adds or replaces the day's event\n"
-        "  remove DATE [--yearly]   clears the day's event (its yearly one with --yearly)\n"
+        "  add DATE TEXT            sets the day's one-off event (for that date only)\n"
+        "  add DATE TEXT --yearly   sets the day's yearly event (every year)\n"
+        "  remove DATE              removes the day's one-off event\n"
+        "  remove DATE --yearly     removes the day's yearly event\n"
         "  import FILE              merges the events of a .ics or .csv file\n"
         "  export FILE              writes every event to a .ics, .csv or .txt file\n\n"
-        "DATE is YYYY-MM-DD or the locale's short date. Exit status: 0 done, 1 nothing found,\n"
-        "2 bad usage or input."));
+        "A day can hold a one-off and a yearly event; add and remove touch only the\n"
+        "kind they are told. DATE is YYYY-MM-DD or the locale's short date. A text\n"
+        "longer than 4000 characters is cut to that length.\n\n"
+        "Exit status: 0 done; 1 nothing found (no event, or no entry of that kind to\n"
+        "remove); 2 bad usage or input, nothing changed; 3 done, but entries of\n"
+        "calendar.dat that cannot be read were skipped (today, list, export: each is\n"
+        "named with its line on standard error)."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("home"), Runner::tr("Keep calendar.dat and the theme packs in <dir>."),
@@ -420,12 +679,13 @@ int run(int argc, char **argv)
     parser.addOption({QStringLiteral("json"), Runner::tr("today, list: print a JSON array of events.")});
     parser.addOption({QStringLiteral("yearly"), Runner::tr("add, remove: the event every year.")});
     parser.addOption({QStringLiteral("iso"), Runner::tr("export: CSV dates as YYYY-MM-DD.")});
+    parser.addOption({QStringLiteral("notify"), Runner::tr("today: show the event as a desktop notification too.")});
     parser.addPositionalArgument(QStringLiteral("command"), Runner::tr("What to do (see above)."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
 
     if (!parser.parse(QCoreApplication::arguments()))
-        return fail(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
+        return fail(parser.errorText() + Runner::tr(" (try tavrin --help)"));
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         print(parser.helpText());
         return Success;
     }
@@ -439,8 +699,14 @@ int run(int argc, char **argv)
     const QString command = arguments.takeFirst();
     if (parser.isSet(QStringLiteral("home")) && parser.value(QStringLiteral("home")).isEmpty())
         return fail(Runner::tr("--home needs a folder"));
-    Runner runner(parser, Core::resolveProgramFolder(QCoreApplication::arguments()));
-    return runner.run(command, arguments);
+    // Memory running out on a huge input ends the command, not the program:
+    // every write is atomic, so nothing was written.
+    try {
+        Runner runner(parser, Core::resolveProgramFolder(QCoreApplication::arguments()));
+        return runner.run(command, arguments);
+    } catch (const std::bad_alloc &) {
+        return fail(Runner::tr("out of memory: nothing was changed"));
+    }
 }
 
 } // namespace Tavrin::CommandLine

@@ -101,28 +101,50 @@ Fixture &fixture()
     return f;
 }
 
-void BM_ImportCsv(benchmark::State &state)
+// The import as the dialog and the command line run it: the file read and
+// checked, then merged in one write (with data.bak taken before it), into
+// the 100,000-entry file each time.
+void importEach(benchmark::State &state, const QString &csvPath, qsizetype events)
 {
     Fixture &f = fixture();
-    const QString csvPath = f.folder() + QStringLiteral("/import.csv");
-    if (!Core::writeFileAtomically(csvPath, f.csv()))
-        std::abort();
     for (auto _ : state) {
         state.PauseTiming();
         f.restore();
         state.ResumeTiming();
-        const Exchange::Backup backup = Exchange::Backup_Data(f.folder());
-        const Exchange::CsvImport import = Exchange::readCsvEvents(*Core::readTextFile(csvPath), locale());
-        QList<Exchange::ImportedEvent> events;
-        events.reserve(import.staged.size());
-        for (const Exchange::StagedEvent &event : import.staged)
-            events.append({event.date, event.text});
-        if (!backup.ok || import.staged.size() != importCount
-            || Exchange::Merge_Imported_Events(f.folder(), events) != Exchange::MergeResult::Merged)
+        const Exchange::CsvFileResult result = Exchange::importCsvFile(f.folder(), csvPath, locale());
+        if (result.status != Exchange::CsvFileResult::Done || result.import.staged.size() != events)
             std::abort();
     }
 }
+
+void BM_ImportCsv(benchmark::State &state)
+{
+    const QString csvPath = fixture().folder() + QStringLiteral("/import.csv");
+    if (!Core::writeFileAtomically(csvPath, fixture().csv()))
+        std::abort();
+    importEach(state, csvPath, importCount);
+}
 BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond);
+
+// A million rows: 41 years of days, about 70 events on each. Run alone
+// (--benchmark_filter=Million) to read its peak memory.
+void BM_ImportCsvMillion(benchmark::State &state)
+{
+    constexpr int rows = 1000000;
+    const QString csvPath = fixture().folder() + QStringLiteral("/million.csv");
+    QRandomGenerator random(19991231);
+    QString csv = QStringLiteral("\"Subject\",\"Start Date\",\"Description\"\r\n");
+    const QDate first(2000, 1, 1);
+    for (int i = 0; i < rows; ++i) {
+        const QDate date = first.addDays(random.bounded(41 * 365));
+        csv += QStringLiteral("\"Row %1\",\"%2\",\"%3\"\r\n").arg(i).arg(locale().shortDate(date), someText(random));
+    }
+    if (!Core::writeFileAtomically(csvPath, Core::encodeText(csv)))
+        std::abort();
+    csv = QString();
+    importEach(state, csvPath, rows);
+}
+BENCHMARK(BM_ImportCsvMillion)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ExportCsv(benchmark::State &state)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // iCalendar against the budget: importing 10,000 events into a 100,000-entry
-// calendar.dat under 1 s (one write), exporting that file under 300 ms.
+// calendar.dat under 1 s (one write), exporting that file under 300 ms;
+// importing 200,000 events peaks under 300 MB.
 #include "core/event_file.h"
 #include "core/text_files.h"
 #include "exchange/ical_io.h"
@@ -11,6 +12,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Tavrin;
 
@@ -82,6 +87,42 @@ void importTenThousand(benchmark::State &state)
     }
 }
 BENCHMARK(importTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 200,000 all-day events with a location, imported into an empty calendar
+// by a child of its own, whose peak resident size is the figure.
+void importTwoHundredThousandPeak(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    QRandomGenerator random(17);
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Calendar 1.0//EN\r\n";
+    for (int i = 0; i < 200000; ++i) {
+        const QByteArray date = today.addDays(random.bounded(-300, 1500)).toString("yyyyMMdd").toLatin1();
+        text += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i) + "@example.com\r\nDTSTAMP:20020101T000000Z\r\n"
+            "DTSTART;VALUE=DATE:" + date + "\r\nSUMMARY:Meeting number " + QByteArray::number(i)
+            + " about the plans\r\nLOCATION:Room " + QByteArray::number(i % 50) + "\r\nEND:VEVENT\r\n";
+    }
+    text += "END:VCALENDAR\r\n";
+    const QString ics = dir.filePath("in.ics");
+    if (!Core::writeFileAtomically(ics, text))
+        std::abort();
+    text = QByteArray();
+    double peakMB = 0;
+    for (auto _ : state) {
+        QFile::remove(Core::dataFilePath(dir.path()));
+        const pid_t child = fork();
+        if (child == 0) {
+            const Exchange::IcalFileResult result = Exchange::importIcalFile(dir.path(), ics, today, QTimeZone("Europe/London"));
+            _exit(result.status == Exchange::IcalFileResult::Done && result.import.imported == 200000 ? 0 : 1);
+        }
+        int status = 0;
+        rusage usage{};
+        if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            std::abort();
+        peakMB = double(usage.ru_maxrss) / 1024;
+    }
+    state.counters["peak_MB"] = peakMB;
+}
+BENCHMARK(importTwoHundredThousandPeak)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void readTenThousand(benchmark::State &state)
 {

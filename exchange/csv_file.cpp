@@ -4,6 +4,10 @@
 #include "core/calendar_locale.h"
 #include "core/text_files.h"
 #include "exchange/event_merge.h"
+#include "exchange/file_copy.h"
+#include "exchange/import_limits.h"
+
+#include <QCoreApplication>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,6 +15,102 @@
 namespace Tavrin::Exchange {
 
 namespace {
+
+// The locale's short form read without QLocale when it is numbers and
+// separators only (05/03/2002, 5.3.2002, 2002-03-05): parsing a date through
+// the locale takes tens of microseconds, which a file of a million events
+// would spend many times over. What this reads, the locale reads the same;
+// anything else goes to the locale.
+class NumericDates {
+public:
+    static const NumericDates &of(const Core::CalendarLocale &locale)
+    {
+        thread_local QString format;
+        thread_local NumericDates dates;
+        const QString shortFormat = locale.shortDateFormat();
+        if (shortFormat != format) {
+            format = shortFormat;
+            dates = NumericDates(shortFormat, false);
+        }
+        return dates;
+    }
+
+    /// The date, or an invalid one when the text is not in the form.
+    [[nodiscard]] QDate read(QStringView text) const
+    {
+        if (m_pieces.isEmpty())
+            return {};
+        int values[3] = {0, 0, 0};
+        qsizetype pos = 0;
+        for (const Piece &piece : m_pieces) {
+            if (piece.field < 0) {
+                if (!text.sliced(pos).startsWith(piece.separator))
+                    return {};
+                pos += piece.separator.size();
+                continue;
+            }
+            int value = 0;
+            int digits = 0;
+            while (pos < text.size() && digits < piece.maxDigits && text[pos] >= u'0' && text[pos] <= u'9') {
+                value = value * 10 + (text[pos].unicode() - u'0');
+                ++pos;
+                ++digits;
+            }
+            if (digits < piece.minDigits)
+                return {};
+            values[piece.field] = value;
+        }
+        if (pos != text.size())
+            return {};
+        return QDate(values[0], values[1], values[2]);
+    }
+
+    NumericDates(const QString &format, bool strict);
+
+private:
+    struct Piece {
+        int field = -1; ///< 0 year, 1 month, 2 day; -1 a separator
+        int minDigits = 0;
+        int maxDigits = 0;
+        QString separator;
+    };
+
+    NumericDates() = default;
+    QList<Piece> m_pieces;
+};
+
+// strict: as many digits as the form has letters; else days and months may
+// lack their leading zero, as the locale's reading allows. A form with
+// names, two-digit years or quoted text gets no pieces: the locale reads it.
+NumericDates::NumericDates(const QString &format, bool strict)
+{
+    bool seen[3] = {false, false, false};
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        Piece piece;
+        if (c == u'y' && run == 4)
+            piece = {0, 4, 4, {}};
+        else if (c == u'M' && run <= 2)
+            piece = {1, strict ? int(run) : 1, 2, {}};
+        else if (c == u'd' && run <= 2)
+            piece = {2, strict ? int(run) : 1, 2, {}};
+        else if (!c.isLetter() && c != u'\'' && !c.isDigit())
+            piece.separator = format.sliced(i, run);
+        if ((piece.field < 0 && piece.separator.isEmpty()) || (piece.field >= 0 && seen[piece.field])) {
+            m_pieces.clear();
+            return;
+        }
+        if (piece.field >= 0)
+            seen[piece.field] = true;
+        m_pieces.append(piece);
+        i += run;
+    }
+    if (!seen[0] || !seen[1] || !seen[2])
+        m_pieces.clear();
+}
 
 bool isLineBreak(QChar c)
 {
@@ -73,6 +173,11 @@ QDate readDate(const QString &field, const Core::CalendarLocale &locale, DayMont
     const std::optional<NumericDate> numbers = numericDate(text);
     if (numbers && order != DayMonthOrder::Unknown)
         return dateInOrder(*numbers, order == DayMonthOrder::DayFirst);
+    if (const QDate date = NumericDates::of(locale).read(text); date.isValid())
+        return date;
+    static const NumericDates iso(QStringLiteral("yyyy-MM-dd"), true);
+    if (const QDate date = iso.read(text); date.isValid())
+        return date;
     QDate date = locale.parseShortDate(text);
     if (!date.isValid())
         date = QDate::fromString(text, Qt::ISODate);
@@ -110,7 +215,7 @@ void appendField(QString &out, QStringView field)
 
 } // namespace
 
-std::optional<QStringList> CsvReader::next()
+std::optional<QStringList> CsvReader::next(qsizetype maxFields)
 {
     const qsizetype size = m_text.size();
     if (m_failed || m_pos >= size)
@@ -142,7 +247,8 @@ std::optional<QStringList> CsvReader::next()
         while (pos < size && m_text[pos] != u',' && !isLineBreak(m_text[pos]))
             ++pos;
         field += m_text.sliced(start, pos - start);
-        fields.append(std::move(field));
+        if (fields.size() < maxFields)
+            fields.append(std::move(field));
         if (pos < size && m_text[pos] == u',') {
             ++pos;
             continue;
@@ -188,8 +294,10 @@ DayMonthOrder dayMonthOrderOf(const QStringList &dateFields)
     return dayFirst ? DayMonthOrder::DayFirst : DayMonthOrder::MonthFirst;
 }
 
-CsvRecord Parse_CSV_Line(const QStringList &fields, const CsvColumns &columns, const Core::CalendarLocale &locale,
-                         StagedEvent *staged, DayMonthOrder order, bool *localeOrder)
+namespace {
+
+CsvRecord parseRecord(const QStringList &fields, const CsvColumns &columns, const Core::CalendarLocale &locale,
+                      ImportedEvent &event, DayMonthOrder order, bool *localeOrder)
 {
     const QString subject = fields.value(columns.subject);
     const QString description = fields.value(columns.description);
@@ -199,17 +307,33 @@ CsvRecord Parse_CSV_Line(const QStringList &fields, const CsvColumns &columns, c
     const QString dateText = fields.value(columns.startDate);
     if (dateText.trimmed().isEmpty())
         return CsvRecord::NoStartDate;
-    const QDate date = readDate(dateText, locale, order, localeOrder);
-    if (!isStorableDate(date))
+    event.date = readDate(dateText, locale, order, localeOrder);
+    if (!isStorableDate(event.date))
         return CsvRecord::BadDate;
 
-    QString text = writeSubject ? subject : QString();
+    event.text = writeSubject ? subject : QString();
     if (writeSubject && !description.isEmpty())
-        text += QStringLiteral(" - ");
-    text += description;
-    if (staged)
-        *staged = {date, text, locale.shortDate(date) + QStringLiteral("  -  ") + text};
+        event.text += QStringLiteral(" - ");
+    event.text += description;
+    event.cut = cutToEntryLength(event.text);
     return CsvRecord::Staged;
+}
+
+} // namespace
+
+CsvRecord Parse_CSV_Line(const QStringList &fields, const CsvColumns &columns, const Core::CalendarLocale &locale,
+                         StagedEvent *staged, DayMonthOrder order, bool *localeOrder)
+{
+    ImportedEvent event;
+    const CsvRecord record = parseRecord(fields, columns, locale, event, order, localeOrder);
+    if (record == CsvRecord::Staged && staged)
+        *staged = {event.date, event.text, stagedLine(event.date, event.text, locale), event.cut};
+    return record;
+}
+
+QString stagedLine(QDate date, const QString &text, const Core::CalendarLocale &locale)
+{
+    return locale.shortDate(date) + QStringLiteral("  -  ") + text;
 }
 
 CsvImport readCsvEvents(QStringView text, const Core::CalendarLocale &locale)
@@ -226,15 +350,20 @@ CsvImport readCsvEvents(QStringView text, const Core::CalendarLocale &locale)
     QStringList dateFields;
     CsvReader dates(text);
     (void)dates.next();
-    while (const std::optional<QStringList> record = dates.next())
+    while (const std::optional<QStringList> record = dates.next(columns.startDate + 1))
         dateFields.append(record->value(columns.startDate));
     const DayMonthOrder order = dayMonthOrderOf(dateFields);
     dateFields.clear();
 
-    while (const std::optional<QStringList> record = reader.next()) {
-        StagedEvent event;
-        switch (Parse_CSV_Line(*record, columns, locale, &event, order, &result.guessedDayMonthOrder)) {
-        case CsvRecord::Staged: result.staged.append(std::move(event)); break;
+    // Only the three columns read are kept of each record.
+    const qsizetype wanted = std::max({columns.startDate, columns.description, columns.subject}) + 1;
+    while (const std::optional<QStringList> record = reader.next(wanted)) {
+        ImportedEvent event;
+        switch (parseRecord(*record, columns, locale, event, order, &result.guessedDayMonthOrder)) {
+        case CsvRecord::Staged:
+            result.cut += event.cut;
+            result.staged.append(std::move(event));
+            break;
         case CsvRecord::Empty: break;
         case CsvRecord::NoStartDate: ++result.skipped; break;
         case CsvRecord::BadDate: result.status = CsvImport::BadDate; return result;
@@ -253,6 +382,68 @@ QString csvDateOrderNote(const CsvImport &import, const Core::CalendarLocale &lo
                                        "The file's dates read day first as well as month first: they were read "
                                        "in the order of this computer's dates (%1).")
         .arg(locale.shortDateFormat());
+}
+
+namespace {
+
+QString importMessage(const CsvImport &import, const MergeCounts &counts, const QString &path,
+                      const Core::CalendarLocale &locale)
+{
+    QString message = QCoreApplication::translate("CsvFile", "Successfully imported %n events from the CSV file...",
+                                                  nullptr, int(import.staged.size()))
+        + QStringLiteral("\n\n") + path;
+    if (import.skipped > 0)
+        message += QStringLiteral("\n\n")
+            + QCoreApplication::translate("CsvFile", "%n records without a start date were skipped.", nullptr,
+                                          import.skipped);
+    message += cutTextsMessage(counts.cut);
+    if (const QString note = csvDateOrderNote(import, locale); !note.isEmpty())
+        message += QStringLiteral("\n\n") + note;
+    return message;
+}
+
+QString importFileTooLarge()
+{
+    return QCoreApplication::translate("CsvFile", "The file is too large to import: a CSV file may hold up to %1 MB.")
+        .arg(maxImportFileBytes >> 20);
+}
+
+} // namespace
+
+CsvFileResult importCsvFile(const QString &programFolder, const QString &path, const Core::CalendarLocale &locale)
+{
+    CsvFileResult result;
+    result.message = QCoreApplication::translate("CsvFile", "Error when importing from CSV file.");
+    {
+        // The file's bytes and text go before the merge: only the events
+        // are held while it runs.
+        ReadFailure failure = ReadFailure::Unreadable;
+        std::optional<QByteArray> bytes = readFileBytes(path, maxImportFileBytes, &failure);
+        if (!bytes) {
+            if (failure == ReadFailure::TooLarge)
+                result.message = importFileTooLarge();
+            return result;
+        }
+        const QString text = Core::decodeText(*bytes);
+        bytes.reset();
+        result.import = readCsvEvents(text, locale);
+    }
+    switch (result.import.status) {
+    case CsvImport::Ok: break;
+    case CsvImport::BadHeadings:
+        result.status = CsvFileResult::BadHeadings;
+        result.message = QCoreApplication::translate("CsvFile", "Invalid CSV file or missing required headings.");
+        return result;
+    case CsvImport::Malformed:
+    case CsvImport::BadDate: return result;
+    }
+    MergeCounts counts;
+    const MergeResult merged = Merge_Imported_Events(programFolder, result.import.staged, &counts);
+    if (merged != MergeResult::Merged && merged != MergeResult::Unchanged)
+        return result;
+    result.status = merged == MergeResult::Merged ? CsvFileResult::Done : CsvFileResult::Unchanged;
+    result.message = importMessage(result.import, counts, path, locale);
+    return result;
 }
 
 QByteArray csvExportBytes(const QList<Core::OverviewRecord> &records, const Core::CalendarLocale &locale,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/events_overview.h"
+#include "exchange/event_merge.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -31,7 +32,11 @@ public:
     explicit CsvReader(QStringView text) : m_text(text) {}
 
     /// The fields of the next record; nothing at the end or on a malformed file.
-    [[nodiscard]] std::optional<QStringList> next();
+    /// Only the first maxFields are kept: the others are read past, so that
+    /// a line of millions of commas costs no memory.
+    [[nodiscard]] std::optional<QStringList> next(qsizetype maxFields = maxCsvFields);
+    /// The headings of more columns than this are not looked at.
+    static constexpr qsizetype maxCsvFields = 10000;
     [[nodiscard]] bool failed() const { return m_failed; }
 
 private:
@@ -57,7 +62,13 @@ struct StagedEvent {
     QDate date;
     QString text;
     QString line;
+    /// The text was cut to maxEntryTextLength.
+    bool cut = false;
 };
+
+/// The Events tab's line of a staged event: the short date, two spaces,
+/// "-", two spaces and the text.
+[[nodiscard]] QString stagedLine(QDate date, const QString &text, const Core::CalendarLocale &locale);
 
 /// What one record of a CSV file gave.
 enum class CsvRecord {
@@ -85,8 +96,8 @@ enum class DayMonthOrder {
 /// after it allowed), then as three numbers in the locale's day and month
 /// order (and *localeOrder set); the text is the subject
 /// (unless empty or "Tavrin", the subject of our own export), " - " when both
-/// are there, and the description. Fields missing at the end of the record
-/// are empty.
+/// are there, and the description, cut to maxEntryTextLength. Fields
+/// missing at the end of the record are empty.
 [[nodiscard]] CsvRecord Parse_CSV_Line(const QStringList &fields, const CsvColumns &columns,
                                        const Core::CalendarLocale &locale, StagedEvent *staged,
                                        DayMonthOrder order = DayMonthOrder::Unknown, bool *localeOrder = nullptr);
@@ -99,8 +110,9 @@ struct CsvImport {
         Malformed,    ///< a quote is never closed
         BadDate,      ///< a start date that cannot be read
     } status = Ok;
-    QList<StagedEvent> staged; ///< the events read before the end or the failure
-    int skipped = 0;           ///< events without a start date
+    QList<ImportedEvent> staged; ///< the events read before the end or the failure
+    int skipped = 0;             ///< events without a start date
+    int cut = 0;                 ///< texts cut to maxEntryTextLength
     /// Dates the locale's form did not read, of a file whose dates read day
     /// first as well as month first, were read in the locale's order.
     bool guessedDayMonthOrder = false;
@@ -112,6 +124,30 @@ struct CsvImport {
 /// The closing message's note on a file whose dates were read in the
 /// locale's order for want of a better one; empty otherwise.
 [[nodiscard]] QString csvDateOrderNote(const CsvImport &import, const Core::CalendarLocale &locale);
+
+/// How a CSV import went, and the messages that say so.
+struct CsvFileResult {
+    enum Status {
+        Done,        ///< calendar.dat was written with the events
+        Unchanged,   ///< every event was already there; nothing was written
+        BadHeadings, ///< no heading line with the three headings; nothing changed
+        Failed,      ///< the file could not be read, or calendar.dat not changed; nothing changed
+    } status = Failed;
+    /// The closing message, or the failure's on one line; for BadHeadings
+    /// the headings message, which the dialog follows with "Error when
+    /// importing from CSV file.".
+    QString message;
+    /// What the file gave, also when the import failed part way.
+    CsvImport import;
+};
+
+/// Imports the CSV file at path into calendar.dat of the program folder:
+/// the whole file is read and checked first (a file larger than
+/// maxImportFileBytes is refused unread), then the events are merged in one
+/// write as Merge_Imported_Events makes it (data.bak taken under the lock
+/// just before it).
+[[nodiscard]] CsvFileResult importCsvFile(const QString &programFolder, const QString &path,
+                                          const Core::CalendarLocale &locale);
 
 /// The CSV file of the overview's records, in their order: the heading record
 /// "Subject","Start Date","Description","Start Time","End Date","End Time",

@@ -53,7 +53,7 @@ CopyResult Import_Data_File(const QString &programFolder, const QString &path)
     const Core::DataFileLock lock(dataPath);
     if (!lock.isLocked())
         return CopyResult::Failed;
-    if (Core::File_Exists(dataPath) && !copyFileAtomically(dataPath, backupFilePath(programFolder)))
+    if (!Backup_Data(lock, programFolder))
         return CopyResult::Failed;
     return copyFileAtomically(path, dataPath) ? CopyResult::Copied : CopyResult::Failed;
 }

@@ -6,6 +6,12 @@
 #include <QString>
 #include <QStringView>
 
+#include "exchange/import_limits.h"
+
+namespace Tavrin::Core {
+class DataFileLock;
+}
+
 namespace Tavrin::Exchange {
 
 /// The copy of the data file taken before an import, in the program folder.
@@ -21,26 +27,24 @@ struct ImportedEvent {
     QString text;
     /// Filed under the day's yearly key (an event every year).
     bool yearly = false;
+    /// The text was already cut to maxEntryTextLength where it was read.
+    bool cut = false;
 };
 
-/// What Backup_Data did, so that Restore_Backup puts back exactly that.
-struct Backup {
-    /// False when the copy could not be written; nothing was changed then.
-    bool ok = true;
-    /// calendar.dat existed and was copied to data.bak.
-    bool taken = false;
-};
+/// Cuts text to maxEntryTextLength, never between the two halves of a
+/// character outside the basic plane. True when it was cut.
+bool cutToEntryLength(QString &text, qsizetype length = maxEntryTextLength);
 
-/// When calendar.dat exists, copies it to data.bak (replacing an older copy)
-/// through the atomic write.
-[[nodiscard]] Backup Backup_Data(const QString &programFolder);
+/// Copies calendar.dat to data.bak (replacing an older copy) through the
+/// atomic write, while the caller holds the data file's lock. True when
+/// there was nothing to copy or the copy was written.
+[[nodiscard]] bool Backup_Data(const Core::DataFileLock &lock, const QString &programFolder);
 
-/// Puts data.bak back over calendar.dat and deletes data.bak, when the backup
-/// was taken; a data.bak left from an earlier import is never restored over a
-/// file it did not come from. A restore that would not change calendar.dat
-/// leaves it untouched. False when the copy back failed (data.bak is then
-/// kept).
-bool Restore_Backup(const QString &programFolder, const Backup &backup);
+/// Puts data.bak back over calendar.dat and deletes data.bak, while the
+/// caller holds the data file's lock. A restore that would not change
+/// calendar.dat leaves it untouched. False when the copy back failed
+/// (data.bak is then kept).
+bool Restore_Backup(const Core::DataFileLock &lock, const QString &programFolder);
 
 /// True when text is already the entry's event text, whole or as one of its
 /// " + " parts.
@@ -62,12 +66,31 @@ enum class MergeResult {
     WriteFailed, ///< the write failed; the old file is whole
 };
 
-/// Merges the events into calendar.dat: an event on a day that has an entry
-/// (its first one, one-off or yearly) is added to it after " + ", unless the
-/// entry already holds that text; an event on a day without one is appended
-/// as day key "=" text. A yearly event goes with the day's yearly entry only,
-/// or is appended under the yearly key. All events are merged in memory and
-/// the file is written once at the end, holding the data file's lock.
-[[nodiscard]] MergeResult Merge_Imported_Events(const QString &programFolder, const QList<ImportedEvent> &events);
+/// What a merge did besides its result.
+struct MergeCounts {
+    /// Events whose text was cut to maxEntryTextLength, where it was read
+    /// or because the day's entry reached that length.
+    int cut = 0;
+};
+
+/// The closing message's paragraph on texts cut to maxEntryTextLength
+/// (two line breaks first); empty when none was.
+[[nodiscard]] QString cutTextsMessage(int cut);
+
+/// Merges the events into calendar.dat. A one-off event goes with the
+/// date's one-off entry (its first one) after " + ", unless the entry
+/// already holds that text. On a date without a one-off entry where a
+/// yearly entry shows, it becomes a new one-off entry holding the yearly
+/// text, " + " and its own text, appended after the yearly one, so that
+/// year shows both (the day shows the last entry that matches it) and every
+/// other year the yearly text alone; when the yearly text already holds it,
+/// nothing changes. A yearly event goes only with the day's yearly entry.
+/// An event on a day without entry is appended as key "=" text. No entry's
+/// text grows past maxEntryTextLength through a merge.
+/// All events are merged in memory; then, holding the data file's lock from
+/// the load on, data.bak is taken and the file written once. data.bak is put
+/// back only when that write failed.
+[[nodiscard]] MergeResult Merge_Imported_Events(const QString &programFolder, const QList<ImportedEvent> &events,
+                                                MergeCounts *counts = nullptr);
 
 } // namespace Tavrin::Exchange

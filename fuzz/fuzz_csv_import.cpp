@@ -18,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const QString text = Core::decodeText(bytes);
     const Exchange::CsvImport import = Exchange::readCsvEvents(text, locale);
-    for (const Exchange::StagedEvent &event : import.staged) {
-        if (!Exchange::isStorableDate(event.date) || event.text.isEmpty())
+    for (const Exchange::ImportedEvent &event : import.staged) {
+        if (!Exchange::isStorableDate(event.date) || event.text.isEmpty()
+            || event.text.size() > Exchange::maxEntryTextLength)
             __builtin_trap();
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "core/dates.h"
 #include "core/month_grid.h"
 #include "main_window/main_frm.h"
+#include "main_window/text_fitting.h"
 #include "support/app.h"
 #include "support/system_colours.h"
 #include "support/twips.h"
@@ -151,7 +152,7 @@ void frmBalloon::SetBalloon(const QString &sTitle, const QString &sText, qint32 
     Q_UNUSED(lWidth)
 
     lblTitle->setText(sTitle);
-    lblText->setText(sText);
+    lblText->setText(shownText(sText));
     fitTextHeight();
 
     if (sIcon.toLower() == QLatin1String("i")) {

@@ -428,13 +428,23 @@ void Clear_Tooltips(CalendarLabels &labels)
     }
 }
 
+QString shownText(const QString &text)
+{
+    if (text.size() <= maxShownTextLength)
+        return text;
+    qsizetype cut = maxShownTextLength;
+    if (text[cut - 1].isHighSurrogate())
+        --cut;
+    return text.first(cut) + QStringLiteral("...");
+}
+
 void Set_Box_Tooltip(CalendarLabels &labels, int index, const QString &text)
 {
     if (index < 0 || index >= boxCount)
         return;
     // Qt renders a tooltip that looks like markup as rich text; such a text
     // is escaped so that it shows as typed.
-    QString tip = text;
+    QString tip = shownText(text);
     if (Qt::mightBeRichText(tip)) {
         tip.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         tip = Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal);

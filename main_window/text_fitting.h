@@ -54,4 +54,14 @@ void Clear_Tooltips(CalendarLabels &labels);
 /// box; an empty text removes it.
 void Set_Box_Tooltip(CalendarLabels &labels, int index, const QString &text);
 
+/// The most of an event text the alert, the balloon and the tooltips lay
+/// out: what an import or the command line files at most. A longer text
+/// (written into calendar.dat by another program) would be laid out whole
+/// on every showing, a megabyte for seconds, for far more than a screen.
+inline constexpr qsizetype maxShownTextLength = 4000;
+
+/// The text cut to maxShownTextLength, "..." after the cut; a text that fits
+/// as it is.
+[[nodiscard]] QString shownText(const QString &text);
+
 } // namespace Tavrin::MainWindow

@@ -13,7 +13,8 @@ test_packages=(xvfb xdotool x11-utils x11-xserver-utils wmctrl openbox libfaketi
     x11-apps procps cinnamon-desktop-data mate-desktop-common xfconf xclip fontconfig
     libxcb-damage0-dev libxcb-xtest0-dev python3-icalendar python3-pyatspi at-spi2-core dbus-x11
     fonts-wqy-microhei pcmanfm xfdesktop4 xfwm4 caja marco nemo muffin
-    mate-settings-daemon-common cinnamon-settings-daemon)
+    mate-settings-daemon-common cinnamon-settings-daemon
+    desktop-file-utils appstream dpkg-dev bash-completion zsh fish)
 
 wanted=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then

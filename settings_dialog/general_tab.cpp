@@ -90,6 +90,11 @@ GeneralTab::GeneralTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
                                      tr("Run at Startup"));
     Alert_Chk = control<QCheckBox>(Frame5, QStringLiteral("Alert_Chk"), {135, 990, 3165, 240},
                                    tr("Alert me when a date Comes up"));
+    // In the gap below the alert's own box, indented as its dependant.
+    Alert_Notify_Chk = control<QCheckBox>(Frame5, QStringLiteral("Alert_Notify_Chk"), {375, 1245, 3180, 240},
+                                          tr("Show alerts as notifications"));
+    Alert_Notify_Chk->setEnabled(false);
+    connect(Alert_Chk, &QCheckBox::toggled, Alert_Notify_Chk, &QWidget::setEnabled);
     Auto_Compact_Chk = control<QCheckBox>(Frame5, QStringLiteral("Auto_Compact_Chk"), {135, 1530, 4920, 240},
                                           tr("Switch into Compact Mode when not in use"));
     Allow_Dragging_Chk = control<QCheckBox>(Frame5, QStringLiteral("Allow_Dragging_Chk"), {135, 2070, 4875, 240},

@@ -25,6 +25,8 @@
 #include <QPainterPath>
 #include <QToolButton>
 
+#include <new>
+
 namespace Tavrin::SettingsDialog {
 
 namespace {
@@ -260,54 +262,43 @@ void ImportExportTab::Export_CSV()
 
 void ImportExportTab::Import_CSV()
 {
-    const Exchange::Backup backup = Exchange::Backup_Data(m_app.programFolder);
-    if (!backup.ok) {
-        warn(tr("Error when importing from CSV file."));
-        return;
-    }
     if (!chooseOpenFile(tr("Import Events from CSV File"), tr(csvFilter)))
         return;
     const QString path = dialog().FileName;
     if (eventsTab)
         eventsTab->setEventLines({});
 
-    Exchange::CsvImport import;
-    Exchange::MergeResult merged = Exchange::MergeResult::LoadFailed;
+    Exchange::CsvFileResult result;
     {
         const BusyPointer busy;
-        const std::optional<QString> text = Core::readTextFile(path);
-        if (text) {
-            import = Exchange::readCsvEvents(*text, m_app.locale);
+        try {
+            result = Exchange::importCsvFile(m_app.programFolder, path, m_app.locale);
+        } catch (const std::bad_alloc &) {
+            // A file too big for the memory left: the write is atomic, so
+            // nothing was written.
+            result = {};
+            result.message = tr("Error when importing from CSV file.");
+        }
+        if (eventsTab) {
             QStringList lines;
-            QList<Exchange::ImportedEvent> events;
-            for (const Exchange::StagedEvent &event : import.staged) {
-                lines.append(event.line);
-                events.append({event.date, event.text});
-            }
-            if (eventsTab)
-                eventsTab->setEventLines(lines);
-            if (import.status == Exchange::CsvImport::Ok)
-                merged = Exchange::Merge_Imported_Events(m_app.programFolder, events);
+            lines.reserve(result.import.staged.size());
+            for (const Exchange::ImportedEvent &event : result.import.staged)
+                lines.append(Exchange::stagedLine(event.date, event.text, m_app.locale));
+            eventsTab->setEventLines(lines);
         }
     }
-    if (import.status == Exchange::CsvImport::BadHeadings)
-        m_app.prompter.show(tr("Invalid CSV file or missing required headings."), title,
-                            Core::MsgIcon::Critical);
-    if (merged != Exchange::MergeResult::Merged && merged != Exchange::MergeResult::Unchanged) {
-        Exchange::Restore_Backup(m_app.programFolder, backup);
-        warn(tr("Error when importing from CSV file."));
-        return;
-    }
-    if (merged == Exchange::MergeResult::Merged)
+    switch (result.status) {
+    case Exchange::CsvFileResult::Done:
         eventsChanged();
-    QString message =
-        tr("Successfully imported %n events from the CSV file...", nullptr, int(import.staged.size())) + twoBreaks
-        + path;
-    if (import.skipped > 0)
-        message += twoBreaks + tr("%n records without a start date were skipped.", nullptr, int(import.skipped));
-    if (const QString note = Exchange::csvDateOrderNote(import, m_app.locale); !note.isEmpty())
-        message += twoBreaks + note;
-    inform(message);
+        inform(result.message);
+        break;
+    case Exchange::CsvFileResult::Unchanged: inform(result.message); break;
+    case Exchange::CsvFileResult::BadHeadings:
+        m_app.prompter.show(result.message, title, Core::MsgIcon::Critical);
+        warn(tr("Error when importing from CSV file."));
+        break;
+    case Exchange::CsvFileResult::Failed: warn(result.message); break;
+    }
 }
 
 void ImportExportTab::Export_Ical()

@@ -170,6 +170,7 @@ void SettingsFrm::Form_Load()
     else
         clearOptions({tips[0], tips[1], tips[2]});
     generalTab->Alert_Chk->setCheckState(checkOf(state.Show_Alerts));
+    generalTab->Alert_Notify_Chk->setCheckState(checkOf(state.Alert_Style));
     generalTab->Auto_Compact_Chk->setCheckState(checkOf(state.Auto_Compact));
     generalTab->Allow_Dragging_Chk->setCheckState(checkOf(state.Allow_Dragging));
     // An unknown pattern selects nothing.
@@ -333,6 +334,10 @@ void SettingsFrm::Save_General_Settings()
     if (valueOf(general.Alert_Chk) != state.Show_Alerts) {
         state.Show_Alerts = valueOf(general.Alert_Chk);
         store(m_app, Core::Keys::Show_Alerts);
+    }
+    if (valueOf(general.Alert_Notify_Chk) != state.Alert_Style) {
+        state.Alert_Style = valueOf(general.Alert_Notify_Chk);
+        store(m_app, Core::Keys::Alert_Style);
     }
     if (valueOf(general.Allow_Dragging_Chk) != state.Allow_Dragging) {
         state.Allow_Dragging = valueOf(general.Allow_Dragging_Chk);

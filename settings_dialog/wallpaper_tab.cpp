@@ -135,15 +135,10 @@ void WallpaperTab::Get_Papers()
     const QDir folder(m_app.programFolder);
     const QStringList names =
         folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    QStringList packs;
-    for (const QString &name : names) {
+    for (const QString &name : names)
         Packs_Lst.append(folder.filePath(name));
-        // A folder whose name could not be given back as one pack name is
-        // left out, as the settings store's pack name would be.
-        if (Themes::isPackName(name) && Core::File_Exists(folder.filePath(name) + QStringLiteral("/settings.ini")))
-            packs.append(name);
-    }
-    Packs_Cbo->addItems(packs);
+    // The user's packs, then the system's.
+    Packs_Cbo->addItems(Themes::packNames(m_app));
     Packs_Cbo->setCurrentIndex(-1);
     blocker.unblock();
     // Selecting the saved pack shows it, as a choice in the list does.

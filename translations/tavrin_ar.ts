@@ -82,10 +82,6 @@
         <translation>ينتهي النطاق قبل أن يبدأ: من %1 إلى %2</translation>
     </message>
     <message>
-        <source>calendar.dat is busy: another program holds %1</source>
-        <translation>calendar.dat مشغول: برنامج آخر يحتفظ بـ %1</translation>
-    </message>
-    <message>
         <source>usage: tavrin add DATE TEXT [--yearly]</source>
         <translation>الاستخدام: tavrin add التاريخ النص [--yearly]</translation>
     </message>
@@ -102,74 +98,12 @@
         <translation>لا يوجد حدث سنوي في %1</translation>
     </message>
     <message>
-        <source>no event on %1</source>
-        <translation>لا يوجد حدث في %1</translation>
-    </message>
-    <message>
         <source>cannot import &apos;%1&apos;: give a .ics or .csv file</source>
         <translation>لا يمكن استيراد &apos;%1&apos;: أعطِ ملف ‎.ics أو ‎.csv</translation>
     </message>
     <message>
         <source>cannot read &apos;%1&apos;</source>
         <translation>لا يمكن قراءة &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Error when importing from CSV file.</source>
-        <translation>خطأ أثناء الاستيراد من ملف CSV.</translation>
-    </message>
-    <message>
-        <source>Invalid CSV file or missing required headings.</source>
-        <translation>ملف CSV غير صالح أو عناوين مطلوبة مفقودة.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Successfully imported %n events from the CSV file...
-
-%1</source>
-        <translation>
-            <numerusform>لم يُستورد أي حدث من ملف CSV...
-
-%1</numerusform>
-            <numerusform>تم استيراد حدث واحد من ملف CSV...
-
-%1</numerusform>
-            <numerusform>تم استيراد حدثين من ملف CSV...
-
-%1</numerusform>
-            <numerusform>تم استيراد %Ln أحداث من ملف CSV...
-
-%1</numerusform>
-            <numerusform>تم استيراد %Ln حدثًا من ملف CSV...
-
-%1</numerusform>
-            <numerusform>تم استيراد %Ln حدث من ملف CSV...
-
-%1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>
-
-%n records without a start date were skipped.</source>
-        <translation>
-            <numerusform>
-
-لم يُتخطَّ أي سجل بلا تاريخ بداية.</numerusform>
-            <numerusform>
-
-تم تخطي سجل واحد بلا تاريخ بداية.</numerusform>
-            <numerusform>
-
-تم تخطي سجلين بلا تاريخ بداية.</numerusform>
-            <numerusform>
-
-تم تخطي %Ln سجلات بلا تاريخ بداية.</numerusform>
-            <numerusform>
-
-تم تخطي %Ln سجلًا بلا تاريخ بداية.</numerusform>
-            <numerusform>
-
-تم تخطي %Ln سجل بلا تاريخ بداية.</numerusform>
-        </translation>
     </message>
     <message>
         <source>cannot export to &apos;%1&apos;: give a .ics, .csv or .txt file</source>
@@ -248,32 +182,6 @@
         </translation>
     </message>
     <message>
-        <source>A month calendar that lives on the desktop; without a command it shows the calendar.
-
-Commands:
-  today                    today&apos;s event (status 1 when there is none)
-  list [FROM [TO]]         the events of a range, by default this month
-  add DATE TEXT [--yearly] adds or replaces the day&apos;s event
-  remove DATE [--yearly]   clears the day&apos;s event (its yearly one with --yearly)
-  import FILE              merges the events of a .ics or .csv file
-  export FILE              writes every event to a .ics, .csv or .txt file
-
-DATE is YYYY-MM-DD or the locale&apos;s short date. Exit status: 0 done, 1 nothing found,
-2 bad usage or input.</source>
-        <translation>تقويم شهري يعيش على سطح المكتب؛ بدون أمر يعرض التقويم.
-
-الأوامر:
-  today                    حدث اليوم (الحالة 1 إن لم يوجد)
-  list [من [إلى]]          أحداث نطاق، افتراضيًا هذا الشهر
-  add التاريخ النص [--yearly] يضيف حدث اليوم أو يستبدله
-  remove التاريخ [--yearly] يمسح حدث اليوم (السنوي مع ‎--yearly)
-  import الملف             يدمج أحداث ملف ‎.ics أو ‎.csv
-  export الملف             يكتب كل الأحداث في ملف ‎.ics أو ‎.csv أو ‎.txt
-
-التاريخ هو YYYY-MM-DD أو التاريخ القصير للغة. حالة الخروج: 0 تم، 1 لم يوجد شيء،
-2 استخدام أو إدخال خاطئ.</translation>
-    </message>
-    <message>
         <source>today, list: print a JSON array of events.</source>
         <translation>today، list: اطبع مصفوفة JSON بالأحداث.</translation>
     </message>
@@ -297,12 +205,170 @@ DATE is YYYY-MM-DD or the locale&apos;s short date. Exit status: 0 done, 1 nothi
         <source>export: CSV dates as YYYY-MM-DD.</source>
         <translation>export: تواريخ CSV بصيغة YYYY-MM-DD.</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, more than a calendar holds</source>
+        <translation>%1 أكبر من %2 ميغابايت، أكثر مما يسعه تقويم</translation>
+    </message>
+    <message>
+        <source>a quote that never closes; the rest of the file is skipped</source>
+        <translation>علامة اقتباس لا تُغلق أبدًا؛ تم تخطي بقية الملف</translation>
+    </message>
+    <message>
+        <source>not an event entry</source>
+        <translation>ليس إدخال حدث</translation>
+    </message>
+    <message>
+        <source>%1 names no day</source>
+        <translation>%1 لا يسمي أي يوم</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2</source>
+        <translation>تم تخطي %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n more entries of %1</source>
+        <translation>
+            <numerusform>لم يُتخطَّ أي إدخال آخر من %1</numerusform>
+            <numerusform>تم تخطي إدخال آخر من %1</numerusform>
+            <numerusform>تم تخطي إدخالين آخرين من %1</numerusform>
+            <numerusform>تم تخطي %Ln إدخالات أخرى من %1</numerusform>
+            <numerusform>تم تخطي %Ln إدخالًا آخر من %1</numerusform>
+            <numerusform>تم تخطي %Ln إدخال آخر من %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no desktop notification service answered</source>
+        <translation>لم تُجب أي خدمة إشعارات لسطح المكتب</translation>
+    </message>
+    <message>
+        <source>calendar.dat is busy: another program (process %1) holds %2</source>
+        <translation>calendar.dat مشغول: برنامج آخر (العملية %1) يحتفظ بـ %2</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: the folder %1 does not exist</source>
+        <translation>لا يمكن قفل calendar.dat: المجلد %1 غير موجود</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: %1 is not a folder</source>
+        <translation>لا يمكن قفل calendar.dat: %1 ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: the folder %1 cannot be written</source>
+        <translation>لا يمكن قفل calendar.dat: لا يمكن الكتابة في المجلد %1</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: %1 cannot be made</source>
+        <translation>لا يمكن قفل calendar.dat: لا يمكن إنشاء %1</translation>
+    </message>
+    <message>
+        <source>the text was cut to %1 characters, the most a day holds</source>
+        <translation>تم قص النص إلى %1 حرفًا، أقصى ما يسعه يوم</translation>
+    </message>
+    <message>
+        <source>no one-off event on %1</source>
+        <translation>لا يوجد حدث لمرة واحدة في %1</translation>
+    </message>
+    <message>
+        <source>%1 names no day an iCalendar file holds</source>
+        <translation>%1 لا يسمي يومًا يحمله ملف iCalendar</translation>
+    </message>
+    <message>
+        <source>A month calendar that lives on the desktop; without a command it shows the calendar.
+
+Commands:
+  today                    today&apos;s event, as its day box shows it
+  list [FROM [TO]]         the events of a range, by default this month
+  add DATE TEXT            sets the day&apos;s one-off event (for that date only)
+  add DATE TEXT --yearly   sets the day&apos;s yearly event (every year)
+  remove DATE              removes the day&apos;s one-off event
+  remove DATE --yearly     removes the day&apos;s yearly event
+  import FILE              merges the events of a .ics or .csv file
+  export FILE              writes every event to a .ics, .csv or .txt file
+
+A day can hold a one-off and a yearly event; add and remove touch only the
+kind they are told. DATE is YYYY-MM-DD or the locale&apos;s short date. A text
+longer than 4000 characters is cut to that length.
+
+Exit status: 0 done; 1 nothing found (no event, or no entry of that kind to
+remove); 2 bad usage or input, nothing changed; 3 done, but entries of
+calendar.dat that cannot be read were skipped (today, list, export: each is
+named with its line on standard error).</source>
+        <translation>تقويم شهري يعيش على سطح المكتب؛ بدون أمر يعرض التقويم.
+
+الأوامر:
+  today                    حدث اليوم، كما يعرضه مربع يومه
+  list [من [إلى]]          أحداث نطاق، افتراضيًا هذا الشهر
+  add التاريخ النص         يضبط حدث اليوم لمرة واحدة (لهذا التاريخ فقط)
+  add التاريخ النص --yearly يضبط حدث اليوم السنوي (كل عام)
+  remove التاريخ           يزيل حدث اليوم لمرة واحدة
+  remove التاريخ --yearly  يزيل حدث اليوم السنوي
+  import الملف             يدمج أحداث ملف ‎.ics أو ‎.csv
+  export الملف             يكتب كل الأحداث في ملف ‎.ics أو ‎.csv أو ‎.txt
+
+يمكن أن يحمل اليوم حدثًا لمرة واحدة وحدثًا سنويًا؛ لا يمس add وremove إلا النوع
+المذكور. التاريخ هو YYYY-MM-DD أو التاريخ القصير للغة. يُقص النص الأطول من 4000
+حرف إلى هذا الطول.
+
+حالة الخروج: 0 تم؛ 1 لم يوجد شيء (لا حدث، أو لا إدخال من ذلك النوع لإزالته)؛
+2 استخدام أو إدخال خاطئ، لم يتغير شيء؛ 3 تم، لكن تم تخطي إدخالات غير مقروءة من
+calendar.dat (today وlist وexport: يُذكر كل منها مع سطره في الخطأ القياسي).</translation>
+    </message>
+    <message>
+        <source>today: show the event as a desktop notification too.</source>
+        <translation>today: اعرض الحدث كإشعار على سطح المكتب أيضًا.</translation>
+    </message>
+    <message>
+        <source> (try tavrin --help)</source>
+        <translation> (جرّب tavrin --help)</translation>
+    </message>
+    <message>
+        <source>out of memory: nothing was changed</source>
+        <translation>نفدت الذاكرة: لم يتغير شيء</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>
     <message>
         <source>The file&apos;s dates read day first as well as month first: they were read in the order of this computer&apos;s dates (%1).</source>
         <translation>يمكن قراءة تواريخ الملف باليوم أولًا أو بالشهر أولًا: قُرئت بترتيب تواريخ هذا الحاسوب (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Successfully imported %n events from the CSV file...</source>
+        <translation>
+            <numerusform>لم يُستورد أي حدث من ملف CSV...</numerusform>
+            <numerusform>تم استيراد حدث واحد من ملف CSV...</numerusform>
+            <numerusform>تم استيراد حدثين من ملف CSV...</numerusform>
+            <numerusform>تم استيراد %Ln أحداث من ملف CSV...</numerusform>
+            <numerusform>تم استيراد %Ln حدثًا من ملف CSV...</numerusform>
+            <numerusform>تم استيراد %Ln حدث من ملف CSV...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records without a start date were skipped.</source>
+        <translation>
+            <numerusform>لم يُتخطَّ أي سجل بلا تاريخ بداية.</numerusform>
+            <numerusform>تم تخطي سجل واحد بلا تاريخ بداية.</numerusform>
+            <numerusform>تم تخطي سجلين بلا تاريخ بداية.</numerusform>
+            <numerusform>تم تخطي %Ln سجلات بلا تاريخ بداية.</numerusform>
+            <numerusform>تم تخطي %Ln سجلًا بلا تاريخ بداية.</numerusform>
+            <numerusform>تم تخطي %Ln سجل بلا تاريخ بداية.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is too large to import: a CSV file may hold up to %1 MB.</source>
+        <translation>الملف أكبر من أن يُستورد: يمكن أن يصل ملف CSV إلى %1 ميغابايت.</translation>
+    </message>
+    <message>
+        <source>Error when importing from CSV file.</source>
+        <translation>خطأ أثناء الاستيراد من ملف CSV.</translation>
+    </message>
+    <message>
+        <source>Invalid CSV file or missing required headings.</source>
+        <translation>ملف CSV غير صالح أو عناوين مطلوبة مفقودة.</translation>
     </message>
 </context>
 <context>
@@ -577,6 +643,83 @@ An event every year on 29 February shows only in leap years.</source>
         <source>Error when exporting to iCalendar file.</source>
         <translation>خطأ أثناء التصدير إلى ملف iCalendar.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n repeating only outside the imported years (from one year ago to five years ahead)</source>
+        <translation>
+            <numerusform>%Ln متكرر خارج السنوات المستوردة فقط (من سنة مضت إلى خمس سنوات قادمة)</numerusform>
+            <numerusform>واحد متكرر خارج السنوات المستوردة فقط (من سنة مضت إلى خمس سنوات قادمة)</numerusform>
+            <numerusform>اثنان متكررة خارج السنوات المستوردة فقط (من سنة مضت إلى خمس سنوات قادمة)</numerusform>
+            <numerusform>%Ln متكررة خارج السنوات المستوردة فقط (من سنة مضت إلى خمس سنوات قادمة)</numerusform>
+            <numerusform>%Ln متكرر خارج السنوات المستوردة فقط (من سنة مضت إلى خمس سنوات قادمة)</numerusform>
+            <numerusform>%Ln متكرر خارج السنوات المستوردة فقط (من سنة مضت إلى خمس سنوات قادمة)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating beyond the limit of repeats before the imported years</source>
+        <translation>
+            <numerusform>%Ln متكرر بعد حد التكرار قبل السنوات المستوردة</numerusform>
+            <numerusform>واحد متكرر بعد حد التكرار قبل السنوات المستوردة</numerusform>
+            <numerusform>اثنان متكررة بعد حد التكرار قبل السنوات المستوردة</numerusform>
+            <numerusform>%Ln متكررة بعد حد التكرار قبل السنوات المستوردة</numerusform>
+            <numerusform>%Ln متكرر بعد حد التكرار قبل السنوات المستوردة</numerusform>
+            <numerusform>%Ln متكرر بعد حد التكرار قبل السنوات المستوردة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating every second or minute without end, or by too fine a rule</source>
+        <translation>
+            <numerusform>%Ln متكرر كل ثانية أو دقيقة بلا نهاية، أو بقاعدة دقيقة جدًا</numerusform>
+            <numerusform>واحد متكرر كل ثانية أو دقيقة بلا نهاية، أو بقاعدة دقيقة جدًا</numerusform>
+            <numerusform>اثنان متكررة كل ثانية أو دقيقة بلا نهاية، أو بقاعدة دقيقة جدًا</numerusform>
+            <numerusform>%Ln متكررة كل ثانية أو دقيقة بلا نهاية، أو بقاعدة دقيقة جدًا</numerusform>
+            <numerusform>%Ln متكرر كل ثانية أو دقيقة بلا نهاية، أو بقاعدة دقيقة جدًا</numerusform>
+            <numerusform>%Ln متكرر كل ثانية أو دقيقة بلا نهاية، أو بقاعدة دقيقة جدًا</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating in a calendar other than the Gregorian</source>
+        <translation>
+            <numerusform>%Ln متكرر في تقويم غير الميلادي</numerusform>
+            <numerusform>واحد متكرر في تقويم غير الميلادي</numerusform>
+            <numerusform>اثنان متكررة في تقويم غير الميلادي</numerusform>
+            <numerusform>%Ln متكررة في تقويم غير الميلادي</numerusform>
+            <numerusform>%Ln متكرر في تقويم غير الميلادي</numerusform>
+            <numerusform>%Ln متكرر في تقويم غير الميلادي</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+%n texts were cut to %1 characters.</source>
+        <translation>
+            <numerusform>
+
+لم يُقص أي نص إلى %1 حرفًا.</numerusform>
+            <numerusform>
+
+قُص نص واحد إلى %1 حرفًا.</numerusform>
+            <numerusform>
+
+قُص نصان إلى %1 حرفًا.</numerusform>
+            <numerusform>
+
+قُصت %Ln نصوص إلى %1 حرفًا.</numerusform>
+            <numerusform>
+
+قُص %Ln نصًا إلى %1 حرفًا.</numerusform>
+            <numerusform>
+
+قُص %Ln نص إلى %1 حرفًا.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is too large to import: an iCalendar file may hold up to %1 MB.</source>
+        <translation>الملف أكبر من أن يُستورد: يمكن أن يصل ملف iCalendar إلى %1 ميغابايت.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid iCalendar file.</source>
+        <translation>الملف ليس ملف iCalendar صالحًا.</translation>
+    </message>
 </context>
 <context>
     <name>MonthMenu</name>
@@ -627,6 +770,13 @@ An event every year on 29 February shows only in leap years.</source>
     <message>
         <source>Dec</source>
         <translation>ديسمبر</translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>Edit the day</source>
+        <translation>تحرير اليوم</translation>
     </message>
 </context>
 <context>
@@ -731,6 +881,14 @@ An event every year on 29 February shows only in leap years.</source>
     <message>
         <source>wallpaper packs, suggestions or questions.</source>
         <translation>وحزم الخلفيات والاقتراحات والأسئلة.</translation>
+    </message>
+    <message>
+        <source>README</source>
+        <translation>اقرأني</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <translation>الدليل</translation>
     </message>
 </context>
 <context>
@@ -893,6 +1051,10 @@ An event every year on 29 February shows only in leap years.</source>
         <source>Allow dragging when Manual Position is not selected</source>
         <translation>السماح بالسحب عند عدم تحديد الموضع اليدوي</translation>
     </message>
+    <message>
+        <source>Show alerts as notifications</source>
+        <translation>التنبيهات كإشعارات</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::ImportExportTab</name>
@@ -988,32 +1150,6 @@ An event every year on 29 February shows only in leap years.</source>
         <translation>استيراد الأحداث من ملف CSV</translation>
     </message>
     <message>
-        <source>Invalid CSV file or missing required headings.</source>
-        <translation>ملف CSV غير صالح أو عناوين مطلوبة مفقودة.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Successfully imported %n events from the CSV file...</source>
-        <translation>
-            <numerusform>لم يُستورد أي حدث من ملف CSV...</numerusform>
-            <numerusform>تم استيراد حدث واحد من ملف CSV...</numerusform>
-            <numerusform>تم استيراد حدثين من ملف CSV...</numerusform>
-            <numerusform>تم استيراد %Ln أحداث من ملف CSV...</numerusform>
-            <numerusform>تم استيراد %Ln حدثًا من ملف CSV...</numerusform>
-            <numerusform>تم استيراد %Ln حدث من ملف CSV...</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n records without a start date were skipped.</source>
-        <translation>
-            <numerusform>لم يُتخطَّ أي سجل بلا تاريخ بداية.</numerusform>
-            <numerusform>تم تخطي سجل واحد بلا تاريخ بداية.</numerusform>
-            <numerusform>تم تخطي سجلين بلا تاريخ بداية.</numerusform>
-            <numerusform>تم تخطي %Ln سجلات بلا تاريخ بداية.</numerusform>
-            <numerusform>تم تخطي %Ln سجلًا بلا تاريخ بداية.</numerusform>
-            <numerusform>تم تخطي %Ln سجل بلا تاريخ بداية.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Export Events to Text File</source>
         <translation>تصدير الأحداث إلى ملف نصي</translation>
     </message>
@@ -1095,6 +1231,17 @@ An event every year on 29 February shows only in leap years.</source>
     <message>
         <source>Successfully imported data file from...</source>
         <translation>تم استيراد ملف البيانات من...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event texts were cut to %1 characters, the most a day holds.</source>
+        <translation>
+            <numerusform>لم يُقص أي نص حدث إلى %1 حرفًا.</numerusform>
+            <numerusform>قُص نص حدث واحد إلى %1 حرفًا، أقصى ما يسعه يوم.</numerusform>
+            <numerusform>قُص نصا حدثين إلى %1 حرفًا، أقصى ما يسعه يوم.</numerusform>
+            <numerusform>قُصت %Ln نصوص أحداث إلى %1 حرفًا، أقصى ما يسعه يوم.</numerusform>
+            <numerusform>قُص %Ln نصًا إلى %1 حرفًا، أقصى ما يسعه يوم.</numerusform>
+            <numerusform>قُص %Ln نص إلى %1 حرفًا، أقصى ما يسعه يوم.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

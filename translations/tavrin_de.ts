@@ -82,10 +82,6 @@
         <translation>der Bereich endet vor seinem Beginn: %1 bis %2</translation>
     </message>
     <message>
-        <source>calendar.dat is busy: another program holds %1</source>
-        <translation>calendar.dat ist belegt: ein anderes Programm hält %1</translation>
-    </message>
-    <message>
         <source>usage: tavrin add DATE TEXT [--yearly]</source>
         <translation>Aufruf: tavrin add DATUM TEXT [--yearly]</translation>
     </message>
@@ -102,50 +98,12 @@
         <translation>kein jährlicher Termin am %1</translation>
     </message>
     <message>
-        <source>no event on %1</source>
-        <translation>kein Termin am %1</translation>
-    </message>
-    <message>
         <source>cannot import &apos;%1&apos;: give a .ics or .csv file</source>
         <translation>„%1“ kann nicht importiert werden: eine .ics- oder .csv-Datei angeben</translation>
     </message>
     <message>
         <source>cannot read &apos;%1&apos;</source>
         <translation>„%1“ kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>Error when importing from CSV file.</source>
-        <translation>Fehler beim Importieren aus der CSV-Datei.</translation>
-    </message>
-    <message>
-        <source>Invalid CSV file or missing required headings.</source>
-        <translation>Ungültige CSV-Datei oder fehlende Pflichtüberschriften.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Successfully imported %n events from the CSV file...
-
-%1</source>
-        <translation>
-            <numerusform>%n Termin erfolgreich aus der CSV-Datei importiert...
-
-%1</numerusform>
-            <numerusform>%n Termine erfolgreich aus der CSV-Datei importiert...
-
-%1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>
-
-%n records without a start date were skipped.</source>
-        <translation>
-            <numerusform>
-
-%n Datensatz ohne Anfangsdatum wurde übersprungen.</numerusform>
-            <numerusform>
-
-%n Datensätze ohne Anfangsdatum wurden übersprungen.</numerusform>
-        </translation>
     </message>
     <message>
         <source>cannot export to &apos;%1&apos;: give a .ics, .csv or .txt file</source>
@@ -192,32 +150,6 @@
         </translation>
     </message>
     <message>
-        <source>A month calendar that lives on the desktop; without a command it shows the calendar.
-
-Commands:
-  today                    today&apos;s event (status 1 when there is none)
-  list [FROM [TO]]         the events of a range, by default this month
-  add DATE TEXT [--yearly] adds or replaces the day&apos;s event
-  remove DATE [--yearly]   clears the day&apos;s event (its yearly one with --yearly)
-  import FILE              merges the events of a .ics or .csv file
-  export FILE              writes every event to a .ics, .csv or .txt file
-
-DATE is YYYY-MM-DD or the locale&apos;s short date. Exit status: 0 done, 1 nothing found,
-2 bad usage or input.</source>
-        <translation>Ein Monatskalender auf dem Schreibtisch; ohne Befehl zeigt er den Kalender.
-
-Befehle:
-  today                    der heutige Termin (Status 1, wenn es keinen gibt)
-  list [VON [BIS]]         die Termine eines Bereichs, vorgegeben dieser Monat
-  add DATUM TEXT [--yearly] legt den Termin des Tages an oder ersetzt ihn
-  remove DATUM [--yearly]  leert den Termin des Tages (mit --yearly den jährlichen)
-  import DATEI             übernimmt die Termine einer .ics- oder .csv-Datei
-  export DATEI             schreibt alle Termine in eine .ics-, .csv- oder .txt-Datei
-
-DATUM ist JJJJ-MM-TT oder das kurze Datum des Gebietsschemas. Status: 0 erledigt,
-1 nichts gefunden, 2 falscher Aufruf oder falsche Eingabe.</translation>
-    </message>
-    <message>
         <source>today, list: print a JSON array of events.</source>
         <translation>today, list: ein JSON-Array der Termine ausgeben.</translation>
     </message>
@@ -241,12 +173,159 @@ DATUM ist JJJJ-MM-TT oder das kurze Datum des Gebietsschemas. Status: 0 erledigt
         <source>export: CSV dates as YYYY-MM-DD.</source>
         <translation>export: CSV-Daten als JJJJ-MM-TT.</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, more than a calendar holds</source>
+        <translation>%1 ist größer als %2 MB, mehr als ein Kalender fasst</translation>
+    </message>
+    <message>
+        <source>a quote that never closes; the rest of the file is skipped</source>
+        <translation>ein Anführungszeichen, das nie schließt; der Rest der Datei wird übersprungen</translation>
+    </message>
+    <message>
+        <source>not an event entry</source>
+        <translation>kein Termineintrag</translation>
+    </message>
+    <message>
+        <source>%1 names no day</source>
+        <translation>%1 bezeichnet keinen Tag</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2</source>
+        <translation>%1 %2 übersprungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n more entries of %1</source>
+        <translation>
+            <numerusform>%n weiteren Eintrag von %1 übersprungen</numerusform>
+            <numerusform>%n weitere Einträge von %1 übersprungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no desktop notification service answered</source>
+        <translation>kein Benachrichtigungsdienst des Desktops hat geantwortet</translation>
+    </message>
+    <message>
+        <source>calendar.dat is busy: another program (process %1) holds %2</source>
+        <translation>calendar.dat ist belegt: ein anderes Programm (Prozess %1) hält %2</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: the folder %1 does not exist</source>
+        <translation>calendar.dat kann nicht gesperrt werden: der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: %1 is not a folder</source>
+        <translation>calendar.dat kann nicht gesperrt werden: %1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: the folder %1 cannot be written</source>
+        <translation>calendar.dat kann nicht gesperrt werden: in den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: %1 cannot be made</source>
+        <translation>calendar.dat kann nicht gesperrt werden: %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the text was cut to %1 characters, the most a day holds</source>
+        <translation>der Text wurde auf %1 Zeichen gekürzt, das Höchste, was ein Tag fasst</translation>
+    </message>
+    <message>
+        <source>no one-off event on %1</source>
+        <translation>kein einmaliger Termin am %1</translation>
+    </message>
+    <message>
+        <source>%1 names no day an iCalendar file holds</source>
+        <translation>%1 bezeichnet keinen Tag, den eine iCalendar-Datei fasst</translation>
+    </message>
+    <message>
+        <source>A month calendar that lives on the desktop; without a command it shows the calendar.
+
+Commands:
+  today                    today&apos;s event, as its day box shows it
+  list [FROM [TO]]         the events of a range, by default this month
+  add DATE TEXT            sets the day&apos;s one-off event (for that date only)
+  add DATE TEXT --yearly   sets the day&apos;s yearly event (every year)
+  remove DATE              removes the day&apos;s one-off event
+  remove DATE --yearly     removes the day&apos;s yearly event
+  import FILE              merges the events of a .ics or .csv file
+  export FILE              writes every event to a .ics, .csv or .txt file
+
+A day can hold a one-off and a yearly event; add and remove touch only the
+kind they are told. DATE is YYYY-MM-DD or the locale&apos;s short date. A text
+longer than 4000 characters is cut to that length.
+
+Exit status: 0 done; 1 nothing found (no event, or no entry of that kind to
+remove); 2 bad usage or input, nothing changed; 3 done, but entries of
+calendar.dat that cannot be read were skipped (today, list, export: each is
+named with its line on standard error).</source>
+        <translation>Ein Monatskalender auf dem Schreibtisch; ohne Befehl zeigt er den Kalender.
+
+Befehle:
+  today                    der heutige Termin, wie sein Tageskasten ihn zeigt
+  list [VON [BIS]]         die Termine eines Bereichs, vorgegeben dieser Monat
+  add DATUM TEXT           setzt den einmaligen Termin des Tages (nur für dieses Datum)
+  add DATUM TEXT --yearly  setzt den jährlichen Termin des Tages (jedes Jahr)
+  remove DATUM             entfernt den einmaligen Termin des Tages
+  remove DATUM --yearly    entfernt den jährlichen Termin des Tages
+  import DATEI             übernimmt die Termine einer .ics- oder .csv-Datei
+  export DATEI             schreibt alle Termine in eine .ics-, .csv- oder .txt-Datei
+
+Ein Tag kann einen einmaligen und einen jährlichen Termin haben; add und remove
+betreffen nur die genannte Art. DATUM ist JJJJ-MM-TT oder das kurze Datum des
+Gebietsschemas. Ein Text über 4000 Zeichen wird auf diese Länge gekürzt.
+
+Status: 0 erledigt; 1 nichts gefunden (kein Termin oder kein solcher Eintrag zum
+Entfernen); 2 falscher Aufruf oder falsche Eingabe, nichts geändert; 3 erledigt,
+aber unlesbare Einträge von calendar.dat wurden übersprungen (today, list, export:
+jeder wird mit seiner Zeile auf der Standardfehlerausgabe genannt).</translation>
+    </message>
+    <message>
+        <source>today: show the event as a desktop notification too.</source>
+        <translation>today: den Termin auch als Desktop-Benachrichtigung zeigen.</translation>
+    </message>
+    <message>
+        <source> (try tavrin --help)</source>
+        <translation> (siehe tavrin --help)</translation>
+    </message>
+    <message>
+        <source>out of memory: nothing was changed</source>
+        <translation>kein Speicher mehr: nichts wurde geändert</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>
     <message>
         <source>The file&apos;s dates read day first as well as month first: they were read in the order of this computer&apos;s dates (%1).</source>
         <translation>Die Daten der Datei lassen sich mit dem Tag wie mit dem Monat zuerst lesen: sie wurden in der Reihenfolge der Daten dieses Computers gelesen (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Successfully imported %n events from the CSV file...</source>
+        <translation>
+            <numerusform>%n Termin erfolgreich aus der CSV-Datei importiert...</numerusform>
+            <numerusform>%n Termine erfolgreich aus der CSV-Datei importiert...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records without a start date were skipped.</source>
+        <translation>
+            <numerusform>%n Datensatz ohne Anfangsdatum wurde übersprungen.</numerusform>
+            <numerusform>%n Datensätze ohne Anfangsdatum wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is too large to import: a CSV file may hold up to %1 MB.</source>
+        <translation>Die Datei ist zu groß zum Importieren: eine CSV-Datei darf bis zu %1 MB haben.</translation>
+    </message>
+    <message>
+        <source>Error when importing from CSV file.</source>
+        <translation>Fehler beim Importieren aus der CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>Invalid CSV file or missing required headings.</source>
+        <translation>Ungültige CSV-Datei oder fehlende Pflichtüberschriften.</translation>
     </message>
 </context>
 <context>
@@ -457,6 +536,55 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
         <source>Error when exporting to iCalendar file.</source>
         <translation>Fehler beim Exportieren in die iCalendar-Datei.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n repeating only outside the imported years (from one year ago to five years ahead)</source>
+        <translation>
+            <numerusform>%n nur außerhalb der importierten Jahre wiederkehrend (von vor einem Jahr bis fünf Jahre voraus)</numerusform>
+            <numerusform>%n nur außerhalb der importierten Jahre wiederkehrend (von vor einem Jahr bis fünf Jahre voraus)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating beyond the limit of repeats before the imported years</source>
+        <translation>
+            <numerusform>%n über die Grenze der Wiederholungen vor den importierten Jahren hinaus wiederkehrend</numerusform>
+            <numerusform>%n über die Grenze der Wiederholungen vor den importierten Jahren hinaus wiederkehrend</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating every second or minute without end, or by too fine a rule</source>
+        <translation>
+            <numerusform>%n jede Sekunde oder Minute endlos oder nach zu feiner Regel wiederkehrend</numerusform>
+            <numerusform>%n jede Sekunde oder Minute endlos oder nach zu feiner Regel wiederkehrend</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating in a calendar other than the Gregorian</source>
+        <translation>
+            <numerusform>%n in einem anderen als dem gregorianischen Kalender wiederkehrend</numerusform>
+            <numerusform>%n in einem anderen als dem gregorianischen Kalender wiederkehrend</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+%n texts were cut to %1 characters.</source>
+        <translation>
+            <numerusform>
+
+%n Text wurde auf %1 Zeichen gekürzt.</numerusform>
+            <numerusform>
+
+%n Texte wurden auf %1 Zeichen gekürzt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is too large to import: an iCalendar file may hold up to %1 MB.</source>
+        <translation>Die Datei ist zu groß zum Importieren: eine iCalendar-Datei darf bis zu %1 MB haben.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid iCalendar file.</source>
+        <translation>Die Datei ist keine gültige iCalendar-Datei.</translation>
+    </message>
 </context>
 <context>
     <name>MonthMenu</name>
@@ -507,6 +635,13 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
     <message>
         <source>Dec</source>
         <translation>Dez</translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>Edit the day</source>
+        <translation>Tag bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -611,6 +746,14 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
     <message>
         <source>wallpaper packs, suggestions or questions.</source>
         <translation>Hintergrundpakete, Vorschläge oder Fragen.</translation>
+    </message>
+    <message>
+        <source>README</source>
+        <translation>LIESMICH</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <translation>HANDBUCH</translation>
     </message>
 </context>
 <context>
@@ -773,6 +916,10 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
         <source>Allow dragging when Manual Position is not selected</source>
         <translation>Ziehen auch ohne manuelle Position erlauben</translation>
     </message>
+    <message>
+        <source>Show alerts as notifications</source>
+        <translation>Hinweise als Meldungen</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::ImportExportTab</name>
@@ -864,24 +1011,6 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
         <translation>Termine aus CSV-Datei importieren</translation>
     </message>
     <message>
-        <source>Invalid CSV file or missing required headings.</source>
-        <translation>Ungültige CSV-Datei oder fehlende Pflichtüberschriften.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Successfully imported %n events from the CSV file...</source>
-        <translation>
-            <numerusform>%n Termin erfolgreich aus der CSV-Datei importiert...</numerusform>
-            <numerusform>%n Termine erfolgreich aus der CSV-Datei importiert...</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n records without a start date were skipped.</source>
-        <translation>
-            <numerusform>%n Datensatz ohne Anfangsdatum wurde übersprungen.</numerusform>
-            <numerusform>%n Datensätze ohne Anfangsdatum wurden übersprungen.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Export Events to Text File</source>
         <translation>Termine in Textdatei exportieren</translation>
     </message>
@@ -959,6 +1088,13 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
     <message>
         <source>Successfully imported data file from...</source>
         <translation>Datendatei erfolgreich importiert aus...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event texts were cut to %1 characters, the most a day holds.</source>
+        <translation>
+            <numerusform>%n Termintext wurde auf %1 Zeichen gekürzt, das Höchste, was ein Tag fasst.</numerusform>
+            <numerusform>%n Termintexte wurden auf %1 Zeichen gekürzt, das Höchste, was ein Tag fasst.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

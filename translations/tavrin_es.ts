@@ -82,10 +82,6 @@
         <translation>el intervalo termina antes de empezar: %1 a %2</translation>
     </message>
     <message>
-        <source>calendar.dat is busy: another program holds %1</source>
-        <translation>calendar.dat está ocupado: otro programa tiene %1</translation>
-    </message>
-    <message>
         <source>usage: tavrin add DATE TEXT [--yearly]</source>
         <translation>uso: tavrin add FECHA TEXTO [--yearly]</translation>
     </message>
@@ -102,50 +98,12 @@
         <translation>no hay evento anual el %1</translation>
     </message>
     <message>
-        <source>no event on %1</source>
-        <translation>no hay evento el %1</translation>
-    </message>
-    <message>
         <source>cannot import &apos;%1&apos;: give a .ics or .csv file</source>
         <translation>no se puede importar «%1»: indique un archivo .ics o .csv</translation>
     </message>
     <message>
         <source>cannot read &apos;%1&apos;</source>
         <translation>no se puede leer «%1»</translation>
-    </message>
-    <message>
-        <source>Error when importing from CSV file.</source>
-        <translation>Error al importar desde el archivo CSV.</translation>
-    </message>
-    <message>
-        <source>Invalid CSV file or missing required headings.</source>
-        <translation>Archivo CSV no válido o faltan encabezados obligatorios.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Successfully imported %n events from the CSV file...
-
-%1</source>
-        <translation>
-            <numerusform>Se importó %n evento del archivo CSV...
-
-%1</numerusform>
-            <numerusform>Se importaron %n eventos del archivo CSV...
-
-%1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>
-
-%n records without a start date were skipped.</source>
-        <translation>
-            <numerusform>
-
-Se omitió %n registro sin fecha de inicio.</numerusform>
-            <numerusform>
-
-Se omitieron %n registros sin fecha de inicio.</numerusform>
-        </translation>
     </message>
     <message>
         <source>cannot export to &apos;%1&apos;: give a .ics, .csv or .txt file</source>
@@ -192,32 +150,6 @@ Se omitieron %n registros sin fecha de inicio.</numerusform>
         </translation>
     </message>
     <message>
-        <source>A month calendar that lives on the desktop; without a command it shows the calendar.
-
-Commands:
-  today                    today&apos;s event (status 1 when there is none)
-  list [FROM [TO]]         the events of a range, by default this month
-  add DATE TEXT [--yearly] adds or replaces the day&apos;s event
-  remove DATE [--yearly]   clears the day&apos;s event (its yearly one with --yearly)
-  import FILE              merges the events of a .ics or .csv file
-  export FILE              writes every event to a .ics, .csv or .txt file
-
-DATE is YYYY-MM-DD or the locale&apos;s short date. Exit status: 0 done, 1 nothing found,
-2 bad usage or input.</source>
-        <translation>Un calendario mensual que vive en el escritorio; sin una orden muestra el calendario.
-
-Órdenes:
-  today                    el evento de hoy (estado 1 si no hay ninguno)
-  list [DESDE [HASTA]]     los eventos de un intervalo, por omisión este mes
-  add FECHA TEXTO [--yearly] añade o sustituye el evento del día
-  remove FECHA [--yearly]  borra el evento del día (el anual con --yearly)
-  import ARCHIVO           combina los eventos de un archivo .ics o .csv
-  export ARCHIVO           escribe todos los eventos en un archivo .ics, .csv o .txt
-
-FECHA es AAAA-MM-DD o la fecha corta de la configuración regional. Estado: 0 hecho,
-1 nada encontrado, 2 uso o entrada incorrectos.</translation>
-    </message>
-    <message>
         <source>today, list: print a JSON array of events.</source>
         <translation>today, list: imprimir un array JSON de eventos.</translation>
     </message>
@@ -241,12 +173,159 @@ FECHA es AAAA-MM-DD o la fecha corta de la configuración regional. Estado: 0 he
         <source>export: CSV dates as YYYY-MM-DD.</source>
         <translation>export: fechas CSV como AAAA-MM-DD.</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, more than a calendar holds</source>
+        <translation>%1 supera los %2 MB, más de lo que cabe en un calendario</translation>
+    </message>
+    <message>
+        <source>a quote that never closes; the rest of the file is skipped</source>
+        <translation>unas comillas que no se cierran; se omite el resto del archivo</translation>
+    </message>
+    <message>
+        <source>not an event entry</source>
+        <translation>no es una entrada de evento</translation>
+    </message>
+    <message>
+        <source>%1 names no day</source>
+        <translation>%1 no designa ningún día</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2</source>
+        <translation>se omitió %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n more entries of %1</source>
+        <translation>
+            <numerusform>se omitió %n entrada más de %1</numerusform>
+            <numerusform>se omitieron %n entradas más de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no desktop notification service answered</source>
+        <translation>no respondió ningún servicio de notificaciones del escritorio</translation>
+    </message>
+    <message>
+        <source>calendar.dat is busy: another program (process %1) holds %2</source>
+        <translation>calendar.dat está ocupado: otro programa (proceso %1) tiene %2</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: the folder %1 does not exist</source>
+        <translation>no se puede bloquear calendar.dat: la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: %1 is not a folder</source>
+        <translation>no se puede bloquear calendar.dat: %1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: the folder %1 cannot be written</source>
+        <translation>no se puede bloquear calendar.dat: no se puede escribir en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: %1 cannot be made</source>
+        <translation>no se puede bloquear calendar.dat: no se puede crear %1</translation>
+    </message>
+    <message>
+        <source>the text was cut to %1 characters, the most a day holds</source>
+        <translation>el texto se recortó a %1 caracteres, lo máximo que cabe en un día</translation>
+    </message>
+    <message>
+        <source>no one-off event on %1</source>
+        <translation>no hay evento único el %1</translation>
+    </message>
+    <message>
+        <source>%1 names no day an iCalendar file holds</source>
+        <translation>%1 no designa ningún día que quepa en un archivo iCalendar</translation>
+    </message>
+    <message>
+        <source>A month calendar that lives on the desktop; without a command it shows the calendar.
+
+Commands:
+  today                    today&apos;s event, as its day box shows it
+  list [FROM [TO]]         the events of a range, by default this month
+  add DATE TEXT            sets the day&apos;s one-off event (for that date only)
+  add DATE TEXT --yearly   sets the day&apos;s yearly event (every year)
+  remove DATE              removes the day&apos;s one-off event
+  remove DATE --yearly     removes the day&apos;s yearly event
+  import FILE              merges the events of a .ics or .csv file
+  export FILE              writes every event to a .ics, .csv or .txt file
+
+A day can hold a one-off and a yearly event; add and remove touch only the
+kind they are told. DATE is YYYY-MM-DD or the locale&apos;s short date. A text
+longer than 4000 characters is cut to that length.
+
+Exit status: 0 done; 1 nothing found (no event, or no entry of that kind to
+remove); 2 bad usage or input, nothing changed; 3 done, but entries of
+calendar.dat that cannot be read were skipped (today, list, export: each is
+named with its line on standard error).</source>
+        <translation>Un calendario mensual que vive en el escritorio; sin una orden muestra el calendario.
+
+Órdenes:
+  today                    el evento de hoy, como lo muestra su casilla
+  list [DESDE [HASTA]]     los eventos de un intervalo, por omisión este mes
+  add FECHA TEXTO          fija el evento único del día (solo esa fecha)
+  add FECHA TEXTO --yearly fija el evento anual del día (cada año)
+  remove FECHA             quita el evento único del día
+  remove FECHA --yearly    quita el evento anual del día
+  import ARCHIVO           combina los eventos de un archivo .ics o .csv
+  export ARCHIVO           escribe todos los eventos en un archivo .ics, .csv o .txt
+
+Un día puede tener un evento único y uno anual; add y remove solo tocan el tipo
+indicado. FECHA es AAAA-MM-DD o la fecha corta de la configuración regional. Un
+texto de más de 4000 caracteres se recorta a esa longitud.
+
+Estado: 0 hecho; 1 nada encontrado (ningún evento, o ninguna entrada de ese tipo
+que quitar); 2 uso o entrada incorrectos, nada cambiado; 3 hecho, pero se
+omitieron entradas ilegibles de calendar.dat (today, list, export: cada una se
+nombra con su línea en la salida de errores).</translation>
+    </message>
+    <message>
+        <source>today: show the event as a desktop notification too.</source>
+        <translation>today: mostrar también el evento como notificación del escritorio.</translation>
+    </message>
+    <message>
+        <source> (try tavrin --help)</source>
+        <translation> (pruebe tavrin --help)</translation>
+    </message>
+    <message>
+        <source>out of memory: nothing was changed</source>
+        <translation>sin memoria: no se cambió nada</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>
     <message>
         <source>The file&apos;s dates read day first as well as month first: they were read in the order of this computer&apos;s dates (%1).</source>
         <translation>Las fechas del archivo se leen tanto con el día primero como con el mes primero: se han leído en el orden de las fechas de este equipo (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Successfully imported %n events from the CSV file...</source>
+        <translation>
+            <numerusform>Se importó %n evento del archivo CSV...</numerusform>
+            <numerusform>Se importaron %n eventos del archivo CSV...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records without a start date were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n registro sin fecha de inicio.</numerusform>
+            <numerusform>Se omitieron %n registros sin fecha de inicio.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is too large to import: a CSV file may hold up to %1 MB.</source>
+        <translation>El archivo es demasiado grande para importarlo: un archivo CSV puede tener hasta %1 MB.</translation>
+    </message>
+    <message>
+        <source>Error when importing from CSV file.</source>
+        <translation>Error al importar desde el archivo CSV.</translation>
+    </message>
+    <message>
+        <source>Invalid CSV file or missing required headings.</source>
+        <translation>Archivo CSV no válido o faltan encabezados obligatorios.</translation>
     </message>
 </context>
 <context>
@@ -457,6 +536,55 @@ Un evento anual el 29 de febrero solo aparece en los años bisiestos.</translati
         <source>Error when exporting to iCalendar file.</source>
         <translation>Error al exportar al archivo iCalendar.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n repeating only outside the imported years (from one year ago to five years ahead)</source>
+        <translation>
+            <numerusform>%n que se repite solo fuera de los años importados (de hace un año a cinco años vista)</numerusform>
+            <numerusform>%n que se repiten solo fuera de los años importados (de hace un año a cinco años vista)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating beyond the limit of repeats before the imported years</source>
+        <translation>
+            <numerusform>%n que se repite más allá del límite de repeticiones antes de los años importados</numerusform>
+            <numerusform>%n que se repiten más allá del límite de repeticiones antes de los años importados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating every second or minute without end, or by too fine a rule</source>
+        <translation>
+            <numerusform>%n que se repite cada segundo o minuto sin fin, o con una regla demasiado fina</numerusform>
+            <numerusform>%n que se repiten cada segundo o minuto sin fin, o con una regla demasiado fina</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating in a calendar other than the Gregorian</source>
+        <translation>
+            <numerusform>%n que se repite en un calendario distinto del gregoriano</numerusform>
+            <numerusform>%n que se repiten en un calendario distinto del gregoriano</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+%n texts were cut to %1 characters.</source>
+        <translation>
+            <numerusform>
+
+Se recortó %n texto a %1 caracteres.</numerusform>
+            <numerusform>
+
+Se recortaron %n textos a %1 caracteres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is too large to import: an iCalendar file may hold up to %1 MB.</source>
+        <translation>El archivo es demasiado grande para importarlo: un archivo iCalendar puede tener hasta %1 MB.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid iCalendar file.</source>
+        <translation>El archivo no es un archivo iCalendar válido.</translation>
+    </message>
 </context>
 <context>
     <name>MonthMenu</name>
@@ -507,6 +635,13 @@ Un evento anual el 29 de febrero solo aparece en los años bisiestos.</translati
     <message>
         <source>Dec</source>
         <translation>dic</translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>Edit the day</source>
+        <translation>Editar el día</translation>
     </message>
 </context>
 <context>
@@ -611,6 +746,14 @@ Un evento anual el 29 de febrero solo aparece en los años bisiestos.</translati
     <message>
         <source>wallpaper packs, suggestions or questions.</source>
         <translation>paquetes de fondos, sugerencias o preguntas.</translation>
+    </message>
+    <message>
+        <source>README</source>
+        <translation>LÉAME</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <translation>MANUAL</translation>
     </message>
 </context>
 <context>
@@ -773,6 +916,10 @@ Un evento anual el 29 de febrero solo aparece en los años bisiestos.</translati
         <source>Allow dragging when Manual Position is not selected</source>
         <translation>Permitir arrastrar sin posición manual</translation>
     </message>
+    <message>
+        <source>Show alerts as notifications</source>
+        <translation>Avisos como notificaciones</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::ImportExportTab</name>
@@ -864,24 +1011,6 @@ Un evento anual el 29 de febrero solo aparece en los años bisiestos.</translati
         <translation>Importar eventos de un archivo CSV</translation>
     </message>
     <message>
-        <source>Invalid CSV file or missing required headings.</source>
-        <translation>Archivo CSV no válido o faltan encabezados obligatorios.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Successfully imported %n events from the CSV file...</source>
-        <translation>
-            <numerusform>Se importó %n evento del archivo CSV...</numerusform>
-            <numerusform>Se importaron %n eventos del archivo CSV...</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n records without a start date were skipped.</source>
-        <translation>
-            <numerusform>Se omitió %n registro sin fecha de inicio.</numerusform>
-            <numerusform>Se omitieron %n registros sin fecha de inicio.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Export Events to Text File</source>
         <translation>Exportar eventos a un archivo de texto</translation>
     </message>
@@ -959,6 +1088,13 @@ Un evento anual el 29 de febrero solo aparece en los años bisiestos.</translati
     <message>
         <source>Successfully imported data file from...</source>
         <translation>Archivo de datos importado correctamente desde...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event texts were cut to %1 characters, the most a day holds.</source>
+        <translation>
+            <numerusform>Se recortó %n texto de evento a %1 caracteres, lo máximo que cabe en un día.</numerusform>
+            <numerusform>Se recortaron %n textos de evento a %1 caracteres, lo máximo que cabe en un día.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -82,10 +82,6 @@
         <translation>la plage finit avant de commencer : %1 à %2</translation>
     </message>
     <message>
-        <source>calendar.dat is busy: another program holds %1</source>
-        <translation>calendar.dat est occupé : un autre programme détient %1</translation>
-    </message>
-    <message>
         <source>usage: tavrin add DATE TEXT [--yearly]</source>
         <translation>usage : tavrin add DATE TEXTE [--yearly]</translation>
     </message>
@@ -102,50 +98,12 @@
         <translation>pas d&apos;événement annuel le %1</translation>
     </message>
     <message>
-        <source>no event on %1</source>
-        <translation>pas d&apos;événement le %1</translation>
-    </message>
-    <message>
         <source>cannot import &apos;%1&apos;: give a .ics or .csv file</source>
         <translation>impossible d&apos;importer « %1 » : donnez un fichier .ics ou .csv</translation>
     </message>
     <message>
         <source>cannot read &apos;%1&apos;</source>
         <translation>impossible de lire « %1 »</translation>
-    </message>
-    <message>
-        <source>Error when importing from CSV file.</source>
-        <translation>Erreur lors de l&apos;importation du fichier CSV.</translation>
-    </message>
-    <message>
-        <source>Invalid CSV file or missing required headings.</source>
-        <translation>Fichier CSV non valide ou en-têtes requis manquants.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Successfully imported %n events from the CSV file...
-
-%1</source>
-        <translation>
-            <numerusform>%n événement importé du fichier CSV...
-
-%1</numerusform>
-            <numerusform>%n événements importés du fichier CSV...
-
-%1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>
-
-%n records without a start date were skipped.</source>
-        <translation>
-            <numerusform>
-
-%n enregistrement sans date de début a été ignoré.</numerusform>
-            <numerusform>
-
-%n enregistrements sans date de début ont été ignorés.</numerusform>
-        </translation>
     </message>
     <message>
         <source>cannot export to &apos;%1&apos;: give a .ics, .csv or .txt file</source>
@@ -192,32 +150,6 @@
         </translation>
     </message>
     <message>
-        <source>A month calendar that lives on the desktop; without a command it shows the calendar.
-
-Commands:
-  today                    today&apos;s event (status 1 when there is none)
-  list [FROM [TO]]         the events of a range, by default this month
-  add DATE TEXT [--yearly] adds or replaces the day&apos;s event
-  remove DATE [--yearly]   clears the day&apos;s event (its yearly one with --yearly)
-  import FILE              merges the events of a .ics or .csv file
-  export FILE              writes every event to a .ics, .csv or .txt file
-
-DATE is YYYY-MM-DD or the locale&apos;s short date. Exit status: 0 done, 1 nothing found,
-2 bad usage or input.</source>
-        <translation>Un calendrier mensuel posé sur le bureau ; sans commande, il affiche le calendrier.
-
-Commandes :
-  today                    l&apos;événement du jour (statut 1 s&apos;il n&apos;y en a pas)
-  list [DÉBUT [FIN]]       les événements d&apos;une plage, par défaut ce mois-ci
-  add DATE TEXTE [--yearly] ajoute ou remplace l&apos;événement du jour
-  remove DATE [--yearly]   efface l&apos;événement du jour (l&apos;annuel avec --yearly)
-  import FICHIER           fusionne les événements d&apos;un fichier .ics ou .csv
-  export FICHIER           écrit tous les événements dans un fichier .ics, .csv ou .txt
-
-DATE est AAAA-MM-JJ ou la date courte de la langue. Statut : 0 fait, 1 rien trouvé,
-2 mauvaise utilisation ou saisie.</translation>
-    </message>
-    <message>
         <source>today, list: print a JSON array of events.</source>
         <translation>today, list : afficher un tableau JSON des événements.</translation>
     </message>
@@ -241,12 +173,159 @@ DATE est AAAA-MM-JJ ou la date courte de la langue. Statut : 0 fait, 1 rien trou
         <source>export: CSV dates as YYYY-MM-DD.</source>
         <translation>export : dates CSV en AAAA-MM-JJ.</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, more than a calendar holds</source>
+        <translation>%1 dépasse %2 Mo, plus qu&apos;un calendrier n&apos;en contient</translation>
+    </message>
+    <message>
+        <source>a quote that never closes; the rest of the file is skipped</source>
+        <translation>un guillemet jamais fermé ; le reste du fichier est ignoré</translation>
+    </message>
+    <message>
+        <source>not an event entry</source>
+        <translation>pas une entrée d&apos;événement</translation>
+    </message>
+    <message>
+        <source>%1 names no day</source>
+        <translation>%1 ne désigne aucun jour</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2</source>
+        <translation>%1 %2 ignoré</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n more entries of %1</source>
+        <translation>
+            <numerusform>%n autre entrée de %1 ignorée</numerusform>
+            <numerusform>%n autres entrées de %1 ignorées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no desktop notification service answered</source>
+        <translation>aucun service de notification du bureau n&apos;a répondu</translation>
+    </message>
+    <message>
+        <source>calendar.dat is busy: another program (process %1) holds %2</source>
+        <translation>calendar.dat est occupé : un autre programme (processus %1) détient %2</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: the folder %1 does not exist</source>
+        <translation>impossible de verrouiller calendar.dat : le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: %1 is not a folder</source>
+        <translation>impossible de verrouiller calendar.dat : %1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: the folder %1 cannot be written</source>
+        <translation>impossible de verrouiller calendar.dat : le dossier %1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: %1 cannot be made</source>
+        <translation>impossible de verrouiller calendar.dat : %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>the text was cut to %1 characters, the most a day holds</source>
+        <translation>le texte a été coupé à %1 caractères, le maximum pour un jour</translation>
+    </message>
+    <message>
+        <source>no one-off event on %1</source>
+        <translation>pas d&apos;événement ponctuel le %1</translation>
+    </message>
+    <message>
+        <source>%1 names no day an iCalendar file holds</source>
+        <translation>%1 ne désigne aucun jour qu&apos;un fichier iCalendar contient</translation>
+    </message>
+    <message>
+        <source>A month calendar that lives on the desktop; without a command it shows the calendar.
+
+Commands:
+  today                    today&apos;s event, as its day box shows it
+  list [FROM [TO]]         the events of a range, by default this month
+  add DATE TEXT            sets the day&apos;s one-off event (for that date only)
+  add DATE TEXT --yearly   sets the day&apos;s yearly event (every year)
+  remove DATE              removes the day&apos;s one-off event
+  remove DATE --yearly     removes the day&apos;s yearly event
+  import FILE              merges the events of a .ics or .csv file
+  export FILE              writes every event to a .ics, .csv or .txt file
+
+A day can hold a one-off and a yearly event; add and remove touch only the
+kind they are told. DATE is YYYY-MM-DD or the locale&apos;s short date. A text
+longer than 4000 characters is cut to that length.
+
+Exit status: 0 done; 1 nothing found (no event, or no entry of that kind to
+remove); 2 bad usage or input, nothing changed; 3 done, but entries of
+calendar.dat that cannot be read were skipped (today, list, export: each is
+named with its line on standard error).</source>
+        <translation>Un calendrier mensuel posé sur le bureau ; sans commande, il affiche le calendrier.
+
+Commandes :
+  today                    l&apos;événement du jour, tel que sa case l&apos;affiche
+  list [DÉBUT [FIN]]       les événements d&apos;une plage, par défaut ce mois-ci
+  add DATE TEXTE           fixe l&apos;événement ponctuel du jour (cette date seulement)
+  add DATE TEXTE --yearly  fixe l&apos;événement annuel du jour (chaque année)
+  remove DATE              supprime l&apos;événement ponctuel du jour
+  remove DATE --yearly     supprime l&apos;événement annuel du jour
+  import FICHIER           fusionne les événements d&apos;un fichier .ics ou .csv
+  export FICHIER           écrit tous les événements dans un fichier .ics, .csv ou .txt
+
+Un jour peut avoir un événement ponctuel et un annuel ; add et remove ne touchent
+que le type indiqué. DATE est AAAA-MM-JJ ou la date courte de la langue. Un texte
+de plus de 4000 caractères est coupé à cette longueur.
+
+Statut : 0 fait ; 1 rien trouvé (aucun événement, ou aucune entrée de ce type à
+supprimer) ; 2 mauvaise utilisation ou saisie, rien de changé ; 3 fait, mais des
+entrées illisibles de calendar.dat ont été ignorées (today, list, export : chacune
+est citée avec sa ligne sur la sortie d&apos;erreur).</translation>
+    </message>
+    <message>
+        <source>today: show the event as a desktop notification too.</source>
+        <translation>today : afficher aussi l&apos;événement en notification du bureau.</translation>
+    </message>
+    <message>
+        <source> (try tavrin --help)</source>
+        <translation> (essayez tavrin --help)</translation>
+    </message>
+    <message>
+        <source>out of memory: nothing was changed</source>
+        <translation>mémoire épuisée : rien n’a été modifié</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>
     <message>
         <source>The file&apos;s dates read day first as well as month first: they were read in the order of this computer&apos;s dates (%1).</source>
         <translation>Les dates du fichier se lisent aussi bien jour d&apos;abord que mois d&apos;abord : elles ont été lues dans l&apos;ordre des dates de cet ordinateur (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Successfully imported %n events from the CSV file...</source>
+        <translation>
+            <numerusform>%n événement importé du fichier CSV...</numerusform>
+            <numerusform>%n événements importés du fichier CSV...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records without a start date were skipped.</source>
+        <translation>
+            <numerusform>%n enregistrement sans date de début a été ignoré.</numerusform>
+            <numerusform>%n enregistrements sans date de début ont été ignorés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is too large to import: a CSV file may hold up to %1 MB.</source>
+        <translation>Le fichier est trop gros pour être importé : un fichier CSV peut faire jusqu’à %1 Mo.</translation>
+    </message>
+    <message>
+        <source>Error when importing from CSV file.</source>
+        <translation>Erreur lors de l&apos;importation du fichier CSV.</translation>
+    </message>
+    <message>
+        <source>Invalid CSV file or missing required headings.</source>
+        <translation>Fichier CSV non valide ou en-têtes requis manquants.</translation>
     </message>
 </context>
 <context>
@@ -457,6 +536,55 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
         <source>Error when exporting to iCalendar file.</source>
         <translation>Erreur lors de l&apos;exportation vers le fichier iCalendar.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n repeating only outside the imported years (from one year ago to five years ahead)</source>
+        <translation>
+            <numerusform>%n répété seulement hors des années importées (d’il y a un an à cinq ans plus tard)</numerusform>
+            <numerusform>%n répétés seulement hors des années importées (d’il y a un an à cinq ans plus tard)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating beyond the limit of repeats before the imported years</source>
+        <translation>
+            <numerusform>%n répété au-delà de la limite des répétitions avant les années importées</numerusform>
+            <numerusform>%n répétés au-delà de la limite des répétitions avant les années importées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating every second or minute without end, or by too fine a rule</source>
+        <translation>
+            <numerusform>%n répété chaque seconde ou minute sans fin, ou selon une règle trop fine</numerusform>
+            <numerusform>%n répétés chaque seconde ou minute sans fin, ou selon une règle trop fine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating in a calendar other than the Gregorian</source>
+        <translation>
+            <numerusform>%n répété dans un autre calendrier que le grégorien</numerusform>
+            <numerusform>%n répétés dans un autre calendrier que le grégorien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+%n texts were cut to %1 characters.</source>
+        <translation>
+            <numerusform>
+
+%n texte a été coupé à %1 caractères.</numerusform>
+            <numerusform>
+
+%n textes ont été coupés à %1 caractères.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is too large to import: an iCalendar file may hold up to %1 MB.</source>
+        <translation>Le fichier est trop gros pour être importé : un fichier iCalendar peut faire jusqu’à %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid iCalendar file.</source>
+        <translation>Le fichier n&apos;est pas un fichier iCalendar valide.</translation>
+    </message>
 </context>
 <context>
     <name>MonthMenu</name>
@@ -507,6 +635,13 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
     <message>
         <source>Dec</source>
         <translation>déc.</translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>Edit the day</source>
+        <translation>Modifier le jour</translation>
     </message>
 </context>
 <context>
@@ -611,6 +746,14 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
     <message>
         <source>wallpaper packs, suggestions or questions.</source>
         <translation>les packs de fonds d&apos;écran, suggestions ou questions.</translation>
+    </message>
+    <message>
+        <source>README</source>
+        <translation>LISEZMOI</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <translation>MANUEL</translation>
     </message>
 </context>
 <context>
@@ -773,6 +916,10 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
         <source>Allow dragging when Manual Position is not selected</source>
         <translation>Permettre le glisser sans position manuelle</translation>
     </message>
+    <message>
+        <source>Show alerts as notifications</source>
+        <translation>Alertes en notifications</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::ImportExportTab</name>
@@ -864,24 +1011,6 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
         <translation>Importer des événements d&apos;un fichier CSV</translation>
     </message>
     <message>
-        <source>Invalid CSV file or missing required headings.</source>
-        <translation>Fichier CSV non valide ou en-têtes requis manquants.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Successfully imported %n events from the CSV file...</source>
-        <translation>
-            <numerusform>%n événement importé du fichier CSV...</numerusform>
-            <numerusform>%n événements importés du fichier CSV...</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n records without a start date were skipped.</source>
-        <translation>
-            <numerusform>%n enregistrement sans date de début a été ignoré.</numerusform>
-            <numerusform>%n enregistrements sans date de début ont été ignorés.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Export Events to Text File</source>
         <translation>Exporter les événements en fichier texte</translation>
     </message>
@@ -959,6 +1088,13 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
     <message>
         <source>Successfully imported data file from...</source>
         <translation>Fichier de données importé depuis...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event texts were cut to %1 characters, the most a day holds.</source>
+        <translation>
+            <numerusform>%n texte d&apos;événement a été coupé à %1 caractères, le maximum pour un jour.</numerusform>
+            <numerusform>%n textes d&apos;événement ont été coupés à %1 caractères, le maximum pour un jour.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -82,10 +82,6 @@
         <translation>範囲の終わりが始まりより前です: %1 から %2</translation>
     </message>
     <message>
-        <source>calendar.dat is busy: another program holds %1</source>
-        <translation>calendar.dat は使用中です: 別のプログラムが %1 を保持しています</translation>
-    </message>
-    <message>
         <source>usage: tavrin add DATE TEXT [--yearly]</source>
         <translation>使い方: tavrin add 日付 テキスト [--yearly]</translation>
     </message>
@@ -102,44 +98,12 @@
         <translation>%1 に毎年の予定はありません</translation>
     </message>
     <message>
-        <source>no event on %1</source>
-        <translation>%1 に予定はありません</translation>
-    </message>
-    <message>
         <source>cannot import &apos;%1&apos;: give a .ics or .csv file</source>
         <translation>「%1」を取り込めません: .ics または .csv ファイルを指定してください</translation>
     </message>
     <message>
         <source>cannot read &apos;%1&apos;</source>
         <translation>「%1」を読み込めません</translation>
-    </message>
-    <message>
-        <source>Error when importing from CSV file.</source>
-        <translation>CSV ファイルからの取り込み中にエラーが発生しました。</translation>
-    </message>
-    <message>
-        <source>Invalid CSV file or missing required headings.</source>
-        <translation>無効な CSV ファイルか、必要な見出しがありません。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Successfully imported %n events from the CSV file...
-
-%1</source>
-        <translation>
-            <numerusform>CSV ファイルから %n 件の予定を取り込みました...
-
-%1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>
-
-%n records without a start date were skipped.</source>
-        <translation>
-            <numerusform>
-
-開始日のない %n 件のレコードを飛ばしました。</numerusform>
-        </translation>
     </message>
     <message>
         <source>cannot export to &apos;%1&apos;: give a .ics, .csv or .txt file</source>
@@ -178,32 +142,6 @@
         </translation>
     </message>
     <message>
-        <source>A month calendar that lives on the desktop; without a command it shows the calendar.
-
-Commands:
-  today                    today&apos;s event (status 1 when there is none)
-  list [FROM [TO]]         the events of a range, by default this month
-  add DATE TEXT [--yearly] adds or replaces the day&apos;s event
-  remove DATE [--yearly]   clears the day&apos;s event (its yearly one with --yearly)
-  import FILE              merges the events of a .ics or .csv file
-  export FILE              writes every event to a .ics, .csv or .txt file
-
-DATE is YYYY-MM-DD or the locale&apos;s short date. Exit status: 0 done, 1 nothing found,
-2 bad usage or input.</source>
-        <translation>デスクトップに住む月めくりカレンダー。コマンドなしではカレンダーを表示します。
-
-コマンド:
-  today                    今日の予定（ない場合は終了状態 1）
-  list [開始 [終了]]       範囲内の予定（既定は今月）
-  add 日付 テキスト [--yearly] その日の予定を追加または置き換え
-  remove 日付 [--yearly]   その日の予定を消去（--yearly で毎年の予定）
-  import ファイル          .ics または .csv ファイルの予定を統合
-  export ファイル          すべての予定を .ics、.csv または .txt ファイルに書き出し
-
-日付は YYYY-MM-DD かロケールの短い日付。終了状態: 0 完了、1 見つからない、
-2 使い方または入力の誤り。</translation>
-    </message>
-    <message>
         <source>today, list: print a JSON array of events.</source>
         <translation>today, list: 予定を JSON 配列で出力。</translation>
     </message>
@@ -227,12 +165,155 @@ DATE is YYYY-MM-DD or the locale&apos;s short date. Exit status: 0 done, 1 nothi
         <source>export: CSV dates as YYYY-MM-DD.</source>
         <translation>export: CSV の日付を YYYY-MM-DD で。</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, more than a calendar holds</source>
+        <translation>%1 は %2 MB を超えています。カレンダーに収まる量を超えています</translation>
+    </message>
+    <message>
+        <source>a quote that never closes; the rest of the file is skipped</source>
+        <translation>閉じられない引用符があります。ファイルの残りは飛ばします</translation>
+    </message>
+    <message>
+        <source>not an event entry</source>
+        <translation>予定の項目ではありません</translation>
+    </message>
+    <message>
+        <source>%1 names no day</source>
+        <translation>%1 はどの日も表しません</translation>
+    </message>
+    <message>
+        <source>skipped %1 %2</source>
+        <translation>%1 %2 を飛ばしました</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n more entries of %1</source>
+        <translation>
+            <numerusform>%1 のほかの項目を %n 件飛ばしました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no desktop notification service answered</source>
+        <translation>デスクトップの通知サービスが応答しませんでした</translation>
+    </message>
+    <message>
+        <source>calendar.dat is busy: another program (process %1) holds %2</source>
+        <translation>calendar.dat は使用中です: 別のプログラム（プロセス %1）が %2 を保持しています</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: the folder %1 does not exist</source>
+        <translation>calendar.dat をロックできません: フォルダー %1 がありません</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: %1 is not a folder</source>
+        <translation>calendar.dat をロックできません: %1 はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: the folder %1 cannot be written</source>
+        <translation>calendar.dat をロックできません: フォルダー %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>cannot lock calendar.dat: %1 cannot be made</source>
+        <translation>calendar.dat をロックできません: %1 を作れません</translation>
+    </message>
+    <message>
+        <source>the text was cut to %1 characters, the most a day holds</source>
+        <translation>テキストを 1 日の上限の %1 文字に切り詰めました</translation>
+    </message>
+    <message>
+        <source>no one-off event on %1</source>
+        <translation>%1 に一度きりの予定はありません</translation>
+    </message>
+    <message>
+        <source>%1 names no day an iCalendar file holds</source>
+        <translation>%1 は iCalendar ファイルに入る日を表しません</translation>
+    </message>
+    <message>
+        <source>A month calendar that lives on the desktop; without a command it shows the calendar.
+
+Commands:
+  today                    today&apos;s event, as its day box shows it
+  list [FROM [TO]]         the events of a range, by default this month
+  add DATE TEXT            sets the day&apos;s one-off event (for that date only)
+  add DATE TEXT --yearly   sets the day&apos;s yearly event (every year)
+  remove DATE              removes the day&apos;s one-off event
+  remove DATE --yearly     removes the day&apos;s yearly event
+  import FILE              merges the events of a .ics or .csv file
+  export FILE              writes every event to a .ics, .csv or .txt file
+
+A day can hold a one-off and a yearly event; add and remove touch only the
+kind they are told. DATE is YYYY-MM-DD or the locale&apos;s short date. A text
+longer than 4000 characters is cut to that length.
+
+Exit status: 0 done; 1 nothing found (no event, or no entry of that kind to
+remove); 2 bad usage or input, nothing changed; 3 done, but entries of
+calendar.dat that cannot be read were skipped (today, list, export: each is
+named with its line on standard error).</source>
+        <translation>デスクトップに住む月めくりカレンダー。コマンドなしではカレンダーを表示します。
+
+コマンド:
+  today                    今日の予定（日の枠に表示されるとおり）
+  list [開始 [終了]]       範囲内の予定（既定は今月）
+  add 日付 テキスト        その日の一度きりの予定を設定（その日付のみ）
+  add 日付 テキスト --yearly その日の毎年の予定を設定（毎年）
+  remove 日付              その日の一度きりの予定を削除
+  remove 日付 --yearly     その日の毎年の予定を削除
+  import ファイル          .ics または .csv ファイルの予定を統合
+  export ファイル          すべての予定を .ics、.csv または .txt ファイルに書き出し
+
+1 日には一度きりの予定と毎年の予定を 1 つずつ置けます。add と remove は指定した
+種類だけを扱います。日付は YYYY-MM-DD かロケールの短い日付。4000 文字を超える
+テキストはその長さに切り詰めます。
+
+終了状態: 0 完了、1 見つからない（予定がない、または削除する項目がない）、
+2 使い方または入力の誤り（変更なし）、3 完了したが calendar.dat の読めない項目を
+飛ばした（today、list、export: それぞれ行番号とともに標準エラーに表示）。</translation>
+    </message>
+    <message>
+        <source>today: show the event as a desktop notification too.</source>
+        <translation>today: 予定をデスクトップ通知でも表示。</translation>
+    </message>
+    <message>
+        <source> (try tavrin --help)</source>
+        <translation>（tavrin --help を参照）</translation>
+    </message>
+    <message>
+        <source>out of memory: nothing was changed</source>
+        <translation>メモリーが足りません。何も変更していません</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>
     <message>
         <source>The file&apos;s dates read day first as well as month first: they were read in the order of this computer&apos;s dates (%1).</source>
         <translation>ファイルの日付は日が先とも月が先とも読めます。このコンピューターの日付の順序 (%1) で読みました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Successfully imported %n events from the CSV file...</source>
+        <translation>
+            <numerusform>CSV ファイルから %n 件の予定を取り込みました...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records without a start date were skipped.</source>
+        <translation>
+            <numerusform>開始日のない %n 件のレコードを飛ばしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is too large to import: a CSV file may hold up to %1 MB.</source>
+        <translation>ファイルが大きすぎて取り込めません。CSV ファイルは %1 MB までです。</translation>
+    </message>
+    <message>
+        <source>Error when importing from CSV file.</source>
+        <translation>CSV ファイルからの取り込み中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Invalid CSV file or missing required headings.</source>
+        <translation>無効な CSV ファイルか、必要な見出しがありません。</translation>
     </message>
 </context>
 <context>
@@ -427,6 +508,48 @@ An event every year on 29 February shows only in leap years.</source>
         <source>Error when exporting to iCalendar file.</source>
         <translation>iCalendar ファイルへの書き出し中にエラーが発生しました。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n repeating only outside the imported years (from one year ago to five years ahead)</source>
+        <translation>
+            <numerusform>取り込む年の範囲外（1 年前から 5 年先まで）でだけ繰り返すもの %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating beyond the limit of repeats before the imported years</source>
+        <translation>
+            <numerusform>取り込む年より前に繰り返しの上限を超えるもの %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating every second or minute without end, or by too fine a rule</source>
+        <translation>
+            <numerusform>毎秒や毎分に終わりなく、または細かすぎる規則で繰り返すもの %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating in a calendar other than the Gregorian</source>
+        <translation>
+            <numerusform>グレゴリオ暦以外の暦で繰り返すもの %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+%n texts were cut to %1 characters.</source>
+        <translation>
+            <numerusform>
+
+%n 件のテキストを %1 文字に切り詰めました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is too large to import: an iCalendar file may hold up to %1 MB.</source>
+        <translation>ファイルが大きすぎて取り込めません。iCalendar ファイルは %1 MB までです。</translation>
+    </message>
+    <message>
+        <source>The file is not a valid iCalendar file.</source>
+        <translation>有効な iCalendar ファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>MonthMenu</name>
@@ -477,6 +600,13 @@ An event every year on 29 February shows only in leap years.</source>
     <message>
         <source>Dec</source>
         <translation>12月</translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>Edit the day</source>
+        <translation>この日を編集</translation>
     </message>
 </context>
 <context>
@@ -581,6 +711,14 @@ An event every year on 29 February shows only in leap years.</source>
     <message>
         <source>wallpaper packs, suggestions or questions.</source>
         <translation>こちらへどうぞ。</translation>
+    </message>
+    <message>
+        <source>README</source>
+        <translation>README</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <translation>マニュアル</translation>
     </message>
 </context>
 <context>
@@ -743,6 +881,10 @@ An event every year on 29 February shows only in leap years.</source>
         <source>Allow dragging when Manual Position is not selected</source>
         <translation>手動配置でなくてもドラッグできるようにする</translation>
     </message>
+    <message>
+        <source>Show alerts as notifications</source>
+        <translation>お知らせを通知で表示</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::ImportExportTab</name>
@@ -833,22 +975,6 @@ An event every year on 29 February shows only in leap years.</source>
         <translation>CSV ファイルから予定を取り込む</translation>
     </message>
     <message>
-        <source>Invalid CSV file or missing required headings.</source>
-        <translation>無効な CSV ファイルか、必要な見出しがありません。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Successfully imported %n events from the CSV file...</source>
-        <translation>
-            <numerusform>CSV ファイルから %n 件の予定を取り込みました...</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n records without a start date were skipped.</source>
-        <translation>
-            <numerusform>開始日のない %n 件のレコードを飛ばしました。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Export Events to Text File</source>
         <translation>予定をテキストファイルに書き出す</translation>
     </message>
@@ -925,6 +1051,12 @@ An event every year on 29 February shows only in leap years.</source>
     <message>
         <source>Successfully imported data file from...</source>
         <translation>データファイルを取り込みました...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event texts were cut to %1 characters, the most a day holds.</source>
+        <translation>
+            <numerusform>%n 件の予定のテキストを 1 日の上限の %1 文字に切り詰めました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

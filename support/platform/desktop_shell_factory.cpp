@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/logging.h"
 #include "support/platform/desktop_shell.h"
+#include "support/platform/desktop_work_area.h"
 #include "support/platform/platform_switch.h"
 
 #include <QGuiApplication>
@@ -10,6 +11,11 @@
 #endif
 
 namespace Tavrin::Support {
+
+QRect DesktopShell::workAreaFor(const QSize &window) const
+{
+    return holdingWorkArea(workArea(), screenArea(), window);
+}
 
 std::unique_ptr<DesktopShell> createDesktopShell()
 {

@@ -104,9 +104,4 @@ QRect holdingWorkArea(const QRect &workArea, const QRect &screen, const QSize &w
     return screen;
 }
 
-QRect DesktopShell::workAreaFor(const QSize &window) const
-{
-    return holdingWorkArea(workArea(), screenArea(), window);
-}
-
 } // namespace Tavrin::Support

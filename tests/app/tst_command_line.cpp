@@ -2,13 +2,17 @@
 // The command line as users run it: the built binary, without a display.
 #include "core/dates.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -65,6 +69,12 @@ private slots:
     void inTheUsersLanguage();
     void home();
     void unreadableDataFile();
+    void skippedEntries_data();
+    void skippedEntries();
+    void notACalendarFile_data();
+    void notACalendarFile();
+    void lockThatCannotBeMade();
+    void busyImportRestoresNothing();
     void usage_data();
     void usage();
 
@@ -222,9 +232,22 @@ void TestCommandLine::change_data()
     QTest::newRow("add replaces the first match in place")
         << QStringList{"5/3/2002=A", "1/1/2002=X", "5/3/9999=B"} << QStringList{"add", "2002-03-05", "C"}
         << QStringList{"5/3/2002=C", "1/1/2002=X", "5/3/9999=B"} << 0 << "";
-    QTest::newRow("add --yearly turns it yearly") << QStringList{"5/3/2002=A"}
-                                                  << QStringList{"add", "--yearly", "2002-03-05", "B"}
-                                                  << QStringList{"5/3/9999=B"} << 0 << "";
+    // add and remove touch only the kind they are told.
+    QTest::newRow("add --yearly beside a one-off") << QStringList{"5/3/2002=A"}
+                                                   << QStringList{"add", "--yearly", "2002-03-05", "B"}
+                                                   << QStringList{"5/3/2002=A", "5/3/9999=B"} << 0 << "";
+    QTest::newRow("add --yearly replaces the yearly one")
+        << two << QStringList{"add", "--yearly", "2002-03-05", "C"} << QStringList{"5/3/2002=A", "5/3/9999=C"} << 0
+        << "";
+    QTest::newRow("add beside a yearly one") << QStringList{"5/3/9999=Birthday"}
+                                             << QStringList{"add", "2002-03-05", "Dentist"}
+                                             << QStringList{"5/3/9999=Birthday", "5/3/2002=Dentist"} << 0 << "";
+    QTest::newRow("add after a yearly one replaces the one-off")
+        << QStringList{"5/3/9999=B", "5/3/2002=A"} << QStringList{"add", "2002-03-05", "C"}
+        << QStringList{"5/3/9999=B", "5/3/2002=C"} << 0 << "";
+    QTest::newRow("a long text is cut") << QStringList() << QStringList{"add", "2002-03-05", QString(4100, u'x')}
+                                        << QStringList{"5/3/2002=" + QString(4000, u'x')} << 0
+                                        << "tavrin: the text was cut to 4000 characters, the most a day holds\n";
     QTest::newRow("a double quote is refused")
         << two << QStringList{"add", "2002-03-05", "say \"hi\""} << two << 2
         << "tavrin: Make sure you haven't used any quotation marks (\") in your entry.\n";
@@ -232,12 +255,18 @@ void TestCommandLine::change_data()
                                            << "tavrin: the text is empty (tavrin remove clears a day)\n";
     QTest::newRow("a bad date is refused") << two << QStringList{"add", "2002-13-05", "X"} << two << 2
                                            << "tavrin: not a date: '2002-13-05' (use YYYY-MM-DD or d MMM yyyy)\n";
-    QTest::newRow("remove the first match") << two << QStringList{"remove", "2002-03-05"}
-                                            << QStringList{"5/3/9999=B"} << 0 << "";
+    QTest::newRow("remove the one-off") << two << QStringList{"remove", "2002-03-05"}
+                                        << QStringList{"5/3/9999=B"} << 0 << "";
+    QTest::newRow("remove leaves a yearly one")
+        << QStringList{"5/3/9999=Birthday"} << QStringList{"remove", "2002-03-05"} << QStringList{"5/3/9999=Birthday"}
+        << 1 << "tavrin: no one-off event on 2002-03-05\n";
+    QTest::newRow("remove --yearly with no yearly one")
+        << QStringList{"5/3/2002=A"} << QStringList{"remove", "--yearly", "2002-03-05"} << QStringList{"5/3/2002=A"}
+        << 1 << "tavrin: no yearly event on 2002-03-05\n";
     QTest::newRow("remove --yearly removes the yearly one")
         << two << QStringList{"remove", "2002-03-05", "--yearly"} << QStringList{"5/3/2002=A"} << 0 << "";
     QTest::newRow("remove with nothing there") << two << QStringList{"remove", "2002-03-06"} << two << 1
-                                               << "tavrin: no event on 2002-03-06\n";
+                                               << "tavrin: no one-off event on 2002-03-06\n";
 }
 
 void TestCommandLine::change()
@@ -283,7 +312,7 @@ void TestCommandLine::importAndExport()
     QFile empty(m_home->filePath("empty.ics"));
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
-    QCOMPARE(run({"import", empty.fileName()}).status, 1);
+    QCOMPARE(run({"import", empty.fileName()}).status, 2);
 
     const Run missing = run({"import", m_home->filePath("missing.ics")});
     QCOMPARE(missing.status, 2);
@@ -372,8 +401,9 @@ void TestCommandLine::home()
 
 void TestCommandLine::unreadableDataFile()
 {
-    // A quote that never closes: the store cannot read the file whole.
-    const QByteArray broken = records({"5/3/2002=A"}) + "\"6/3/2002=never closed\r\n";
+    // A record that is no entry: the store cannot read the file whole, so
+    // nothing writes it; the line is named.
+    const QByteArray broken = records({"5/3/2002=A", "no entry", "6/3/2002=B"});
     writeData(broken);
     QFile ics(m_home->filePath("in.ics"));
     QVERIFY(ics.open(QIODevice::WriteOnly));
@@ -382,13 +412,141 @@ void TestCommandLine::unreadableDataFile()
     ics.close();
     for (const QStringList &arguments : QList<QStringList>{{"add", "2002-03-07", "New"},
                                                             {"remove", "2002-03-05"},
-                                                            {"list", "2002-03-01", "2002-03-31"},
                                                             {"import", ics.fileName()}}) {
         const Run result = run(arguments);
         QCOMPARE(result.status, 2);
         QCOMPARE(result.err.count(u'\n'), 1);
         QCOMPARE(data(), broken);
     }
+    QVERIFY(run({"add", "2002-03-07", "New"}).err.contains("line 2: not an event entry"));
+}
+
+void TestCommandLine::skippedEntries_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QStringList>("skipped"); // the lines named on stderr
+    const QByteArray file = "\"5/3/2002=A\"\r\n\"no entry\"\r\n\"6/3/2002=two\r\nlines\"\r\n\"7/13/2002=C\"\r\n"
+                            "\"x/3/2002=D\"\r\n\"8/3/2002=E\"\r\n";
+    const QStringList lines{"line 2: not an event entry", "line 5: 7/13/2002 names no day",
+                            "line 6: not an event entry"};
+    QTest::newRow("list shows what can be read")
+        << file << QStringList{"list", "2002-03-01", "2002-03-31"}
+        << "2002-03-05  A\n2002-03-06  two / lines\n2002-03-08  E\n" << lines;
+    QTest::newRow("nothing in the range, still said")
+        << file << QStringList{"list", "2002-04-01", "2002-04-30"} << "" << lines;
+    QTest::newRow("a quote that never closes")
+        << QByteArray("\"5/3/2002=A\"\r\n\r\n\"6/3/2002=B\r\n7/3/2002=C\r\n")
+        << QStringList{"list", "2002-03-01", "2002-03-31"} << "2002-03-05  A\n"
+        << QStringList{"line 3: a quote that never closes; the rest of the file is skipped"};
+    QTest::newRow("export") << file << QStringList{"export", "{home}/out.txt"}
+                            << "Successfully exported 3 events to the text file...\n\n{home}/out.txt\n" << lines;
+    QTest::newRow("export to iCalendar: real days only")
+        << QByteArray("\"5/3/2002=A\"\r\n\"31/4/2002=B\"\r\n\"25/12/9999=C\"\r\n")
+        << QStringList{"export", "{home}/out.ics"}
+        << "Successfully exported 2 events to the iCalendar file...\n\n{home}/out.ics\n"
+        << QStringList{"line 2: 31/4/2002 names no day an iCalendar file holds"};
+}
+
+void TestCommandLine::skippedEntries()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QStringList, skipped);
+    writeData(file);
+    for (QString &argument : arguments)
+        argument.replace("{home}", m_home->path());
+    const Run result = run(arguments);
+    QCOMPARE(result.status, 3);
+    QCOMPARE(result.out, QString(out).replace("{home}", m_home->path()));
+    QStringList err;
+    for (const QString &line : skipped)
+        err.append("tavrin: skipped " + m_home->filePath("calendar.dat") + ' ' + line + '\n');
+    QCOMPARE(result.err, err.join(""));
+    QCOMPARE(data(), file);
+}
+
+void TestCommandLine::notACalendarFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("a FIFO") << "fifo" << "is not a regular file";
+    QTest::newRow("a link to a device") << "device" << "is not a regular file";
+    QTest::newRow("a folder") << "folder" << "is not a regular file";
+    QTest::newRow("too large") << "large" << "is larger than 256 MB";
+}
+
+void TestCommandLine::notACalendarFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, err);
+    const QString path = m_home->filePath("calendar.dat");
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", path));
+    else if (kind == "folder")
+        QVERIFY(QDir(m_home->path()).mkdir("calendar.dat"));
+    else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize((qint64(256) << 20) + 1)); // sparse: no disk taken
+    }
+    for (const QStringList &arguments :
+         QList<QStringList>{{"today"}, {"list"}, {"add", "2002-03-05", "A"}, {"export", m_home->filePath("out.ics")}}) {
+        const Run result = run(arguments);
+        QCOMPARE(result.status, 2);
+        QCOMPARE(result.err, "tavrin: " + path + ' ' + err + (kind == "large" ? ", more than a calendar holds\n" : "\n"));
+    }
+}
+
+void TestCommandLine::lockThatCannotBeMade()
+{
+    // A --home that is a file: no lock can be made there, and nobody holds it.
+    QFile file(m_home->filePath("plain"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const Run result = run({"--home", file.fileName(), "add", "2002-03-05", "A"});
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.err, "tavrin: cannot lock calendar.dat: " + file.fileName() + " is not a folder\n");
+}
+
+void TestCommandLine::busyImportRestoresNothing()
+{
+    // Another program holds the lock and writes meanwhile: the import gives
+    // up when the lock does not come, and puts back no backup over that.
+    // (It waits for the lock: this test takes that long, once.)
+    writeData(records({"5/3/2002=A"}));
+    QFile csv(m_home->filePath("in.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("Subject,Start Date,Description\r\nNew,2002-03-06,\r\n");
+    csv.close();
+    QLockFile lock(m_home->filePath("calendar.dat.lock"));
+    QVERIFY(lock.tryLock());
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TAVRIN_HOME", m_home->path());
+    process.setProcessEnvironment(env);
+    process.start(TAVRIN_BINARY, {"import", csv.fileName()});
+    QVERIFY(process.waitForStarted());
+    // Meanwhile a change is refused as busy, naming the holder.
+    QProcess add;
+    add.setProcessEnvironment(env);
+    add.start(TAVRIN_BINARY, {"add", "2002-03-08", "X"});
+    QVERIFY(add.waitForStarted());
+    QTest::qWait(1000);
+    writeData(records({"5/3/2002=A", "7/3/2002=Written meanwhile"}));
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(data(), records({"5/3/2002=A", "7/3/2002=Written meanwhile"}));
+    QVERIFY(add.waitForFinished(20000));
+    QCOMPARE(add.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(add.readAllStandardError()),
+             QStringLiteral("tavrin: calendar.dat is busy: another program (process %1) holds %2\n")
+                 .arg(QCoreApplication::applicationPid())
+                 .arg(m_home->filePath("calendar.dat.lock")));
 }
 
 void TestCommandLine::usage_data()
@@ -399,8 +557,18 @@ void TestCommandLine::usage_data()
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "Commands:";
     QTest::newRow("a command's --help") << QStringList{"list", "--help"} << 0 << "Commands:";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "tavrin 0.1.0\n";
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << 0 << "Commands:";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "Commands:";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << "tavrin 0.1.0\n";
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << "";
     QTest::newRow("unknown option") << QStringList{"list", "--frobnicate"} << 2 << "";
+    QTest::newRow("unknown option alone") << QStringList{"--frobnicate"} << 2 << "";
+    QTest::newRow("--json without a command") << QStringList{"--json"} << 2 << "";
+    QTest::newRow("--yearly without a command") << QStringList{"--yearly"} << 2 << "";
+    QTest::newRow("--home without its folder") << QStringList{"list", "--home"} << 2 << "";
+    QTest::newRow("--home without its folder, alone") << QStringList{"--home"} << 2 << "";
+    QTest::newRow("remove without a date") << QStringList{"remove"} << 2 << "";
+    QTest::newRow("import of two files") << QStringList{"import", "a.csv", "b.csv"} << 2 << "";
     QTest::newRow("arguments today does not take") << QStringList{"today", "2002-03-05"} << 2 << "";
     QTest::newRow("add without text") << QStringList{"add", "2002-03-05"} << 2 << "";
 }
@@ -414,6 +582,8 @@ void TestCommandLine::usage()
     QCOMPARE(result.status, status);
     QVERIFY2(result.out.contains(out), qPrintable(result.out));
     QCOMPARE(result.err.count(u'\n'), status == 2 ? 1 : 0);
+    if (status == 2)
+        QVERIFY2(result.err.startsWith("tavrin: "), qPrintable(result.err));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

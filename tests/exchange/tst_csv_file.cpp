@@ -26,7 +26,7 @@ const QDate today(2002, 3, 5);
 QStringList stagedTexts(const CsvImport &import)
 {
     QStringList texts;
-    for (const StagedEvent &event : import.staged)
+    for (const ImportedEvent &event : import.staged)
         texts.append(Core::DateKey(event.date) + u'=' + event.text);
     return texts;
 }
@@ -60,6 +60,8 @@ private slots:
     void acrossLocales();
     void roundTrip_data();
     void roundTrip();
+    void fileImport_data();
+    void fileImport();
     void checkExtension_data();
     void checkExtension();
 };
@@ -145,6 +147,14 @@ void TestCsvFile::parseLine_data()
                                    << "05/03/2002  -  A";
     QTest::newRow("missing fields are empty") << QStringList{"A", "05/03/2002"} << CsvRecord::Staged
                                               << "05/03/2002  -  A";
+    QTest::newRow("a long text is cut")
+        << QStringList{"A", "05/03/2002", QString(5000, u'x')} << CsvRecord::Staged
+        << "05/03/2002  -  A - " + QString(maxEntryTextLength - 4, u'x');
+    QTest::newRow("a date with its day too long") << QStringList{"A", "005/03/2002", ""} << CsvRecord::BadDate << "";
+    QTest::newRow("ISO date without its zeros") << QStringList{"A", "2002-3-5", ""} << CsvRecord::BadDate << "";
+    // Another locale's form, read in this locale's order (day first).
+    QTest::newRow("another separator") << QStringList{"A", "05.03.2002", ""} << CsvRecord::Staged
+                                       << "05/03/2002  -  A";
     QTest::newRow("nothing to import") << QStringList{"", "05/03/2002", ""} << CsvRecord::Empty << "";
     QTest::newRow("own subject, nothing else") << QStringList{"Tavrin", "05/03/2002", ""} << CsvRecord::Empty << "";
     QTest::newRow("no start date") << QStringList{"A", "", "B"} << CsvRecord::NoStartDate << "";
@@ -320,15 +330,64 @@ void TestCsvFile::roundTrip()
     QCOMPARE(import.status, CsvImport::Ok);
 
     QTemporaryDir dir;
-    QList<ImportedEvent> events;
-    for (const StagedEvent &event : import.staged)
-        events.append({event.date, event.text});
-    QCOMPARE(Merge_Imported_Events(dir.path(), events), MergeResult::Merged);
+    QCOMPARE(Merge_Imported_Events(dir.path(), import.staged), MergeResult::Merged);
     Core::EventStore store;
     QCOMPARE(store.Load_File(Core::dataFilePath(dir.path())), std::nullopt);
     // The yearly event comes back as this year's one-off date.
     QCOMPARE(store.entries(), (QStringList{"5/3/2002=Dentist, 9:30", "31/12/1999=Line 1\r\nLine 2",
                                            "25/12/2002=Christmas", "1/1/2150=a=b | c", "7/3/2002=Ünïcödé €"}));
+}
+
+void TestCsvFile::fileImport_data()
+{
+    QTest::addColumn<QByteArray>("file"); // "<large>": a file past the import size
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message"); // {path}: the file's
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray before = "\"5/3/2002=Dentist\"\r\n";
+    const QByteArray heading = "Subject,Start Date,Description\r\n";
+    const QString error = QStringLiteral("Error when importing from CSV file.");
+    QTest::newRow("merged, what was left and cut said")
+        << heading + "Gym,05/03/2002,\r\nNo date,,\r\nLong,06/03/2002," + QByteArray(5000, 'x') + "\r\n"
+        << int(CsvFileResult::Done)
+        << "Successfully imported 2 events from the CSV file...\n\n{path}\n\n1 records without a start date were "
+           "skipped.\n\n1 event texts were cut to 4000 characters, the most a day holds."
+        << "\"5/3/2002=Dentist + Gym\"\r\n\"6/3/2002=Long - " + QByteArray(maxEntryTextLength - 7, 'x') + "\"\r\n";
+    QTest::newRow("nothing new") << heading + "Dentist,05/03/2002,\r\n" << int(CsvFileResult::Unchanged)
+                                 << "Successfully imported 1 events from the CSV file...\n\n{path}" << before;
+    QTest::newRow("headings missing") << QByteArray("Subject,Start Date\r\nA,06/03/2002\r\n")
+                                      << int(CsvFileResult::BadHeadings)
+                                      << "Invalid CSV file or missing required headings." << before;
+    QTest::newRow("a date that cannot be read") << heading + "A,06/03/2002,\r\nB,31/02/2002,\r\n"
+                                                << int(CsvFileResult::Failed) << error << before;
+    QTest::newRow("larger than an import reads")
+        << QByteArray("<large>") << int(CsvFileResult::Failed)
+        << "The file is too large to import: a CSV file may hold up to 64 MB." << before;
+}
+
+void TestCsvFile::fileImport()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, after);
+    QTemporaryDir home;
+    const QString data = Core::dataFilePath(home.path());
+    QVERIFY(Core::writeFileAtomically(data, "\"5/3/2002=Dentist\"\r\n"));
+    const QString csv = home.filePath("in.csv");
+    if (file == "<large>") {
+        // Headings first, then nothing but room: sparse, no disk taken.
+        QFile large(csv);
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        large.write("Subject,Start Date,Description\r\n");
+        QVERIFY(large.resize(maxImportFileBytes + 1));
+    } else {
+        QVERIFY(Core::writeFileAtomically(csv, file));
+    }
+    const CsvFileResult result = importCsvFile(home.path(), csv, gb);
+    QCOMPARE(int(result.status), status);
+    QCOMPARE(result.message, QString(message).replace("{path}", csv));
+    QCOMPARE(readFileBytes(data).value_or(QByteArray()), after);
 }
 
 void TestCsvFile::checkExtension_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/balloon.h"
 #include "main_window/main_frm.h"
+#include "main_window/text_fitting.h"
 #include "support_lib/fake_clock.h"
 #include "support_lib/memory_settings_store.h"
 #include "support_lib/scripted_prompter.h"
@@ -89,6 +90,7 @@ private slots:
     void looks();
     void size_data();
     void size();
+    void hugeTextLaidOutCut();
     void shapeFollowsSize();
     void icon_data();
     void icon();
@@ -175,6 +177,19 @@ void TstBalloon::size()
         QVERIFY(b->lblText->height() >= 3 * oneLine);
     else
         QVERIFY(b->lblText->height() < 2 * oneLine + 2);
+}
+
+void TstBalloon::hugeTextLaidOutCut()
+{
+    // A megabyte text would take seconds to lay out, for a window far
+    // taller than any screen: only what an entry can hold is laid out.
+    Fixture f;
+    auto *b = new frmBalloon(f.app, nullptr);
+    const QString huge = QString(1 << 20, u'x');
+    b->SetBalloon(QStringLiteral("Title"), huge, 1500, 1500, QStringLiteral("i"), false, 0, 1620, 4680,
+                  QStringLiteral("Arial"), 8);
+    QCOMPARE(b->lblText->text(), QString(maxShownTextLength, u'x') + "...");
+    b->close();
 }
 
 void TstBalloon::shapeFollowsSize()

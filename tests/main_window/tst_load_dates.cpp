@@ -4,6 +4,7 @@
 
 #include "core/data_file_lock.h"
 #include "main_window/balloon.h"
+#include "main_window/text_fitting.h"
 #include "main_window/box_layout.h"
 #include "main_window/box_menu.h"
 #include "main_window/text_fitting.h"
@@ -82,6 +83,7 @@ private slots:
     void tooltips();
     void tooltipWithoutClick();
     void alertOncePerDay();
+    void alertOfAHugeText();
     void dateWatchRunsBehindTheAlert();
     void alertFollowsTheSetting_data();
     void alertFollowsTheSetting();
@@ -199,6 +201,16 @@ void TestLoadDates::tooltipWithoutClick()
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("nine"));
     QToolTip::hideText();
+}
+
+void TestLoadDates::alertOfAHugeText()
+{
+    // Written by another program: the alert lays out what an entry holds.
+    DayBoxFixture f;
+    QVERIFY(f.writeData(records({"5/3/2002=" + QString(1 << 20, u'y')})));
+    QVERIFY(f.load());
+    QCOMPARE(f.prompter.messages().size(), size_t(1));
+    QCOMPARE(f.prompter.messages().front().text, "Today: 05/03/2002\n\n" + QString(MainWindow::maxShownTextLength, u'y') + "...");
 }
 
 void TestLoadDates::alertOncePerDay()

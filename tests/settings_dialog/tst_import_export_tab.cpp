@@ -56,6 +56,8 @@ private slots:
     void importCsvFromAnotherProgram();
     void importCsvRefused_data();
     void importCsvRefused();
+    void importCsvKeepsOtherChanges_data();
+    void importCsvKeepsOtherChanges();
     void missingFileReopens();
     void exportText();
     void importIcal_data();
@@ -287,6 +289,31 @@ void TestImportExportTab::importCsvRefused()
         QCOMPARE(m_f->prompter.messages().front().icon, Core::MsgIcon::Critical);
     QCOMPARE(readBytes(dataPath()), ownData);
     QVERIFY(!QFile::exists(Exchange::backupFilePath(m_f->folder.path())));
+}
+
+void TestImportExportTab::importCsvKeepsOtherChanges_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray written = ownData + records({"7/3/2002=Added meanwhile"});
+    QTest::newRow("refused") << QByteArray("Subject,Start Date,Description\r\nB,31/02/2002,\r\n") << written;
+    QTest::newRow("merged") << QByteArray("Subject,Start Date,Description\r\nB,08/03/2002,\r\n")
+                            << written + records({"8/3/2002=B"});
+}
+
+void TestImportExportTab::importCsvKeepsOtherChanges()
+{
+    // The command line adds an event while the file chooser is open: the
+    // import merges into the file as it then is, and a failed one puts back
+    // no copy from before.
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, after);
+    ImportExportTab &t = tab();
+    QVERIFY(writeBytes(path("in.csv"), file));
+    m_chooser.whileOpen = [this] { QVERIFY(writeBytes(dataPath(), ownData + records({"7/3/2002=Added meanwhile"}))); };
+    m_chooser.choose(path("in.csv"));
+    t.Import_CSV();
+    QCOMPARE(readBytes(dataPath()), after);
 }
 
 void TestImportExportTab::missingFileReopens()

@@ -545,8 +545,8 @@ private slots:
                                                 "Default_Cols_Btn"};
         QTest::newRow("Settings") << 3
                                   << QStringList{"Bar_Time_Chk", "Bar_Time_Cbo",     "Bar_Date_Cbo",
-                                                 "Startup_Chk",  "Alert_Chk",        "Auto_Compact_Chk",
-                                                 "Allow_Dragging_Chk"};
+                                                 "Startup_Chk",  "Alert_Chk",        "Alert_Notify_Chk",
+                                                 "Auto_Compact_Chk", "Allow_Dragging_Chk"};
         QTest::newRow("Import\\Export")
             << 7
             << QStringList{"Import_Btn(0)", "Import_Btn(1)", "Import_Btn(2)", "Import_Btn(3)", "Export_Btn(0)",

@@ -2,6 +2,7 @@
 // GLib first: its headers use "signals" as a name.
 #include <glib.h>
 
+#include "core/program.h"
 #include "support/platform/linux/key_file.h"
 #include "support/platform/linux/xdg_autostart.h"
 #include "support/platform/logon_start.h"
@@ -52,10 +53,11 @@ private slots:
         QVERIFY(service.setEnabled(m_exe));
         QVERIFY(service.isEnabled(m_exe));
         QVERIFY(!service.isEnabled(m_dir->filePath(QStringLiteral("bin/other"))));
-        const QByteArray text = readFile(m_home + QStringLiteral("/autostart/tavrin.desktop"));
+        const QByteArray text = readFile(m_home + QStringLiteral("/autostart/io.github.tavrin.Tavrin.desktop"));
         QVERIFY(text.startsWith("[Desktop Entry]\n"));
         QVERIFY(text.contains("\nType=Application\n"));
         QVERIFY(text.contains("\nExec=\"" + m_exe.toUtf8() + "\" --autostart\n"));
+        QVERIFY(text.contains("\nIcon=" + Tavrin::Core::applicationId().toUtf8() + "\n"));
 
         // Without a system entry to mask, clearing removes the file.
         QVERIFY(service.clear());
@@ -70,7 +72,7 @@ private slots:
 
     void systemEntryIsMasked()
     {
-        const QString systemEntry = m_system + QStringLiteral("/autostart/tavrin.desktop");
+        const QString systemEntry = m_system + QStringLiteral("/autostart/io.github.tavrin.Tavrin.desktop");
         writeFile(systemEntry, "[Desktop Entry]\nType=Application\nName=Tavrin\nExec=" + m_exe.toUtf8() + "\n");
         XdgAutostartService service(m_home, {m_dir->filePath(QStringLiteral("empty")), m_system});
         QVERIFY(service.isEnabled(m_exe)); // the system entry is in force
@@ -84,6 +86,41 @@ private slots:
         // Setting again replaces the mask.
         QVERIFY(service.setEnabled(m_exe));
         QVERIFY(service.isEnabled(m_exe));
+    }
+
+    // An entry under the name from before the application id moves to the
+    // new name; beside one of the new name it goes, so that one entry
+    // starts the program.
+    void movesTheOldEntry_data()
+    {
+        QTest::addColumn<QByteArray>("oldEntry");
+        QTest::addColumn<QByteArray>("newEntry");
+        QTest::addColumn<QByteArray>("kept");
+        const QByteArray old = "[Desktop Entry]\nType=Application\nExec=@EXE@ --autostart\n";
+        const QByteArray current = "[Desktop Entry]\nType=Application\nExec=@EXE@\nHidden=true\n";
+        QTest::newRow("old only") << old << QByteArray() << old;
+        QTest::newRow("both") << old << current << current;
+        QTest::newRow("new only") << QByteArray() << current << current;
+    }
+
+    void movesTheOldEntry()
+    {
+        QFETCH(QByteArray, oldEntry);
+        QFETCH(QByteArray, newEntry);
+        QFETCH(QByteArray, kept);
+        const QString oldPath = m_home + QStringLiteral("/autostart/tavrin.desktop");
+        const QString newPath = m_home + QStringLiteral("/autostart/io.github.tavrin.Tavrin.desktop");
+        for (auto [path, entry] : {std::pair{oldPath, &oldEntry}, std::pair{newPath, &newEntry}}) {
+            entry->replace("@EXE@", m_exe.toUtf8());
+            if (!entry->isEmpty())
+                writeFile(path, *entry);
+        }
+        kept.replace("@EXE@", m_exe.toUtf8());
+        XdgAutostartService service(m_home, {m_system});
+        QVERIFY(!QFileInfo::exists(oldPath));
+        QCOMPARE(service.userEntryPath(), newPath);
+        QCOMPARE(readFile(newPath), kept);
+        QCOMPARE(service.isEnabled(m_exe), !kept.contains("Hidden=true"));
     }
 
     void readsEntryInForce_data()

@@ -4,6 +4,7 @@
 #include "support/open_save_dialog.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace Tavrin::Testing {
@@ -15,6 +16,8 @@ public:
     std::optional<Support::ChosenFiles> choose(const Support::FileChoice &choice) override
     {
         m_requests.push_back(choice);
+        if (whileOpen)
+            whileOpen();
         if (m_answers.empty())
             return std::nullopt;
         Answer answer = m_answers.front();
@@ -36,7 +39,11 @@ public:
     {
         m_requests.clear();
         m_answers.clear();
+        whileOpen = nullptr;
     }
+
+    /// Runs while the chooser is open, as another program would meanwhile.
+    std::function<void()> whileOpen;
 
 private:
     struct Answer {
