@@ -97,7 +97,8 @@ void Enter_Date(const DayBoxes &boxes, int box, const QString &text)
         return;
     if (boxes.app.state.Tooltips == 1)
         Set_Box_Tooltip(boxes.labels, box, text);
-    QLabel *caption = boxes.labels.Box_Caption_Lbl[size_t(box)];
+    CalendarLabel *caption = boxes.labels.Box_Caption_Lbl[size_t(box)];
+    caption->setWholeText(text);
     if (text.isEmpty()) {
         // Fitting would leave the line breaks of three empty lines, and a
         // caption that is not empty counts as a day with a text.

@@ -78,7 +78,8 @@ AboutTab::AboutTab(Support::App &, QFrame *frame) : QObject(frame)
     Image1 = makeControl<QLabel>(frame, QStringLiteral("Image1"), {225, 1125, 1455, 1410});
     Image1->setPixmap(MainWindow::tavrinIconPixmap(qMin(Image1->width(), Image1->height())));
     Image1->setAlignment(Qt::AlignCenter);
-    Label1 = text(frame, QStringLiteral("Label1"), {1935, 1125, 3030, 285},
+    Image1->setAccessibleName(tr("Program icon"));
+    Label1 = text(frame, QStringLiteral("Label1"), {1935, 1125, 3180, 285},
                   tr("Designed for %1.").arg(QStringLiteral(TAVRIN_DESIGNED_FOR)), 11.25);
     Label8 = text(frame, QStringLiteral("Label8"), {450, 2745, 1725, 285}, tr("Please visit the"), 11.25);
     const QUrl address = linkAddress();

@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -133,37 +132,38 @@ bool writeBitmap(QIODevice &file, const QImage &bottomPart, QSize size)
 
 bool convertToBitmap(const Support::App &app, const QString &jpg, const QString &bmp)
 {
-    // The bitmap is written only as a file of the pack itself, never through
-    // a link (a dangling one would create a file wherever it points).
-    if (!resolvesInside(app, jpg) || !Core::File_Exists(jpg) || QFileInfo(bmp).isSymLink() || isCutShortJpeg(jpg))
+    // The bitmap is written only as a file of the pack itself: a link in
+    // its place is replaced, never written through.
+    if (!resolvesInside(app, jpg) || !Core::File_Exists(jpg) || isCutShortJpeg(jpg))
         return false;
     QImageReader probe(jpg);
     // Pictures from cameras carry their orientation; show them upright.
     probe.setAutoTransform(true);
     const QSize size = probe.size();
-    QSaveFile file(bmp);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A picture to turn upright, or of a kind that is only read whole, is
-    // decoded whole.
-    if (size.isEmpty() || !probe.supportsOption(QImageIOHandler::ClipRect)
-        || probe.transformation() != QImageIOHandler::TransformationNone) {
-        const QImage image = probe.read().convertToFormat(QImage::Format_RGB32);
-        return !image.isNull() && writeBitmap(file, image, image.size()) && file.commit();
-    }
-    const qint64 bands = std::clamp((qint64(size.width()) * 4 * size.height()) / kBandBytes + 1, qint64(1), kMostBands);
-    const int bandRows = int((size.height() + bands - 1) / bands);
-    // The bitmap holds its bottom row first: the bands go from the bottom up.
-    for (int last = size.height(); last > 0; last -= bandRows) {
-        const int first = std::max(0, last - bandRows);
-        const QImage part = readRows(jpg, QRect(0, first, size.width(), last - first));
-        if (part.isNull())
-            return false;
-        const bool written = last == size.height() ? writeBitmap(file, part, size) : Support::writeBitmapRows(file, part);
-        if (!written)
-            return false;
-    }
-    return file.commit();
+    return Core::streamFileAtomically(bmp, [&](QIODevice &file) {
+        // A picture to turn upright, or of a kind that is only read whole, is
+        // decoded whole.
+        if (size.isEmpty() || !probe.supportsOption(QImageIOHandler::ClipRect)
+            || probe.transformation() != QImageIOHandler::TransformationNone) {
+            const QImage image = probe.read().convertToFormat(QImage::Format_RGB32);
+            return !image.isNull() && writeBitmap(file, image, image.size());
+        }
+        const qint64 bands =
+            std::clamp((qint64(size.width()) * 4 * size.height()) / kBandBytes + 1, qint64(1), kMostBands);
+        const int bandRows = int((size.height() + bands - 1) / bands);
+        // The bitmap holds its bottom row first: the bands go from the bottom up.
+        for (int last = size.height(); last > 0; last -= bandRows) {
+            const int first = std::max(0, last - bandRows);
+            const QImage part = readRows(jpg, QRect(0, first, size.width(), last - first));
+            if (part.isNull())
+                return false;
+            const bool written =
+                last == size.height() ? writeBitmap(file, part, size) : Support::writeBitmapRows(file, part);
+            if (!written)
+                return false;
+        }
+        return true;
+    });
 }
 
 } // namespace

@@ -819,6 +819,13 @@ An event every year on 29 February shows only in leap years.</source>
     </message>
 </context>
 <context>
+    <name>Tavrin::MainWindow::CalendarLabel</name>
+    <message>
+        <source>No event</source>
+        <translation>لا حدث</translation>
+    </message>
+</context>
+<context>
     <name>Tavrin::MainWindow::Edit_Frm</name>
     <message>
         <source>Make sure you haven&apos;t used any quotation marks (&quot;) in your entry.</source>
@@ -844,6 +851,10 @@ An event every year on 29 February shows only in leap years.</source>
         <source>Save changes for the %1?</source>
         <translation>حفظ التغييرات ليوم %1؟</translation>
     </message>
+    <message>
+        <source>Event text</source>
+        <translation>نص الحدث</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::MainWindow::Main_Frm</name>
@@ -858,6 +869,19 @@ An event every year on 29 February shows only in leap years.</source>
     <message>
         <source>Manual Positioning is not selected. This means that next time the program is started or the month is changed the program will revert back to the set position. Do you want to change the positioning mode to manual positioning?</source>
         <translation>لم يُحدَّد الموضع اليدوي. هذا يعني أن البرنامج سيعود إلى الموضع المحدد عند تشغيله القادم أو عند تغيير الشهر. هل تريد التحويل إلى الموضع اليدوي؟</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>الشهر السابق</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>الشهر التالي</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM yyyy</source>
+        <comment>the name a day box is read by</comment>
+        <translation>dddd d MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -889,6 +913,10 @@ An event every year on 29 February shows only in leap years.</source>
     <message>
         <source>MANUAL</source>
         <translation>الدليل</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>أيقونة البرنامج</translation>
     </message>
 </context>
 <context>
@@ -956,6 +984,14 @@ An event every year on 29 February shows only in leap years.</source>
     <message>
         <source>Restore Defaults</source>
         <translation>الافتراضي</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>لوحة الألوان</translation>
+    </message>
+    <message>
+        <source>Chosen colour</source>
+        <translation>اللون المختار</translation>
     </message>
 </context>
 <context>
@@ -1025,7 +1061,7 @@ An event every year on 29 February shows only in leap years.</source>
     </message>
     <message>
         <source>Time:</source>
-        <translation>الوقت:</translation>
+        <translation>الوقت</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -1243,6 +1279,21 @@ An event every year on 29 February shows only in leap years.</source>
             <numerusform>قُص %Ln نص إلى %1 حرفًا، أقصى ما يسعه يوم.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Import %1</source>
+        <translation>استيراد %1</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>تصدير %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::SettingsDialog::PalettePicture</name>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <translation>أحمر %1، أخضر %2، أزرق %3</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::SettingsFrm</name>
@@ -1294,6 +1345,10 @@ An event every year on 29 February shows only in leap years.</source>
         <source>Apply</source>
         <translation>تطبيق</translation>
     </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>صفحات الإعدادات</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::StylePositionTab</name>
@@ -1328,6 +1383,22 @@ An event every year on 29 February shows only in leap years.</source>
     <message>
         <source>Set Position</source>
         <translation>موضع محدد</translation>
+    </message>
+    <message>
+        <source>Square boxes</source>
+        <translation>مربعات مربّعة</translation>
+    </message>
+    <message>
+        <source>Thin boxes</source>
+        <translation>مربعات رفيعة</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>الموضع الرأسي</translation>
+    </message>
+    <message>
+        <source>Horizontal position</source>
+        <translation>الموضع الأفقي</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1533,22 @@ An event every year on 29 February shows only in leap years.</source>
     <message>
         <source>Preview Mode - </source>
         <translation>وضع المعاينة - </translation>
+    </message>
+    <message>
+        <source>Theme pack</source>
+        <translation>حزمة السمة</translation>
+    </message>
+    <message>
+        <source>Theme picture</source>
+        <translation>صورة السمة</translation>
+    </message>
+    <message>
+        <source>Month of the theme</source>
+        <translation>شهر السمة</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>وضع العرض</translation>
     </message>
 </context>
 <context>

@@ -684,6 +684,13 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
     </message>
 </context>
 <context>
+    <name>Tavrin::MainWindow::CalendarLabel</name>
+    <message>
+        <source>No event</source>
+        <translation>Kein Termin</translation>
+    </message>
+</context>
+<context>
     <name>Tavrin::MainWindow::Edit_Frm</name>
     <message>
         <source>Make sure you haven&apos;t used any quotation marks (&quot;) in your entry.</source>
@@ -709,6 +716,10 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
         <source>Save changes for the %1?</source>
         <translation>Änderungen für %1 speichern?</translation>
     </message>
+    <message>
+        <source>Event text</source>
+        <translation>Termintext</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::MainWindow::Main_Frm</name>
@@ -723,6 +734,19 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
     <message>
         <source>Manual Positioning is not selected. This means that next time the program is started or the month is changed the program will revert back to the set position. Do you want to change the positioning mode to manual positioning?</source>
         <translation>Die manuelle Position ist nicht gewählt. Beim nächsten Start oder Monatswechsel kehrt das Programm deshalb zur festen Position zurück. Möchten Sie auf manuelle Positionierung umstellen?</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Voriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM yyyy</source>
+        <comment>the name a day box is read by</comment>
+        <translation>dddd, d. MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -754,6 +778,10 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
     <message>
         <source>MANUAL</source>
         <translation>HANDBUCH</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Programmsymbol</translation>
     </message>
 </context>
 <context>
@@ -821,6 +849,14 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
     <message>
         <source>Restore Defaults</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Chosen colour</source>
+        <translation>Gewählte Farbe</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1132,21 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
             <numerusform>%n Termintexte wurden auf %1 Zeichen gekürzt, das Höchste, was ein Tag fasst.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 importieren</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>%1 exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::SettingsDialog::PalettePicture</name>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::SettingsFrm</name>
@@ -1147,6 +1198,10 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
         <source>Apply</source>
         <translation>Anwenden</translation>
     </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Einstellungsseiten</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::StylePositionTab</name>
@@ -1181,6 +1236,22 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
     <message>
         <source>Set Position</source>
         <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Square boxes</source>
+        <translation>Quadratische Kästen</translation>
+    </message>
+    <message>
+        <source>Thin boxes</source>
+        <translation>Schmale Kästen</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>Senkrechte Position</translation>
+    </message>
+    <message>
+        <source>Horizontal position</source>
+        <translation>Waagrechte Position</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1386,22 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
     <message>
         <source>Preview Mode - </source>
         <translation>Vorschau - </translation>
+    </message>
+    <message>
+        <source>Theme pack</source>
+        <translation>Themenpaket</translation>
+    </message>
+    <message>
+        <source>Theme picture</source>
+        <translation>Themenbild</translation>
+    </message>
+    <message>
+        <source>Month of the theme</source>
+        <translation>Monat des Themas</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Anzeigeart</translation>
     </message>
 </context>
 <context>

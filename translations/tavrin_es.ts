@@ -684,6 +684,13 @@ Se recortaron %n textos a %1 caracteres.</numerusform>
     </message>
 </context>
 <context>
+    <name>Tavrin::MainWindow::CalendarLabel</name>
+    <message>
+        <source>No event</source>
+        <translation>Sin evento</translation>
+    </message>
+</context>
+<context>
     <name>Tavrin::MainWindow::Edit_Frm</name>
     <message>
         <source>Make sure you haven&apos;t used any quotation marks (&quot;) in your entry.</source>
@@ -709,6 +716,10 @@ Se recortaron %n textos a %1 caracteres.</numerusform>
         <source>Save changes for the %1?</source>
         <translation>¿Guardar los cambios del %1?</translation>
     </message>
+    <message>
+        <source>Event text</source>
+        <translation>Texto del evento</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::MainWindow::Main_Frm</name>
@@ -723,6 +734,19 @@ Se recortaron %n textos a %1 caracteres.</numerusform>
     <message>
         <source>Manual Positioning is not selected. This means that next time the program is started or the month is changed the program will revert back to the set position. Do you want to change the positioning mode to manual positioning?</source>
         <translation>La posición manual no está seleccionada. La próxima vez que se inicie el programa o cambie el mes, volverá a la posición fijada. ¿Desea cambiar al posicionamiento manual?</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM yyyy</source>
+        <comment>the name a day box is read by</comment>
+        <translation>dddd, d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
 </context>
 <context>
@@ -754,6 +778,10 @@ Se recortaron %n textos a %1 caracteres.</numerusform>
     <message>
         <source>MANUAL</source>
         <translation>MANUAL</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icono del programa</translation>
     </message>
 </context>
 <context>
@@ -821,6 +849,14 @@ Se recortaron %n textos a %1 caracteres.</numerusform>
     <message>
         <source>Restore Defaults</source>
         <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source>Chosen colour</source>
+        <translation>Color elegido</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1132,21 @@ Se recortaron %n textos a %1 caracteres.</numerusform>
             <numerusform>Se recortaron %n textos de evento a %1 caracteres, lo máximo que cabe en un día.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importar %1</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>Exportar %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::SettingsDialog::PalettePicture</name>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <translation>Rojo %1, verde %2, azul %3</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::SettingsFrm</name>
@@ -1147,6 +1198,10 @@ Se recortaron %n textos a %1 caracteres.</numerusform>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Páginas de ajustes</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::StylePositionTab</name>
@@ -1181,6 +1236,22 @@ Se recortaron %n textos a %1 caracteres.</numerusform>
     <message>
         <source>Set Position</source>
         <translation>Fija</translation>
+    </message>
+    <message>
+        <source>Square boxes</source>
+        <translation>Casillas cuadradas</translation>
+    </message>
+    <message>
+        <source>Thin boxes</source>
+        <translation>Casillas finas</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>Posición vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal position</source>
+        <translation>Posición horizontal</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1386,22 @@ Se recortaron %n textos a %1 caracteres.</numerusform>
     <message>
         <source>Preview Mode - </source>
         <translation>Vista previa - </translation>
+    </message>
+    <message>
+        <source>Theme pack</source>
+        <translation>Paquete de tema</translation>
+    </message>
+    <message>
+        <source>Theme picture</source>
+        <translation>Imagen del tema</translation>
+    </message>
+    <message>
+        <source>Month of the theme</source>
+        <translation>Mes del tema</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Modo de presentación</translation>
     </message>
 </context>
 <context>

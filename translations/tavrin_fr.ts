@@ -684,6 +684,13 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
     </message>
 </context>
 <context>
+    <name>Tavrin::MainWindow::CalendarLabel</name>
+    <message>
+        <source>No event</source>
+        <translation>Pas d&apos;événement</translation>
+    </message>
+</context>
+<context>
     <name>Tavrin::MainWindow::Edit_Frm</name>
     <message>
         <source>Make sure you haven&apos;t used any quotation marks (&quot;) in your entry.</source>
@@ -709,6 +716,10 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
         <source>Save changes for the %1?</source>
         <translation>Enregistrer les modifications du %1 ?</translation>
     </message>
+    <message>
+        <source>Event text</source>
+        <translation>Texte de l&apos;événement</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::MainWindow::Main_Frm</name>
@@ -723,6 +734,19 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
     <message>
         <source>Manual Positioning is not selected. This means that next time the program is started or the month is changed the program will revert back to the set position. Do you want to change the positioning mode to manual positioning?</source>
         <translation>Le positionnement manuel n&apos;est pas choisi. Au prochain démarrage ou changement de mois, le programme reviendra donc à la position définie. Voulez-vous passer au positionnement manuel ?</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM yyyy</source>
+        <comment>the name a day box is read by</comment>
+        <translation>dddd d MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -754,6 +778,10 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
     <message>
         <source>MANUAL</source>
         <translation>MANUEL</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icône du programme</translation>
     </message>
 </context>
 <context>
@@ -821,6 +849,14 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
     <message>
         <source>Restore Defaults</source>
         <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Chosen colour</source>
+        <translation>Couleur choisie</translation>
     </message>
 </context>
 <context>
@@ -890,7 +926,7 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
     </message>
     <message>
         <source>Time:</source>
-        <translation>Heure :</translation>
+        <translation>Hre</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -1096,6 +1132,21 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
             <numerusform>%n textes d&apos;événement ont été coupés à %1 caractères, le maximum pour un jour.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importer %1</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>Exporter %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::SettingsDialog::PalettePicture</name>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <translation>Rouge %1, vert %2, bleu %3</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::SettingsFrm</name>
@@ -1147,6 +1198,10 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Pages des paramètres</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::StylePositionTab</name>
@@ -1181,6 +1236,22 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
     <message>
         <source>Set Position</source>
         <translation>Définie</translation>
+    </message>
+    <message>
+        <source>Square boxes</source>
+        <translation>Cases carrées</translation>
+    </message>
+    <message>
+        <source>Thin boxes</source>
+        <translation>Cases fines</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>Position verticale</translation>
+    </message>
+    <message>
+        <source>Horizontal position</source>
+        <translation>Position horizontale</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1386,22 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
     <message>
         <source>Preview Mode - </source>
         <translation>Aperçu - </translation>
+    </message>
+    <message>
+        <source>Theme pack</source>
+        <translation>Pack de thème</translation>
+    </message>
+    <message>
+        <source>Theme picture</source>
+        <translation>Image du thème</translation>
+    </message>
+    <message>
+        <source>Month of the theme</source>
+        <translation>Mois du thème</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Mode d&apos;affichage</translation>
     </message>
 </context>
 <context>

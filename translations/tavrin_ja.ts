@@ -649,6 +649,13 @@ An event every year on 29 February shows only in leap years.</source>
     </message>
 </context>
 <context>
+    <name>Tavrin::MainWindow::CalendarLabel</name>
+    <message>
+        <source>No event</source>
+        <translation>予定なし</translation>
+    </message>
+</context>
+<context>
     <name>Tavrin::MainWindow::Edit_Frm</name>
     <message>
         <source>Make sure you haven&apos;t used any quotation marks (&quot;) in your entry.</source>
@@ -674,6 +681,10 @@ An event every year on 29 February shows only in leap years.</source>
         <source>Save changes for the %1?</source>
         <translation>%1 の変更を保存しますか?</translation>
     </message>
+    <message>
+        <source>Event text</source>
+        <translation>予定のテキスト</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::MainWindow::Main_Frm</name>
@@ -688,6 +699,19 @@ An event every year on 29 February shows only in leap years.</source>
     <message>
         <source>Manual Positioning is not selected. This means that next time the program is started or the month is changed the program will revert back to the set position. Do you want to change the positioning mode to manual positioning?</source>
         <translation>手動配置が選ばれていません。次にプログラムを起動するか月を変えると、設定した位置に戻ります。手動配置に切り替えますか?</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>前の月</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>次の月</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM yyyy</source>
+        <comment>the name a day box is read by</comment>
+        <translation>yyyy年M月d日 dddd</translation>
     </message>
 </context>
 <context>
@@ -719,6 +743,10 @@ An event every year on 29 February shows only in leap years.</source>
     <message>
         <source>MANUAL</source>
         <translation>マニュアル</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>プログラムのアイコン</translation>
     </message>
 </context>
 <context>
@@ -786,6 +814,14 @@ An event every year on 29 February shows only in leap years.</source>
     <message>
         <source>Restore Defaults</source>
         <translation>既定に戻す</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>Chosen colour</source>
+        <translation>選んだ色</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1094,21 @@ An event every year on 29 February shows only in leap years.</source>
             <numerusform>%n 件の予定のテキストを 1 日の上限の %1 文字に切り詰めました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 を取り込む</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>%1 を書き出す</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::SettingsDialog::PalettePicture</name>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <translation>赤 %1、緑 %2、青 %3</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::SettingsFrm</name>
@@ -1109,6 +1160,10 @@ An event every year on 29 February shows only in leap years.</source>
         <source>Apply</source>
         <translation>適用</translation>
     </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>設定のページ</translation>
+    </message>
 </context>
 <context>
     <name>Tavrin::SettingsDialog::StylePositionTab</name>
@@ -1143,6 +1198,22 @@ An event every year on 29 February shows only in leap years.</source>
     <message>
         <source>Set Position</source>
         <translation>決まった位置</translation>
+    </message>
+    <message>
+        <source>Square boxes</source>
+        <translation>四角い枠</translation>
+    </message>
+    <message>
+        <source>Thin boxes</source>
+        <translation>細い枠</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>縦の位置</translation>
+    </message>
+    <message>
+        <source>Horizontal position</source>
+        <translation>横の位置</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1348,22 @@ An event every year on 29 February shows only in leap years.</source>
     <message>
         <source>Preview Mode - </source>
         <translation>プレビュー - </translation>
+    </message>
+    <message>
+        <source>Theme pack</source>
+        <translation>テーマパック</translation>
+    </message>
+    <message>
+        <source>Theme picture</source>
+        <translation>テーマの画像</translation>
+    </message>
+    <message>
+        <source>Month of the theme</source>
+        <translation>テーマの月</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>表示方法</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include "settings_dialog/click_label.h"
 #include "settings_dialog/general_tab.h"
 #include "settings_dialog/tab_strip.h"
+#include "core/program_folder.h"
+#include "support/platform/linux/key_file.h"
 #include "support/platform/linux/xdg_autostart.h"
 
 #include <QCheckBox>
@@ -146,6 +148,50 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dialog = f.open();
         QCOMPARE(dialog->generalTab->Startup_Chk->isChecked(), entryAfter);
+    }
+
+    void runAtLogonKeepsTheProgramFolder_data()
+    {
+        QTest::addColumn<bool>("defaultFolder");
+        QTest::newRow("the default folder") << true;
+        QTest::newRow("a folder of its own") << false;
+    }
+    void runAtLogonKeepsTheProgramFolder()
+    {
+        QFETCH(bool, defaultFolder);
+        DialogFixture f;
+        // The default folder inside the test's own data folder; the logon
+        // start has no TAVRIN_HOME.
+        const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+        const QByteArray homeBefore = qgetenv("TAVRIN_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(f.folder.filePath(QStringLiteral("data"))));
+        qunsetenv("TAVRIN_HOME");
+        const QString folder = defaultFolder ? Core::defaultProgramFolder()
+                                             : f.folder.filePath(QStringLiteral("my \"calendar\" $HOME 100%"));
+        QVERIFY(QDir().mkpath(folder));
+        f.app.programFolder = folder;
+        Support::Linux::XdgAutostartService autostart(f.folder.filePath(QStringLiteral("config")), {});
+        f.app.logonStart = &autostart;
+        QVERIFY(f.loadCalendar());
+        SettingsFrm *dialog = f.open();
+        dialog->generalTab->Startup_Chk->setChecked(true);
+        dialog->Ok_Btn_Click();
+
+        const auto entry = Support::Linux::readKeyFileGroup(autostart.userEntryPath(), QStringLiteral("Desktop Entry"));
+        QVERIFY(entry);
+        const auto args =
+            Support::Linux::splitExecValue(Support::Linux::unescapeKeyFileValue(entry->value(QStringLiteral("Exec"))));
+        QVERIFY(args);
+        QStringList expected{GeneralTab::executablePath()};
+        if (!defaultFolder)
+            expected << QStringLiteral("--home") << folder;
+        expected << QStringLiteral("--autostart");
+        QCOMPARE(*args, expected);
+        // As the logon start gives them, the arguments name the same folder.
+        QCOMPARE(Core::resolveProgramFolder(args->mid(1)), folder);
+        qputenv("XDG_DATA_HOME", dataHomeBefore);
+        if (!homeBefore.isNull())
+            qputenv("TAVRIN_HOME", homeBefore);
     }
 
     // The notification check box: loaded from Alert Style, usable only with

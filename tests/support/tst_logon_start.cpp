@@ -67,6 +67,7 @@ private slots:
 
         QVERIFY(!service.setEnabled(QStringLiteral("relative/tavrin")));
         QVERIFY(!service.setEnabled(m_exe + QStringLiteral("\nExec=/bin/evil")));
+        QVERIFY(!service.setEnabled(m_exe, {QStringLiteral("--home"), QStringLiteral("/tmp/a\nExec=/bin/evil")}));
         QVERIFY(!QFile::exists(service.userEntryPath()));
     }
 
@@ -163,8 +164,11 @@ private slots:
     {
         QFETCH(QString, name);
         const QString exe = m_dir->filePath(name);
+        // The program folder is as awkward: it is the executable's own.
+        const QString folder = QFileInfo(exe).absolutePath();
+        const QStringList expected{exe, QStringLiteral("--home"), folder, QStringLiteral("--autostart")};
         XdgAutostartService service(m_home, {m_system});
-        QVERIFY(service.setEnabled(exe));
+        QVERIFY(service.setEnabled(exe, {QStringLiteral("--home"), folder}));
         QVERIFY(service.isEnabled(exe));
 
         // What a launcher would run: the unescaped Exec split into arguments.
@@ -172,7 +176,7 @@ private slots:
         QVERIFY(group);
         const auto args = Linux::splitExecValue(Linux::unescapeKeyFileValue(group->value(QStringLiteral("Exec"))));
         QVERIFY(args);
-        QCOMPARE(*args, (QStringList{exe, QStringLiteral("--autostart")}));
+        QCOMPARE(*args, expected);
 
         // And as GLib's launchers read it: key-file unescaping, "%%" as "%",
         // then shell-style splitting.
@@ -190,7 +194,7 @@ private slots:
         for (gchar **a = argv; *a; ++a)
             glibArgs.append(QString::fromUtf8(*a));
         g_strfreev(argv);
-        QCOMPARE(glibArgs, (QStringList{exe, QStringLiteral("--autostart")}));
+        QCOMPARE(glibArgs, expected);
     }
 
     void sameFileByAnotherName()
@@ -217,10 +221,12 @@ private slots:
     {
         HeadlessLogonStartService service;
         QVERIFY(!service.isEnabled(m_exe));
-        QVERIFY(service.setEnabled(m_exe));
+        QVERIFY(service.setEnabled(m_exe, {QStringLiteral("--home"), QStringLiteral("/calendars/mine")}));
         QVERIFY(service.isEnabled(m_exe));
+        QCOMPARE(service.entryArguments(), (QStringList{QStringLiteral("--home"), QStringLiteral("/calendars/mine")}));
         QVERIFY(service.clear());
         QVERIFY(!service.isEnabled(m_exe));
+        QVERIFY(service.entryArguments().isEmpty());
         QCOMPARE(service.requests().size(), 2);
         QCOMPARE(service.requests().at(0).first, HeadlessLogonStartService::Request::Set);
         QCOMPARE(service.requests().at(1).first, HeadlessLogonStartService::Request::Clear);

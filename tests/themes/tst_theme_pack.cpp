@@ -100,6 +100,7 @@ private slots:
     void systemPacks();
     void defaultPackWrittenOnceAndLoads();
     void defaultPackBegunThenCompleted();
+    void defaultPictureNeverDrawnThroughALink();
     void defaultPackNotWrittenBesideAnotherPack();
     void defaultPackDrawnInSteps_data();
     void defaultPackDrawnInSteps();
@@ -258,8 +259,11 @@ void TestThemePack::bitmapsAreNeverWrittenOrDeletedThroughLinks()
     QVERIFY(QFile::link(outside, f.filePath("Spring", "3.bmp"))); // dangling
     QVERIFY(QFile::link(kept, f.filePath("Spring", "2.bmp")));
 
-    QCOMPARE(Get_Paper_Path(f.app, "Spring", 3), std::nullopt);
-    QCOMPARE(f.prompter.messages().front().text, kPictureMessage + f.filePath("Spring", "3.jpg"));
+    // The link in the bitmap's place is replaced by the bitmap itself.
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 3), f.filePath("Spring", "3.bmp"));
+    QVERIFY(f.prompter.messages().empty());
+    QVERIFY(!QFileInfo(f.filePath("Spring", "3.bmp")).isSymLink());
+    QVERIFY(readAll(f.filePath("Spring", "3.bmp")).startsWith("BM"));
     QVERIFY(!QFile::exists(outside));
     QCOMPARE(readAll(kept), QByteArray("keep"));
     QVERIFY(QFileInfo(f.filePath("Spring", "2.bmp")).isSymLink());
@@ -566,6 +570,19 @@ void TestThemePack::defaultPackWrittenOnceAndLoads()
     QVERIFY(ensureDefaultPack(f.app.programFolder));
     QCOMPARE(readAll(details), QByteArray("3=0-4-1\r\n"));
     QVERIFY(!QFile::exists(f.filePath(kDefaultPackName, "5.jpg")));
+}
+
+void TestThemePack::defaultPictureNeverDrawnThroughALink()
+{
+    PackFixture f;
+    QVERIFY(beginDefaultPack(f.app.programFolder));
+    const QString outside = f.scratch.filePath("elsewhere.jpg");
+    const QString picture = f.filePath(kDefaultPackName, "3.jpg");
+    QVERIFY(QFile::link(outside, picture)); // dangling
+    drawDefaultPackPicture(f.app.programFolder, kDefaultPackName, 3);
+    QVERIFY(!QFile::exists(outside));
+    QVERIFY(!QFileInfo(picture).isSymLink());
+    QCOMPARE(QImageReader(picture).size(), QSize(kDefaultPictureWidth, kDefaultPictureHeight));
 }
 
 void TestThemePack::defaultPackBegunThenCompleted()

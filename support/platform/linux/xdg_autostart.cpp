@@ -114,13 +114,17 @@ QString XdgAutostartService::entryInForce() const
     return QFileInfo::exists(user) ? user : systemEntryPath();
 }
 
-bool XdgAutostartService::setEnabled(const QString &executable)
+bool XdgAutostartService::setEnabled(const QString &executable, const QStringList &arguments)
 {
     // A path the entry cannot hold on one line, or a relative one, would
     // start something other than the program.
-    if (!QDir::isAbsolutePath(executable) || hasControlCharacter(executable))
+    if (!QDir::isAbsolutePath(executable) || hasControlCharacter(executable)
+        || std::any_of(arguments.begin(), arguments.end(), hasControlCharacter))
         return false;
-    const QString exec = quoteExecArgument(QDir::cleanPath(executable)) + QStringLiteral(" --autostart");
+    QString exec = quoteExecArgument(QDir::cleanPath(executable));
+    for (const QString &argument : arguments)
+        exec += u' ' + quoteExecArgument(argument);
+    exec += QStringLiteral(" --autostart");
     const QString content = QStringLiteral("[Desktop Entry]\n"
                                            "Type=Application\n"
                                            "Name=Tavrin\n"

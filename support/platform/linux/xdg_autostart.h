@@ -22,7 +22,7 @@ public:
     XdgAutostartService(QString configHome, QStringList configDirs);
 
     [[nodiscard]] QString backendName() const override { return QStringLiteral("xdg-autostart"); }
-    bool setEnabled(const QString &executable) override;
+    bool setEnabled(const QString &executable, const QStringList &arguments = {}) override;
     bool clear() override;
     [[nodiscard]] bool isEnabled(const QString &executable) const override;
 
