@@ -6,6 +6,7 @@
 #include "core/program.h"
 #include "main_window/main_frm.h"
 #include "support/app.h"
+#include "support/caption_fit.h"
 #include "support/first_frame.h"
 #include "support/twips.h"
 
@@ -75,8 +76,8 @@ QString quotationMarkWarning()
 
 QString editorDateCaption(const Core::CalendarLocale &locale, QDate date)
 {
-    return locale.dayName(date.dayOfWeek()) + u' ' + QString::number(date.day()) + Core::Get_Day_Suffix(date.day())
-           + u' ' + locale.monthName(date.month()) + u' ' + QString::number(date.year());
+    return locale.dayName(date.dayOfWeek()) + u' ' + locale.dayOrdinal(date.day()) + u' '
+           + locale.monthNameWithDay(date.month()) + u' ' + locale.number(date.year());
 }
 
 Edit_Frm::Edit_Frm(const DayBoxes &boxes, QWidget *owner)
@@ -110,6 +111,8 @@ Edit_Frm::Edit_Frm(const DayBoxes &boxes, QWidget *owner)
     Support::setTwipsGeometry(this, QRect(Support::pixelsToTwipsX(topLeft.x()), Support::pixelsToTwipsY(topLeft.y()),
                                           clientWidthTwips, clientHeightTwips));
     setFixedSize(size);
+    // A caption longer than its place (a translation) widens its control.
+    Support::growToCaptions(this);
 
     connect(Message_Txt, &QPlainTextEdit::textChanged, this, &Edit_Frm::Message_Txt_Change);
     connect(Ok_Btn, &QPushButton::clicked, this, &Edit_Frm::Ok_Btn_Click);

@@ -89,7 +89,18 @@ void TestEditFrm::layoutInTwips()
 
     auto *control = editor->findChild<QWidget *>(name);
     QVERIFY(control);
-    QCOMPARE(Support::twipsGeometry(control), twips);
+    const QRect placed = Support::twipsGeometry(control);
+    if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        // A caption longer than its place widens the check box, up to the
+        // OK button beside it.
+        QCOMPARE(placed.topLeft(), twips.topLeft());
+        QCOMPARE(placed.height(), twips.height());
+        QVERIFY(placed.width() >= twips.width());
+        QVERIFY(placed.width() >= qMin(Support::pixelsToTwipsX(box->sizeHint().width()), 1305 - twips.left()));
+        QVERIFY(placed.right() < 1305);
+    } else {
+        QCOMPARE(placed, twips);
+    }
     if (auto *button = qobject_cast<QAbstractButton *>(control))
         QCOMPARE(button->text(), text);
     QVERIFY(editor->Ok_Btn->isDefault());
