@@ -238,9 +238,9 @@ public:
 
     /// Saves the day's text in the entry findToSave gives: replaces it in
     /// place (its key following yearly), removes it when the text is empty,
-    /// or appends a new entry when none matches. Call Load_File right before. On a failed
-    /// write the store is left as the file is. An empty text for a day
-    /// without entry writes nothing and is no failure.
+    /// or appends a new entry when none matches. Call Load_File right
+    /// before. On a failed write the store is left as the file is. An empty
+    /// text for a day without entry writes nothing and is no failure.
     std::optional<FileError> Check_For_Pre(const QString &path, const QString &selectedKey, const QString &text,
                                            bool yearly);
 
