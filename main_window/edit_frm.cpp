@@ -193,18 +193,21 @@ void Edit_Frm::Apply_Btn_Click()
     }
     Apply_Btn->setEnabled(false);
     app.state.Alert_Shown = true;
-    showOnBox(text);
+    showOnBox();
     close();
 }
 
-void Edit_Frm::showOnBox(const QString &text)
+void Edit_Frm::showOnBox()
 {
     const Core::AppState &state = m_boxes.app.state;
     // The grid of a compact window is laid out anew when it expands.
     if (state.Is_Compact || state.Shown_Month != m_date.month())
         return;
     if (state.Shown_Year == m_date.year()) {
-        Enter_Date(m_boxes, m_index, text);
+        // The text saved, unless the day holds an entry of the other kind
+        // after it, which the box then goes on showing. The store holds the
+        // file just written, so this reads nothing.
+        Enter_Date(m_boxes, m_index, Get_Message(m_boxes, nullptr));
         return;
     }
     // The same month of another year is on show (the calendar was moved
