@@ -7,6 +7,7 @@
 #include "core/calendar_locale.h"
 #include "core/clock.h"
 #include "core/event_file.h"
+#include "core/start_marks.h"
 #include "main_window/app_icon.h"
 #include "main_window/data_file_watch.h"
 #include "main_window/main_frm.h"
@@ -48,6 +49,7 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(start.argc, start.argv);
     opening.reset();
+    Core::startMark("qapplication");
     // The font configuration loads while the start-up reads its settings
     // and opens its services; the first text measured waits for it below.
     Support::FontLoading fontLoading;
@@ -94,10 +96,15 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
 
     Support::SingleInstance instance;
     // The calendar window measures its first texts as it is built.
+    Core::startMark("services");
     fontLoading.wait();
+    Core::startMark("fonts");
     MainWindow::Main_Frm mainFrm(app);
+    Core::startMark("labels");
     if (!mainFrm.Form_Load(instance))
         return 0;
+    Core::startMark("shown");
+    Support::afterFirstFrame(&mainFrm, [] { Core::startMark("first-frame"); });
     QObject::connect(&mainFrm, &MainWindow::Main_Frm::closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     // calendar.dat changed by the command line, another copy or a sync tool.

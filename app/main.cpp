@@ -7,6 +7,7 @@
 #include "core/event_file.h"
 #include "core/month_prefetch.h"
 #include "core/program_folder.h"
+#include "core/start_marks.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -35,6 +36,7 @@ void *openCalendarModule()
 int main(int argc, char **argv)
 {
     using namespace Tavrin;
+    Core::startMark("main");
 
     // A subcommand runs without a display and before any window exists.
     if (CommandLine::wanted(argc, argv))
@@ -59,5 +61,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "tavrin: the calendar module is not this program's: %s\n", ::dlerror());
         return 1;
     }
+    Core::startMark("module");
     return calendarMain(start);
 }
