@@ -6,6 +6,7 @@
 
 #include "core/calendar_locale.h"
 #include "core/clock.h"
+#include "core/data_file_lock.h"
 #include "core/event_file.h"
 #include "core/start_marks.h"
 #include "main_window/app_icon.h"
@@ -50,8 +51,9 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     QApplication application(start.argc, start.argv);
     opening.reset();
     Core::startMark("qapplication");
-    // The font configuration loads while the start-up reads its settings
-    // and opens its services; the first text measured waits for it below.
+    // The font configuration (10 ms and more) loads while the start-up reads
+    // its settings, opens its services and builds the window; the first text
+    // measured or drawn waits for it below.
     Support::FontLoading fontLoading;
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(QStringLiteral("tavrin"));
@@ -69,10 +71,11 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     // Given by the logon-start entry; the start is the same.
     parser.addOption({QStringLiteral("autostart"), QCoreApplication::translate("CommandLine", "Started at logon.")});
     // Help and a wrong option end the program inside process(), while the
-    // read may still run: it is waited for first.
+    // read and the font load may still run: they are waited for first.
     if (!parser.parse(QCoreApplication::arguments()) || parser.isSet(QStringLiteral("help"))
         || parser.isSet(QStringLiteral("help-all"))) {
         start.monthPrefetch->wait();
+        fontLoading.wait();
         parser.process(application);
     }
 
@@ -95,9 +98,14 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     app.showSettingsDialog = [&app] { SettingsDialog::showSettingsDialog(app); };
 
     Support::SingleInstance instance;
-    // The calendar window measures its first texts as it is built.
     Core::startMark("services");
-    fontLoading.wait();
+    // With events, the window measures their texts as it is built, to fit
+    // them into their boxes before it shows; without, its first texts are
+    // drawn in the first frame, and the window is built and maps meanwhile.
+    if (Core::fileStamp(Core::dataFilePath(programFolder)).size > 0)
+        fontLoading.wait();
+    else
+        Support::beforeFirstPaint([&fontLoading] { fontLoading.wait(); });
     Core::startMark("fonts");
     MainWindow::Main_Frm mainFrm(app);
     Core::startMark("labels");
