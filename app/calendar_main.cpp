@@ -8,6 +8,8 @@
 #include "core/clock.h"
 #include "core/data_file_lock.h"
 #include "core/event_file.h"
+#include "core/month_grid.h"
+#include "core/program.h"
 #include "core/start_marks.h"
 #include "main_window/app_icon.h"
 #include "main_window/data_file_watch.h"
@@ -15,6 +17,8 @@
 #include "settings_dialog/settings_frm.h"
 #include "support/app.h"
 #include "support/first_frame.h"
+#include "support/instance_activation.h"
+#include "support/notifications/desktop_notifier.h"
 #include "support/open_save_dialog.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/font_loading.h"
@@ -56,7 +60,7 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     // measured or drawn waits for it below.
     Support::FontLoading fontLoading;
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
-    QApplication::setDesktopFileName(QStringLiteral("tavrin"));
+    QApplication::setDesktopFileName(Core::applicationId());
     QApplication::setWindowIcon(MainWindow::tavrinIcon());
     // The program ends with its main window, whatever else is open; the
     // window may live inside the desktop's own window, where Qt would not
@@ -97,7 +101,11 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
 
     app.showSettingsDialog = [&app] { SettingsDialog::showSettingsDialog(app); };
 
-    Support::SingleInstance instance;
+    Support::DesktopNotifier notifier;
+    app.notifier = &notifier;
+
+    // One calendar per program folder; a second start raises the first.
+    Support::SingleInstance instance(Support::SingleInstance::runtimeLockFolder(), programFolder);
     Core::startMark("services");
     // With events, the window measures their texts as it is built, to fit
     // them into their boxes before it shows; without, its first texts are
@@ -113,6 +121,29 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
         return 0;
     Core::startMark("shown");
     Support::afterFirstFrame(&mainFrm, [] { Core::startMark("first-frame"); });
+    const auto raise = [&app, &mainFrm] {
+        if (app.state.Is_Compact)
+            mainFrm.Which_Month_Lbl_DblClick();
+        mainFrm.restartCompactTimer();
+        mainFrm.raise();
+        mainFrm.activateWindow();
+    };
+    Support::InstanceActivation activation(programFolder, raise);
+    // The alert's notification opens the editor on its day.
+    notifier.setOpenDay([&app, &mainFrm, raise](QDate day) {
+        raise();
+        if (app.state.Shown_Month != day.month() || app.state.Shown_Year != day.year()) {
+            app.state.Shown_Month = qint16(day.month());
+            app.state.Shown_Year = qint16(day.year());
+            mainFrm.redrawMonth();
+        }
+        for (int index = 0; index < Core::boxCount; ++index) {
+            if (Core::boxDate(app.state.Shown_Month, app.state.Shown_Year, app.locale.firstDayOfWeek(), index) == day) {
+                mainFrm.Edit_Box(index);
+                break;
+            }
+        }
+    });
     QObject::connect(&mainFrm, &MainWindow::Main_Frm::closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     // calendar.dat changed by the command line, another copy or a sync tool.
@@ -120,7 +151,10 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
                                             [&mainFrm] { mainFrm.eventsChanged(); });
     // The first run draws the Default theme pack; that waits until the
     // calendar is on the screen, and goes a picture at a time.
-    Support::afterFirstFrame(&mainFrm,
-                             [&app, &mainFrm] { Themes::ensureDefaultPackInSteps(app.programFolder, &mainFrm); });
+    // The bus is joined once the calendar is on the screen.
+    Support::afterFirstFrame(&mainFrm, [&app, &mainFrm, &activation] {
+        Themes::ensureDefaultPackInSteps(app.programFolder, &mainFrm);
+        (void)activation.listen();
+    });
     return application.exec();
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
+#include "modules.h"
 
 #include "core/calendar_locale.h"
 #include "core/data_file_lock.h"
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
+#include <dlfcn.h>
 #include <new>
 #include <string_view>
 #include <optional>
@@ -333,7 +335,19 @@ private:
         } else if (!text.isEmpty()) {
             print(oneLine(text) + u'\n');
         }
+        if (!text.isEmpty() && m_parser.isSet(QStringLiteral("notify")))
+            notify(Core::alertMessage(m_today, m_locale, text));
         return found(!text.isEmpty());
+    }
+
+    // The notification module shows it; a missing module or service is a
+    // line on the standard error, and the status stays today's.
+    static void notify(const QString &text)
+    {
+        void *module = App::openModule("tavrin-notify.so");
+        const auto notifyMain = module ? reinterpret_cast<App::NotifyMain>(::dlsym(module, App::notifyMainName)) : nullptr;
+        if (notifyMain && !notifyMain(text))
+            fail(tr("no desktop notification service answered"));
     }
 
     int list(const QStringList &arguments)
@@ -661,6 +675,7 @@ int run(int argc, char **argv)
                       Runner::tr("dir")});
     parser.addOption({QStringLiteral("json"), Runner::tr("today, list: print a JSON array of events.")});
     parser.addOption({QStringLiteral("yearly"), Runner::tr("add, remove: the event every year.")});
+    parser.addOption({QStringLiteral("notify"), Runner::tr("today: show the event as a desktop notification too.")});
     parser.addPositionalArgument(QStringLiteral("command"), Runner::tr("What to do (see above)."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
 

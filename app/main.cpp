@@ -3,6 +3,7 @@
 // window comes from the module beside the program, loaded only for it.
 #include "calendar_start.h"
 #include "command_line.h"
+#include "modules.h"
 
 #include "core/event_file.h"
 #include "core/month_prefetch.h"
@@ -10,28 +11,10 @@
 #include "core/start_marks.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
 #include <dlfcn.h>
-
-namespace {
-
-/// The calendar module: beside the program in a build tree, in the
-/// program's library folder where it is installed.
-void *openCalendarModule()
-{
-    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
-    for (const char *place : {"/tavrin-calendar.so", "/../lib/tavrin/tavrin-calendar.so"}) {
-        if (void *module = ::dlopen(QFile::encodeName(folder + QLatin1String(place)).constData(), RTLD_LAZY | RTLD_LOCAL))
-            return module;
-    }
-    std::fprintf(stderr, "tavrin: the calendar module cannot be loaded: %s\n", ::dlerror());
-    return nullptr;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -53,7 +36,7 @@ int main(int argc, char **argv)
     Core::MonthPrefetch monthPrefetch(Core::dataFilePath(start.programFolder), today.month(), today.year(), today);
     start.monthPrefetch = &monthPrefetch;
 
-    void *module = openCalendarModule();
+    void *module = App::openModule("tavrin-calendar.so");
     if (!module)
         return 1;
     const auto calendarMain = reinterpret_cast<App::CalendarMain>(::dlsym(module, App::calendarMainName));

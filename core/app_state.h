@@ -26,6 +26,8 @@ struct AppState {
     qint32 Icon_Back_Colour = 0;
     qint32 Icon_Text_Colour = 0;
     qint16 Show_Alerts = 0;
+    /// 0 today's alert in a message box, 1 as a desktop notification.
+    qint16 Alert_Style = 0;
     qint16 Auto_Compact = 0;
     QString Pack_Name;
     qint16 Use_Themes = 0;

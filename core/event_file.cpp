@@ -684,6 +684,24 @@ quint32 entryKeyHash(QByteArrayView entry)
     return eq < 0 ? 0 : keyHash(entry.first(eq));
 }
 
+/// Where the "=" after the entry's key is, the key being day "/" month "/"
+/// year in digits (the entries keyNumbers reads); -1 for a record that is
+/// no entry. One pass, as a load makes it for every record of the file.
+qsizetype entryKeyEnd(QByteArrayView entry)
+{
+    const qsizetype size = entry.size();
+    qsizetype p = 0;
+    for (int part = 0; part < 3; ++part) {
+        const qsizetype start = p;
+        while (p < size && entry[p] >= '0' && entry[p] <= '9')
+            ++p;
+        if (p == start || p == size || entry[p] != (part < 2 ? '/' : '='))
+            return -1;
+        ++p;
+    }
+    return p - 1;
+}
+
 /// A key the store's entries are compared with: its bytes and hash. A key
 /// holding "=" is the key of no entry: its hash, even, is no entry's.
 struct LookupKey {
@@ -826,21 +844,22 @@ std::optional<FileError> EventStore::Load_File(const QString &path)
     // the file is no calendar, or not one of ours: it is never rewritten.
     bool rejected = false;
     while (const std::optional<QByteArrayView> field = reader.nextView()) {
-        if (!keyNumbers(*field)) {
+        const qsizetype keyEnd = entryKeyEnd(*field);
+        if (keyEnd < 0) {
             rejected = true;
             break;
         }
         if (allUtf8 || field->isValidUtf8()) {
             const qsizetype start = field->data() - base;
             m_spans.append({start, field->size()});
-            m_keyHashes.append(entryKeyHash(*field));
+            m_keyHashes.append(keyHash(field->first(keyEnd)));
             m_allStand = m_allStand && standsAsRecord(base, m_fileEnd, start, start + field->size());
             continue;
         }
         const QByteArray asUtf8 = decodeTextPart(*field).toUtf8();
         convertedEntries.append(m_spans.size());
         m_spans.append({converted.size(), asUtf8.size()});
-        m_keyHashes.append(entryKeyHash(asUtf8));
+        m_keyHashes.append(keyHash(asUtf8.first(keyEnd)));
         converted += asUtf8;
     }
     for (const qsizetype i : std::as_const(convertedEntries))
@@ -1067,13 +1086,12 @@ QString EventStore::Get_Message(const QString &path, const QString &selectedKey,
     while (const std::optional<QByteArrayView> field = reader.nextView()) {
         // Read as the store and the day boxes read it: a record that is no
         // entry ends the walk.
-        const std::optional<KeyNumbers> numbers = keyNumbers(*field);
-        if (!numbers) {
+        const qsizetype eq = entryKeyEnd(*field);
+        if (eq < 0) {
             if (error)
                 *error = FileError{FileError::Code::Malformed, path};
             return decodeTextPart(result);
         }
-        const qsizetype eq = numbers->equals;
         const QByteArrayView key = field->first(eq);
         if (key == yearly) {
             result = field->sliced(eq + 1);

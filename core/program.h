@@ -12,4 +12,11 @@ inline QString programTitle()
     return QStringLiteral("Tavrin");
 }
 
+/// The reverse-DNS application id: the name of the desktop file, the icon,
+/// the metainfo and the autostart entry.
+inline QString applicationId()
+{
+    return QStringLiteral(TAVRIN_APP_ID);
+}
+
 } // namespace Tavrin::Core

@@ -21,14 +21,18 @@ QString resolveProgramFolder(const QStringList &arguments)
     }
     if (folder.isEmpty())
         folder = qEnvironmentVariable("TAVRIN_HOME");
-    if (folder.isEmpty()) {
-        // The generic data folder plus our name gives ~/.local/share/Tavrin
-        // whatever organisation name the application has set.
-        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' + programTitle();
-    }
-    folder = QDir::cleanPath(QDir(folder).absolutePath());
+    folder = folder.isEmpty() ? defaultProgramFolder() : QDir::cleanPath(QDir(folder).absolutePath());
     QDir().mkpath(folder);
     return folder;
+}
+
+QString defaultProgramFolder()
+{
+    // The generic data folder plus our name gives ~/.local/share/Tavrin
+    // whatever organisation name the application has set.
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' + programTitle();
+    return QDir::cleanPath(QDir(folder).absolutePath());
 }
 
 } // namespace Tavrin::Core

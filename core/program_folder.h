@@ -11,4 +11,8 @@ namespace Tavrin::Core {
 /// absolute and without a trailing separator.
 [[nodiscard]] QString resolveProgramFolder(const QStringList &arguments);
 
+/// The program folder without "--home" and TAVRIN_HOME: the per-user data
+/// folder, absolute and clean. Not created.
+[[nodiscard]] QString defaultProgramFolder();
+
 } // namespace Tavrin::Core

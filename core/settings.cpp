@@ -47,6 +47,8 @@ const std::vector<KeyField> &keyFields()
         {{Keys::Auto_Compact, settingsSection, QStringLiteral("Auto Compact"), QStringLiteral("0")}, &AppState::Auto_Compact},
         {{Keys::Tooltips, settingsSection, QStringLiteral("Tooltips"), QStringLiteral("1")}, &AppState::Tooltips},
         {{Keys::Settings_Tab, settingsSection, QStringLiteral("Settings Tab"), QStringLiteral("4")}, &AppState::Settings_Tab},
+        // 0 the alert in a message box, 1 as a desktop notification.
+        {{Keys::Alert_Style, settingsSection, QStringLiteral("Alert Style"), QStringLiteral("0")}, &AppState::Alert_Style},
     };
     return table;
 }

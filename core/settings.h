@@ -43,6 +43,7 @@ enum Key : int {
     Auto_Compact,
     Tooltips,
     Settings_Tab,
+    Alert_Style,
 };
 
 } // namespace Keys

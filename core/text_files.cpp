@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 #include <system_error>
 #include <thread>
@@ -244,6 +245,12 @@ std::optional<QString> readTextFile(const QString &path, std::optional<FileError
     return decodeText(bytes);
 }
 
+namespace {
+
+/// The path a write of that path may go to: the path itself when nothing is
+/// there, a regular file, or (links Replace) a link of any kind; with links
+/// Follow the regular file a link leads to. Nothing for anything else (a
+/// device, a FIFO, a folder, with Follow a dangling link or one to those).
 std::optional<QString> regularWriteTarget(const QString &path, LinkAtPath links)
 {
     const QFileInfo info(path);
@@ -258,36 +265,65 @@ std::optional<QString> regularWriteTarget(const QString &path, LinkAtPath links)
     return info.isSymLink() ? info.canonicalFilePath() : path;
 }
 
-namespace {
+/// What puts a file's content out, into the file being made.
+using Put = std::function<bool(QFileDevice &)>;
 
-/// Writes the pieces to a new file beside the link at path and renames it
+/// Puts the content into a new file beside the link at path and renames it
 /// over the link, which the rename replaces (QSaveFile would follow it).
 /// The new file is the owner's alone, as a temporary file is made.
-bool replaceLink(const QString &path, const QList<QByteArrayView> &pieces, bool large)
+bool replaceLink(const QString &path, const Put &put)
 {
     const QFileInfo link(path);
     QTemporaryFile file(link.absolutePath() + QStringLiteral("/.") + link.fileName() + QStringLiteral(".XXXXXX"));
     if (!file.open())
         return false;
-    const bool written = (large ? writePiecesAhead(file, pieces) : writePieces(file, pieces)) && file.flush()
-        && ::fsync(file.handle()) == 0;
+    const bool written = put(file) && file.flush() && ::fsync(file.handle()) == 0;
     if (!written || ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         return false;
     file.setAutoRemove(false);
     return true;
 }
 
+/// Makes target (the path regularWriteTarget gave) a file of what put puts
+/// out, whole or not at all; large marks a file whose removal is let go of
+/// on a thread of its own.
+bool putAtomically(const QString &target, const Put &put, bool large)
+{
+    if (QFileInfo(target).isSymLink())
+        return replaceLink(target, put);
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        // A folder the user cannot write may still hold a file the user can:
+        // no temporary file can be made beside it, so in that one case the
+        // file is written in place, giving up the whole-or-nothing rename.
+        QFile inPlace(target);
+        return QFileInfo(target).isFile() && inPlace.open(QIODevice::WriteOnly | QIODevice::Truncate) && put(inPlace)
+            && inPlace.flush();
+    }
+    // A full disk may show only when the buffer is flushed, so flush before
+    // commit rather than trusting commit's own write.
+    if (!put(file) || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    const std::optional<ReplacedFile> replaced = large ? std::optional<ReplacedFile>(std::in_place, target)
+                                                       : std::nullopt;
+    return file.commit();
+}
+
+bool finished(bool ok, const QString &path, std::optional<FileError> *error)
+{
+    if (error)
+        *error = ok ? std::nullopt : std::optional(FileError{FileError::Code::WriteFailed, path});
+    return ok;
+}
+
 bool writeAtomically(const QString &path, const QList<QByteArrayView> &pieces, LinkAtPath links,
                      std::optional<FileError> *error)
 {
-    const auto finish = [&](bool ok) {
-        if (error)
-            *error = ok ? std::nullopt : std::optional(FileError{FileError::Code::WriteFailed, path});
-        return ok;
-    };
     const std::optional<QString> target = regularWriteTarget(path, links);
     if (!target || target->isEmpty())
-        return finish(false);
+        return finished(false, path, error);
 
     qsizetype size = 0;
     for (const QByteArrayView piece : pieces)
@@ -295,33 +331,12 @@ bool writeAtomically(const QString &path, const QList<QByteArrayView> &pieces, L
     // Read through a link: one that leads to a file of these bytes already
     // is left be. Nothing but a regular file is opened (a FIFO would hang).
     if (QFileInfo(*target).isFile() && holdsBytes(*target, pieces, size))
-        return finish(true);
+        return finished(true, path, error);
     const bool large = size >= largeFile;
-    if (QFileInfo(*target).isSymLink())
-        return finish(replaceLink(*target, pieces, large));
-
-    QSaveFile file(*target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        // A folder the user cannot write may still hold a file the user can:
-        // no temporary file can be made beside it, so in that one case the
-        // file is written in place, giving up the whole-or-nothing rename.
-        QFile inPlace(*target);
-        const bool ok = QFileInfo(*target).isFile() && inPlace.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && writePieces(inPlace, pieces) && inPlace.flush();
-        return finish(ok);
-    }
-    bool ok = large ? writePiecesAhead(file, pieces) : writePieces(file, pieces);
-    // A full disk may show only when the buffer is flushed, so flush before
-    // commit rather than trusting commit's own write.
-    ok = ok && file.flush();
-    if (ok) {
-        const std::optional<ReplacedFile> replaced = large ? std::optional<ReplacedFile>(std::in_place, *target)
-                                                           : std::nullopt;
-        ok = file.commit();
-    } else {
-        file.cancelWriting();
-    }
-    return finish(ok);
+    const Put put = [&pieces, large](QFileDevice &file) {
+        return large ? writePiecesAhead(file, pieces) : writePieces(file, pieces);
+    };
+    return finished(putAtomically(*target, put, large), path, error);
 }
 
 } // namespace
@@ -339,6 +354,12 @@ bool writeFileAtomically(const QString &path, const QList<QByteArrayView> &piece
 bool writeExportFile(const QString &path, const QByteArray &bytes, std::optional<FileError> *error)
 {
     return writeAtomically(path, QList<QByteArrayView>{bytes}, LinkAtPath::Follow, error);
+}
+
+bool streamFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write)
+{
+    const std::optional<QString> target = regularWriteTarget(path, LinkAtPath::Replace);
+    return target && !target->isEmpty() && putAtomically(*target, write, false);
 }
 
 } // namespace Tavrin::Core

@@ -5,9 +5,11 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace Tavrin::Core {
@@ -39,13 +41,6 @@ enum class LinkAtPath {
     Follow,
 };
 
-/// The path a write of that path may go to: the path itself when nothing is
-/// there, a regular file, or (links Replace) a link of any kind; with links
-/// Follow the regular file a link leads to. Nothing for anything else (a
-/// device, a FIFO, a folder, with Follow a dangling link or one to those).
-[[nodiscard]] std::optional<QString> regularWriteTarget(const QString &path,
-                                                        LinkAtPath links = LinkAtPath::Follow);
-
 /// Replaces the file's content with bytes through a temporary file renamed
 /// over it; on a failure the old file stays whole and error (when given) is
 /// WriteFailed, on success it is reset.
@@ -58,6 +53,10 @@ enum class LinkAtPath {
 /// file made mostly of bytes held elsewhere is not put together first.
 [[nodiscard]] bool writeFileAtomically(const QString &path, const QList<QByteArrayView> &pieces,
                                        std::optional<FileError> *error = nullptr);
+/// The same for content a writer puts out as it makes it (a picture drawn
+/// in bands): nothing is held whole, nor compared first. False when write
+/// fails or the file cannot be made; the old file, if any, stays whole.
+[[nodiscard]] bool streamFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write);
 /// writeFileAtomically for an export, where the user names the path: a link
 /// there is followed to the regular file it leads to, which is written.
 [[nodiscard]] bool writeExportFile(const QString &path, const QByteArray &bytes,

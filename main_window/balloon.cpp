@@ -103,8 +103,8 @@ frmBalloon::frmBalloon(Support::App &app, QWidget *owner)
     setFocusPolicy(Qt::StrongFocus);
 
     QPalette colours = palette();
-    // System colour 23, tooltip text.
-    const QColor foreground = Support::toQColor(qint32(0x80000017u), colours);
+    // System colour 23, tooltip text, over the balloon's pale yellow.
+    const QColor foreground = Support::textColour(qint32(0x80000017u), qint32(0xEEFFFF), colours);
     colours.setColor(QPalette::Window, QColor(255, 255, 238));
     colours.setColor(QPalette::WindowText, foreground);
     setPalette(colours);

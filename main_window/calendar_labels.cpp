@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -38,21 +39,113 @@ QPoint twipsOf(const QWidget *label, const QMouseEvent *event)
     return {Support::pixelsToTwipsX(p.x()), Support::pixelsToTwipsY(p.y())};
 }
 
-// A calendar label as the accessibility bus shows it: named by its caption,
-// or by its fixed name while it has none (an empty event caption, a box of
-// no day), so that every label can be found there.
+// A calendar label as the accessibility bus shows it: a text named by what it
+// shows, a day box named by its date and described by its event, or a
+// button with a press action.
 class AccessibleCalendarLabel : public QAccessibleWidget {
 public:
-    explicit AccessibleCalendarLabel(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit AccessibleCalendarLabel(CalendarLabel *label)
+        : QAccessibleWidget(label, roleOf(label->kind()))
+    {
+        if (label->kind() != CalendarLabel::Kind::Text)
+            addControllingSignal(QStringLiteral("pressed()"));
+    }
+
+    static QAccessible::Role roleOf(CalendarLabel::Kind kind)
+    {
+        return kind == CalendarLabel::Kind::Text ? QAccessible::StaticText : QAccessible::Button;
+    }
+
+    QAccessible::Role role() const override { return roleOf(label()->kind()); }
 
     QString text(QAccessible::Text t) const override
     {
-        QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty()) {
-            const auto *label = static_cast<const QLabel *>(widget());
-            text = label->text().trimmed().isEmpty() ? label->objectName() : label->text();
+        const CalendarLabel *l = label();
+        switch (t) {
+        case QAccessible::Name:
+            if (l->kind() == CalendarLabel::Kind::Text || l->accessibleName().isEmpty())
+                return l->text();
+            return l->accessibleName();
+        case QAccessible::Description:
+            if (l->kind() == CalendarLabel::Kind::Day) {
+                const CalendarLabel *caption = l->part();
+                const QString event = caption ? caption->wholeText() : QString();
+                return event.isEmpty() ? CalendarLabel::tr("No event") : event;
+            }
+            return l->accessibleDescription();
+        default:
+            return QAccessibleWidget::text(t);
         }
-        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        // Read with its owner, not on its own.
+        if (label()->partOf())
+            s.invisible = true;
+        if (label()->kind() == CalendarLabel::Kind::Day) {
+            s.selectable = true;
+            s.selected = label()->isToday();
+        }
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        switch (label()->kind()) {
+        case CalendarLabel::Kind::Day: return {pressAction(), showMenuAction()};
+        case CalendarLabel::Kind::Button: return {pressAction()};
+        default: return {};
+        }
+    }
+
+    void doAction(const QString &action) override
+    {
+        auto *l = const_cast<CalendarLabel *>(label());
+        if (action == pressAction() && l->kind() != CalendarLabel::Kind::Text)
+            emit l->pressed();
+        else if (action == showMenuAction() && l->kind() == CalendarLabel::Kind::Day)
+            emit l->menuRequested();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    const CalendarLabel *label() const { return static_cast<const CalendarLabel *>(widget()); }
+};
+
+// The calendar window: its labels, save the captions read with their boxes.
+class AccessibleCalendarWindow : public QAccessibleWidget {
+public:
+    explicit AccessibleCalendarWindow(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return int(elements().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> list = elements();
+        return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list.at(index)) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(elements().indexOf(child->object())) : -1;
+    }
+
+private:
+    QList<QWidget *> elements() const
+    {
+        QList<QWidget *> list;
+        for (QObject *o : widget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (!w || w->isWindow())
+                continue;
+            if (auto *label = qobject_cast<CalendarLabel *>(w); label && label->partOf())
+                continue;
+            list.append(w);
+        }
+        return list;
     }
 };
 
@@ -65,8 +158,11 @@ bool drawsTextPlainly(const QStyle *style)
 
 QAccessibleInterface *calendarLabelAccessible(const QString &, QObject *object)
 {
-    auto *label = qobject_cast<CalendarLabel *>(object);
-    return label ? new AccessibleCalendarLabel(label) : nullptr;
+    if (auto *label = qobject_cast<CalendarLabel *>(object))
+        return new AccessibleCalendarLabel(label);
+    if (object && object->inherits("Tavrin::MainWindow::Main_Frm"))
+        return new AccessibleCalendarWindow(static_cast<QWidget *>(object));
+    return nullptr;
 }
 
 } // namespace
@@ -88,6 +184,58 @@ CalendarLabel::CalendarLabel(QWidget *parent) : QLabel(parent)
     static const bool factoryInstalled = (QAccessible::installFactory(calendarLabelAccessible), true);
     Q_UNUSED(factoryInstalled);
     setMouseTracking(true);
+}
+
+void CalendarLabel::setPartOf(CalendarLabel *owner)
+{
+    if (m_owner)
+        m_owner->m_part = nullptr;
+    m_owner = owner;
+    if (owner)
+        owner->m_part = this;
+}
+
+QString CalendarLabel::wholeText() const
+{
+    // A text set without fitting is shown whole.
+    return text().isEmpty() ? QString() : m_wholeText.isEmpty() ? text() : m_wholeText;
+}
+
+void CalendarLabel::setToday(bool today)
+{
+    if (m_today == today)
+        return;
+    m_today = today;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void CalendarLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!focusRingShown())
+        return;
+    // The focus ring, in the text's own colour: it stands out as the text does.
+    QPainter painter(this);
+    QPen pen(palette().color(foregroundRole()), 1, Qt::DotLine);
+    painter.setPen(pen);
+    painter.drawRect(rect().adjusted(2, 2, -3, -3));
+}
+
+void CalendarLabel::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    // A click shows where it went by itself; the keyboard's focus needs a ring.
+    m_ringShown = event->reason() != Qt::MouseFocusReason;
+    update();
+}
+
+void CalendarLabel::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 void CalendarLabel::mousePressEvent(QMouseEvent *event)
@@ -130,7 +278,7 @@ void TitleLabel::paintEvent(QPaintEvent *event)
     // the change reaches it (a new text repaints the inside only), the text.
     const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
     const bool ownPaint = plain && alignment() == Qt::AlignCenter && margin() == 0 && !wordWrap() &&
-                          pixmap().isNull() && !buddy();
+                          pixmap().isNull() && !buddy() && !focusRingShown();
     QPainter painter(this);
     // What the parent paints beneath a label without a background of its
     // own: its background brush, aligned to the parent.

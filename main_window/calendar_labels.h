@@ -22,7 +22,28 @@ inline constexpr int middleButton = 4;
 class CalendarLabel : public QLabel {
     Q_OBJECT
 public:
+    /// What the label is to a screen reader: a text, a day box of the month
+    /// (named by its date, described by its event) or a button.
+    enum class Kind { Text, Day, Button };
+
     explicit CalendarLabel(QWidget *parent = nullptr);
+
+    [[nodiscard]] Kind kind() const { return m_kind; }
+    void setKind(Kind kind) { m_kind = kind; }
+    /// The label is read as part of `owner`, as an event caption is read with
+    /// its day box: it is no element of its own.
+    void setPartOf(CalendarLabel *owner);
+    [[nodiscard]] CalendarLabel *partOf() const { return m_owner; }
+    /// The label read as part of this one, if any.
+    [[nodiscard]] CalendarLabel *part() const { return m_part; }
+    /// The text shown, as it was before fitting cut it and broke its lines.
+    void setWholeText(const QString &text) { m_wholeText = text; }
+    [[nodiscard]] QString wholeText() const;
+    /// A day box that holds today.
+    void setToday(bool today);
+    [[nodiscard]] bool isToday() const { return m_today; }
+    /// The label has the focus from the keyboard, and shows a ring for it.
+    [[nodiscard]] bool focusRingShown() const { return m_ringShown && hasFocus(); }
 
 signals:
     void mouseDown(int button, int shift, int x, int y);
@@ -30,12 +51,27 @@ signals:
     void mouseUp(int button, int shift, int x, int y);
     void clicked();
     void doubleClicked();
+    /// A screen reader's press, or Return or Space on a day box.
+    void pressed();
+    /// A screen reader asked for the label's menu.
+    void menuRequested();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    Kind m_kind = Kind::Text;
+    CalendarLabel *m_owner = nullptr;
+    CalendarLabel *m_part = nullptr;
+    QString m_wholeText;
+    bool m_today = false;
+    bool m_ringShown = false;
 };
 
 /// The title of the top bar, which the clock may relabel every second. It

@@ -10,6 +10,7 @@
 #include "main_window/box_layout.h"
 #include "main_window/text_fitting.h"
 #include "support/app.h"
+#include "support/notifications/desktop_notifier.h"
 
 namespace Tavrin::MainWindow {
 
@@ -26,6 +27,18 @@ void showAlert(Support::App &app, QDate today, const QString &text)
 {
     app.prompter.show(Core::alertMessage(today, app.locale, shownText(text)), title, Core::MsgIcon::Information,
                       Core::MsgButtons::Ok);
+}
+
+// The day's alert: a message box, or a desktop notification where the
+// settings ask for one and a notification service takes it.
+void raiseAlert(Support::App &app, QDate today, const QString &text)
+{
+    if (app.state.Alert_Style != 1 || !app.notifier) {
+        showAlert(app, today, text);
+        return;
+    }
+    app.notifier->notify(Core::alertMessage(today, app.locale, text), today,
+                         [&app, today, text] { showAlert(app, today, text); });
 }
 
 } // namespace
@@ -73,7 +86,7 @@ void Load_Dates(const DayBoxes &boxes)
         // Set before the box opens: its event loop keeps the timers running,
         // and a reload from one of them must not raise the alert again.
         state.Alert_Shown = true;
-        showAlert(app, query.today, *events.alertText);
+        raiseAlert(app, query.today, *events.alertText);
     }
     Core::showDataFileError(app.prompter, events.error);
 }
@@ -84,7 +97,8 @@ void Enter_Date(const DayBoxes &boxes, int box, const QString &text)
         return;
     if (boxes.app.state.Tooltips == 1)
         Set_Box_Tooltip(boxes.labels, box, text);
-    QLabel *caption = boxes.labels.Box_Caption_Lbl[size_t(box)];
+    CalendarLabel *caption = boxes.labels.Box_Caption_Lbl[size_t(box)];
+    caption->setWholeText(text);
     if (text.isEmpty()) {
         // Fitting would leave the line breaks of three empty lines, and a
         // caption that is not empty counts as a day with a text.

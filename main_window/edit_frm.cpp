@@ -93,6 +93,7 @@ Edit_Frm::Edit_Frm(const DayBoxes &boxes, QWidget *owner)
     Date_Lbl = place(new QLabel(this), "Date_Lbl", QRect(45, 90, 4830, 285));
     Date_Lbl->setTextFormat(Qt::PlainText);
     Message_Txt = place(new MessageTextEdit(this), "Message_Txt", QRect(45, 450, 4830, 1950));
+    Message_Txt->setAccessibleName(tr("Event text"));
     Every_Year_Chk = place(new QCheckBox(tr("Every year"), this), "Every_Year_Chk",
                            QRect(90, 2555, 1140, 210));
     Ok_Btn = makeButton(this, "Ok_Btn", tr("OK"), QRect(1305, 2475, 1140, 330));

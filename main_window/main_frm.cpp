@@ -92,6 +92,7 @@ Main_Frm::Main_Frm(Support::App &app, QWidget *parent)
     Support::setBackColour(this, desktopGreyColour);
 
     m_labels = createCalendarLabels(this);
+    setUpKeyboard();
 
     Dectect_Date_Timer.setObjectName(QStringLiteral("Dectect_Date_Timer"));
     Dectect_Date_Timer.setInterval(dateTimerInterval);
@@ -190,6 +191,8 @@ void Main_Frm::Reset_Boxes()
         Support::setBackColour(box, whiteColour);
         setCaption(box, QString());
         setCaption(caption, QString());
+        box->setAccessibleName(QString());
+        box->setToday(false);
     }
 }
 
@@ -208,8 +211,10 @@ void Main_Frm::Setup_Boxes(int month, int year)
     Reset_Boxes();
     const Core::MonthGrid grid = Core::layMonth(month, year, m_app.locale.firstDayOfWeek());
     for (int i = 0; i < boxCount; ++i) {
-        if (!grid.captions[i].isEmpty())
-            setCaption(m_labels.Box_Lbl[i], grid.captions[i]);
+        if (grid.captions[i].isEmpty())
+            continue;
+        setCaption(m_labels.Box_Lbl[i], grid.captions[i]);
+        m_labels.Box_Lbl[i]->setAccessibleName(dayBoxName(Core::boxDate(month, year, m_app.locale.firstDayOfWeek(), i)));
     }
     Hide_Misc_Boxes();
     Position_Form(m_app.state.effectivePosition());
@@ -230,6 +235,8 @@ void Main_Frm::Mark_Today()
         Core::boxOfDate(state.Shown_Month, state.Shown_Year, m_app.locale.firstDayOfWeek(), m_app.clock.today());
     if (index >= 0)
         Support::setBackColour(m_labels.Box_Lbl[index], state.Today_Colour);
+    for (int i = 0; i < boxCount; ++i)
+        m_labels.Box_Lbl[i]->setToday(i == index);
 }
 
 void Main_Frm::Load_Dates()

@@ -162,11 +162,33 @@ signals:
     void eventsReread();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void connectHandlers();
+    /// The arrows as buttons, the day boxes as days that take the focus.
+    void setUpKeyboard();
+    /// The Tab stops of the top bar, in their order.
+    [[nodiscard]] std::array<QWidget *, 3> topBar() const;
+    /// What a day box is read by: "Tuesday 5 March 2002".
+    [[nodiscard]] QString dayBoxName(QDate date) const;
+    /// The box that has the focus, -1 for none.
+    [[nodiscard]] int focusedBox() const;
+    /// Where the focus enters the grid: the day the keyboard last went to in
+    /// the shown month, else today in today's month, else the month's first
+    /// day.
+    [[nodiscard]] QDate startDay() const;
+    /// Shows the month of a day (the arrows' steps) and focuses its box.
+    void focusDay(QDate day);
+    /// The keys of the days: arrows, Home/End, Page Up/Down, Return and
+    /// Space, the Menu key and Shift+F10. True when the key was one of them.
+    bool dayKey(QKeyEvent *event);
+    /// The box menu of box index, at the cursor or, from the keyboard, at the
+    /// box.
+    void popupBoxMenu(int index, bool atBox);
     void connectBoxHandlers();
     [[nodiscard]] DayBoxes dayBoxes();
     /// With balloon tooltips: the day's balloon when the left button is held
@@ -192,6 +214,8 @@ private:
     QDate m_today;
     QString m_todayStamp;
     MenuRunner m_menuRunner = runPopupMenu;
+    /// The day the keyboard last went to.
+    QDate m_keyboardDay;
 };
 
 } // namespace Tavrin::MainWindow

@@ -86,7 +86,16 @@ void Main_Frm::Edit_Box(int Index)
 
 void Main_Frm::Popup_Menu(int Index)
 {
+    popupBoxMenu(Index, false);
+}
+
+void Main_Frm::popupBoxMenu(int Index, bool atBox)
+{
     std::unique_ptr<QMenu> menu = buildBoxMenu(this);
+    if (atBox) {
+        const QWidget *box = m_labels.Box_Lbl[Index];
+        menu->setProperty(menuPlaceProperty, box->mapToGlobal(box->rect().center()));
+    }
     const int command = m_menuRunner(*menu);
     menu.reset();
     runBoxMenuCommand(dayBoxes(), this, Index, command);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
+#include <QVariant>
 
 #include <array>
 
@@ -75,7 +76,8 @@ int menuItemId(const QAction *action)
 
 int runPopupMenu(QMenu &menu)
 {
-    QPoint at = QCursor::pos();
+    const QVariant place = menu.property(menuPlaceProperty);
+    QPoint at = place.isValid() ? place.toPoint() : QCursor::pos();
     at.rx() -= menu.sizeHint().width() / 2;
     return menuItemId(menu.exec(at));
 }

@@ -36,8 +36,12 @@ inline constexpr int twoYearsOnItemId = 5;
 /// The command id carried by a menu item; 0 for none.
 [[nodiscard]] int menuItemId(const QAction *action);
 
-/// Shows the menu at the mouse cursor, centred horizontally on it, and
-/// returns the chosen id, 0 when dismissed.
+/// A menu property: the global point a menu asked for from the keyboard
+/// opens at, in place of the mouse cursor.
+inline constexpr char menuPlaceProperty[] = "tavrinMenuAt";
+
+/// Shows the menu at the mouse cursor (or its menuPlaceProperty), centred
+/// horizontally on it, and returns the chosen id, 0 when dismissed.
 int runPopupMenu(QMenu &menu);
 
 /// Runs a built menu and returns the chosen id. The window uses

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the unit, window and
-# end-to-end tests, the same unit and window tests under ASan and UBSan and
-# under TSan, and each fuzz target for a short while.
+# end-to-end tests, the same unit tests under ASan and UBSan, the tests of
+# the program's own threads under TSan, and each fuzz target for a short while.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -35,7 +35,7 @@ echo "== sanitizer build (ASan + UBSan)"
 build_preset asan
 ctest --preset asan -j "$jobs"
 
-echo "== thread sanitizer build"
+echo "== thread sanitizer build (the core, exchange and command-line tests)"
 build_preset tsan
 ctest --preset tsan -j "$jobs"
 

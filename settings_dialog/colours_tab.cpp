@@ -190,6 +190,9 @@ void PalettePicture::keyPressEvent(QKeyEvent *event)
     }
     m_keyPoint = insidePicture(m_keyPoint + step);
     update();
+    // A screen reader hears the colour under the keyboard's point.
+    const QRgb rgb = palettePicture().pixel(m_keyPoint);
+    setAccessibleDescription(tr("Red %1, green %2, blue %3").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb)));
     emit mouseMove(0, MainWindow::shiftCode(event->modifiers()), m_keyPoint.x(), m_keyPoint.y());
 }
 
@@ -255,6 +258,8 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
         pic->setCursor(crossHairCursor());
         pic->setFocusPolicy(Qt::StrongFocus);
         const QString caption = tr(swatches[i].caption);
+        // Read by the caption beside it, as it is shown.
+        pic->setAccessibleName(caption);
         auto *label = makeControl<ClickLabel>(parent, QString::fromLatin1(swatches[i].label),
                                               {left + 330, top, box ? 1980 : 1740, 240}, caption, caption);
         label->setFont(arial(8.25));
@@ -319,6 +324,10 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
                                         Qt::AlignLeft | Qt::AlignVCenter);
     for (QLabel *box : {Preview_Style0_Lbl, Preview_Today_Lbl, Preview_Style1_Lbl})
         box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The texts are drawn over their boxes, as on the calendar.
+    Support::setBackdrop(Preview_Caption0_Lbl, Preview_Style0_Lbl);
+    Support::setBackdrop(Preview_Caption_Today_Lbl, Preview_Today_Lbl);
+    Support::setBackdrop(Preview_Caption1_Lbl, Preview_Style1_Lbl);
     // The design colours, until the dialog loads the settings.
     Support::setBackColour(Preview_Prev_Lbl, defaultColour(Core::Keys::Back_Colour));
     Support::setBackColour(Preview_Month_Lbl, defaultColour(Core::Keys::Back_Colour));
@@ -332,12 +341,17 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     Select_Colour_Fra = group(frame, QStringLiteral("Select_Colour_Fra"), {3375, 1665, 1770, 1590},
                               tr("Select Colour"));
     Pal = makeControl<PalettePicture>(Select_Colour_Fra, QStringLiteral("Pal"), {105, 255, 1545, 810});
-    lbColor = makeControl<ColourStrip>(Select_Colour_Fra, QStringLiteral("lbColor"), {135, 1170, 1500, 285});
+    // Tall enough for the gradient above the scale and its numbers below.
+    lbColor = makeControl<ColourStrip>(Select_Colour_Fra, QStringLiteral("lbColor"), {135, 1125, 1500, 390});
     lbColor->setColour(0);
+    Pal->setAccessibleName(tr("Palette"));
+    lbColor->setAccessibleName(tr("Chosen colour"));
     const QString restore = tr("Restore Defaults");
     Default_Cols_Btn = makeControl<QPushButton>(frame, QStringLiteral("Default_Cols_Btn"), {3375, 3345, 1770, 390},
                                                 restore, restore);
     Default_Cols_Btn->setFont(arial(8.25));
+    // Return never resets the colours: not even with the focus on the button.
+    Default_Cols_Btn->setAutoDefault(false);
 
     Reset_Labels();
     QFont bold = Col_Today_Lbl->font();
@@ -401,6 +415,17 @@ void ColoursTab::ShowColors(qint32 colour)
     txCol = QString::number(colour);
 }
 
+QFont ColoursTab::gradientNumbersFont()
+{
+    return arial(7);
+}
+
+int ColoursTab::gradientScaleTop(int height, int numbersHeight)
+{
+    // The numbers take what they need under the scale, the gradient the rest.
+    return std::max(height / 3, height - numbersHeight - 1);
+}
+
 void ColoursTab::ShowGradient(qint32 first, qint32 second)
 {
     if (Support::isSystemColour(first) || Support::isSystemColour(second))
@@ -424,10 +449,11 @@ void ColoursTab::ShowGradient(qint32 first, qint32 second)
         painter.drawLine(i, 0, i, h);
     }
     painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    const int scaleY = 2 * h / 3;
+    const QFont numbersFont = gradientNumbersFont();
+    const int scaleY = gradientScaleTop(h, QFontMetrics(numbersFont, &image).height());
     painter.drawLine(0, scaleY, w, scaleY);
     const int step = qMax(1, int(std::lround(w / 10.0)));
-    painter.setFont(arial(7));
+    painter.setFont(numbersFont);
     quint8 n = 0;
     for (int x = 0; x <= w; x += step) {
         painter.drawLine(x - 1, scaleY - 5, x - 1, scaleY);
@@ -473,8 +499,8 @@ void ColoursTab::previewSystemTopBar()
     const Core::AppState &state = m_app.state;
     const qint32 back = state.Icon_Back_Colour == -1 ? darkGreyColour : state.Icon_Back_Colour;
     for (QLabel *label : {Preview_Month_Lbl, Preview_Prev_Lbl}) {
-        Support::setForeColour(label, state.Icon_Text_Colour);
         Support::setBackColour(label, back);
+        Support::setForeColour(label, state.Icon_Text_Colour, Support::ColourChoice::Desktop);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QFont>
 #include <QFrame>
 #include <QImage>
 #include <QObject>
@@ -155,6 +156,11 @@ public:
     void ShowColors(qint32 colour);
     /// Draws the gradient from `first` to `second` with its scale in lbColor.
     void ShowGradient(qint32 first, qint32 second);
+    /// The font of the numbers under the gradient, and the row of the
+    /// scale line in a drawing of that height whose numbers are that tall:
+    /// the numbers below it show whole.
+    [[nodiscard]] static QFont gradientNumbersFont();
+    [[nodiscard]] static int gradientScaleTop(int height, int numbersHeight);
     void Col_Sys_Opt_Click();
     void Col_Other_Opt_Click();
     void Default_Cols_Btn_Click();

@@ -57,6 +57,7 @@ EventsTab::EventsTab(Support::App &app, QFrame *frame) : QObject(frame), m_app(a
                         tr("Date Added")});
     Events_Lst = makeControl<QListView>(Overview_Fra, QStringLiteral("Events_Lst"), {120, 690, 4905, 2340},
                                         tr("Events"));
+    Events_Lst->setAccessibleName(tr("Events"));
     m_lines = new QStringListModel(this);
     Events_Lst->setModel(m_lines);
     Events_Lst->setEditTriggers(QAbstractItemView::NoEditTriggers);

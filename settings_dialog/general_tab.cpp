@@ -2,6 +2,7 @@
 #include "settings_dialog/general_tab.h"
 
 #include "core/dates.h"
+#include "core/program_folder.h"
 #include "main_window/app_icon.h"
 #include "settings_dialog/tab_controls.h"
 #include "support/app.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -78,21 +80,28 @@ GeneralTab::GeneralTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     Support::setForeColour(Bar_Preview_Lbl, whiteColour);
     // Read out as the text it shows, which follows the choices.
     Bar_Preview_Lbl->setAccessibleName(QString());
-    Bar_Time_Chk = control<QCheckBox>(Frame11, QStringLiteral("Bar_Time_Chk"), {90, 830, 690, 210},
+    // Room for "Time:" beside its box: the list starts a little later and
+    // reaches up to "Date:".
+    Bar_Time_Chk = control<QCheckBox>(Frame11, QStringLiteral("Bar_Time_Chk"), {90, 810, 870, 255},
                                       tr("Time:"));
-    Bar_Time_Cbo = list(Frame11, QStringLiteral("Bar_Time_Cbo"), {765, 765, 1320, 330}, timePatterns());
+    Bar_Time_Cbo = list(Frame11, QStringLiteral("Bar_Time_Cbo"), {975, 765, 1260, 330}, timePatterns());
     Label2 = control<QLabel>(Frame11, QStringLiteral("Label2"), {2250, 825, 420, 195}, tr("Date:"));
     Bar_Date_Cbo = list(Frame11, QStringLiteral("Bar_Date_Cbo"), {2655, 765, 2400, 330}, datePatterns());
     Label2->setBuddy(Bar_Date_Cbo);
 
     Frame5 = group(frame, QStringLiteral("Frame5"), {0, 1305, 5145, 2535}, tr("General Settings"));
-    Startup_Chk = control<QCheckBox>(Frame5, QStringLiteral("Startup_Chk"), {135, 450, 1680, 195},
+    Startup_Chk = control<QCheckBox>(Frame5, QStringLiteral("Startup_Chk"), {135, 435, 1680, 255},
                                      tr("Run at Startup"));
-    Alert_Chk = control<QCheckBox>(Frame5, QStringLiteral("Alert_Chk"), {135, 990, 3165, 240},
+    Alert_Chk = control<QCheckBox>(Frame5, QStringLiteral("Alert_Chk"), {135, 975, 3420, 255},
                                    tr("Alert me when a date Comes up"));
-    Auto_Compact_Chk = control<QCheckBox>(Frame5, QStringLiteral("Auto_Compact_Chk"), {135, 1530, 4920, 240},
+    // In the gap below the alert's own box, indented as its dependant.
+    Alert_Notify_Chk = control<QCheckBox>(Frame5, QStringLiteral("Alert_Notify_Chk"), {375, 1245, 3180, 240},
+                                          tr("Show alerts as notifications"));
+    Alert_Notify_Chk->setEnabled(false);
+    connect(Alert_Chk, &QCheckBox::toggled, Alert_Notify_Chk, &QWidget::setEnabled);
+    Auto_Compact_Chk = control<QCheckBox>(Frame5, QStringLiteral("Auto_Compact_Chk"), {135, 1515, 4920, 255},
                                           tr("Switch into Compact Mode when not in use"));
-    Allow_Dragging_Chk = control<QCheckBox>(Frame5, QStringLiteral("Allow_Dragging_Chk"), {135, 2070, 4875, 240},
+    Allow_Dragging_Chk = control<QCheckBox>(Frame5, QStringLiteral("Allow_Dragging_Chk"), {135, 2055, 4950, 255},
                                             tr("Allow dragging when Manual Position is not selected"));
     Image5 = control<QLabel>(Frame5, QStringLiteral("Image5"), {3600, 180, 1335, 1380});
     Image5->setPixmap(MainWindow::tavrinIconPixmap(qMin(Image5->width(), Image5->height())));
@@ -133,8 +142,14 @@ void GeneralTab::Write_Startup_Value()
 {
     if (!m_app.logonStart)
         return;
-    if (Startup_Chk->isChecked())
-        m_app.logonStart->setEnabled(executablePath());
+    if (Startup_Chk->isChecked()) {
+        // The logon start has neither our arguments nor our environment: a
+        // program folder other than the default goes on its command line.
+        QStringList arguments;
+        if (QDir::cleanPath(m_app.programFolder) != Core::defaultProgramFolder())
+            arguments << QStringLiteral("--home") << m_app.programFolder;
+        m_app.logonStart->setEnabled(executablePath(), arguments);
+    }
     else
         m_app.logonStart->clear();
 }

@@ -42,6 +42,8 @@ public:
     QGroupBox *Frame5 = nullptr;
     QCheckBox *Startup_Chk = nullptr;
     QCheckBox *Alert_Chk = nullptr;
+    /// Alert_Style: the alert as a desktop notification; only with alerts on.
+    QCheckBox *Alert_Notify_Chk = nullptr;
     QCheckBox *Auto_Compact_Chk = nullptr;
     QCheckBox *Allow_Dragging_Chk = nullptr;
     QLabel *Image5 = nullptr;

@@ -95,6 +95,9 @@ QToolButton *pictureButton(QWidget *parent, const char *name, int index, int lef
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFocusPolicy(Qt::StrongFocus);
+    // Read with its frame's title, as a sighted user reads the two together.
+    button->setAccessibleName(import ? ImportExportTab::tr("Import %1").arg(caption)
+                                     : ImportExportTab::tr("Export %1").arg(caption));
     return button;
 }
 

@@ -21,8 +21,11 @@
 #include "themes/wallpaper_themes.h"
 
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
@@ -76,6 +79,32 @@ void store(Support::App &app, Core::Keys::Key key)
     Core::storeSetting(app.settings, app.state, key);
 }
 
+// Tab and Shift+Tab into an option group land on its chosen option, as
+// the group's one stop; Qt would take the option that had the focus last,
+// or else the first, where Space changes the setting by accident.
+class ChosenOptionFocus final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *option = qobject_cast<QRadioButton *>(watched);
+        if (!option || option->isChecked() || !option->autoExclusive()
+            || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason))
+            return false;
+        for (QRadioButton *other : option->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly)) {
+            if (other->isChecked() && other->autoExclusive() && other->isEnabled() && other->isVisibleTo(option->window())) {
+                other->setFocus(reason);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), m_app(app)
@@ -93,7 +122,7 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
     // Eight captions do not fit one row of the strip's width: two rows of four.
     TabStrip1 = new TabStrip(4, this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->setAccessibleName(TabStrip1->objectName());
+    TabStrip1->setAccessibleName(tr("Settings pages"));
     Support::setTwipsGeometry(TabStrip1, {45, tabStripTop, 5505, tabStripHeight});
     TabStrip1->setFont(arial(8));
     for (const QString &caption : tabCaptions())
@@ -101,7 +130,7 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
     for (int i = 0; i < tabCount; ++i) {
         auto *frame = new QFrame(this);
         frame->setObjectName(QStringLiteral("Settings_Fra(%1)").arg(i));
-        frame->setAccessibleName(frame->objectName());
+        frame->setAccessibleName(TabStrip1->tab(i)->accessibleName());
         Support::setTwipsGeometry(frame, frameRect);
         Settings_Fra[i] = frame;
     }
@@ -133,6 +162,14 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
     Ok_Btn = button("Ok_Btn", tr("OK"), 1755);
     Cancel_Btn = button("Cancel_Btn", tr("Cancel"), 2970);
     Apply_Btn = button("Apply_Btn", tr("Apply"), 4185);
+    // Return is OK on every tab, wherever the focus is, unless the focused
+    // control takes Return itself. Without a default of its own, Qt would
+    // make the first push button that ever had the focus the default for good.
+    Ok_Btn->setDefault(true);
+
+    auto *chosenOption = new ChosenOptionFocus(this);
+    for (QRadioButton *option : findChildren<QRadioButton *>())
+        option->installEventFilter(chosenOption);
 
     connect(TabStrip1, &TabStrip::currentChanged, this, &SettingsFrm::TabStrip1_Click);
     connect(Ok_Btn, &QPushButton::clicked, this, &SettingsFrm::Ok_Btn_Click);
@@ -166,6 +203,7 @@ void SettingsFrm::Form_Load()
     else
         clearOptions({tips[0], tips[1], tips[2]});
     generalTab->Alert_Chk->setCheckState(checkOf(state.Show_Alerts));
+    generalTab->Alert_Notify_Chk->setCheckState(checkOf(state.Alert_Style));
     generalTab->Auto_Compact_Chk->setCheckState(checkOf(state.Auto_Compact));
     generalTab->Allow_Dragging_Chk->setCheckState(checkOf(state.Allow_Dragging));
     // An unknown pattern selects nothing.
@@ -329,6 +367,10 @@ void SettingsFrm::Save_General_Settings()
     if (valueOf(general.Alert_Chk) != state.Show_Alerts) {
         state.Show_Alerts = valueOf(general.Alert_Chk);
         store(m_app, Core::Keys::Show_Alerts);
+    }
+    if (valueOf(general.Alert_Notify_Chk) != state.Alert_Style) {
+        state.Alert_Style = valueOf(general.Alert_Notify_Chk);
+        store(m_app, Core::Keys::Alert_Style);
     }
     if (valueOf(general.Allow_Dragging_Chk) != state.Allow_Dragging) {
         state.Allow_Dragging = valueOf(general.Allow_Dragging_Chk);
@@ -508,6 +550,18 @@ void SettingsFrm::Cancel_Btn_Click()
 void SettingsFrm::reject()
 {
     close();
+}
+
+void SettingsFrm::keyPressEvent(QKeyEvent *event)
+{
+    // A list acts on Return itself (the Events list removes its line) and
+    // then lets the key go on: it must not press OK as well.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && qobject_cast<QAbstractItemView *>(focusWidget())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void SettingsFrm::closeEvent(QCloseEvent *event)

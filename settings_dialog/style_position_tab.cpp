@@ -81,6 +81,8 @@ StylePositionTab::StylePositionTab(Support::App &app, QFrame *frame)
                                              tr("Use Theme Style"));
     Style1_Opt = makeControl<QRadioButton>(Box_Style_Fra, QStringLiteral("Style1_Opt"), {120, 1140, 255, 255});
     Style2_Opt = makeControl<QRadioButton>(Box_Style_Fra, QStringLiteral("Style2_Opt"), {120, 2730, 255, 255});
+    Style1_Opt->setAccessibleName(tr("Square boxes"));
+    Style2_Opt->setAccessibleName(tr("Thin boxes"));
     // The examples: a square day box with its three-line text, and a thin
     // one with its one-line text beside the number.
     Example1_Lbl = examplePicture(Box_Style_Fra, "Example1_Lbl", {540, 720, 825, 915}, QStringLiteral(" 1"));
@@ -102,6 +104,8 @@ StylePositionTab::StylePositionTab(Support::App &app, QFrame *frame)
     Pos_Set_Opt->setChecked(true);
     Vertical_Sli = positionSlider(Position_Fra, "Vertical_Sli", Qt::Vertical, {360, 975, 405, 1170});
     Horizontal_Sli = positionSlider(Position_Fra, "Horizontal_Sli", Qt::Horizontal, {975, 2655, 1730, 405});
+    Vertical_Sli->setAccessibleName(tr("Vertical position"));
+    Horizontal_Sli->setAccessibleName(tr("Horizontal position"));
     Preview_Screen_Img = previewPicture(Position_Fra, "Preview_Screen_Img", {800, 800, 2100, 1790});
     Preview_Screen_Img->setPixmap(monitorPicture());
     Pos_Preview_Img = previewPicture(Position_Fra, "Pos_Preview_Img", {975, 975, 1730, 1170});
@@ -212,8 +216,7 @@ void StylePositionTab::Style_Preview()
     int style = Style1_Opt->isChecked() ? 1 : Style2_Opt->isChecked() ? 0 : -1;
     if (Theme_Style_Chk->isChecked() && m_wallpaperTab && m_wallpaperTab->Theme_Use_Chk->isChecked()
         && m_wallpaperTab->Packs_Cbo->currentIndex() >= 0) {
-        const std::optional<QString> details = Themes::Get_Paper_Details(
-            m_app, qint16(m_wallpaperTab->Preview_Sli->value()), m_wallpaperTab->Packs_Cbo->currentText());
+        const std::optional<QString> details = m_wallpaperTab->monthDetails();
         // A month without a theme of its own shows the user's style.
         if (details)
             if (const std::optional<qint16> packStyle = Themes::Get_Paper_BoxStyle(*details))

@@ -15,9 +15,11 @@
 namespace Tavrin::SettingsDialog {
 
 /// A control of a tab: a child of `parent` with its fixed name as object
-/// name, placed in twips, and with its caption (or else its fixed name) as
-/// accessible name, so that it can be found and driven through the
-/// accessibility bus.
+/// name, placed in twips. `caption` is the text it starts with (given again
+/// among the constructor's arguments where the control takes one); it is
+/// not copied into an accessible name, since a screen reader reads the live
+/// text. A control without text is given a short human name by its tab,
+/// never the fixed name.
 template <class Control, class... Args>
 Control *makeControl(QWidget *parent, const QString &name, const QRect &twips,
                      const QString &caption = {}, Args &&...args)
@@ -25,9 +27,7 @@ Control *makeControl(QWidget *parent, const QString &name, const QRect &twips,
     auto *control = new Control(std::forward<Args>(args)..., parent);
     control->setObjectName(name);
     Support::setTwipsGeometry(control, twips);
-    QString accessible = caption;
-    accessible.remove(QLatin1Char('&'));
-    control->setAccessibleName(accessible.trimmed().isEmpty() ? name : accessible.trimmed());
+    Q_UNUSED(caption)
     return control;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QStyleOptionTab>
@@ -93,18 +94,37 @@ TabStrip::TabStrip(int tabsPerRow, QWidget *parent) : QWidget(parent), m_tabsPer
 {
     installStripAccessible();
     setFocusPolicy(Qt::StrongFocus);
-    const auto step = [this](int delta) {
-        if (count() > 0)
-            setCurrentIndex((qMax(0, m_current) + delta + count()) % count());
-    };
-    for (const auto &[keys, delta] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-                                      std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-                                      std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+    for (const auto &[keys, delta] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
         auto *shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [step, delta = delta] { step(delta); });
+        connect(shortcut, &QShortcut::activated, this, [this, delta = delta] { step(delta); });
     }
+    // Ctrl+Tab and Ctrl+Shift+Tab are no shortcuts: X reports the second as
+    // Backtab, whose key lookup also offers Ctrl+Tab, and two matching
+    // shortcuts are ambiguous, so neither would run. The keys are taken
+    // before any control of the window sees them.
+    qApp->installEventFilter(this);
+}
+
+void TabStrip::step(int delta)
+{
+    if (count() > 0)
+        setCurrentIndex((qMax(0, m_current) + delta + count()) % count());
+}
+
+bool TabStrip::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (!tab || !(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+        || static_cast<QWidget *>(watched)->window() != window())
+        return QWidget::eventFilter(watched, event);
+    step(key->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier) ? -1 : 1);
+    return true;
 }
 
 void TabStrip::addTab(const QString &caption)

@@ -48,8 +48,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    /// Selects the tab delta places on, round from the last to the first.
+    void step(int delta);
     void layoutTabs();
     [[nodiscard]] int rowCount() const;
     [[nodiscard]] int rowHeight() const;

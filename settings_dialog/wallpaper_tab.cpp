@@ -77,11 +77,13 @@ WallpaperTab::WallpaperTab(Support::App &app, QFrame *frame)
                                            tr("Use Tavrin Wallpaper themes...."));
     Packs_Cbo = makeControl<QComboBox>(Themes_Fra, QStringLiteral("Packs_Cbo"), {120, 600, 2355, 315});
     Packs_Cbo->setEnabled(false);
+    Packs_Cbo->setAccessibleName(tr("Theme pack"));
     Preview_Btn = makeControl<QPushButton>(Themes_Fra, QStringLiteral("Preview_Btn"), {2640, 600, 1260, 330},
                                            tr("Preview"), tr("Preview"));
     Preview_Btn->setEnabled(false);
     Theme_Preview_Img = makeControl<QLabel>(Themes_Fra, QStringLiteral("Theme_Preview_Img"), {120, 1020, 2355, 1635});
     Theme_Preview_Img->setScaledContents(true);
+    Theme_Preview_Img->setAccessibleName(tr("Theme picture"));
     Theme_Preview_Img->setFrameShape(QFrame::Box);
     Loading_Lbl = makeControl<QLabel>(Themes_Fra, QStringLiteral("Loading_Lbl"), {120, 1740, 2355, 255},
                                       tr("Loading..."), tr("Loading..."));
@@ -90,6 +92,7 @@ WallpaperTab::WallpaperTab(Support::App &app, QFrame *frame)
     Preview_Sli = makeControl<QSlider>(Themes_Fra, QStringLiteral("Preview_Sli"), {120, 2700, 2355, 405}, QString(),
                                        Qt::Horizontal);
     Preview_Sli->setRange(1, 12);
+    Preview_Sli->setAccessibleName(tr("Month of the theme"));
     Preview_Sli->setPageStep(5);
     Preview_Sli->setTickPosition(QSlider::TicksBelow);
     Preview_Sli->setTickInterval(1);
@@ -103,6 +106,7 @@ WallpaperTab::WallpaperTab(Support::App &app, QFrame *frame)
                                                {120, 3240, 2760, 255}, tr("Use Other Display Mode...."),
                                                tr("Use Other Display Mode...."));
     Display_Cbo = makeControl<QComboBox>(Themes_Fra, QStringLiteral("Display_Cbo"), {3000, 3195, 1440, 315});
+    Display_Cbo->setAccessibleName(tr("Display mode"));
     Display_Cbo->addItems({tr("Center"), tr("Tile"), tr("Stretch")});
     Display_Cbo->setEnabled(false);
 
@@ -135,15 +139,10 @@ void WallpaperTab::Get_Papers()
     const QDir folder(m_app.programFolder);
     const QStringList names =
         folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    QStringList packs;
-    for (const QString &name : names) {
+    for (const QString &name : names)
         Packs_Lst.append(folder.filePath(name));
-        // A folder whose name could not be given back as one pack name is
-        // left out, as the settings store's pack name would be.
-        if (Themes::isPackName(name) && Core::File_Exists(folder.filePath(name) + QStringLiteral("/settings.ini")))
-            packs.append(name);
-    }
-    Packs_Cbo->addItems(packs);
+    // The user's packs, then the system's.
+    Packs_Cbo->addItems(Themes::packNames(m_app));
     Packs_Cbo->setCurrentIndex(-1);
     blocker.unblock();
     // Selecting the saved pack shows it, as a choice in the list does.
@@ -184,6 +183,8 @@ bool WallpaperTab::Check_Vaild()
 
 void WallpaperTab::Packs_Cbo_Click()
 {
+    // A pack chosen (again) is read afresh.
+    m_details.reset();
     Theme_Preview_Img->clear();
     Theme_Style_Lbl->setText(tr("Box Style:"));
     Theme_Pos_Lbl->setText(tr("Position:"));
@@ -208,7 +209,11 @@ void WallpaperTab::Packs_Cbo_Click()
 
 std::optional<QString> WallpaperTab::monthDetails()
 {
-    return Themes::Get_Paper_Details(m_app, qint16(Preview_Sli->value()), Packs_Cbo->currentText());
+    const QString pack = Packs_Cbo->currentText();
+    const int month = Preview_Sli->value();
+    if (!m_details || m_details->pack != pack || m_details->month != month)
+        m_details = MonthDetails{pack, month, Themes::Get_Paper_Details(m_app, qint16(month), pack)};
+    return m_details->text;
 }
 
 QString WallpaperTab::monthPicture(int month) const
@@ -344,8 +349,10 @@ void WallpaperTab::Preview_Btn_Click()
     dialog->setEnabled(false);
 
     const Core::AppState kept = state;
-    const std::optional<Support::WallpaperState> keptWallpaper =
-        app.wallpaper ? app.wallpaper->current() : std::nullopt;
+    // Whoever set the desktop's picture, it comes back as it was: with its
+    // own style, and for the root pixmap from a copy kept meanwhile.
+    std::unique_ptr<Support::WallpaperSnapshot> keptWallpaper =
+        app.wallpaper ? app.wallpaper->snapshot() : nullptr;
 
     state.Use_Themes = Theme_Use_Chk->isChecked() ? 1 : 0;
     state.Use_Theme_Style = m_styleTab->Theme_Style_Chk->isChecked() ? 1 : 0;
@@ -370,12 +377,12 @@ void WallpaperTab::Preview_Btn_Click()
     }
 
     // Everything the preview changed goes back: the record, the desktop's
-    // picture with its own layout (a tiled one comes back tiled), the
-    // saved theme's picture, the calendar's style and place.
+    // picture exactly as it was, the saved theme's picture, the calendar's
+    // style and place.
     state = kept;
     if (app.wallpaper) {
         if (keptWallpaper)
-            app.wallpaper->setWallpaper(keptWallpaper->path, keptWallpaper->layout);
+            app.wallpaper->restore(std::move(keptWallpaper));
         else // a desktop whose picture could not be read keeps none of the preview's
             Themes::Set_Wallpaper(app, QString(), 0);
     }

@@ -86,12 +86,15 @@ public:
     /// True while the twelve-month preview runs.
     [[nodiscard]] bool previewRunning() const { return m_previewRunning; }
 
+    /// The chosen pack's details for the slider's month. Read once per
+    /// choice of pack and month, so that a details file that cannot be read
+    /// is told of once, however many of them are shown.
+    [[nodiscard]] std::optional<QString> monthDetails();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    /// The chosen pack's details for the slider's month.
-    [[nodiscard]] std::optional<QString> monthDetails();
     [[nodiscard]] QString monthPicture(int month) const;
     /// Enables the pack list with the themes, and the month slider and the
     /// preview button only with a pack chosen as well.
@@ -102,6 +105,13 @@ private:
     StylePositionTab *m_styleTab = nullptr;
     std::function<void(float)> m_previewWait;
     bool m_previewRunning = false;
+    struct MonthDetails {
+        QString pack;
+        int month = 0;
+        std::optional<QString> text;
+    };
+    /// What monthDetails() read last; forgotten when a pack is chosen.
+    std::optional<MonthDetails> m_details;
 };
 
 } // namespace Tavrin::SettingsDialog

@@ -30,6 +30,7 @@ class Splash_Frm;
 namespace Tavrin::Support {
 
 class FileChooser;
+class DesktopNotifier;
 
 /// The application context: one per run, made in main() (or by a test) and
 /// passed by reference to every window. It owns the event store, and nothing
@@ -55,6 +56,9 @@ struct App {
     /// The file chooser the file dialog component shows; null where the
     /// caller has none (every choice is then cancelled).
     FileChooser *fileChooser = nullptr;
+    /// Today's alert as a desktop notification, where the settings ask for
+    /// one (Alert_Style 1); null where the caller has none (a message box).
+    DesktopNotifier *notifier = nullptr;
     /// The folder of calendar.dat and the theme packs, without a trailing separator.
     QString programFolder;
     /// The entries of calendar.dat as the last change of events loaded them.

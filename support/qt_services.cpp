@@ -2,6 +2,7 @@
 #include "support/qt_services.h"
 
 #include "core/text_files.h"
+#include "support/instance_activation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -139,8 +140,14 @@ Core::MsgResult QtPrompter::show(const QString &text, const QString &title, Core
 
 SingleInstance::SingleInstance() : SingleInstance(runtimeFolder()) {}
 
-SingleInstance::SingleInstance(const QString &folder)
-    : m_path(QDir(folder).filePath(QStringLiteral("tavrin.lock"))), m_lock(std::make_unique<QLockFile>(m_path))
+SingleInstance::SingleInstance(const QString &folder) : SingleInstance(folder, QString()) {}
+
+SingleInstance::SingleInstance(const QString &folder, const QString &programFolder)
+    : m_programFolder(programFolder),
+      m_path(QDir(folder).filePath(programFolder.isEmpty()
+                                       ? QStringLiteral("tavrin.lock")
+                                       : QStringLiteral("tavrin-%1.lock").arg(programFolderKey(programFolder)))),
+      m_lock(std::make_unique<QLockFile>(m_path))
 {
     // Held for the whole run: it must never turn stale by age, only when the
     // copy that holds it is gone.
@@ -148,6 +155,11 @@ SingleInstance::SingleInstance(const QString &folder)
 }
 
 SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::runtimeLockFolder()
+{
+    return runtimeFolder();
+}
 
 bool SingleInstance::acquire()
 {
@@ -184,7 +196,14 @@ bool SingleInstance::namesLiveCopy() const
 
 bool SingleInstance::isHeld() const { return m_lock->isLocked(); }
 
-bool Check_For_Multiple(SingleInstance &instance) { return !instance.acquire(); }
+bool Check_For_Multiple(SingleInstance &instance)
+{
+    if (instance.acquire())
+        return false;
+    if (!instance.programFolder().isEmpty())
+        InstanceActivation::askToRaise(instance.programFolder());
+    return true;
+}
 
 void installFontSubstitutions()
 {

@@ -60,15 +60,22 @@ private:
     QWidget *m_parent = nullptr;
 };
 
-/// One running copy per user: a lock file "tavrin.lock" in the runtime folder,
-/// held for the object's life. Only a lock naming a live copy blocks: one left
-/// by a crashed copy, an empty or garbage file or a folder in its place does
-/// not, and when no lock can be made at all the program runs without one.
+/// One running copy per program folder: a lock file "tavrin-<folder key>.lock"
+/// in the runtime folder ("tavrin.lock" without a program folder), held for
+/// the object's life. Only a lock naming a live copy blocks: one left by a
+/// crashed copy, an empty or garbage file or a folder in its place does not,
+/// and when no lock can be made at all the program runs without one.
 class SingleInstance {
 public:
     SingleInstance();
     /// A lock in the given folder instead of the runtime folder (tests).
     explicit SingleInstance(const QString &folder);
+    /// The lock of the copy that runs on the program folder, in the given
+    /// folder (the runtime folder, runtimeLockFolder()).
+    SingleInstance(const QString &folder, const QString &programFolder);
+    [[nodiscard]] static QString runtimeLockFolder();
+    /// The program folder the lock is for; empty for one per user.
+    [[nodiscard]] QString programFolder() const { return m_programFolder; }
     ~SingleInstance();
     SingleInstance(const SingleInstance &) = delete;
     SingleInstance &operator=(const SingleInstance &) = delete;
@@ -82,12 +89,14 @@ public:
 private:
     [[nodiscard]] bool namesLiveCopy() const;
 
+    QString m_programFolder;
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
 };
 
 /// True when another copy of the program is already running, i.e. the lock
-/// could not be taken. The start-up check of the main window.
+/// could not be taken; that copy is then asked to raise itself. The start-up
+/// check of the main window.
 [[nodiscard]] bool Check_For_Multiple(SingleInstance &instance);
 
 /// Maps the fonts the layouts name ("Tahoma", "MS Sans Serif", "Microsoft Sans

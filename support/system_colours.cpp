@@ -5,18 +5,80 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Tavrin::Support {
 
 namespace {
 
 constexpr char backProperty[] = "tavrinBackColour";
 constexpr char foreProperty[] = "tavrinForeColour";
+constexpr char desktopChoiceProperty[] = "tavrinDesktopColour";
+constexpr char backdropProperty[] = "tavrinBackdrop";
+// On a backdrop: the widget drawn over it.
+constexpr char overlayProperty[] = "tavrinOverlay";
 
 QPalette systemPalette()
 {
     // The application palette is the desktop theme's; a widget's own palette
     // holds colours we set, so system colours are never resolved against it.
     return QApplication::palette();
+}
+
+// The text role drawn on a background role in the desktop theme.
+std::optional<QPalette::ColorRole> pairedTextRole(QPalette::ColorRole background)
+{
+    switch (background) {
+    case QPalette::Button: return QPalette::ButtonText;
+    case QPalette::Window: return QPalette::WindowText;
+    case QPalette::Base:
+    case QPalette::AlternateBase: return QPalette::Text;
+    case QPalette::Highlight: return QPalette::HighlightedText;
+    case QPalette::ToolTipBase: return QPalette::ToolTipText;
+    default: return std::nullopt;
+    }
+}
+
+double relativeLuminance(const QColor &colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+// The widget whose background a widget's text is drawn over: its backdrop,
+// else itself or its nearest ancestor with a background colour of ours.
+const QWidget *backgroundOwner(const QWidget *widget)
+{
+    if (auto *backdrop = widget->property(backdropProperty).value<QObject *>())
+        return static_cast<const QWidget *>(backdrop);
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (backColour(w))
+            return w;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+// Gives the widget's text the colour it is drawn with over what is beneath.
+void resolveForeColour(QWidget *widget)
+{
+    const std::optional<qint32> fore = foreColour(widget);
+    if (!fore)
+        return;
+    const QWidget *owner = backgroundOwner(widget);
+    const std::optional<qint32> back = owner ? backColour(owner) : std::nullopt;
+    const auto choice = widget->property(desktopChoiceProperty).toBool() ? ColourChoice::Desktop : ColourChoice::User;
+    const QColor drawn = textColour(*fore, back, systemPalette(), choice);
+    if (widget->testAttribute(Qt::WA_SetPalette) && widget->palette().color(QPalette::WindowText) == drawn)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, drawn);
+    widget->setPalette(palette);
 }
 
 } // namespace
@@ -68,6 +130,33 @@ QColor toQColor(qint32 colour, const QPalette &palette)
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor textColour(qint32 fore, std::optional<qint32> back, const QPalette &palette, ColourChoice choice)
+{
+    const QColor wanted = toQColor(fore, palette);
+    if (!isSystemColour(fore) && choice == ColourChoice::User)
+        return wanted;
+    const std::optional<QPalette::ColorRole> backRole =
+        !back ? QPalette::Window : isSystemColour(*back) ? systemColourRole(*back & 0xFF) : std::optional<QPalette::ColorRole>();
+    const QColor background = back ? toQColor(*back, palette) : palette.color(QPalette::Active, QPalette::Window);
+    if (contrastRatio(wanted, background) >= minimumContrast)
+        return wanted;
+    if (const std::optional<QPalette::ColorRole> paired = backRole ? pairedTextRole(*backRole) : std::nullopt) {
+        const QColor pairedColour = palette.color(QPalette::Active, *paired);
+        if (contrastRatio(pairedColour, background) >= minimumContrast)
+            return pairedColour;
+    }
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+}
+
 void setBackColour(QWidget *widget, qint32 colour)
 {
     widget->setProperty(backProperty, colour);
@@ -75,14 +164,27 @@ void setBackColour(QWidget *widget, qint32 colour)
     palette.setColor(QPalette::Window, toQColor(colour, systemPalette()));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+    // The texts over this background: its own, its children's, and those of
+    // the widgets drawn over it.
+    resolveForeColour(widget);
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        resolveForeColour(child);
+    if (auto *overlay = widget->property(overlayProperty).value<QObject *>())
+        resolveForeColour(static_cast<QWidget *>(overlay));
 }
 
-void setForeColour(QWidget *widget, qint32 colour)
+void setForeColour(QWidget *widget, qint32 colour, ColourChoice choice)
 {
     widget->setProperty(foreProperty, colour);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, toQColor(colour, systemPalette()));
-    widget->setPalette(palette);
+    widget->setProperty(desktopChoiceProperty, choice == ColourChoice::Desktop);
+    resolveForeColour(widget);
+}
+
+void setBackdrop(QWidget *widget, QWidget *backdrop)
+{
+    widget->setProperty(backdropProperty, QVariant::fromValue<QObject *>(backdrop));
+    backdrop->setProperty(overlayProperty, QVariant::fromValue<QObject *>(widget));
+    resolveForeColour(widget);
 }
 
 std::optional<qint32> backColour(const QWidget *widget)

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QRadialGradient>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <array>
@@ -329,10 +328,8 @@ bool writeNew(const QString &path, const std::function<bool(QIODevice &)> &write
 {
     if (QFileInfo::exists(path))
         return true;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !write(file))
-        return false;
-    return file.flush() && file.commit();
+    // A dangling link there is replaced, never followed.
+    return Core::streamFileAtomically(path, write);
 }
 
 // A hidden file in a "Default" pack whose pictures are not all drawn yet;

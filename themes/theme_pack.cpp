@@ -2,6 +2,7 @@
 #include "themes/theme_pack.h"
 
 #include "core/jpeg_data.h"
+#include "core/logging.h"
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "core/theme_details.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -34,19 +34,50 @@ void critical(Support::App &app, const QString &text)
     app.prompter.show(text, kTitle, Core::MsgIcon::Critical, Core::MsgButtons::Ok);
 }
 
-QString monthFile(const Support::App &app, const QString &pack, qint16 month, const char *suffix)
+// The real place of a path inside a folder, with links resolved.
+bool resolvesInto(const QString &folder, const QString &path)
 {
-    return packFolder(app, pack) + u'/' + QString::number(month) + QLatin1String(suffix);
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    return !root.isEmpty() && QFileInfo(path).canonicalFilePath().startsWith(root + u'/');
 }
 
-// The real place of a path inside the program folder, with links resolved:
-// a pack folder or pack file that a link leads out of the program folder is
-// not one of its packs.
+// A pack folder or pack file that a link leads out of the program folder
+// and the system pack folders is not one of the packs.
 bool resolvesInside(const Support::App &app, const QString &path)
 {
-    const QString folder = QFileInfo(app.programFolder).canonicalFilePath();
-    const QString real = QFileInfo(path).canonicalFilePath();
-    return !folder.isEmpty() && real.startsWith(folder + u'/');
+    if (resolvesInto(app.programFolder, path))
+        return true;
+    const QStringList system = systemPackFolders();
+    return std::any_of(system.begin(), system.end(), [&](const QString &root) { return resolvesInto(root, path); });
+}
+
+// Where the pack's bitmaps are written: its own folder in the program
+// folder; a system pack's under the program folder, never in the system.
+QString bitmapFolder(const Support::App &app, const QString &pack)
+{
+    const QString own = app.programFolder + u'/' + pack;
+    return packFolder(app, pack) == own ? own : app.programFolder + QStringLiteral("/.bitmaps/") + pack;
+}
+
+// Makes the bitmap folder under the program folder a level at a time, and
+// never through a link: one in its place would put the folder elsewhere.
+bool makeBitmapFolder(const Support::App &app, const QString &folder)
+{
+    if (!folder.startsWith(app.programFolder + u'/'))
+        return false;
+    QString path = app.programFolder;
+    for (const QString &part : folder.sliced(app.programFolder.size() + 1).split(u'/')) {
+        path += u'/' + part;
+        const QFileInfo info(path);
+        if (info.isSymLink() || (!info.isDir() && !QDir().mkdir(path)))
+            return false;
+    }
+    return resolvesInto(app.programFolder, folder);
+}
+
+QString monthFile(const QString &folder, qint16 month, const char *suffix)
+{
+    return folder + u'/' + QString::number(month) + QLatin1String(suffix);
 }
 
 std::optional<QString> readDetails(const Support::App &app, const QString &path, qint16 month)
@@ -101,37 +132,38 @@ bool writeBitmap(QIODevice &file, const QImage &bottomPart, QSize size)
 
 bool convertToBitmap(const Support::App &app, const QString &jpg, const QString &bmp)
 {
-    // The bitmap is written only as a file of the pack itself, never through
-    // a link (a dangling one would create a file wherever it points).
-    if (!resolvesInside(app, jpg) || !Core::File_Exists(jpg) || QFileInfo(bmp).isSymLink() || isCutShortJpeg(jpg))
+    // The bitmap is written only as a file of the pack itself: a link in
+    // its place is replaced, never written through.
+    if (!resolvesInside(app, jpg) || !Core::File_Exists(jpg) || isCutShortJpeg(jpg))
         return false;
     QImageReader probe(jpg);
     // Pictures from cameras carry their orientation; show them upright.
     probe.setAutoTransform(true);
     const QSize size = probe.size();
-    QSaveFile file(bmp);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A picture to turn upright, or of a kind that is only read whole, is
-    // decoded whole.
-    if (size.isEmpty() || !probe.supportsOption(QImageIOHandler::ClipRect)
-        || probe.transformation() != QImageIOHandler::TransformationNone) {
-        const QImage image = probe.read().convertToFormat(QImage::Format_RGB32);
-        return !image.isNull() && writeBitmap(file, image, image.size()) && file.commit();
-    }
-    const qint64 bands = std::clamp((qint64(size.width()) * 4 * size.height()) / kBandBytes + 1, qint64(1), kMostBands);
-    const int bandRows = int((size.height() + bands - 1) / bands);
-    // The bitmap holds its bottom row first: the bands go from the bottom up.
-    for (int last = size.height(); last > 0; last -= bandRows) {
-        const int first = std::max(0, last - bandRows);
-        const QImage part = readRows(jpg, QRect(0, first, size.width(), last - first));
-        if (part.isNull())
-            return false;
-        const bool written = last == size.height() ? writeBitmap(file, part, size) : Support::writeBitmapRows(file, part);
-        if (!written)
-            return false;
-    }
-    return file.commit();
+    return Core::streamFileAtomically(bmp, [&](QIODevice &file) {
+        // A picture to turn upright, or of a kind that is only read whole, is
+        // decoded whole.
+        if (size.isEmpty() || !probe.supportsOption(QImageIOHandler::ClipRect)
+            || probe.transformation() != QImageIOHandler::TransformationNone) {
+            const QImage image = probe.read().convertToFormat(QImage::Format_RGB32);
+            return !image.isNull() && writeBitmap(file, image, image.size());
+        }
+        const qint64 bands =
+            std::clamp((qint64(size.width()) * 4 * size.height()) / kBandBytes + 1, qint64(1), kMostBands);
+        const int bandRows = int((size.height() + bands - 1) / bands);
+        // The bitmap holds its bottom row first: the bands go from the bottom up.
+        for (int last = size.height(); last > 0; last -= bandRows) {
+            const int first = std::max(0, last - bandRows);
+            const QImage part = readRows(jpg, QRect(0, first, size.width(), last - first));
+            if (part.isNull())
+                return false;
+            const bool written =
+                last == size.height() ? writeBitmap(file, part, size) : Support::writeBitmapRows(file, part);
+            if (!written)
+                return false;
+        }
+        return true;
+    });
 }
 
 } // namespace
@@ -142,9 +174,66 @@ bool isPackName(const QString &pack)
         && !pack.contains(u'\\') && !pack.contains(QChar(0)) && !QDir::isAbsolutePath(pack);
 }
 
+QStringList systemPackFolders()
+{
+    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dirs.isEmpty())
+        dirs = QStringLiteral("/usr/local/share:/usr/share");
+    QStringList folders;
+    for (const QString &dir : dirs.split(u':', Qt::SkipEmptyParts)) {
+        const QString folder = QDir::cleanPath(dir + QStringLiteral("/tavrin/packs"));
+        if (!QDir::isAbsolutePath(dir) || folders.contains(folder))
+            continue;
+        const QFileInfo info(folder);
+        if (info.isDir() && info.isReadable() && info.isExecutable())
+            folders.append(folder);
+        else if (info.exists())
+            qCDebug(Core::lcThemes) << "system pack folder skipped, not a readable folder:" << folder;
+    }
+    return folders;
+}
+
 QString packFolder(const Support::App &app, const QString &pack)
 {
-    return app.programFolder + u'/' + pack;
+    const QString own = app.programFolder + u'/' + pack;
+    if (!isPackName(pack) || Folder_Exists(own))
+        return own;
+    for (const QString &root : systemPackFolders()) {
+        const QString folder = root + u'/' + pack;
+        if (Folder_Exists(folder))
+            return folder;
+    }
+    return own;
+}
+
+QStringList packNames(const Support::App &app)
+{
+    const auto packsIn = [](const QString &root) {
+        QStringList packs;
+        const QDir folder(root);
+        for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                    QDir::Name | QDir::IgnoreCase | QDir::LocaleAware)) {
+            // A folder whose name could not be given back as one pack name
+            // is left out, as the settings store's pack name would be.
+            if (isPackName(name) && Core::File_Exists(folder.filePath(name) + QStringLiteral("/settings.ini")))
+                packs.append(name);
+        }
+        return packs;
+    };
+    const QStringList own = packsIn(app.programFolder);
+    QStringList system;
+    for (const QString &root : systemPackFolders()) {
+        for (const QString &name : packsIn(root)) {
+            // The user's own folder of that name, pack or not, is the one
+            // the name opens.
+            if (!system.contains(name) && !own.contains(name) && !Folder_Exists(app.programFolder + u'/' + name))
+                system.append(name);
+        }
+    }
+    std::sort(system.begin(), system.end(), [](const QString &a, const QString &b) {
+        return QString::localeAwareCompare(a.toCaseFolded(), b.toCaseFolded()) < 0;
+    });
+    return own + system;
 }
 
 bool Folder_Exists(const QString &path)
@@ -186,9 +275,10 @@ std::optional<qint16> Get_Paper_DisplayMode(const QString &details)
 
 std::optional<QString> Get_Paper_Path(Support::App &app, const QString &pack, qint16 month)
 {
-    const QString bmp = monthFile(app, pack, month, ".bmp");
-    const QString jpg = monthFile(app, pack, month, ".jpg");
-    if (isPackName(pack) && resolvesInside(app, packFolder(app, pack))) {
+    const QString bitmaps = bitmapFolder(app, pack);
+    const QString bmp = monthFile(bitmaps, month, ".bmp");
+    const QString jpg = monthFile(packFolder(app, pack), month, ".jpg");
+    if (isPackName(pack) && resolvesInside(app, packFolder(app, pack)) && makeBitmapFolder(app, bitmaps)) {
         if (Core::File_Exists(bmp) && !QFileInfo(bmp).isSymLink())
             return bmp;
         Delete_Old_Bmps(app, pack);
@@ -201,11 +291,14 @@ std::optional<QString> Get_Paper_Path(Support::App &app, const QString &pack, qi
 
 void Delete_Old_Bmps(const Support::App &app, const QString &pack)
 {
-    if (!isPackName(pack) || !resolvesInside(app, packFolder(app, pack)))
+    // Only ever in the program folder: a system pack's bitmaps are not in
+    // its own folder.
+    const QString bitmaps = bitmapFolder(app, pack);
+    if (!isPackName(pack) || !resolvesInside(app, packFolder(app, pack)) || !resolvesInto(app.programFolder, bitmaps))
         return;
     // Ordinary files only, as a file list shows them: no hidden or special
     // files and no links, in name order.
-    const QDir folder(packFolder(app, pack));
+    const QDir folder(bitmaps);
     const QStringList files = folder.entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
     for (const QString &name : files) {
         if (!name.endsWith(QLatin1String(".bmp"), Qt::CaseSensitive))

@@ -4,6 +4,7 @@
 #include "support/app.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -15,8 +16,20 @@ namespace Tavrin::Themes {
 /// pack, so nothing outside the program folder's own subfolders is touched.
 [[nodiscard]] bool isPackName(const QString &pack);
 
-/// The folder of a pack: program folder, separator, pack name.
+/// The folders of the packs the system ships, read only: "tavrin/packs" in
+/// each XDG_DATA_DIRS entry (by default /usr/local/share and /usr/share),
+/// in that order. A folder that is missing or cannot be read is left out.
+[[nodiscard]] QStringList systemPackFolders();
+
+/// The folder of a pack: program folder, separator, pack name, when that
+/// exists; else the pack of that name in the first system pack folder that
+/// has one; else the program folder's path (a missing pack).
 [[nodiscard]] QString packFolder(const Support::App &app, const QString &pack);
+
+/// The packs to choose from, each name once: the program folder's own (the
+/// folders with a "settings.ini"), then the system's that the user has no
+/// pack of that name for, each in name order.
+[[nodiscard]] QStringList packNames(const Support::App &app);
 
 /// True when a lookup of the path finds an entry (a folder or a plain file).
 [[nodiscard]] bool Folder_Exists(const QString &path);
@@ -36,13 +49,14 @@ namespace Tavrin::Themes {
 /// The display mode of the details; nothing when that part is not a number.
 [[nodiscard]] std::optional<qint16> Get_Paper_DisplayMode(const QString &details);
 
-/// The month's bitmap in the pack ("<month>.bmp"). When it does not exist,
+/// The month's bitmap of the pack ("<month>.bmp"), in the pack's folder, or
+/// for a system pack in ".bitmaps/<pack>" of the program folder. When it does not exist,
 /// the pack's other bitmaps are cleaned away and the month's JPEG is written
 /// as an uncompressed 24-bit bitmap. Nothing after the user was told, when
 /// the JPEG cannot be loaded or the bitmap cannot be written.
 [[nodiscard]] std::optional<QString> Get_Paper_Path(Support::App &app, const QString &pack, qint16 month);
 
-/// Deletes the ordinary files of the pack folder whose names end in ".bmp"
+/// Deletes the ordinary files of the pack's bitmap folder whose names end in ".bmp"
 /// (lower case only), stopping silently at the first that cannot be deleted.
 void Delete_Old_Bmps(const Support::App &app, const QString &pack);
 

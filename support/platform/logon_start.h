@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -15,8 +16,9 @@ public:
     virtual ~LogonStartService() = default;
 
     [[nodiscard]] virtual QString backendName() const = 0;
-    /// Makes the executable (an absolute path) start at logon. True when stored.
-    virtual bool setEnabled(const QString &executable) = 0;
+    /// Makes the executable (an absolute path) start at logon with these
+    /// arguments before its own "--autostart". True when stored.
+    virtual bool setEnabled(const QString &executable, const QStringList &arguments = {}) = 0;
     /// Removes the entry, so that nothing of ours starts at logon. True when
     /// no entry of ours is left in force.
     virtual bool clear() = 0;
@@ -31,18 +33,21 @@ public:
     enum class Request { Set, Clear };
 
     [[nodiscard]] QString backendName() const override { return QStringLiteral("headless"); }
-    bool setEnabled(const QString &executable) override;
+    bool setEnabled(const QString &executable, const QStringList &arguments = {}) override;
     bool clear() override;
     [[nodiscard]] bool isEnabled(const QString &executable) const override;
 
     /// The executable the entry starts, or nothing when cleared.
     [[nodiscard]] std::optional<QString> entry() const { return m_entry; }
     void setEntry(const std::optional<QString> &executable) { m_entry = executable; }
+    /// The arguments the entry gives the executable.
+    [[nodiscard]] QStringList entryArguments() const { return m_arguments; }
     /// Every request, oldest first (the executable is empty for Clear).
     [[nodiscard]] const QList<std::pair<Request, QString>> &requests() const { return m_requests; }
 
 private:
     std::optional<QString> m_entry;
+    QStringList m_arguments;
     QList<std::pair<Request, QString>> m_requests;
 };
 

@@ -36,6 +36,13 @@ struct WallpaperState {
 [[nodiscard]] WallpaperLayout layoutFromWindowsValues(const QString &tileWallpaper,
                                                       const QString &wallpaperStyle);
 
+/// What a desktop's wallpaper mechanism holds of the picture it shows, in
+/// its own terms, kept to be put back exactly. Each backend keeps its own.
+class WallpaperSnapshot {
+public:
+    virtual ~WallpaperSnapshot() = default;
+};
+
 /// The desktop wallpaper: set a picture with a layout or none, and read back
 /// what is shown. One backend per desktop mechanism, and a headless one.
 class WallpaperService {
@@ -55,6 +62,16 @@ public:
     /// Why the last setWallpaper() failed, as the desktop said it; empty when
     /// it did not fail. For diagnostics only, never shown by itself.
     [[nodiscard]] virtual QString lastError() const { return {}; }
+
+    /// What the desktop shows now, whoever set it, with all its mechanism
+    /// keeps of it (the style beyond the three layouts, every monitor's
+    /// picture, for the root pixmap a copy of the pixmap and both
+    /// properties), for restore(). Nothing when it cannot be read. By
+    /// default what current() reads.
+    [[nodiscard]] virtual std::unique_ptr<WallpaperSnapshot> snapshot();
+    /// Puts back exactly what the snapshot kept; a snapshot of another
+    /// service does nothing. True when the desktop took it.
+    virtual bool restore(std::unique_ptr<WallpaperSnapshot> snapshot);
 };
 
 /// Records every request and reads back the last one; used on the offscreen
@@ -65,18 +82,32 @@ public:
     [[nodiscard]] bool isSupported() const override { return m_supported; }
     bool setWallpaper(const QString &path, WallpaperLayout layout) override;
     [[nodiscard]] std::optional<WallpaperState> current() const override;
+    [[nodiscard]] std::unique_ptr<WallpaperSnapshot> snapshot() override;
+    bool restore(std::unique_ptr<WallpaperSnapshot> snapshot) override;
 
     void setSupported(bool supported) { m_supported = supported; }
-    /// Sets what current() reports, as if another program had set it.
-    void setCurrent(const std::optional<WallpaperState> &state) { m_current = state; }
-    /// Every setWallpaper() call, oldest first.
+    /// Sets what current() reports, as if another program had set it, and
+    /// the desktop's own word for its style, which may say more than the
+    /// layout ("zoom", "spanned"); setWallpaper() sets the layout's word.
+    void setCurrent(const std::optional<WallpaperState> &state, const QString &style = {})
+    {
+        m_current = state;
+        m_style = style;
+    }
+    [[nodiscard]] QString style() const { return m_style; }
+    /// Every setWallpaper() call and every restore() (as what it put
+    /// back), oldest first.
     [[nodiscard]] const QList<WallpaperState> &requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
+    /// How many restore() calls put a snapshot back.
+    [[nodiscard]] int restores() const { return m_restores; }
 
 private:
     bool m_supported = true;
     std::optional<WallpaperState> m_current;
+    QString m_style;
     QList<WallpaperState> m_requests;
+    int m_restores = 0;
 };
 
 /// The backend for the running session, chosen from the desktop it names

@@ -74,6 +74,7 @@ private slots:
     void notACalendarFile();
     void lockThatCannotBeMade();
     void busyImportRestoresNothing();
+    void notACalendarIsNeverWritten();
     void usage_data();
     void usage();
 
@@ -522,6 +523,25 @@ void TestCommandLine::busyImportRestoresNothing()
              QStringLiteral("tavrin: calendar.dat is busy: another program (process %1) holds %2\n")
                  .arg(QCoreApplication::applicationPid())
                  .arg(m_home->filePath("calendar.dat.lock")));
+}
+
+void TestCommandLine::notACalendarIsNeverWritten()
+{
+    // Lines without "=": not a calendar, which add, remove and import leave as it is.
+    const QByteArray other = "root:x:0:0:root:/root:/bin/bash\nuser:x:1000:1000:A User,,,:/home/user:/bin/bash\n";
+    writeData(other);
+    QFile csv(m_home->filePath("in.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("\"Subject\",\"Start Date\",\"Description\"\r\n\"X\",\"07/03/2002\",\"\"\r\n");
+    csv.close();
+    for (const QStringList &arguments : QList<QStringList>{{"add", "2002-03-07", "New"},
+                                                            {"add", "2002-03-07", "New", "--yearly"},
+                                                            {"remove", "2002-03-05"},
+                                                            {"import", csv.fileName()}}) {
+        const Run result = run(arguments);
+        QCOMPARE(result.status, 2);
+        QCOMPARE(data(), other);
+    }
 }
 
 void TestCommandLine::usage_data()

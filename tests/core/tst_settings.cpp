@@ -50,7 +50,8 @@ void TestSettings::keyTableOrderAndSections()
         "Style", "Alignment", "Today", "Normal", "Fore", "Num", "Text", "Back", "Menu Colour Source",
         "Pack Name", "Use Themes", "Use Theme Pos", "Use Theme Style", "Show Alerts", "Allow Dragging",
         "Bar Time", "Bar Time Format", "Bar Date Format", "Manual_PosX", "Manual_PosY",
-        "Use Other Display Mode", "Other Display Mode", "Auto Compact", "Tooltips", "Settings Tab"};
+        "Use Other Display Mode", "Other Display Mode", "Auto Compact", "Tooltips", "Settings Tab",
+        "Alert Style"};
     const QStringList colourKeys = {"Today", "Normal", "Fore", "Num", "Text", "Back", "Menu Colour Source"};
     QStringList keys;
     for (const SettingKey &key : settingKeys()) {
@@ -94,6 +95,7 @@ void TestSettings::emptyStoreGivesDefaults()
     QCOMPARE(state.Auto_Compact, 0);
     QCOMPARE(state.Tooltips, 1);
     QCOMPARE(state.Settings_Tab, 4);
+    QCOMPARE(state.Alert_Style, 0);
     QCOMPARE(store.writeCount(), 0);
 
     // Every key's stored form of its default is the table's default text.
@@ -134,6 +136,7 @@ void TestSettings::everyKeyReachesItsField()
     put("Auto Compact", "5");
     put("Tooltips", "6");
     put("Settings Tab", "8");
+    put("Alert Style", "1");
 
     AppState state;
     Load_Settings(state, store);
@@ -162,6 +165,7 @@ void TestSettings::everyKeyReachesItsField()
     QCOMPARE(state.Auto_Compact, 5);
     QCOMPARE(state.Tooltips, 6);
     QCOMPARE(state.Settings_Tab, 8);
+    QCOMPARE(state.Alert_Style, 1);
 
     // Written back, each key gives the text it was read from.
     MemorySettingsStore copy;

@@ -30,6 +30,12 @@ wait_until 5 workarea_is "0, 0, 1280, 760" || fail "the panel's strut did not ta
 # --- the calendar --------------------------------------------------------
 
 make_tavrin_env
+# A session bus of its own: a second start asks the first copy over it to
+# come forward.
+dbus-daemon --session --nofork --address="unix:path=$work/bus" >/dev/null 2>&1 &
+started+=("$!")
+wait_until 5 test -S "$work/bus" || fail "the session bus did not start"
+tavrin_env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus")
 env -i "${tavrin_env[@]}" "$tavrin" >"$work/tavrin.log" 2>&1 &
 pid=$!
 started+=("$pid")
@@ -104,7 +110,7 @@ wait_until 3 is_dead "$normal_pid"
 xdotool mousemove --sync $((x + 150)) $((y + 15)) click 1
 sleep 0.3
 full_extents=$(shape_extents "$cal")
-xdotool key F12
+xdotool key --window "$cal" F12
 wait_until 3 has_extents "$cal" "362x19+33+6" && pass "F12: the shape is the title" ||
     fail "F12: the shape is $(shape_extents "$cal")"
 # Polled: on a busy machine the pointer's window may lag the new shape.
@@ -114,7 +120,7 @@ if wait_until 3 pointer_over "$root_id"; then
 else
     fail "F12: the boxes are gone: the pointer is over $(pointer_window)"
 fi
-xdotool key F12
+xdotool key --window "$cal" F12
 wait_until 3 has_extents "$cal" "$full_extents" && pass "F12 again: the whole month" || fail "F12 again: $(shape_extents "$cal")"
 
 # Dragging by the title: the window follows; on release the position is
@@ -148,7 +154,12 @@ is_at "$cal" $((x - 240)) $((y - 120)) && pass "the manual position holds on a r
     fail "after F5 the window is at $(geometry_of "$cal")"
 x=$((x - 240)); y=$((y - 120))
 
-# A second copy says so and ends; the first one runs on.
+# A second copy says so and ends; the first one runs on, out of compact
+# mode.
+full=$(shape_extents "$cal")
+shape_changed() { [[ $(shape_extents "$cal") != "$full" ]]; }
+xdotool key --window "$cal" F12
+wait_until 3 shape_changed && pass "F12: compact" || fail "F12 left the shape at $full"
 env -i "${tavrin_env[@]}" "$tavrin" >"$work/second.log" 2>&1 &
 second=$!
 started+=("$second")
@@ -167,6 +178,8 @@ else
     fail "the second copy showed no message"
 fi
 kill -0 "$pid" 2>/dev/null && pass "the first copy runs on" || fail "the first copy ended"
+wait_until 3 has_extents "$cal" "$full" && pass "the second start brought the first copy out of compact mode" ||
+    fail "after the second start the shape is $(shape_extents "$cal"), not $full"
 
 # The box menu's "Exit" (the last item) ends the program.
 xdotool mousemove --sync $((x + 90)) $((y + 150)) click 3

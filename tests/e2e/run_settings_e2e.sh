@@ -4,7 +4,8 @@
 # openbox, the date fixed by libfaketime): F8 opens it on the Style &&
 # Position tab, the position sliders go to the top right, OK stores the
 # position and the calendar moves there; a second F8 opens it again on the
-# tab it was closed on, and Escape closes it.
+# tab it was closed on, Ctrl+Shift+Tab and Ctrl+Tab go back and forward a
+# tab, and Escape closes it.
 #   run_settings_e2e.sh PATH_TO_TAVRIN
 # Exit status: 0 all checks passed, 1 a check failed, 77 a tool is missing.
 set -uo pipefail
@@ -93,11 +94,22 @@ read -r x y w h < <(geometry_of "$cal")
 before=$(sed 's/\r//' "$work/config/Tavrin/Tavrin.conf" | grep -v '^Settings Tab=' | sort)
 open_with_f8 && pass "F8 opens the dialog again" || fail "the second F8 opened no dialog"
 dialog=$(settings_dialog)
+# Ctrl+Shift+Tab goes back a tab and Ctrl+Tab forward, twice back in all:
+# the dialog then closes on the Settings tab.
+xdotool key ctrl+shift+Tab
+sleep 0.3
+xdotool key ctrl+shift+Tab
+sleep 0.3
+xdotool key ctrl+Tab
+sleep 0.3
+xdotool key ctrl+shift+Tab
+sleep 0.3
 xdotool key --window "$dialog" Escape 2>/dev/null || xdotool key Escape
 wait_until 10 dialog_gone && pass "Escape closes the dialog" ||
     fail "Escape left the dialog open"
 after=$(sed 's/\r//' "$work/config/Tavrin/Tavrin.conf" | grep -v '^Settings Tab=' | sort)
 check "closing without OK stores nothing but the tab" "$before" "$after"
+check "Ctrl+Shift+Tab went back a tab and Ctrl+Tab forward" 2 "$(setting 'Settings Tab')"
 kill -0 "$pid" 2>/dev/null && pass "the calendar still runs" || fail "the calendar ended"
 
 e2e_finish "$work/tavrin.log"

@@ -148,7 +148,8 @@ void TestConfigFile::roundTrip()
     QVERIFY(Import_Config(QString::fromUtf8(configFileBytes(configValues(state))), imported, importedStore,
                           onePackFolder));
     for (const Core::SettingKey &key : Core::settingKeys()) {
-        if (key.key == u"Settings Tab")
+        // Not among the configuration file's fields.
+        if (key.key == u"Settings Tab" || key.key == u"Alert Style")
             continue;
         const QString expected = key.key == u"Bar Time" || key.key == u"Use Other Display Mode"
             ? QStringLiteral("1")

@@ -88,6 +88,7 @@ class TstBalloon : public QObject {
 
 private slots:
     void looks();
+    void inkStandsOutOnADarkPalette();
     void size_data();
     void size();
     void hugeTextLaidOutCut();
@@ -140,6 +141,22 @@ void TstBalloon::looks()
     QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
     QVERIFY(icon.pixelColor(8, 9).blue() > icon.pixelColor(8, 9).red() + 60);   // the dark blue i
     QVERIFY(icon.pixelColor(4, 8).lightness() > 180);                           // the pale badge
+}
+
+void TstBalloon::inkStandsOutOnADarkPalette()
+{
+    // A dark theme's tooltip text is light: on the balloon's pale paper it
+    // gives way to black.
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::ToolTipText, QColor(252, 252, 252));
+    dark.setColor(QPalette::ToolTipBase, QColor(49, 54, 59));
+    QApplication::setPalette(dark);
+    Fixture f;
+    QPointer<frmBalloon> b = f.balloon();
+    QCOMPARE(b->lblText->palette().color(QPalette::WindowText), QColor(Qt::black));
+    delete b;
+    QApplication::setPalette(before);
 }
 
 void TstBalloon::size_data()

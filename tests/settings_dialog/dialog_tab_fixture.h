@@ -9,6 +9,10 @@
 #include "support/twips.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +20,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace Tavrin::Testing {
@@ -57,21 +62,40 @@ struct DialogTabFixture : PackFixture {
     }
 
     /// The named controls of a frame whose caption is cut: a button, check
-    /// box or option wider than its place, a one-line label wider than its
-    /// own width, a group frame title wider than the frame.
+    /// box or option wider or taller than its place, a one-line label wider
+    /// or taller than itself, a wrapped label whose lines need more height,
+    /// a group frame title wider than the frame.
     static QStringList cutCaptions(QWidget *frame)
     {
         QStringList cut;
         for (QWidget *control : namedControls(frame)) {
-            int needed = 0;
-            if (auto *button = qobject_cast<QAbstractButton *>(control); button && !button->text().isEmpty())
-                needed = button->sizeHint().width();
-            else if (auto *label = qobject_cast<QLabel *>(control); label && !label->wordWrap())
-                needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth();
-            else if (auto *group = qobject_cast<QGroupBox *>(control))
-                needed = group->fontMetrics().horizontalAdvance(group->title()) + 16;
-            if (needed > control->width())
-                cut.append(QStringLiteral("%1 needs %2 of %3").arg(control->objectName()).arg(needed).arg(control->width()));
+            QSize needed;
+            if (auto *button = qobject_cast<QAbstractButton *>(control); button && !button->text().isEmpty()) {
+                // The caption's lines, and for a check box or an option its
+                // indicator; a push button's bevel takes two pixels each side.
+                const bool indicator = qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
+                const int lines = button->fontMetrics().height();
+                // A tool button's caption stands alone under its picture.
+                const bool tool = qobject_cast<QToolButton *>(button);
+                needed = {tool ? button->fontMetrics().horizontalAdvance(button->text()) + 4 : button->sizeHint().width(),
+                          indicator ? std::max(lines, button->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, button))
+                                    : lines + 4};
+            } else if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty()) {
+                const int frameWidth = 2 * label->frameWidth();
+                if (label->wordWrap())
+                    needed = {0, label->heightForWidth(label->width())};
+                else
+                    needed = label->fontMetrics().size(Qt::TextShowMnemonic, label->text()) + QSize(frameWidth, frameWidth);
+            } else if (auto *group = qobject_cast<QGroupBox *>(control)) {
+                needed = {group->fontMetrics().horizontalAdvance(group->title()) + 16, 0};
+            }
+            if (needed.width() > control->width() || needed.height() > control->height())
+                cut.append(QStringLiteral("%1 needs %2 x %3 of %4 x %5")
+                               .arg(control->objectName())
+                               .arg(needed.width())
+                               .arg(needed.height())
+                               .arg(control->width())
+                               .arg(control->height()));
         }
         return cut;
     }

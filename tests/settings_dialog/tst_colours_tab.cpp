@@ -5,6 +5,7 @@
 #include "settings_dialog/colours_tab.h"
 #include "support/system_colours.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -315,6 +316,53 @@ private slots:
         QCOMPARE(tab.txCol, QString::number(pictureColour(10, 20)));
         QTest::keyClick(tab.Pal, Qt::Key_Return);
         QCOMPARE(back(tab.Col_Today_Pic), pictureColour(10, 20));
+    }
+
+    void previewTextsStandOutOnADarkPalette()
+    {
+        const QPalette before = QApplication::palette();
+        QPalette dark(QColor(49, 54, 59));
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            dark.setColor(role, QColor(252, 252, 252));
+        QApplication::setPalette(dark);
+        ColoursFixture f;
+        QVERIFY(f.openOnColours());
+        ColoursTab &t = *f.tab;
+        const std::pair<QLabel *, QLabel *> texts[] = {
+            {t.Preview_Style1_Lbl, t.Preview_Style1_Lbl}, {t.Preview_Caption1_Lbl, t.Preview_Style1_Lbl},
+            {t.Preview_Caption0_Lbl, t.Preview_Style0_Lbl}, {t.Preview_Caption_Today_Lbl, t.Preview_Today_Lbl}};
+        for (const auto &[text, box] : texts) {
+            const QColor drawn = text->palette().color(QPalette::WindowText);
+            const QColor beneath = box->palette().color(QPalette::Window);
+            QVERIFY2(Support::contrastRatio(drawn, beneath) >= 4.5,
+                     qPrintable(text->objectName() + ": " + drawn.name() + " on " + beneath.name()));
+        }
+        QApplication::setPalette(before);
+    }
+
+    void paletteTellsTheColourUnderItsPoint()
+    {
+        ColoursFixture f;
+        QVERIFY(f.openOnColours());
+        QTest::keyClick(f.tab->Pal, Qt::Key_Right);
+        QTest::keyClick(f.tab->Pal, Qt::Key_Down);
+        const QRgb rgb = palettePicture().pixel(1, 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.tab->Pal)->text(QAccessible::Description),
+                 QStringLiteral("Red %1, green %2, blue %3").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb)));
+    }
+
+    void swatchShowsAFocusRing()
+    {
+        ColoursFixture f;
+        QVERIFY(f.openOnColours());
+        f.dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.dialog));
+        QWidget *swatch = f.tab->Col_Text_Pic;
+        f.tab->Default_Cols_Btn->setFocus();
+        const QImage without = swatch->grab().toImage();
+        swatch->setFocus(Qt::TabFocusReason);
+        QVERIFY(swatch->hasFocus());
+        QVERIFY(swatch->grab().toImage() != without);
     }
 };
 

@@ -5,13 +5,19 @@
 #include "settings_dialog/click_label.h"
 #include "settings_dialog/general_tab.h"
 #include "settings_dialog/tab_strip.h"
+#include "core/program_folder.h"
+#include "support/platform/linux/key_file.h"
 #include "support/platform/linux/xdg_autostart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QGroupBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -144,6 +150,127 @@ private slots:
         QCOMPARE(dialog->generalTab->Startup_Chk->isChecked(), entryAfter);
     }
 
+    void runAtLogonKeepsTheProgramFolder_data()
+    {
+        QTest::addColumn<bool>("defaultFolder");
+        QTest::newRow("the default folder") << true;
+        QTest::newRow("a folder of its own") << false;
+    }
+    void runAtLogonKeepsTheProgramFolder()
+    {
+        QFETCH(bool, defaultFolder);
+        DialogFixture f;
+        // The default folder inside the test's own data folder; the logon
+        // start has no TAVRIN_HOME.
+        const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+        const QByteArray homeBefore = qgetenv("TAVRIN_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(f.folder.filePath(QStringLiteral("data"))));
+        qunsetenv("TAVRIN_HOME");
+        const QString folder = defaultFolder ? Core::defaultProgramFolder()
+                                             : f.folder.filePath(QStringLiteral("my \"calendar\" $HOME 100%"));
+        QVERIFY(QDir().mkpath(folder));
+        f.app.programFolder = folder;
+        Support::Linux::XdgAutostartService autostart(f.folder.filePath(QStringLiteral("config")), {});
+        f.app.logonStart = &autostart;
+        QVERIFY(f.loadCalendar());
+        SettingsFrm *dialog = f.open();
+        dialog->generalTab->Startup_Chk->setChecked(true);
+        dialog->Ok_Btn_Click();
+
+        const auto entry = Support::Linux::readKeyFileGroup(autostart.userEntryPath(), QStringLiteral("Desktop Entry"));
+        QVERIFY(entry);
+        const auto args =
+            Support::Linux::splitExecValue(Support::Linux::unescapeKeyFileValue(entry->value(QStringLiteral("Exec"))));
+        QVERIFY(args);
+        QStringList expected{GeneralTab::executablePath()};
+        if (!defaultFolder)
+            expected << QStringLiteral("--home") << folder;
+        expected << QStringLiteral("--autostart");
+        QCOMPARE(*args, expected);
+        // As the logon start gives them, the arguments name the same folder.
+        QCOMPARE(Core::resolveProgramFolder(args->mid(1)), folder);
+        qputenv("XDG_DATA_HOME", dataHomeBefore);
+        if (!homeBefore.isNull())
+            qputenv("TAVRIN_HOME", homeBefore);
+    }
+
+    // The notification check box: loaded from Alert Style, usable only with
+    // alerts on, stored as 0 or 1 by Apply.
+    void alertsAsNotifications_data()
+    {
+        QTest::addColumn<qint16>("stored");
+        QTest::addColumn<bool>("alerts");
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<QStringList>("writes");
+        QTest::newRow("turned on") << qint16(0) << true << true << QStringList{"Settings/Alert Style=1"};
+        QTest::newRow("turned off") << qint16(1) << true << false << QStringList{"Settings/Alert Style=0"};
+        QTest::newRow("left as it is") << qint16(1) << true << true << QStringList{};
+        QTest::newRow("alerts off") << qint16(0) << false << false << QStringList{"Settings/Show Alerts=0"};
+    }
+    void alertsAsNotifications()
+    {
+        QFETCH(qint16, stored);
+        QFETCH(bool, alerts);
+        QFETCH(bool, check);
+        QFETCH(QStringList, writes);
+        DialogFixture f;
+        QVERIFY(f.loadCalendar());
+        f.app.state.Alert_Style = stored;
+        f.app.state.Show_Alerts = 1;
+        SettingsFrm *dialog = f.open();
+        GeneralTab &general = *dialog->generalTab;
+        QCOMPARE(general.Alert_Notify_Chk->text(), QStringLiteral("Show alerts as notifications"));
+        QCOMPARE(general.Alert_Notify_Chk->isChecked(), stored == 1);
+        QVERIFY(general.Alert_Notify_Chk->isEnabled());
+        general.Alert_Chk->setChecked(alerts);
+        QCOMPARE(general.Alert_Notify_Chk->isEnabled(), alerts);
+        if (general.Alert_Notify_Chk->isEnabled())
+            general.Alert_Notify_Chk->setChecked(check);
+        // Below the alert's own box, above the next, inside the frame.
+        const QRect box = general.Alert_Notify_Chk->geometry();
+        QVERIFY(box.top() >= general.Alert_Chk->geometry().bottom());
+        QVERIFY(box.bottom() < general.Auto_Compact_Chk->geometry().top());
+        QVERIFY(general.Frame5->contentsRect().contains(box));
+        f.settings.writes.clear();
+        dialog->Apply_Btn_Click();
+        QStringList storedWrites = f.settings.writes;
+        storedWrites.removeIf([](const QString &w) {
+            return !w.startsWith("Settings/Alert Style=") && !w.startsWith("Settings/Show Alerts=");
+        });
+        QCOMPARE(storedWrites, writes);
+        QCOMPARE(f.app.state.Alert_Style, qint16(check ? 1 : (alerts ? 0 : stored)));
+    }
+
+    // The web page the build names; without one the installed README, then
+    // the installed manual page, as file: URLs.
+    void aboutLink_data()
+    {
+        QTest::addColumn<QString>("webPage");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("wanted");
+        const QStringList both{"share/doc/Tavrin/README.md", "share/man/man1/tavrin.1"};
+        QTest::newRow("web page") << "https://calendar.test/" << both << "https://calendar.test/";
+        QTest::newRow("README") << "" << both << "file://@/share/doc/Tavrin/README.md";
+        QTest::newRow("manual") << "" << QStringList{"share/man/man1/tavrin.1"} << "file://@/share/man/man1/tavrin.1";
+    }
+
+    void aboutLink()
+    {
+        QFETCH(QString, webPage);
+        QFETCH(QStringList, installed);
+        QFETCH(QString, wanted);
+        QTemporaryDir prefix;
+        QVERIFY(QDir().mkpath(prefix.filePath("bin")));
+        for (const QString &file : installed) {
+            QVERIFY(QDir().mkpath(QFileInfo(prefix.filePath(file)).absolutePath()));
+            QFile created(prefix.filePath(file));
+            QVERIFY(created.open(QIODevice::WriteOnly));
+        }
+        const QString root = QFileInfo(prefix.path()).canonicalFilePath();
+        QCOMPARE(SettingsDialog::AboutTab::linkAddress(webPage, prefix.filePath("bin")).toString(),
+                 QString(wanted).replace(u'@', root));
+    }
+
     void aboutTab()
     {
         DialogFixture f;
@@ -155,13 +282,15 @@ private slots:
         QCOMPARE(about.Label10->text(), SettingsDialog::AboutTab::versionText());
         QVERIFY(QRegularExpression(QStringLiteral("^v\\d+\\.\\d+(\\.\\d+)?$")).match(about.Label10->text()).hasMatch());
         QVERIFY(about.Label1->text().startsWith(QLatin1String("Designed for ")));
-        QCOMPARE(about.Link_Lbl->text(), QStringLiteral("WEBSITE"));
+        const QUrl address = SettingsDialog::AboutTab::linkAddress();
+        // This build names no web page: the README.
+        QCOMPARE(address.scheme(), QStringLiteral("file"));
+        QVERIFY(QFileInfo(address.toLocalFile()).isFile());
+        QCOMPARE(about.Link_Lbl->text(), QStringLiteral("README"));
         QCOMPARE(about.Link_Lbl->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(about.Link_Lbl->font().underline());
 
         UrlRecorder recorder;
-        const QUrl address(SettingsDialog::AboutTab::webAddress());
-        QVERIFY(address.isValid());
         QDesktopServices::setUrlHandler(address.scheme(), &recorder, "open");
         dialog->TabStrip1->setCurrentIndex(7);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));

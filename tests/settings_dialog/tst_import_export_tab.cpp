@@ -139,7 +139,7 @@ void TestImportExportTab::buttons()
     const QStringList exports{"Data File", "Configuration", "to Text File", "to CSV File", "to iCalendar"};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(t.Import_Btn[i]->text(), imports[i]);
-        QCOMPARE(t.Import_Btn[i]->accessibleName(), imports[i]);
+        QCOMPARE(t.Import_Btn[i]->accessibleName(), "Import " + imports[i]);
         QCOMPARE(t.Import_Btn[i]->objectName(), QStringLiteral("Import_Btn(%1)").arg(i));
         QCOMPARE(t.Import_Btn[i]->size(), QSize(76, 76)); // 1140 twips
         QCOMPARE(t.Import_Btn[i]->pos(), QPoint(8 + 83 * i, 18)); // a row of four, 1245 twips apart
@@ -151,7 +151,7 @@ void TestImportExportTab::buttons()
     QCOMPARE(Support::twipsGeometry(t.Export_Fra), QRect(0, 1725, 5145, 2115));
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(t.Export_Btn[i]->text(), exports[i]);
-        QCOMPARE(t.Export_Btn[i]->accessibleName(), exports[i]);
+        QCOMPARE(t.Export_Btn[i]->accessibleName(), "Export " + exports[i]);
         QVERIFY(!t.Export_Btn[i]->icon().isNull());
     }
 }

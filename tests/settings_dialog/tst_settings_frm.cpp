@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_fixture.h"
+#include "dialog_tab_fixture.h"
 
 #include "exchange/config_file.h"
 #include "main_window/colours.h"
 #include "settings_dialog/click_label.h"
 #include "settings_dialog/colours_tab.h"
+#include "settings_dialog/events_tab.h"
 #include "settings_dialog/general_tab.h"
 #include "settings_dialog/settings_frm.h"
 #include "settings_dialog/style_position_tab.h"
@@ -12,7 +14,9 @@
 #include "settings_dialog/tooltips_tab.h"
 #include "settings_dialog/wallpaper_tab.h"
 #include "support/system_colours.h"
+#include "support/qt_services.h"
 #include "support/twips.h"
+#include "support_lib/accessible_walk.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -20,6 +24,10 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QListView>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -139,6 +147,199 @@ private slots:
         QCOMPARE(visibleFrame(*dialog), 1);
         QTest::keyClick(dialog->Ok_Btn, Qt::Key_PageUp, Qt::ControlModifier);
         QCOMPARE(int(dialog->Which_Tab()), 1);
+    }
+
+    void returnIsOk_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("focusPath");
+        QTest::newRow("Colours, a Top Menu option after Restore Defaults")
+            << 2 << QStringList{"Default_Cols_Btn", "Col_Other_Opt"};
+        QTest::newRow("Colours, on Restore Defaults") << 2 << QStringList{"Default_Cols_Btn"};
+        QTest::newRow("Settings, a check box") << 3 << QStringList{"Alert_Chk"};
+        QTest::newRow("Style & Position, a check box") << 4 << QStringList{"Theme_Style_Chk"};
+        QTest::newRow("Tooltips, an option") << 5 << QStringList{"Tips_Opt(1)"};
+        QTest::newRow("Wallpaper, a check box") << 6 << QStringList{"Theme_Use_Chk"};
+        QTest::newRow("the tab strip") << 1 << QStringList{"TabStrip1"};
+    }
+    void returnIsOk()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, focusPath);
+        DialogFixture f;
+        f.set(QStringLiteral("Settings Tab"), QString::number(tab));
+        QVERIFY(f.loadCalendar());
+        QPointer<SettingsFrm> dialog = f.open();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        // A colour picked and not applied yet: Restore Defaults would lose it.
+        constexpr qint32 picked = 0x123456;
+        pickColour(*dialog->coloursTab, ColoursTab::Normal, picked);
+        QWidget *focus = nullptr;
+        for (const QString &name : std::as_const(focusPath)) {
+            focus = dialog->findChild<QWidget *>(name);
+            QVERIFY2(focus, qPrintable(name));
+            focus->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(focus->hasFocus());
+        }
+        QTest::keyClick(focus, Qt::Key_Return);
+        QCOMPARE(f.app.state.Normal_Colour, picked);
+        QVERIFY(f.settings.writes.contains(QStringLiteral("Colours/Normal=%1").arg(picked)));
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+    }
+
+    // The Events list takes Return itself: its line's removal, not OK.
+    void returnOnTheEventsListIsTheList()
+    {
+        DialogFixture f;
+        f.writeEvents({QStringLiteral("12/3/2002=Dentist")});
+        f.set(QStringLiteral("Settings Tab"), QStringLiteral("1"));
+        QVERIFY(f.loadCalendar());
+        QPointer<SettingsFrm> dialog = f.open();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        dialog->eventsTab->Overview_Opt->setChecked(true);
+        QListView *list = dialog->eventsTab->Events_Lst;
+        QVERIFY(list->model()->rowCount() > 0);
+        list->setCurrentIndex(list->model()->index(0, 0));
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        f.prompter.clear();
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(f.prompter.messages().size(), std::size_t(1));
+        QCoreApplication::processEvents();
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(!f.settings.writes.contains(QStringLiteral("Settings/Settings Tab=1")));
+    }
+
+    void tabKeysAnywhere_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        const int ctrl = Qt::ControlModifier;
+        const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << 2 << 3;
+        QTest::newRow("Ctrl+Tab from the last") << int(Qt::Key_Tab) << ctrl << 8 << 1;
+        // X sends Shift+Tab as Backtab; other platforms as Tab with Shift.
+        QTest::newRow("Ctrl+Shift+Tab as Backtab") << int(Qt::Key_Backtab) << ctrlShift << 3 << 2;
+        QTest::newRow("Ctrl+Shift+Tab as Tab") << int(Qt::Key_Tab) << ctrlShift << 3 << 2;
+        QTest::newRow("Ctrl+Shift+Tab from the first") << int(Qt::Key_Backtab) << ctrlShift << 1 << 8;
+        QTest::newRow("Ctrl+PgDown") << int(Qt::Key_PageDown) << ctrl << 4 << 5;
+        QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << ctrl << 4 << 3;
+    }
+    void tabKeysAnywhere()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        DialogFixture f;
+        f.set(QStringLiteral("Settings Tab"), QString::number(from));
+        QVERIFY(f.loadCalendar());
+        SettingsFrm *dialog = f.open();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        for (QWidget *focus : {static_cast<QWidget *>(dialog->Cancel_Btn), static_cast<QWidget *>(dialog->TabStrip1)}) {
+            dialog->TabStrip1->setCurrentIndex(from - 1);
+            focus->setFocus(Qt::OtherFocusReason);
+            QTRY_VERIFY(focus->hasFocus());
+            QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(int(dialog->Which_Tab()), to);
+            // The focus stays where it was.
+            QVERIFY(focus->hasFocus());
+        }
+    }
+
+    void tabIntoAnOptionGroupFocusesTheChosenOne_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Colours, the second chosen") << 2 << QStringList{"Menu Colour Source=1"} << "Col_Other_Opt";
+        QTest::newRow("Style & Position, the second chosen")
+            << 4 << QStringList{"Use Theme Style=0", "Style=0"} << "Style2_Opt";
+        QTest::newRow("Tooltips, the third chosen") << 5 << QStringList{"Tooltips=2"} << "Tips_Opt(2)";
+        QTest::newRow("Tooltips, the first chosen") << 5 << QStringList{"Tooltips=0"} << "Tips_Opt(0)";
+    }
+    void tabIntoAnOptionGroupFocusesTheChosenOne()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, chosen);
+        DialogFixture f;
+        f.set(QStringLiteral("Settings Tab"), QString::number(tab));
+        for (const QString &setting : std::as_const(settings))
+            f.set(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+        QVERIFY(f.loadCalendar());
+        SettingsFrm *dialog = f.open();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        // Into the group forwards from the strip, backwards from OK.
+        for (const auto &[start, key] : {std::pair{static_cast<QWidget *>(dialog->TabStrip1), Qt::Key_Tab},
+                                         std::pair{static_cast<QWidget *>(dialog->Ok_Btn), Qt::Key_Backtab}}) {
+            start->setFocus();
+            QTRY_VERIFY(start->hasFocus());
+            for (int i = 0; i < 20 && !qobject_cast<QRadioButton *>(QApplication::focusWidget()); ++i)
+                QTest::keyClick(QApplication::focusWidget(), key);
+            QVERIFY(QApplication::focusWidget());
+            QCOMPARE(QApplication::focusWidget()->objectName(), chosen);
+            QVERIFY(static_cast<QRadioButton *>(QApplication::focusWidget())->isChecked());
+        }
+    }
+
+    void captionsShowWhole_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::newRow("the default fonts") << QStringList();
+        QTest::newRow("QT_SCALE_FACTOR=2") << QStringList{QStringLiteral("QT_SCALE_FACTOR=2")};
+        // Fonts at 144 dpi on controls laid out at 144 dpi, and the same
+        // screen taken as 96 dpi scaled by 1.5.
+        QTest::newRow("144 dpi") << QStringList{QStringLiteral("QT_FONT_DPI=144"),
+                                                QStringLiteral("QT_ENABLE_HIGHDPI_SCALING=0")};
+        QTest::newRow("144 dpi, scaled") << QStringList{QStringLiteral("QT_FONT_DPI=144")};
+    }
+    // A scale holds for a whole process: each row runs captionsOfEveryTab in
+    // a process of its own.
+    void captionsShowWhole()
+    {
+        QFETCH(QStringList, settings);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TAVRIN_CAPTIONS_CHILD"), QStringLiteral("1"));
+        for (const QString &setting : std::as_const(settings))
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("captionsOfEveryTab")});
+        QVERIFY(child.waitForFinished(60000));
+        const QString output = QString::fromUtf8(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(QLatin1String("PASS   : TestSettingsFrm::captionsOfEveryTab()")), qPrintable(output));
+    }
+    void captionsOfEveryTab()
+    {
+        if (!qEnvironmentVariableIsSet("TAVRIN_CAPTIONS_CHILD"))
+            QSKIP("run by captionsShowWhole, once for each scale");
+        Support::installFontSubstitutions();
+        DialogFixture f;
+        QVERIFY(f.loadCalendar());
+        SettingsFrm *dialog = f.open();
+        QStringList cut;
+        for (int i = 0; i < SettingsFrm::tabCount; ++i) {
+            dialog->TabStrip1->setCurrentIndex(i);
+            for (const QString &control : Testing::DialogTabFixture::cutCaptions(dialog->Settings_Fra[i]))
+                cut << dialog->TabStrip1->tabText(i) + QStringLiteral(": ") + control;
+        }
+        // The numbers under the colour gradient.
+        const SettingsDialog::ColoursTab &colours = *dialog->coloursTab;
+        const int strip = colours.lbColor->contentsRect().height();
+        const int numbers = QFontMetrics(SettingsDialog::ColoursTab::gradientNumbersFont()).height();
+        const int numbersTop = SettingsDialog::ColoursTab::gradientScaleTop(strip, numbers) + 1;
+        // And the gradient above the scale keeps a third of the strip.
+        if (numbersTop - 1 < strip / 3)
+            cut << QStringLiteral("Colours: the gradient keeps %1 of %2").arg(numbersTop - 1).arg(strip);
+        if (numbersTop + numbers > strip)
+            cut << QStringLiteral("Colours: the gradient's numbers need %1 of %2").arg(numbersTop + numbers).arg(strip);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     void opensOnStoredTab_data()
@@ -535,18 +736,81 @@ private slots:
         }
     }
 
+    // What a screen reader hears for the controls of every kind: live text
+    // for what shows a text, a short human name for what shows none.
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+
+        const QString ownText; // the label's own text, whatever it is now
+        QTest::newRow("option") << "Tips_Opt(0)" << "Don't use Tooltips";
+        QTest::newRow("check box") << "Theme_Style_Chk" << "Use Theme Style";
+        QTest::newRow("misspelt caption, read as shown") << "Theme_Pos_Chk" << "Use Theme Postion when available";
+        QTest::newRow("push button") << "Preview_Btn" << "Preview";
+        QTest::newRow("label with a caption") << "TipsTrigger_Lbl" << ownText;
+        QTest::newRow("label filled on load") << "Total_All_Lbl" << ownText;
+        QTest::newRow("label with a text set later") << "Theme_Style_Lbl" << ownText;
+        QTest::newRow("option without caption") << "Style1_Opt" << "Square boxes";
+        QTest::newRow("slider") << "Vertical_Sli" << "Vertical position";
+        QTest::newRow("combo box") << "Packs_Cbo" << "Theme pack";
+        QTest::newRow("swatch") << "Col_Today_Pic" << "Today Colour";
+        QTest::newRow("swatch by a misspelt caption") << "Col_Normal_Pic" << "Nomal Day Colour";
+        QTest::newRow("palette") << "Pal" << "Palette";
+        QTest::newRow("picture button") << "Import_Btn(2)" << "Import from CSV File";
+        QTest::newRow("events list") << "Events_Lst" << "Events";
+        QTest::newRow("tab strip") << "TabStrip1" << "Settings pages";
+    }
+
+    void accessibleNames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        DialogFixture f;
+        QVERIFY(f.loadCalendar());
+        SettingsFrm *dialog = f.open();
+        auto *widget = dialog->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        if (name.isEmpty()) {
+            auto *label = qobject_cast<QLabel *>(widget);
+            QVERIFY(label && !label->text().isEmpty());
+            name = label->text();
+        }
+        QCOMPARE(face->text(QAccessible::Name), name);
+    }
+
+    void walkEveryTab()
+    {
+        DialogFixture f;
+        QVERIFY(f.loadCalendar());
+        SettingsFrm *dialog = f.open();
+        for (int i = 0; i < SettingsFrm::tabCount; ++i) {
+            dialog->TabStrip1->setCurrentIndex(i);
+            QCOMPARE(Testing::accessibleFaults(dialog), QStringList());
+        }
+    }
+
+    void walkMessageBox()
+    {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Tavrin"), QStringLiteral("Clear the day?"),
+                        QMessageBox::Yes | QMessageBox::No);
+        box.show();
+        QCOMPARE(Testing::accessibleFaults(&box), QStringList());
+    }
+
     void tabOrderFollowsTheLayout_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("Colours") << 2
                                  << QStringList{"Col_Today_Pic", "Col_Normal_Pic", "Col_Num_Pic", "Col_Text_Pic",
-                                                "Col_Sys_Opt",   "Col_Back_Pic",   "Col_Fore_Pic", "Pal",
+                                                "Col_Other_Opt", "Col_Back_Pic",   "Col_Fore_Pic", "Pal",
                                                 "Default_Cols_Btn"};
         QTest::newRow("Settings") << 3
                                   << QStringList{"Bar_Time_Chk", "Bar_Time_Cbo",     "Bar_Date_Cbo",
-                                                 "Startup_Chk",  "Alert_Chk",        "Auto_Compact_Chk",
-                                                 "Allow_Dragging_Chk"};
+                                                 "Startup_Chk",  "Alert_Chk",        "Alert_Notify_Chk",
+                                                 "Auto_Compact_Chk", "Allow_Dragging_Chk"};
         QTest::newRow("Import\\Export")
             << 7
             << QStringList{"Import_Btn(0)", "Import_Btn(1)", "Import_Btn(2)", "Import_Btn(3)", "Export_Btn(0)",
@@ -563,7 +827,7 @@ private slots:
         SettingsFrm *dialog = f.open();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         // From the tab strip, through the tab's controls (an option group is one
-        // stop), to the buttons.
+        // stop, its chosen option: the colours' own by default), to the buttons.
         QWidget *bar = dialog->TabStrip1;
         QStringList expected = order;
         expected.prepend(bar->objectName());

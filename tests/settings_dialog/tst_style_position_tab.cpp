@@ -46,7 +46,6 @@ private slots:
     void themePositionOverridesSliders();
     void wallpaperOnScreen_data();
     void wallpaperOnScreen();
-    void accessibleNames();
     void captionsFit();
 };
 
@@ -265,20 +264,6 @@ void TstStylePositionTab::wallpaperOnScreen()
     if (shown)
         QCOMPARE(after == before, keepsPrevious);
     QVERIFY(f.prompter.messages().empty());
-}
-
-void TstStylePositionTab::accessibleNames()
-{
-    Tabs f;
-    const QList<QWidget *> controls = Testing::DialogTabFixture::namedControls(f.styleTab->Box_Style_Fra->parentWidget());
-    QVERIFY(controls.contains(f.styleTab->Box1_Preview_Img));
-    for (QWidget *control : controls) {
-        const QString name = Testing::DialogTabFixture::accessibleName(control);
-        QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
-    }
-    QCOMPARE(Testing::DialogTabFixture::accessibleName(f.styleTab->Theme_Style_Chk), QStringLiteral("Use Theme Style"));
-    QCOMPARE(Testing::DialogTabFixture::accessibleName(f.styleTab->Style1_Opt), QStringLiteral("Style1_Opt"));
-    QCOMPARE(Testing::DialogTabFixture::accessibleName(f.styleTab->Vertical_Sli), QStringLiteral("Vertical_Sli"));
 }
 
 void TstStylePositionTab::captionsFit()

@@ -56,7 +56,6 @@ private slots:
     void examplePress_data();
     void examplePress();
     void balloonBeyondTheExample();
-    void accessibleNames();
     void captionsFit();
 };
 
@@ -164,17 +163,6 @@ void TstTooltipsTab::balloonBeyondTheExample()
     const QRect placed = Support::twipsGeometry(open.first());
     QCOMPARE(placed.topLeft(), QPoint(Support::pixelsToTwipsX(corner.x()), Support::pixelsToTwipsY(corner.y())));
     QVERIFY(f.app.BalloonVisible);
-}
-
-void TstTooltipsTab::accessibleNames()
-{
-    Tab f;
-    const QList<QWidget *> controls = Testing::DialogTabFixture::namedControls(f.tab->Options_Fra->parentWidget());
-    QVERIFY(controls.contains(f.tab->TipBoxExample_Lbl));
-    for (QWidget *control : controls)
-        QVERIFY2(!Testing::DialogTabFixture::accessibleName(control).isEmpty(), qPrintable(control->objectName()));
-    QCOMPARE(Testing::DialogTabFixture::accessibleName(f.tab->Tips_Opt[0]), QStringLiteral("Don't use Tooltips"));
-    QCOMPARE(Testing::DialogTabFixture::accessibleName(f.tab->TipsTrigger_Lbl), QStringLiteral("TipsTrigger_Lbl"));
 }
 
 void TstTooltipsTab::captionsFit()

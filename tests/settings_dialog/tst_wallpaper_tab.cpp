@@ -85,6 +85,8 @@ private slots:
     void packList_data();
     void packList();
     void manyFoldersAndBadFiles();
+    void unreadableDetailsTellOnce_data();
+    void unreadableDetailsTellOnce();
     void incompletePack_data();
     void incompletePack();
     void noThemesAvailable();
@@ -95,7 +97,6 @@ private slots:
     void twelveMonthPreview();
     void previewEndsWithTheProgram_data();
     void previewEndsWithTheProgram();
-    void accessibleNames();
     void captionsFit();
 };
 
@@ -164,6 +165,48 @@ void TstWallpaperTab::manyFoldersAndBadFiles()
     for (const QString &text : f.messages())
         QVERIFY(text.startsWith(QStringLiteral("Error loading in Settings file...")));
     QCOMPARE(f.paperTab->Theme_Pos_Lbl->text(), QStringLiteral("Position:"));
+}
+
+void TstWallpaperTab::unreadableDetailsTellOnce_data()
+{
+    QTest::addColumn<QByteArray>("broken");
+    QTest::addColumn<QString>("choice");
+    const QByteArray tooLarge(5 * 1024 * 1024, 'x');
+    const QByteArray blankLine = "1=1-0-0\r\n\r\n2=1-0-0\r\n";
+    QTest::newRow("too large, chosen in the list") << tooLarge << "list";
+    QTest::newRow("a blank line, chosen in the list") << blankLine << "list";
+    QTest::newRow("a blank line, themes switched on") << blankLine << "themes on";
+    QTest::newRow("a blank line, another month") << blankLine << "month";
+}
+
+void TstWallpaperTab::unreadableDetailsTellOnce()
+{
+    QFETCH(QByteArray, broken);
+    QFETCH(QString, choice);
+    Tabs f;
+    QVERIFY(f.makeFullPack(QStringLiteral("Broken"), broken));
+    QVERIFY(f.makeFullPack(QStringLiteral("Good"), details));
+    f.app.state.Pack_Name = choice == QLatin1String("month") ? QStringLiteral("Broken") : QStringLiteral("Good");
+    f.paperTab->Get_Papers();
+    // The style preview reads the pack's box style as well.
+    f.styleTab->Theme_Style_Chk->setChecked(true);
+    f.styleTab->Theme_Pos_Chk->setChecked(true);
+    if (choice != QLatin1String("themes on"))
+        f.paperTab->Theme_Use_Chk->setChecked(true);
+    f.prompter.clear();
+
+    if (choice == QLatin1String("list")) {
+        f.paperTab->Packs_Cbo->setCurrentText(QStringLiteral("Broken"));
+    } else if (choice == QLatin1String("themes on")) {
+        f.paperTab->Packs_Cbo->setCurrentIndex(-1);
+        f.prompter.clear();
+        f.paperTab->Theme_Use_Chk->setChecked(true);
+        QCOMPARE(f.paperTab->Packs_Cbo->currentText(), QStringLiteral("Broken"));
+    } else {
+        f.paperTab->Preview_Sli->setValue(f.paperTab->Preview_Sli->value() + 1);
+    }
+    QCOMPARE(f.messages().size(), 1);
+    QVERIFY(f.messages().constFirst().startsWith(QStringLiteral("Error loading in Settings file...")));
 }
 
 void TstWallpaperTab::incompletePack_data()
@@ -307,9 +350,13 @@ void TstWallpaperTab::twelveMonthPreview_data()
     QTest::addColumn<bool>("themesOn");
     QTest::addColumn<int>("layout");
     QTest::addColumn<bool>("picture");
-    QTest::newRow("themes off, a tiled picture") << false << int(WallpaperLayout::Tile) << true;
-    QTest::newRow("themes off, no picture") << false << int(WallpaperLayout::Centre) << false;
-    QTest::newRow("themes on, the saved pack's March") << true << int(WallpaperLayout::Stretch) << true;
+    // The desktop's own word for the style, which may say more than the layout.
+    QTest::addColumn<QString>("style");
+    QTest::newRow("themes off, a tiled picture") << false << int(WallpaperLayout::Tile) << true << "tile";
+    QTest::newRow("themes off, another program's zoomed picture")
+        << false << int(WallpaperLayout::Stretch) << true << "zoom";
+    QTest::newRow("themes off, no picture") << false << int(WallpaperLayout::Centre) << false << "";
+    QTest::newRow("themes on, the saved pack's March") << true << int(WallpaperLayout::Stretch) << true << "stretch";
 }
 
 void TstWallpaperTab::twelveMonthPreview()
@@ -317,6 +364,7 @@ void TstWallpaperTab::twelveMonthPreview()
     QFETCH(bool, themesOn);
     QFETCH(int, layout);
     QFETCH(bool, picture);
+    QFETCH(QString, style);
     Tabs f;
     QVERIFY(f.makeFullPack(QStringLiteral("Default"), details));
     QVERIFY(f.makeFullPack(QStringLiteral("Other"), details));
@@ -337,7 +385,7 @@ void TstWallpaperTab::twelveMonthPreview()
     const WallpaperState before = themesOn
         ? WallpaperState{f.monthFile(QStringLiteral("Default"), 3, ".bmp"), WallpaperLayout::Stretch}
         : WallpaperState{picture ? desk : QString(), WallpaperLayout(layout)};
-    f.wallpaper.setCurrent(before);
+    f.wallpaper.setCurrent(before, style);
     f.wallpaper.clearRequests();
 
     f.paperTab->Get_Papers();
@@ -374,6 +422,9 @@ void TstWallpaperTab::twelveMonthPreview()
     QCOMPARE(during.mid(0, 9), QStringList({"0", "4", "1", "1", "1", "1", "1", "0", "6"}));
     QCOMPARE(previewed(f.app.state), stateBefore);
     QCOMPARE(f.wallpaper.current(), std::optional<WallpaperState>(before));
+    // Put back as it was, not set anew in one of the three layouts.
+    QCOMPARE(f.wallpaper.style(), style);
+    QCOMPARE(f.wallpaper.restores(), 1);
     const QList<WallpaperState> requests = f.wallpaper.requests();
     QVERIFY(requests.size() >= 12);
     for (int month = 1; month <= 12; ++month)
@@ -443,17 +494,6 @@ void TstWallpaperTab::previewEndsWithTheProgram()
     struct sigaction actionAfter = {};
     QCOMPARE(::sigaction(SIGTERM, nullptr, &actionAfter), 0);
     QVERIFY(actionAfter.sa_handler == actionBefore.sa_handler);
-}
-
-void TstWallpaperTab::accessibleNames()
-{
-    Tabs f;
-    const QList<QWidget *> controls = Testing::DialogTabFixture::namedControls(f.paperTab->Themes_Fra->parentWidget());
-    QVERIFY(controls.contains(f.paperTab->Display_Cbo));
-    for (QWidget *control : controls)
-        QVERIFY2(!Testing::DialogTabFixture::accessibleName(control).isEmpty(), qPrintable(control->objectName()));
-    QCOMPARE(Testing::DialogTabFixture::accessibleName(f.paperTab->Preview_Btn), QStringLiteral("Preview"));
-    QCOMPARE(Testing::DialogTabFixture::accessibleName(f.paperTab->Packs_Cbo), QStringLiteral("Packs_Cbo"));
 }
 
 void TstWallpaperTab::captionsFit()

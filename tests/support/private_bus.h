@@ -35,6 +35,16 @@ public:
         return !m_address.isEmpty();
     }
 
+    /// Starts the bus and makes it this process's session bus: call it
+    /// before anything asks Qt for the session bus.
+    bool startAsSessionBus()
+    {
+        if (!start())
+            return false;
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+        return true;
+    }
+
     void stop()
     {
         for (QProcess *helper : m_helpers) {

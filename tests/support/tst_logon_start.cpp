@@ -2,6 +2,7 @@
 // GLib first: its headers use "signals" as a name.
 #include <glib.h>
 
+#include "core/program.h"
 #include "support/platform/linux/key_file.h"
 #include "support/platform/linux/xdg_autostart.h"
 #include "support/platform/logon_start.h"
@@ -52,10 +53,11 @@ private slots:
         QVERIFY(service.setEnabled(m_exe));
         QVERIFY(service.isEnabled(m_exe));
         QVERIFY(!service.isEnabled(m_dir->filePath(QStringLiteral("bin/other"))));
-        const QByteArray text = readFile(m_home + QStringLiteral("/autostart/tavrin.desktop"));
+        const QByteArray text = readFile(m_home + QStringLiteral("/autostart/io.github.tavrin.Tavrin.desktop"));
         QVERIFY(text.startsWith("[Desktop Entry]\n"));
         QVERIFY(text.contains("\nType=Application\n"));
         QVERIFY(text.contains("\nExec=\"" + m_exe.toUtf8() + "\" --autostart\n"));
+        QVERIFY(text.contains("\nIcon=" + Tavrin::Core::applicationId().toUtf8() + "\n"));
 
         // Without a system entry to mask, clearing removes the file.
         QVERIFY(service.clear());
@@ -65,12 +67,13 @@ private slots:
 
         QVERIFY(!service.setEnabled(QStringLiteral("relative/tavrin")));
         QVERIFY(!service.setEnabled(m_exe + QStringLiteral("\nExec=/bin/evil")));
+        QVERIFY(!service.setEnabled(m_exe, {QStringLiteral("--home"), QStringLiteral("/tmp/a\nExec=/bin/evil")}));
         QVERIFY(!QFile::exists(service.userEntryPath()));
     }
 
     void systemEntryIsMasked()
     {
-        const QString systemEntry = m_system + QStringLiteral("/autostart/tavrin.desktop");
+        const QString systemEntry = m_system + QStringLiteral("/autostart/io.github.tavrin.Tavrin.desktop");
         writeFile(systemEntry, "[Desktop Entry]\nType=Application\nName=Tavrin\nExec=" + m_exe.toUtf8() + "\n");
         XdgAutostartService service(m_home, {m_dir->filePath(QStringLiteral("empty")), m_system});
         QVERIFY(service.isEnabled(m_exe)); // the system entry is in force
@@ -84,6 +87,41 @@ private slots:
         // Setting again replaces the mask.
         QVERIFY(service.setEnabled(m_exe));
         QVERIFY(service.isEnabled(m_exe));
+    }
+
+    // An entry under the name from before the application id moves to the
+    // new name; beside one of the new name it goes, so that one entry
+    // starts the program.
+    void movesTheOldEntry_data()
+    {
+        QTest::addColumn<QByteArray>("oldEntry");
+        QTest::addColumn<QByteArray>("newEntry");
+        QTest::addColumn<QByteArray>("kept");
+        const QByteArray old = "[Desktop Entry]\nType=Application\nExec=@EXE@ --autostart\n";
+        const QByteArray current = "[Desktop Entry]\nType=Application\nExec=@EXE@\nHidden=true\n";
+        QTest::newRow("old only") << old << QByteArray() << old;
+        QTest::newRow("both") << old << current << current;
+        QTest::newRow("new only") << QByteArray() << current << current;
+    }
+
+    void movesTheOldEntry()
+    {
+        QFETCH(QByteArray, oldEntry);
+        QFETCH(QByteArray, newEntry);
+        QFETCH(QByteArray, kept);
+        const QString oldPath = m_home + QStringLiteral("/autostart/tavrin.desktop");
+        const QString newPath = m_home + QStringLiteral("/autostart/io.github.tavrin.Tavrin.desktop");
+        for (auto [path, entry] : {std::pair{oldPath, &oldEntry}, std::pair{newPath, &newEntry}}) {
+            entry->replace("@EXE@", m_exe.toUtf8());
+            if (!entry->isEmpty())
+                writeFile(path, *entry);
+        }
+        kept.replace("@EXE@", m_exe.toUtf8());
+        XdgAutostartService service(m_home, {m_system});
+        QVERIFY(!QFileInfo::exists(oldPath));
+        QCOMPARE(service.userEntryPath(), newPath);
+        QCOMPARE(readFile(newPath), kept);
+        QCOMPARE(service.isEnabled(m_exe), !kept.contains("Hidden=true"));
     }
 
     void readsEntryInForce_data()
@@ -126,8 +164,11 @@ private slots:
     {
         QFETCH(QString, name);
         const QString exe = m_dir->filePath(name);
+        // The program folder is as awkward: it is the executable's own.
+        const QString folder = QFileInfo(exe).absolutePath();
+        const QStringList expected{exe, QStringLiteral("--home"), folder, QStringLiteral("--autostart")};
         XdgAutostartService service(m_home, {m_system});
-        QVERIFY(service.setEnabled(exe));
+        QVERIFY(service.setEnabled(exe, {QStringLiteral("--home"), folder}));
         QVERIFY(service.isEnabled(exe));
 
         // What a launcher would run: the unescaped Exec split into arguments.
@@ -135,7 +176,7 @@ private slots:
         QVERIFY(group);
         const auto args = Linux::splitExecValue(Linux::unescapeKeyFileValue(group->value(QStringLiteral("Exec"))));
         QVERIFY(args);
-        QCOMPARE(*args, (QStringList{exe, QStringLiteral("--autostart")}));
+        QCOMPARE(*args, expected);
 
         // And as GLib's launchers read it: key-file unescaping, "%%" as "%",
         // then shell-style splitting.
@@ -153,7 +194,7 @@ private slots:
         for (gchar **a = argv; *a; ++a)
             glibArgs.append(QString::fromUtf8(*a));
         g_strfreev(argv);
-        QCOMPARE(glibArgs, (QStringList{exe, QStringLiteral("--autostart")}));
+        QCOMPARE(glibArgs, expected);
     }
 
     void sameFileByAnotherName()
@@ -180,10 +221,12 @@ private slots:
     {
         HeadlessLogonStartService service;
         QVERIFY(!service.isEnabled(m_exe));
-        QVERIFY(service.setEnabled(m_exe));
+        QVERIFY(service.setEnabled(m_exe, {QStringLiteral("--home"), QStringLiteral("/calendars/mine")}));
         QVERIFY(service.isEnabled(m_exe));
+        QCOMPARE(service.entryArguments(), (QStringList{QStringLiteral("--home"), QStringLiteral("/calendars/mine")}));
         QVERIFY(service.clear());
         QVERIFY(!service.isEnabled(m_exe));
+        QVERIFY(service.entryArguments().isEmpty());
         QCOMPARE(service.requests().size(), 2);
         QCOMPARE(service.requests().at(0).first, HeadlessLogonStartService::Request::Set);
         QCOMPARE(service.requests().at(1).first, HeadlessLogonStartService::Request::Clear);

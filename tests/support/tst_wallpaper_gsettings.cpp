@@ -197,6 +197,44 @@ private slots:
         QCOMPARE(service.current(), (WallpaperState{path, layout}));
     }
 
+    void snapshotPutsTheKeysBack_data()
+    {
+        QTest::addColumn<Desktop>("desktop");
+        QTest::addColumn<QByteArray>("location");
+        QTest::addColumn<QByteArray>("options");
+        QTest::newRow("gnome, zoomed, a dark style of its own") << Desktop::Gnome << QByteArray("file:///p/light.jpg")
+                                                               << QByteArray("zoom");
+        QTest::newRow("cinnamon, spanned") << Desktop::Cinnamon << QByteArray("file:///p/a.jpg") << QByteArray("spanned");
+        QTest::newRow("mate, scaled") << Desktop::Mate << QByteArray("/p/a.jpg") << QByteArray("scaled");
+        QTest::newRow("gnome, a remote picture") << Desktop::Gnome << QByteArray("https://example.org/a.jpg")
+                                                 << QByteArray("centered");
+    }
+
+    // What the twelve-month preview does: a snapshot, pictures set, the
+    // snapshot put back.
+    void snapshotPutsTheKeysBack()
+    {
+        QFETCH(Desktop, desktop);
+        QFETCH(QByteArray, location);
+        QFETCH(QByteArray, options);
+        if (!schemaInstalled(desktop))
+            QSKIP("schema not installed");
+        const char *pathKey = desktop == Desktop::Mate ? "picture-filename" : "picture-uri";
+        writeKeys(desktop, pathKey, location, options.constData());
+        if (desktop == Desktop::Gnome)
+            writeKeys(desktop, "picture-uri-dark", "file:///p/dark.jpg", options.constData());
+        GSettingsWallpaperService service(desktop);
+        auto snapshot = service.snapshot();
+        QVERIFY(snapshot);
+        QVERIFY(service.setWallpaper(QStringLiteral("/p/1.bmp"), WallpaperLayout::Tile));
+        QVERIFY(service.setWallpaper(QStringLiteral("/p/2.bmp"), WallpaperLayout::Centre));
+        QVERIFY2(service.restore(std::move(snapshot)), qPrintable(service.lastError()));
+        QCOMPARE(readKey(desktop, pathKey), QString::fromUtf8(location));
+        QCOMPARE(readKey(desktop, "picture-options"), QString::fromUtf8(options));
+        if (desktop == Desktop::Gnome)
+            QCOMPARE(readKey(desktop, "picture-uri-dark"), QStringLiteral("file:///p/dark.jpg"));
+    }
+
     void missingSchemaIsUnsupported_data()
     {
         QTest::addColumn<bool>("compiled");

@@ -96,6 +96,39 @@ private slots:
         QCOMPARE(PcmanfmWallpaperService(m_program, {missing, present}).current(), state);
     }
 
+    void snapshotAsksForTheSameAgain_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("fit") << QByteArray("[*]\nwallpaper_mode=fit\nwallpaper=/p/My Pictures/a,b.jpg\n")
+                             << QStringList{QStringLiteral("--set-wallpaper=/p/My Pictures/a,b.jpg"),
+                                            QStringLiteral("--wallpaper-mode=fit")};
+        QTest::newRow("a plain colour") << QByteArray("[*]\nwallpaper_mode=color\nwallpaper=/p/a.jpg\n")
+                                        << QStringList{QStringLiteral("--set-wallpaper=/p/a.jpg"),
+                                                       QStringLiteral("--wallpaper-mode=color")};
+        QTest::newRow("an unknown mode") << QByteArray("[*]\nwallpaper_mode=--evil\nwallpaper=/p/a.jpg\n")
+                                         << QStringList{QStringLiteral("--set-wallpaper=/p/a.jpg")};
+    }
+
+    // What the twelve-month preview does: a snapshot, a picture set, the
+    // snapshot put back.
+    void snapshotAsksForTheSameAgain()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, args);
+        const QString config = m_dir->filePath(QStringLiteral("desktop-items-0.conf"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        PcmanfmWallpaperService service(m_program, {config});
+        auto snapshot = service.snapshot();
+        QVERIFY(snapshot);
+        QVERIFY(service.setWallpaper(QStringLiteral("/p/1.bmp"), WallpaperLayout::Tile));
+        QVERIFY(service.restore(std::move(snapshot)));
+        QCOMPARE(recordedArgs(), args);
+    }
+
     void noConfigReadsNothing()
     {
         QCOMPARE(PcmanfmWallpaperService(m_program, {m_dir->filePath(QStringLiteral("x.conf"))}).current(), std::nullopt);

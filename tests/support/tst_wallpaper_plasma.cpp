@@ -200,6 +200,29 @@ private slots:
         QVERIFY(m_thread->shell->scripts().constFirst().contains(QStringLiteral("d.readConfig(\"Image\")")));
     }
 
+    // What the twelve-month preview does: a snapshot, a picture set, the
+    // snapshot put back.
+    void snapshotWritesEveryDesktopBack()
+    {
+        const QString desktops = QStringLiteral(
+            "[{\"plugin\":\"org.kde.image\",\"image\":\"file:///p/a%20\\\"b\\\".jpg\",\"fill\":2},"
+            "{\"plugin\":\"org.kde.color\",\"image\":null,\"fill\":null}]");
+        m_thread->shell->answer(desktops + u'\n');
+        PlasmaWallpaperService service(m_bus.address());
+        auto snapshot = service.snapshot();
+        QVERIFY(snapshot);
+        QVERIFY(service.setWallpaper(QStringLiteral("/p/1.bmp"), WallpaperLayout::Tile));
+        m_thread->shell->answer(QString());
+        QVERIFY(service.restore(std::move(snapshot)));
+        const QStringList scripts = m_thread->shell->scripts();
+        QCOMPARE(scripts.size(), 1);
+        const QString first = scripts.constFirst().section(u'\n', 0, 0);
+        QVERIFY(first.startsWith(QStringLiteral("const kept = ")) && first.endsWith(u';'));
+        QCOMPARE(QJsonDocument::fromJson(first.mid(13).chopped(1).toUtf8()), QJsonDocument::fromJson(desktops.toUtf8()));
+        QVERIFY(scripts.constFirst().contains(QStringLiteral("d.wallpaperPlugin = kept[i].plugin;")));
+        QVERIFY(scripts.constFirst().contains(QStringLiteral("d.writeConfig(\"FillMode\", kept[i].fill);")));
+    }
+
     void noShellOnTheBusFails()
     {
         // Without plasmashell on the bus the call fails; nothing hangs.

@@ -23,6 +23,8 @@ using Tavrin::Support::Linux::RootPixmapWallpaperService;
 
 Q_DECLARE_METATYPE(Tavrin::Support::WallpaperLayout)
 
+enum class Before { LeftToFree, OwnerRunning, Nothing, Ours };
+
 namespace {
 
 constexpr int rootWidth = 64;
@@ -118,6 +120,102 @@ private slots:
         QCOMPARE(pixel(m_screen->root, rootPoint), colour & 0xffffff);
         QCOMPARE(pixel(pixmap, rootPoint), colour & 0xffffff);
         QCOMPARE(service.current(), (WallpaperState{m_picturePath, layout}));
+    }
+
+    void snapshotPutsTheRootBack_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::newRow("a setter that left its pixmap to be freed (hsetroot, feh)") << int(Before::LeftToFree);
+        QTest::newRow("_XROOTPMAP_ID alone, its owner still running") << int(Before::OwnerRunning);
+        QTest::newRow("no pixmap at all") << int(Before::Nothing);
+        QTest::newRow("a picture of ours") << int(Before::Ours);
+    }
+
+    // What the twelve-month preview does: a snapshot, pictures set, the
+    // snapshot put back.
+    void snapshotPutsTheRootBack()
+    {
+        QFETCH(int, before);
+        const QRgb colour = 0x209040;
+        // A black root without properties, as X starts.
+        QFile::remove(storeFile());
+        for (const xcb_atom_t name : {m_xroot, m_esetroot})
+            xcb_delete_property(m_c, m_screen->root, name);
+        const uint32_t black = m_screen->black_pixel;
+        xcb_change_window_attributes(m_c, m_screen->root, XCB_CW_BACK_PIXEL, &black);
+        xcb_clear_area(m_c, 0, m_screen->root, 0, 0, 0, 0);
+        xcb_aux_sync();
+        // Another program's root pixmap of one colour.
+        xcb_connection_t *owner = nullptr;
+        xcb_pixmap_t theirs = XCB_NONE;
+        if (before == int(Before::LeftToFree) || before == int(Before::OwnerRunning)) {
+            owner = xcb_connect(m_display.toLatin1().constData(), nullptr);
+            QVERIFY(!xcb_connection_has_error(owner));
+            theirs = xcb_generate_id(owner);
+            xcb_create_pixmap(owner, m_screen->root_depth, theirs, m_screen->root, rootWidth, rootHeight);
+            const xcb_gcontext_t gc = xcb_generate_id(owner);
+            const uint32_t foreground = colour;
+            xcb_create_gc(owner, gc, theirs, XCB_GC_FOREGROUND, &foreground);
+            const xcb_rectangle_t all{0, 0, rootWidth, rootHeight};
+            xcb_poly_fill_rectangle(owner, theirs, gc, 1, &all);
+            xcb_change_property(owner, XCB_PROP_MODE_REPLACE, m_screen->root, m_xroot, XCB_ATOM_PIXMAP, 32, 1, &theirs);
+            if (before == int(Before::LeftToFree))
+                xcb_change_property(owner, XCB_PROP_MODE_REPLACE, m_screen->root, m_esetroot, XCB_ATOM_PIXMAP, 32, 1,
+                                    &theirs);
+            xcb_change_window_attributes(owner, m_screen->root, XCB_CW_BACK_PIXMAP, &theirs);
+            xcb_clear_area(owner, 0, m_screen->root, 0, 0, 0, 0);
+            if (before == int(Before::LeftToFree))
+                xcb_set_close_down_mode(owner, XCB_CLOSE_DOWN_RETAIN_PERMANENT);
+            std::free(xcb_get_input_focus_reply(owner, xcb_get_input_focus(owner), nullptr));
+            if (before == int(Before::LeftToFree)) {
+                xcb_disconnect(owner);
+                owner = nullptr;
+            }
+        }
+        RootPixmapWallpaperService service(m_display, storeFile());
+        if (before == int(Before::Ours))
+            QVERIFY(service.setWallpaper(m_picturePath, WallpaperLayout::Tile));
+        const std::optional<WallpaperState> stateBefore = service.current();
+        const QRgb shownBefore = pixel(m_screen->root, QPoint(5, 5));
+        const xcb_pixmap_t xrootBefore = property(m_xroot);
+        const xcb_pixmap_t esetrootBefore = property(m_esetroot);
+
+        auto snapshot = service.snapshot();
+        QVERIFY(snapshot);
+        for (const WallpaperLayout layout : {WallpaperLayout::Stretch, WallpaperLayout::Centre})
+            QVERIFY(service.setWallpaper(m_picturePath, layout));
+        const xcb_pixmap_t previewed = property(m_xroot);
+        QVERIFY2(service.restore(std::move(snapshot)), qPrintable(service.lastError()));
+
+        QVERIFY(!exists(previewed));
+        QCOMPARE(pixel(m_screen->root, QPoint(5, 5)), shownBefore);
+        QCOMPARE(service.current(), stateBefore);
+        const xcb_pixmap_t xroot = property(m_xroot);
+        switch (Before(before)) {
+        case Before::LeftToFree:
+        case Before::Ours:
+            // A copy in place of the pixmap the preview freed, named by both,
+            // and freed in turn by the next setter.
+            QVERIFY(xroot != XCB_NONE);
+            QCOMPARE(property(m_esetroot), xroot);
+            QCOMPARE(pixel(xroot, QPoint(5, 5)), shownBefore);
+            QVERIFY(service.setWallpaper(m_picturePath, WallpaperLayout::Tile));
+            QVERIFY(!exists(xroot));
+            break;
+        case Before::OwnerRunning:
+        case Before::Nothing:
+            QCOMPARE(xroot, xrootBefore);
+            QCOMPARE(property(m_esetroot), esetrootBefore);
+            break;
+        }
+        if (before == int(Before::OwnerRunning)) {
+            QCOMPARE(shownBefore, colour);
+            QVERIFY(exists(theirs));
+        }
+        if (before == int(Before::LeftToFree))
+            QCOMPARE(shownBefore, colour);
+        if (owner)
+            xcb_disconnect(owner);
     }
 
     void pixmapOutlivesTheSetterAndIsFreedWhenReplaced()

@@ -155,6 +155,41 @@ private slots:
         QCOMPARE(XfconfWallpaperService(m_bus.address()).current(), state);
     }
 
+    void snapshotPutsEveryBackdropBack_data()
+    {
+        QTest::addColumn<bool>("styleStored");
+        QTest::newRow("zoomed on every monitor and workspace") << true;
+        QTest::newRow("no style stored: xfdesktop's default") << false;
+    }
+
+    // What the twelve-month preview does: a snapshot, pictures set, the
+    // snapshot put back.
+    void snapshotPutsEveryBackdropBack()
+    {
+        QFETCH(bool, styleStored);
+        const QStringList prefixes = populate(5);
+        if (!styleStored) {
+            for (const QString &prefix : prefixes) {
+                QDBusMessage reset = xfconfCall(QStringLiteral("ResetProperty"));
+                reset << channel << prefix + QStringLiteral("image-style") << false;
+                m_client.call(reset);
+            }
+        }
+        setProperty(prefixes.constLast() + QStringLiteral("last-image"), QStringLiteral("/other.png"));
+        XfconfWallpaperService service(m_bus.address());
+        auto snapshot = service.snapshot();
+        QVERIFY(snapshot);
+        QVERIFY(service.setWallpaper(QStringLiteral("/p/1.bmp"), WallpaperLayout::Tile));
+        QVERIFY(service.setWallpaper(QStringLiteral("/p/2.bmp"), WallpaperLayout::Centre));
+        QVERIFY2(service.restore(std::move(snapshot)), qPrintable(service.lastError()));
+        for (const QString &prefix : prefixes) {
+            QCOMPARE(property(prefix + QStringLiteral("last-image")),
+                     QVariant(prefix == prefixes.constLast() ? QStringLiteral("/other.png") : QStringLiteral("/old.jpg")));
+            QCOMPARE(property(prefix + QStringLiteral("image-style")), styleStored ? QVariant(5) : QVariant());
+            QCOMPARE(property(prefix + QStringLiteral("color-style")), QVariant(0));
+        }
+    }
+
     void noBackdropReadsNothing()
     {
         QCOMPARE(XfconfWallpaperService(m_bus.address()).current(), std::nullopt);

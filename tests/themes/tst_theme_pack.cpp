@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <unistd.h>
@@ -96,8 +97,10 @@ private slots:
     void defaultPictureRowsMatchTheWhole();
     void readOnlyPack();
     void folderExists();
+    void systemPacks();
     void defaultPackWrittenOnceAndLoads();
     void defaultPackBegunThenCompleted();
+    void defaultPictureNeverDrawnThroughALink();
     void defaultPackNotWrittenBesideAnotherPack();
     void defaultPackDrawnInSteps_data();
     void defaultPackDrawnInSteps();
@@ -256,8 +259,11 @@ void TestThemePack::bitmapsAreNeverWrittenOrDeletedThroughLinks()
     QVERIFY(QFile::link(outside, f.filePath("Spring", "3.bmp"))); // dangling
     QVERIFY(QFile::link(kept, f.filePath("Spring", "2.bmp")));
 
-    QCOMPARE(Get_Paper_Path(f.app, "Spring", 3), std::nullopt);
-    QCOMPARE(f.prompter.messages().front().text, kPictureMessage + f.filePath("Spring", "3.jpg"));
+    // The link in the bitmap's place is replaced by the bitmap itself.
+    QCOMPARE(Get_Paper_Path(f.app, "Spring", 3), f.filePath("Spring", "3.bmp"));
+    QVERIFY(f.prompter.messages().empty());
+    QVERIFY(!QFileInfo(f.filePath("Spring", "3.bmp")).isSymLink());
+    QVERIFY(readAll(f.filePath("Spring", "3.bmp")).startsWith("BM"));
     QVERIFY(!QFile::exists(outside));
     QCOMPARE(readAll(kept), QByteArray("keep"));
     QVERIFY(QFileInfo(f.filePath("Spring", "2.bmp")).isSymLink());
@@ -279,6 +285,56 @@ void TestThemePack::existingBitmapIsUsedAsItIs()
     QCOMPARE(f.prompter.messages().size(), size_t(1));
     QCOMPARE(f.prompter.messages().front().text, kPictureMessage + f.filePath("Spring", "3.jpg"));
     QCOMPARE(f.prompter.messages().front().icon, Core::MsgIcon::Critical);
+}
+
+// Packs a distribution ships: listed after the user's own, each name once,
+// the user's own folder of a name first; read where they are, their
+// bitmaps written under the program folder.
+void TestThemePack::systemPacks()
+{
+    PackFixture f;
+    const QString first = f.scratch.filePath("share1");
+    const QString second = f.scratch.filePath("share2");
+    const auto systemPack = [](const QString &share, const QString &pack, const QByteArray &details) {
+        const QString folder = share + QStringLiteral("/tavrin/packs/") + pack;
+        return QDir().mkpath(folder) && PackFixture::writeFile(folder + QStringLiteral("/settings.ini"), details)
+            && PackFixture::writePicture(folder + QStringLiteral("/3.jpg"));
+    };
+    QVERIFY(systemPack(first, "Shared", "3=1-4-2\r\n"));
+    QVERIFY(systemPack(first, "mine", "3=0-0-0\r\n"));
+    QVERIFY(systemPack(second, "Shared", "3=0-1-1\r\n"));
+    QVERIFY(systemPack(second, "Alpine", "3=0-2-0\r\n"));
+    QVERIFY(f.makePack("mine", "3=1-3-1\r\n", {3}));
+    QVERIFY(f.makePack("Zoo", "3=1-3-1\r\n"));
+    QVERIFY(PackFixture::writeFile(f.scratch.filePath("plain"), "a file, not a folder"));
+    const QByteArray saved = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", QStringLiteral("relative/share:%1:%2/missing:%3:%2/plain:%1/")
+                                 .arg(first, f.scratch.path(), second)
+                                 .toLocal8Bit());
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_DIRS", saved); });
+
+    QCOMPARE(systemPackFolders(), (QStringList{first + "/tavrin/packs", second + "/tavrin/packs"}));
+    QCOMPARE(packNames(f.app), (QStringList{"mine", "Zoo", "Alpine", "Shared"}));
+    QCOMPARE(packFolder(f.app, "mine"), f.packPath("mine"));
+    QCOMPARE(packFolder(f.app, "Shared"), first + "/tavrin/packs/Shared");
+    QCOMPARE(Get_Paper_Details(f.app, 3, "Shared"), std::optional<QString>("1-4-2"));
+
+    const QString bmp = f.app.programFolder + "/.bitmaps/Shared/3.bmp";
+    QCOMPARE(Get_Paper_Path(f.app, "Shared", 3), std::optional<QString>(bmp));
+    QCOMPARE(QImage(bmp).size(), QSize(8, 6));
+    QCOMPARE(QDir(first + "/tavrin/packs/Shared").entryList(QDir::Files), (QStringList{"3.jpg", "settings.ini"}));
+    QVERIFY(f.prompter.messages().empty());
+    // The user's own pack keeps its bitmaps in its folder.
+    QCOMPARE(Get_Paper_Path(f.app, "mine", 3), std::optional<QString>(f.filePath("mine", "3.bmp")));
+
+    // A link where the bitmap folder goes is not followed.
+    const QString elsewhere = f.scratch.filePath("elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QDir(f.app.programFolder + "/.bitmaps").removeRecursively());
+    QVERIFY(QFile::link(elsewhere, f.app.programFolder + "/.bitmaps"));
+    QCOMPARE(Get_Paper_Path(f.app, "Shared", 3), std::nullopt);
+    QVERIFY(QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    QCOMPARE(f.prompter.messages().size(), size_t(1));
 }
 
 void TestThemePack::conversionCleansOldBitmaps()
@@ -514,6 +570,19 @@ void TestThemePack::defaultPackWrittenOnceAndLoads()
     QVERIFY(ensureDefaultPack(f.app.programFolder));
     QCOMPARE(readAll(details), QByteArray("3=0-4-1\r\n"));
     QVERIFY(!QFile::exists(f.filePath(kDefaultPackName, "5.jpg")));
+}
+
+void TestThemePack::defaultPictureNeverDrawnThroughALink()
+{
+    PackFixture f;
+    QVERIFY(beginDefaultPack(f.app.programFolder));
+    const QString outside = f.scratch.filePath("elsewhere.jpg");
+    const QString picture = f.filePath(kDefaultPackName, "3.jpg");
+    QVERIFY(QFile::link(outside, picture)); // dangling
+    drawDefaultPackPicture(f.app.programFolder, kDefaultPackName, 3);
+    QVERIFY(!QFile::exists(outside));
+    QVERIFY(!QFileInfo(picture).isSymLink());
+    QCOMPARE(QImageReader(picture).size(), QSize(kDefaultPictureWidth, kDefaultPictureHeight));
 }
 
 void TestThemePack::defaultPackBegunThenCompleted()

@@ -3,10 +3,11 @@
 
 namespace Tavrin::Support {
 
-bool HeadlessLogonStartService::setEnabled(const QString &executable)
+bool HeadlessLogonStartService::setEnabled(const QString &executable, const QStringList &arguments)
 {
     m_requests.append({Request::Set, executable});
     m_entry = executable;
+    m_arguments = arguments;
     return true;
 }
 
@@ -14,6 +15,7 @@ bool HeadlessLogonStartService::clear()
 {
     m_requests.append({Request::Clear, QString()});
     m_entry.reset();
+    m_arguments.clear();
     return true;
 }
 

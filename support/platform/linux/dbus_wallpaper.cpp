@@ -258,6 +258,69 @@ std::optional<WallpaperState> XfconfWallpaperService::current() const
     return WallpaperState{path, *layout};
 }
 
+namespace {
+
+bool isPictureProperty(const QString &key)
+{
+    return key.endsWith(QLatin1Char('/') + lastImage) || key.endsWith(QLatin1Char('/') + imageStyle);
+}
+
+struct XfconfSnapshot final : WallpaperSnapshot {
+    QVariantMap pictures;
+};
+
+} // namespace
+
+std::unique_ptr<WallpaperSnapshot> XfconfWallpaperService::snapshot()
+{
+    QString error;
+    const auto properties = backdropProperties(&error);
+    if (!properties)
+        return nullptr;
+    auto kept = std::make_unique<XfconfSnapshot>();
+    for (auto it = properties->cbegin(); it != properties->cend(); ++it) {
+        if (isPictureProperty(it.key()))
+            kept->pictures.insert(it.key(), it.value());
+    }
+    return kept;
+}
+
+bool XfconfWallpaperService::restore(std::unique_ptr<WallpaperSnapshot> snapshot)
+{
+    m_lastError.clear();
+    const auto *kept = dynamic_cast<const XfconfSnapshot *>(snapshot.get());
+    if (!kept)
+        return false;
+    const auto now = backdropProperties(&m_lastError);
+    if (!now)
+        return false;
+    QList<std::pair<QString, QVariant>> changes;
+    for (auto it = kept->pictures.cbegin(); it != kept->pictures.cend(); ++it) {
+        if (now->value(it.key()) != it.value())
+            changes.append({it.key(), it.value()});
+    }
+    // What was not there before goes back to xfdesktop's own default.
+    QList<QDBusPendingCall> resets;
+    for (auto it = now->cbegin(); it != now->cend(); ++it) {
+        if (!isPictureProperty(it.key()) || kept->pictures.contains(it.key()))
+            continue;
+        QDBusMessage call = QDBusMessage::createMethodCall(xfconfService, xfconfPath, xfconfInterface,
+                                                           QStringLiteral("ResetProperty"));
+        call << xfceChannel << it.key() << false;
+        resets.append(m_bus.connection().asyncCall(call, xfconfTimeoutMs));
+    }
+    bool ok = setProperties(changes);
+    for (QDBusPendingCall &call : resets) {
+        call.waitForFinished();
+        if (call.isError()) {
+            noteSilence(call.reply());
+            m_lastError = dbusError(call.reply());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 int plasmaFillMode(WallpaperLayout layout)
 {
     switch (layout) {
@@ -333,6 +396,60 @@ bool PlasmaWallpaperService::setWallpaper(const QString &path, WallpaperLayout l
 {
     m_lastError.clear();
     return evaluate(setScript(path, layout), &m_lastError).has_value();
+}
+
+namespace {
+
+struct PlasmaSnapshot final : WallpaperSnapshot {
+    QJsonArray desktops;
+};
+
+} // namespace
+
+std::unique_ptr<WallpaperSnapshot> PlasmaWallpaperService::snapshot()
+{
+    static const QString script = QStringLiteral(
+        "print(JSON.stringify(desktops().map(d => {\n"
+        "  const plugin = String(d.wallpaperPlugin);\n"
+        "  d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];\n"
+        "  const image = d.readConfig(\"Image\");\n"
+        "  const fill = d.readConfig(\"FillMode\");\n"
+        "  return {plugin: plugin, image: image === undefined ? null : String(image),"
+        " fill: fill === undefined ? null : Number(fill)};\n"
+        "})));");
+    QString error;
+    const auto output = evaluate(script, &error);
+    if (!output)
+        return nullptr;
+    const QJsonDocument doc = QJsonDocument::fromJson(output->trimmed().toUtf8());
+    if (!doc.isArray())
+        return nullptr;
+    auto kept = std::make_unique<PlasmaSnapshot>();
+    kept->desktops = doc.array();
+    return kept;
+}
+
+bool PlasmaWallpaperService::restore(std::unique_ptr<WallpaperSnapshot> snapshot)
+{
+    m_lastError.clear();
+    const auto *kept = dynamic_cast<const PlasmaSnapshot *>(snapshot.get());
+    if (!kept)
+        return false;
+    // The kept values go in as JSON written anew here: a literal of the
+    // script, whatever the texts hold.
+    const QString json = QString::fromUtf8(QJsonDocument(kept->desktops).toJson(QJsonDocument::Compact));
+    const QString script = QStringLiteral(
+        "const kept = %1;\n"
+        "const ds = desktops();\n"
+        "for (let i = 0; i < ds.length && i < kept.length; ++i) {\n"
+        "  const d = ds[i];\n"
+        "  d.wallpaperPlugin = kept[i].plugin;\n"
+        "  d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];\n"
+        "  if (kept[i].image !== null) d.writeConfig(\"Image\", kept[i].image);\n"
+        "  if (kept[i].fill !== null) d.writeConfig(\"FillMode\", kept[i].fill);\n"
+        "}")
+                               .arg(json);
+    return evaluate(script, &m_lastError).has_value();
 }
 
 std::optional<WallpaperState> PlasmaWallpaperService::current() const

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -45,6 +46,10 @@ public:
     bool setWallpaper(const QString &path, WallpaperLayout layout) override;
     [[nodiscard]] std::optional<WallpaperState> current() const override;
     [[nodiscard]] QString lastError() const override { return m_lastError; }
+    /// Every monitor's and workspace's picture and style as they are;
+    /// restore() sets them back and resets those made since.
+    [[nodiscard]] std::unique_ptr<WallpaperSnapshot> snapshot() override;
+    bool restore(std::unique_ptr<WallpaperSnapshot> snapshot) override;
 
 private:
     [[nodiscard]] std::optional<QVariantMap> backdropProperties(QString *error) const;
@@ -76,6 +81,11 @@ public:
     bool setWallpaper(const QString &path, WallpaperLayout layout) override;
     [[nodiscard]] std::optional<WallpaperState> current() const override;
     [[nodiscard]] QString lastError() const override { return m_lastError; }
+
+    /// Every desktop's wallpaper plugin, picture and fill mode as they are;
+    /// restore() writes them back.
+    [[nodiscard]] std::unique_ptr<WallpaperSnapshot> snapshot() override;
+    bool restore(std::unique_ptr<WallpaperSnapshot> snapshot) override;
 
     /// The script that sets the picture (empty path: a plain colour).
     [[nodiscard]] static QString setScript(const QString &path, WallpaperLayout layout);

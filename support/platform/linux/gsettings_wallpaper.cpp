@@ -32,6 +32,10 @@ QString takeString(gchar *text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
+struct GSettingsSnapshot final : WallpaperSnapshot {
+    QList<std::pair<const char *, QByteArray>> values;
+};
+
 } // namespace
 
 const char *pictureOptionsNick(WallpaperLayout layout)
@@ -176,18 +180,27 @@ bool GSettingsWallpaperService::setWallpaper(const QString &path, WallpaperLayou
         return false;
     }
 
+    QList<std::pair<const char *, QByteArray>> values;
+    if (m_desktop == Desktop::Mate) {
+        values.append({"picture-filename", location});
+    } else {
+        values.append({"picture-uri", location});
+        if (gio.g_settings_schema_has_key(m_schema, "picture-uri-dark"))
+            values.append({"picture-uri-dark", location});
+    }
+    values.append({"picture-options", QByteArray(options)});
+    return setStrings(values);
+}
+
+bool GSettingsWallpaperService::setStrings(const QList<std::pair<const char *, QByteArray>> &values)
+{
+    const GioLibrary &gio = *gioLibrary();
     // Delayed mode applies all keys in one change, so the desktop repaints
     // once, with the picture and its layout together.
     gio.g_settings_delay(m_settings);
     bool ok = true;
-    if (m_desktop == Desktop::Mate) {
-        ok = gio.g_settings_set_string(m_settings, "picture-filename", location.constData());
-    } else {
-        ok = gio.g_settings_set_string(m_settings, "picture-uri", location.constData());
-        if (ok && gio.g_settings_schema_has_key(m_schema, "picture-uri-dark"))
-            ok = gio.g_settings_set_string(m_settings, "picture-uri-dark", location.constData());
-    }
-    ok = ok && gio.g_settings_set_string(m_settings, "picture-options", options);
+    for (const auto &[key, value] : values)
+        ok = ok && gio.g_settings_set_string(m_settings, key, value.constData());
     if (ok) {
         gio.g_settings_apply(m_settings);
     } else {
@@ -196,6 +209,38 @@ bool GSettingsWallpaperService::setWallpaper(const QString &path, WallpaperLayou
     }
     gio.g_settings_sync();
     return ok;
+}
+
+QList<const char *> GSettingsWallpaperService::pictureKeys() const
+{
+    if (m_desktop == Desktop::Mate)
+        return {"picture-filename", "picture-options"};
+    QList<const char *> keys{"picture-uri", "picture-options"};
+    if (gioLibrary()->g_settings_schema_has_key(m_schema, "picture-uri-dark"))
+        keys.append("picture-uri-dark");
+    return keys;
+}
+
+std::unique_ptr<WallpaperSnapshot> GSettingsWallpaperService::snapshot()
+{
+    if (!open())
+        return nullptr;
+    const GioLibrary &gio = *gioLibrary();
+    auto kept = std::make_unique<GSettingsSnapshot>();
+    for (const char *key : pictureKeys()) {
+        GCharPtr value(gio.g_settings_get_string(m_settings, key));
+        kept->values.append({key, QByteArray(value ? value.get() : "")});
+    }
+    return kept;
+}
+
+bool GSettingsWallpaperService::restore(std::unique_ptr<WallpaperSnapshot> snapshot)
+{
+    m_lastError.clear();
+    const auto *kept = dynamic_cast<const GSettingsSnapshot *>(snapshot.get());
+    if (!kept || !open())
+        return false;
+    return setStrings(kept->values);
 }
 
 std::optional<WallpaperState> GSettingsWallpaperService::current() const

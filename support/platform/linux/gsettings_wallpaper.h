@@ -3,6 +3,11 @@
 
 #include "support/platform/wallpaper.h"
 
+#include <QByteArray>
+#include <QList>
+
+#include <memory>
+
 typedef struct _GSettings GSettings;
 typedef struct _GSettingsSchema GSettingsSchema;
 
@@ -27,6 +32,10 @@ public:
     bool setWallpaper(const QString &path, WallpaperLayout layout) override;
     [[nodiscard]] std::optional<WallpaperState> current() const override;
     [[nodiscard]] QString lastError() const override { return m_lastError; }
+    /// The picture keys as they are (the dark style's picture and options
+    /// such as "zoom" or "spanned" included); restore() sets them back.
+    [[nodiscard]] std::unique_ptr<WallpaperSnapshot> snapshot() override;
+    bool restore(std::unique_ptr<WallpaperSnapshot> snapshot) override;
 
     /// The schema id this service uses.
     [[nodiscard]] QString schemaId() const;
@@ -34,6 +43,11 @@ public:
 private:
     /// Looks the schema up once and opens the settings; false when missing.
     bool open() const;
+    /// The keys that hold the picture and its layout in this schema.
+    [[nodiscard]] QList<const char *> pictureKeys() const;
+    /// Sets the keys in one change; false, with nothing changed, when one
+    /// is refused.
+    bool setStrings(const QList<std::pair<const char *, QByteArray>> &values);
 
     Desktop m_desktop;
     QString m_schemaDirectory;

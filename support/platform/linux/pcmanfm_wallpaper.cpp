@@ -81,11 +81,16 @@ QStringList PcmanfmWallpaperService::arguments(const QString &path, WallpaperLay
 
 bool PcmanfmWallpaperService::setWallpaper(const QString &path, WallpaperLayout layout)
 {
+    return run(arguments(path, layout));
+}
+
+bool PcmanfmWallpaperService::run(const QStringList &arguments)
+{
     m_lastError.clear();
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(m_program, arguments(path, layout));
+    process.start(m_program, arguments);
     if (!process.waitForStarted(processTimeoutMs)) {
         m_lastError = process.errorString();
         return false;
@@ -101,6 +106,46 @@ bool PcmanfmWallpaperService::setWallpaper(const QString &path, WallpaperLayout 
         return false;
     }
     return true;
+}
+
+namespace {
+
+struct PcmanfmSnapshot final : WallpaperSnapshot {
+    QString path;
+    QString mode;
+};
+
+} // namespace
+
+std::unique_ptr<WallpaperSnapshot> PcmanfmWallpaperService::snapshot()
+{
+    for (const QString &file : std::as_const(m_configFiles)) {
+        const auto group = readKeyFileGroup(file, QStringLiteral("*"));
+        if (!group)
+            continue;
+        auto kept = std::make_unique<PcmanfmSnapshot>();
+        kept->path = unescapeKeyFileValue(group->value(QStringLiteral("wallpaper")));
+        kept->mode = unescapeKeyFileValue(group->value(QStringLiteral("wallpaper_mode")));
+        return kept;
+    }
+    return nullptr;
+}
+
+bool PcmanfmWallpaperService::restore(std::unique_ptr<WallpaperSnapshot> snapshot)
+{
+    const auto *kept = dynamic_cast<const PcmanfmSnapshot *>(snapshot.get());
+    if (!kept)
+        return false;
+    static const QStringList modes{QStringLiteral("color"), QStringLiteral("stretch"), QStringLiteral("fit"),
+                                   QStringLiteral("crop"), QStringLiteral("center"), QStringLiteral("tile"),
+                                   QStringLiteral("screen")};
+    QStringList args;
+    if (!kept->path.isEmpty())
+        args << QStringLiteral("--set-wallpaper=") + kept->path;
+    // A mode pcmanfm would not know is left to it.
+    if (modes.contains(kept->mode))
+        args << QStringLiteral("--wallpaper-mode=") + kept->mode;
+    return !args.isEmpty() && run(args);
 }
 
 std::optional<WallpaperState> PcmanfmWallpaperService::current() const

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 namespace Tavrin::Support::Linux {
 
 /// LXDE's wallpaper: pcmanfm's desktop sets it when asked on its command
@@ -21,11 +23,17 @@ public:
     bool setWallpaper(const QString &path, WallpaperLayout layout) override;
     [[nodiscard]] std::optional<WallpaperState> current() const override;
     [[nodiscard]] QString lastError() const override { return m_lastError; }
+    /// The picture and pcmanfm's own mode word (fit, crop, screen...) as
+    /// the desktop-items file holds them; restore() asks for them again.
+    [[nodiscard]] std::unique_ptr<WallpaperSnapshot> snapshot() override;
+    bool restore(std::unique_ptr<WallpaperSnapshot> snapshot) override;
 
     /// The command-line arguments that set the picture (empty path: none).
     [[nodiscard]] static QStringList arguments(const QString &path, WallpaperLayout layout);
 
 private:
+    bool run(const QStringList &arguments);
+
     QString m_program;
     QStringList m_configFiles;
     QString m_lastError;

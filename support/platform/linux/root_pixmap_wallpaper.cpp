@@ -182,6 +182,41 @@ void freePrevious(xcb_connection_t *c, xcb_window_t root, xcb_atom_t xroot, xcb_
     }
 }
 
+// A copy of a pixmap on the connection c, or XCB_NONE when it cannot be made.
+xcb_pixmap_t copyPixmap(xcb_connection_t *c, xcb_window_t root, xcb_pixmap_t source)
+{
+    xcb_generic_error_t *error = nullptr;
+    ReplyPtr geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, source), &error));
+    std::free(error);
+    if (!geometry)
+        return XCB_NONE;
+    const xcb_pixmap_t copy = xcb_generate_id(c);
+    xcb_create_pixmap(c, geometry->depth, copy, root, geometry->width, geometry->height);
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    xcb_create_gc(c, gc, copy, 0, nullptr);
+    xcb_copy_area(c, source, copy, gc, 0, 0, 0, 0, geometry->width, geometry->height);
+    xcb_free_gc(c, gc);
+    if (!noErrors(c)) {
+        xcb_free_pixmap(c, copy);
+        noErrors(c);
+        return XCB_NONE;
+    }
+    return copy;
+}
+
+// What the root held before: both properties, and the copy of a pixmap
+// that the next setter would free, on a connection of its own.
+struct RootSnapshot final : WallpaperSnapshot {
+    Connection connection;
+    xcb_window_t root = XCB_NONE;
+    uint32_t black = 0;
+    xcb_pixmap_t xroot = XCB_NONE;
+    xcb_pixmap_t esetroot = XCB_NONE;
+    bool xrootValid = false;
+    xcb_pixmap_t copy = XCB_NONE;
+    std::optional<RootPixmapWallpaperService::Record> record;
+};
+
 QString defaultStoreFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
@@ -424,6 +459,81 @@ bool RootPixmapWallpaperService::setWallpaper(const QString &path, WallpaperLayo
         return false;
     }
     return store(QFileInfo(path).absoluteFilePath(), layout, pixmap);
+}
+
+std::unique_ptr<WallpaperSnapshot> RootPixmapWallpaperService::snapshot()
+{
+    auto kept = std::make_unique<RootSnapshot>();
+    xcb_screen_t *screen = nullptr;
+    kept->connection = connectTo(m_display, &screen);
+    if (!kept->connection)
+        return nullptr;
+    xcb_connection_t *c = kept->connection.get();
+    kept->root = screen->root;
+    kept->black = screen->black_pixel;
+    const xcb_atom_t xroot = atom(c, "_XROOTPMAP_ID");
+    const xcb_atom_t esetroot = atom(c, "ESETROOT_PMAP_ID");
+    if (xroot == XCB_ATOM_NONE || esetroot == XCB_ATOM_NONE)
+        return nullptr;
+    kept->xroot = pixmapProperty(c, kept->root, xroot);
+    kept->esetroot = pixmapProperty(c, kept->root, esetroot);
+    kept->xrootValid = kept->xroot != XCB_NONE && isPixmap(c, kept->xroot);
+    // Both naming one pixmap: the next setter frees it (the preview's
+    // first picture does), so a copy of it is kept.
+    if (kept->xrootValid && kept->xroot == kept->esetroot)
+        kept->copy = copyPixmap(c, kept->root, kept->xroot);
+    kept->record = readStore(m_storeFile);
+    return kept;
+}
+
+bool RootPixmapWallpaperService::restore(std::unique_ptr<WallpaperSnapshot> snapshot)
+{
+    m_lastError.clear();
+    auto *kept = dynamic_cast<RootSnapshot *>(snapshot.get());
+    if (!kept)
+        return false;
+    xcb_connection_t *c = kept->connection.get();
+    const xcb_window_t root = kept->root;
+    const xcb_atom_t xroot = atom(c, "_XROOTPMAP_ID");
+    const xcb_atom_t esetroot = atom(c, "ESETROOT_PMAP_ID");
+    // The pixmap that was shown, or its copy when the preview freed it.
+    const xcb_pixmap_t shown = kept->copy != XCB_NONE ? kept->copy : kept->xrootValid ? kept->xroot : XCB_NONE;
+    // Ours, set since (the preview's last picture), goes.
+    freePrevious(c, root, xroot, esetroot);
+    const auto putBack = [c, root](xcb_atom_t property, xcb_pixmap_t value) {
+        if (value == XCB_NONE)
+            xcb_delete_property(c, root, property);
+        else
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, property, XCB_ATOM_PIXMAP, 32, 1, &value);
+    };
+    putBack(xroot, kept->copy != XCB_NONE ? kept->copy : kept->xroot);
+    putBack(esetroot, kept->copy != XCB_NONE ? kept->copy : kept->esetroot);
+    if (shown != XCB_NONE) {
+        xcb_change_window_attributes(c, root, XCB_CW_BACK_PIXMAP, &shown);
+    } else {
+        // X gives no way to read a plain colour back: black, as X starts.
+        xcb_change_window_attributes(c, root, XCB_CW_BACK_PIXEL, &kept->black);
+    }
+    xcb_clear_area(c, 0, root, 0, 0, 0, 0);
+    // The copy now stands for the pixmap its setter left: it stays with
+    // the root until the next setter frees it, as the original would have.
+    if (kept->copy != XCB_NONE)
+        xcb_set_close_down_mode(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT);
+    if (!noErrors(c)) {
+        m_lastError = QStringLiteral("the X server refused the root background");
+        return false;
+    }
+    kept->connection.reset();
+    // Our record follows: the path and layout of a pixmap of ours, now
+    // shown through its copy; another program's pixmap is none of ours.
+    if (!kept->record) {
+        if (QFileInfo::exists(m_storeFile) && storeFileUsable(m_storeFile))
+            QFile::remove(m_storeFile);
+        return true;
+    }
+    const quint32 pixmap =
+        kept->record->pixmap == kept->xroot && kept->copy != XCB_NONE ? kept->copy : kept->record->pixmap;
+    return store(kept->record->path, kept->record->layout, pixmap);
 }
 
 std::optional<WallpaperState> RootPixmapWallpaperService::current() const

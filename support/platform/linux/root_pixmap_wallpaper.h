@@ -9,6 +9,7 @@
 #include <QSize>
 
 #include <functional>
+#include <memory>
 
 namespace Tavrin::Support::Linux {
 
@@ -31,6 +32,12 @@ public:
     bool setWallpaper(const QString &path, WallpaperLayout layout) override;
     [[nodiscard]] std::optional<WallpaperState> current() const override;
     [[nodiscard]] QString lastError() const override { return m_lastError; }
+    /// Both properties as they are, and a copy of the pixmap when its
+    /// setter left it to be freed by the next one (both properties naming
+    /// it); the copy lives as long as the snapshot, or on the root after
+    /// restore(). Nothing when the display cannot be reached.
+    [[nodiscard]] std::unique_ptr<WallpaperSnapshot> snapshot() override;
+    bool restore(std::unique_ptr<WallpaperSnapshot> snapshot) override;
 
     [[nodiscard]] QString storeFile() const { return m_storeFile; }
 

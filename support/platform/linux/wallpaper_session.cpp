@@ -111,6 +111,11 @@ public:
     }
     [[nodiscard]] std::optional<WallpaperState> current() const override { return backend().current(); }
     [[nodiscard]] QString lastError() const override { return backend().lastError(); }
+    [[nodiscard]] std::unique_ptr<WallpaperSnapshot> snapshot() override { return backend().snapshot(); }
+    bool restore(std::unique_ptr<WallpaperSnapshot> snapshot) override
+    {
+        return backend().restore(std::move(snapshot));
+    }
 
 private:
     WallpaperService &backend() const

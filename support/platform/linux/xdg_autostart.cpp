@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/platform/linux/xdg_autostart.h"
 
+#include "core/program.h"
 #include "core/text_files.h"
 #include "support/platform/linux/key_file.h"
 
@@ -14,7 +15,9 @@ namespace Tavrin::Support::Linux {
 
 namespace {
 
-const QString entryName = QStringLiteral("tavrin.desktop");
+const QString entryName = Core::applicationId() + QStringLiteral(".desktop");
+// The entry's name before the program had an application id.
+const QString oldEntryName = QStringLiteral("tavrin.desktop");
 const QString desktopEntryGroup = QStringLiteral("Desktop Entry");
 
 QString defaultConfigHome()
@@ -58,6 +61,25 @@ bool writeEntry(const QString &path, const QByteArray &content)
     return Core::writeFileAtomically(path, content);
 }
 
+bool existsOrIsLink(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// The user's entry under the old name takes the new one, so that one entry
+// starts the program; beside an entry of the new name it would start a
+// second copy, and goes.
+void moveOldEntry(const QString &autostartFolder)
+{
+    const QString old = autostartFolder + u'/' + oldEntryName;
+    if (!existsOrIsLink(old))
+        return;
+    const QString current = autostartFolder + u'/' + entryName;
+    if (existsOrIsLink(current) || !QFile::rename(old, current))
+        QFile::remove(old);
+}
+
 } // namespace
 
 XdgAutostartService::XdgAutostartService()
@@ -68,6 +90,7 @@ XdgAutostartService::XdgAutostartService()
 XdgAutostartService::XdgAutostartService(QString configHome, QStringList configDirs)
     : m_configHome(std::move(configHome)), m_configDirs(std::move(configDirs))
 {
+    moveOldEntry(m_configHome + QStringLiteral("/autostart"));
 }
 
 QString XdgAutostartService::userEntryPath() const
@@ -91,21 +114,25 @@ QString XdgAutostartService::entryInForce() const
     return QFileInfo::exists(user) ? user : systemEntryPath();
 }
 
-bool XdgAutostartService::setEnabled(const QString &executable)
+bool XdgAutostartService::setEnabled(const QString &executable, const QStringList &arguments)
 {
     // A path the entry cannot hold on one line, or a relative one, would
     // start something other than the program.
-    if (!QDir::isAbsolutePath(executable) || hasControlCharacter(executable))
+    if (!QDir::isAbsolutePath(executable) || hasControlCharacter(executable)
+        || std::any_of(arguments.begin(), arguments.end(), hasControlCharacter))
         return false;
-    const QString exec = quoteExecArgument(QDir::cleanPath(executable)) + QStringLiteral(" --autostart");
+    QString exec = quoteExecArgument(QDir::cleanPath(executable));
+    for (const QString &argument : arguments)
+        exec += u' ' + quoteExecArgument(argument);
+    exec += QStringLiteral(" --autostart");
     const QString content = QStringLiteral("[Desktop Entry]\n"
                                            "Type=Application\n"
                                            "Name=Tavrin\n"
                                            "Exec=%1\n"
-                                           "Icon=tavrin\n"
+                                           "Icon=%2\n"
                                            "Terminal=false\n"
                                            "X-GNOME-Autostart-enabled=true\n")
-                                .arg(escapeKeyFileValue(exec));
+                                .arg(escapeKeyFileValue(exec), Core::applicationId());
     return writeEntry(userEntryPath(), content.toUtf8());
 }
 

@@ -7,10 +7,12 @@
 
 namespace Tavrin::Support::Linux {
 
-/// Starting at logon through an XDG autostart entry, "tavrin.desktop" in the
-/// user's autostart folder. A system entry of the same name (in the
-/// autostart folders of the config dirs) is masked with Hidden=true when
-/// cleared; without one, clearing deletes the user's file.
+/// Starting at logon through an XDG autostart entry named by the application
+/// id ("<id>.desktop") in the user's autostart folder; one there under the
+/// old name "tavrin.desktop" is moved to it when the service is made. A
+/// system entry of the same name (in the autostart folders of the config
+/// dirs) is masked with Hidden=true when cleared; without one, clearing
+/// deletes the user's file.
 class XdgAutostartService final : public LogonStartService {
 public:
     /// Folders from XDG_CONFIG_HOME and XDG_CONFIG_DIRS, with their defaults.
@@ -20,7 +22,7 @@ public:
     XdgAutostartService(QString configHome, QStringList configDirs);
 
     [[nodiscard]] QString backendName() const override { return QStringLiteral("xdg-autostart"); }
-    bool setEnabled(const QString &executable) override;
+    bool setEnabled(const QString &executable, const QStringList &arguments = {}) override;
     bool clear() override;
     [[nodiscard]] bool isEnabled(const QString &executable) const override;
 
