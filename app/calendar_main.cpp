@@ -51,14 +51,21 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
 
     preferXWayland();
     const QString &programFolder = start.programFolder;
+    // The font configuration (10 ms and more) loads on a thread; the first
+    // text measured or drawn waits for it below. With events, their texts
+    // are measured as the window is built, and the load starts first thing;
+    // without, the first texts are drawn in the first frame, and it starts
+    // once the display is open rather than compete with its opening.
+    const bool events = Core::fileStamp(Core::dataFilePath(programFolder)).size > 0;
+    std::optional<Support::FontLoading> fontLoading;
+    if (events)
+        fontLoading.emplace();
     std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(start.argc, start.argv);
     opening.reset();
     Core::startMark("qapplication");
-    // The font configuration (10 ms and more) loads while the start-up reads
-    // its settings, opens its services and builds the window; the first text
-    // measured or drawn waits for it below.
-    Support::FontLoading fontLoading;
+    if (!fontLoading)
+        fontLoading.emplace();
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(Core::applicationId());
     QApplication::setWindowIcon(MainWindow::tavrinIcon());
@@ -79,7 +86,7 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     if (!parser.parse(QCoreApplication::arguments()) || parser.isSet(QStringLiteral("help"))
         || parser.isSet(QStringLiteral("help-all"))) {
         start.monthPrefetch->wait();
-        fontLoading.wait();
+        fontLoading->wait();
         parser.process(application);
     }
 
@@ -108,12 +115,12 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     Support::SingleInstance instance(Support::SingleInstance::runtimeLockFolder(), programFolder);
     Core::startMark("services");
     // With events, the window measures their texts as it is built, to fit
-    // them into their boxes before it shows; without, its first texts are
-    // drawn in the first frame, and the window is built and maps meanwhile.
-    if (Core::fileStamp(Core::dataFilePath(programFolder)).size > 0)
-        fontLoading.wait();
+    // them into their boxes before it shows; without, the window is built
+    // and maps meanwhile.
+    if (events)
+        fontLoading->wait();
     else
-        Support::beforeFirstPaint([&fontLoading] { fontLoading.wait(); });
+        Support::beforeFirstPaint([&fontLoading] { fontLoading->wait(); });
     Core::startMark("fonts");
     MainWindow::Main_Frm mainFrm(app);
     Core::startMark("labels");
