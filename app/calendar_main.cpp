@@ -5,6 +5,7 @@
 #include "no_display.h"
 
 #include "core/calendar_locale.h"
+#include "core/catalogues.h"
 #include "core/clock.h"
 #include "core/data_file_lock.h"
 #include "core/event_file.h"
@@ -26,30 +27,26 @@
 #include "support/platform/wallpaper.h"
 #include "support/qt_services.h"
 #include "themes/default_pack.h"
+#include "themes/wallpaper_themes.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstdio>
 #include <optional>
-
-namespace {
-
-// Without a layer shell for Qt 6, a Wayland window cannot place itself, let
-// alone live on the desktop: run on XWayland unless the user chose a platform.
-void preferXWayland()
-{
-    if (qgetenv("XDG_SESSION_TYPE") == "wayland" && qEnvironmentVariableIsSet("DISPLAY")
-        && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
-} // namespace
 
 extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &start)
 {
     using namespace Tavrin;
 
-    preferXWayland();
+    // The desktop layer is X11's: XWayland in a Wayland session, whatever
+    // platform the environment asks for.
+    if (Support::chooseSessionPlatform() == Support::PlatformChoice::NoXWayland) {
+        std::fputs("tavrin: this Wayland session has no X display; the calendar lives on the desktop through "
+                   "XWayland, so start it in a desktop session with XWayland.\n",
+                   stderr);
+        return 1;
+    }
     const QString &programFolder = start.programFolder;
     // The font configuration (10 ms and more) loads on a thread; the first
     // text measured or drawn waits for it below. With events, their texts
@@ -66,6 +63,12 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     Core::startMark("qapplication");
     if (!fontLoading)
         fontLoading.emplace();
+    // The user's language, and its direction: a right-to-left locale lays
+    // every window out from the right (-reverse does so for any locale).
+    const QLocale userLocale = QLocale::system();
+    Core::installCatalogues(userLocale, Core::catalogueFolders(QCoreApplication::applicationDirPath()));
+    if (userLocale.textDirection() == Qt::RightToLeft)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(Core::applicationId());
     QApplication::setWindowIcon(MainWindow::tavrinIcon());
@@ -153,6 +156,9 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     });
     QObject::connect(&mainFrm, &MainWindow::Main_Frm::closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // A desktop whose wallpaper service comes up after the calendar (Plasma
+    // at logon) gets the month's picture then.
+    wallpaper->setServiceAppearedHandler([&app] { Themes::Get_Wallpaper_Stuff(app, app.state.Pack_Name); });
     // calendar.dat changed by the command line, another copy or a sync tool.
     MainWindow::DataFileWatch dataFileWatch(Core::dataFilePath(app.programFolder),
                                             [&mainFrm] { mainFrm.eventsChanged(); });

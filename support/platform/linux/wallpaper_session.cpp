@@ -116,17 +116,29 @@ public:
     {
         return backend().restore(std::move(snapshot));
     }
+    // Kept until the backend exists: the session bus is not asked earlier.
+    void setServiceAppearedHandler(std::function<void()> appeared) override
+    {
+        if (m_backend)
+            m_backend->setServiceAppearedHandler(std::move(appeared));
+        else
+            m_appeared = std::move(appeared);
+    }
 
 private:
     WallpaperService &backend() const
     {
-        if (!m_backend)
+        if (!m_backend) {
             m_backend = m_make();
+            if (m_appeared)
+                m_backend->setServiceAppearedHandler(std::move(m_appeared));
+        }
         return *m_backend;
     }
 
     std::function<std::unique_ptr<WallpaperService>()> m_make;
     mutable std::unique_ptr<WallpaperService> m_backend;
+    mutable std::function<void()> m_appeared;
 };
 
 } // namespace
