@@ -7,9 +7,11 @@
 #include "core/calendar_locale.h"
 #include "core/catalogues.h"
 #include "core/clock.h"
+#include "core/data_file_lock.h"
 #include "core/event_file.h"
 #include "core/month_grid.h"
 #include "core/program.h"
+#include "core/start_marks.h"
 #include "main_window/app_icon.h"
 #include "main_window/data_file_watch.h"
 #include "main_window/main_frm.h"
@@ -46,18 +48,27 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
         return 1;
     }
     const QString &programFolder = start.programFolder;
+    // The font configuration (10 ms and more) loads on a thread; the first
+    // text measured or drawn waits for it below. With events, their texts
+    // are measured as the window is built, and the load starts first thing;
+    // without, the first texts are drawn in the first frame, and it starts
+    // once the display is open rather than compete with its opening.
+    const bool events = Core::fileStamp(Core::dataFilePath(programFolder)).size > 0;
+    std::optional<Support::FontLoading> fontLoading;
+    if (events)
+        fontLoading.emplace();
     std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(start.argc, start.argv);
     opening.reset();
+    Core::startMark("qapplication");
+    if (!fontLoading)
+        fontLoading.emplace();
     // The user's language, and its direction: a right-to-left locale lays
     // every window out from the right (-reverse does so for any locale).
     const QLocale userLocale = QLocale::system();
     Core::installCatalogues(userLocale, Core::catalogueFolders(QCoreApplication::applicationDirPath()));
     if (userLocale.textDirection() == Qt::RightToLeft)
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    // The font configuration loads while the start-up reads its settings
-    // and opens its services; the first text measured waits for it below.
-    Support::FontLoading fontLoading;
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(Core::applicationId());
     QApplication::setWindowIcon(MainWindow::tavrinIcon());
@@ -74,10 +85,11 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     // Given by the logon-start entry; the start is the same.
     parser.addOption({QStringLiteral("autostart"), QCoreApplication::translate("CommandLine", "Started at logon.")});
     // Help and a wrong option end the program inside process(), while the
-    // read may still run: it is waited for first.
+    // read and the font load may still run: they are waited for first.
     if (!parser.parse(QCoreApplication::arguments()) || parser.isSet(QStringLiteral("help"))
         || parser.isSet(QStringLiteral("help-all"))) {
         start.monthPrefetch->wait();
+        fontLoading->wait();
         parser.process(application);
     }
 
@@ -104,11 +116,21 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
 
     // One calendar per program folder; a second start raises the first.
     Support::SingleInstance instance(Support::SingleInstance::runtimeLockFolder(), programFolder);
-    // The calendar window measures its first texts as it is built.
-    fontLoading.wait();
+    Core::startMark("services");
+    // With events, the window measures their texts as it is built, to fit
+    // them into their boxes before it shows; without, the window is built
+    // and maps meanwhile.
+    if (events)
+        fontLoading->wait();
+    else
+        Support::beforeFirstPaint([&fontLoading] { fontLoading->wait(); });
+    Core::startMark("fonts");
     MainWindow::Main_Frm mainFrm(app);
+    Core::startMark("labels");
     if (!mainFrm.Form_Load(instance))
         return 0;
+    Core::startMark("shown");
+    Support::afterFirstFrame(&mainFrm, [] { Core::startMark("first-frame"); });
     const auto raise = [&app, &mainFrm] {
         if (app.state.Is_Compact)
             mainFrm.Which_Month_Lbl_DblClick();

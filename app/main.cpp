@@ -8,6 +8,7 @@
 #include "core/event_file.h"
 #include "core/month_prefetch.h"
 #include "core/program_folder.h"
+#include "core/start_marks.h"
 
 #include <QDate>
 #include <QStringList>
@@ -18,6 +19,7 @@
 int main(int argc, char **argv)
 {
     using namespace Tavrin;
+    Core::startMark("main");
 
     // A subcommand runs without a display and before any window exists.
     if (CommandLine::wanted(argc, argv))
@@ -42,5 +44,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "tavrin: the calendar module is not this program's: %s\n", ::dlerror());
         return 1;
     }
+    Core::startMark("module");
     return calendarMain(start);
 }

@@ -84,6 +84,8 @@ public:
         // Read with its owner, not on its own.
         if (label()->partOf())
             s.invisible = true;
+        if (label()->isFocusStop())
+            s.focusable = true;
         if (label()->kind() == CalendarLabel::Kind::Day) {
             s.selectable = true;
             s.selected = label()->isToday();
@@ -226,7 +228,8 @@ void CalendarLabel::paintEvent(QPaintEvent *event)
 
 void CalendarLabel::focusInEvent(QFocusEvent *event)
 {
-    QLabel::focusInEvent(event);
+    // QLabel's own would give the label its text document (see setFocusStop).
+    QFrame::focusInEvent(event);
     // A click shows where it went by itself; the keyboard's focus needs a ring.
     m_ringShown = event->reason() != Qt::MouseFocusReason;
     update();
@@ -240,6 +243,10 @@ void CalendarLabel::focusOutEvent(QFocusEvent *event)
 
 void CalendarLabel::mousePressEvent(QMouseEvent *event)
 {
+    // The click focus Qt gives a widget with that policy.
+    CalendarLabel *day = m_owner ? m_owner : this;
+    if (day->kind() == Kind::Day && day->isFocusStop())
+        day->setFocus(Qt::MouseFocusReason);
     const QPoint t = twipsOf(this, event);
     emit mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), t.x(), t.y());
 }

@@ -44,6 +44,13 @@ public:
     [[nodiscard]] bool isToday() const { return m_today; }
     /// The label has the focus from the keyboard, and shows a ring for it.
     [[nodiscard]] bool focusRingShown() const { return m_ringShown && hasFocus(); }
+    /// The label is one of the window's focus stops (its window moves the
+    /// focus; a click on a day box, or on its caption, focuses the box). No
+    /// focus policy is set for it: with one, QLabel lays out and draws every
+    /// text through a text document of its own, which costs the calendar's
+    /// start and every new month milliseconds.
+    void setFocusStop(bool stop) { m_focusStop = stop; }
+    [[nodiscard]] bool isFocusStop() const { return m_focusStop; }
 
 signals:
     void mouseDown(int button, int shift, int x, int y);
@@ -72,6 +79,7 @@ private:
     QString m_wholeText;
     bool m_today = false;
     bool m_ringShown = false;
+    bool m_focusStop = false;
 };
 
 /// The title of the top bar, which the clock may relabel every second. It

@@ -20,19 +20,19 @@ void Main_Frm::setUpKeyboard()
     l.Prev_Month_Lbl->setAccessibleName(tr("Previous month"));
     l.Next_Month_Lbl->setKind(CalendarLabel::Kind::Button);
     l.Next_Month_Lbl->setAccessibleName(tr("Next month"));
-    // Tab reaches the top bar; a click there starts a drag, not a focus.
-    for (QWidget *bar : topBar())
-        bar->setFocusPolicy(Qt::TabFocus);
+    // Tab reaches the top bar (focusNextPrevChild); a click there starts a
+    // drag, not a focus.
+    for (CalendarLabel *bar : std::initializer_list<CalendarLabel *>{l.Prev_Month_Lbl, l.Which_Month_Lbl, l.Next_Month_Lbl})
+        bar->setFocusStop(true);
     connect(l.Prev_Month_Lbl, &CalendarLabel::pressed, this, [this] { stepMonth(-1); });
     connect(l.Next_Month_Lbl, &CalendarLabel::pressed, this, [this] { stepMonth(1); });
     for (int i = 0; i < boxCount; ++i) {
         CalendarLabel *box = l.Box_Lbl[i];
         CalendarLabel *caption = l.Box_Caption_Lbl[i];
         box->setKind(CalendarLabel::Kind::Day);
-        box->setFocusPolicy(Qt::ClickFocus);
+        box->setFocusStop(true);
         // A click on the caption focuses its box.
         caption->setPartOf(box);
-        caption->setFocusPolicy(Qt::ClickFocus);
         caption->setFocusProxy(box);
         connect(box, &CalendarLabel::pressed, this, [this, i] { Edit_Box(i); });
         connect(box, &CalendarLabel::menuRequested, this, [this, i] { popupBoxMenu(i, true); });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/first_frame.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -51,7 +52,35 @@ private:
     std::vector<std::function<void()>> m_works;
 };
 
+// Watches every widget of the program for the first paint.
+class FirstPaintWatch final : public QObject {
+public:
+    explicit FirstPaintWatch(std::function<void()> work) : QObject(QCoreApplication::instance()), m_work(std::move(work))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && m_work) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            std::exchange(m_work, {})();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
 } // namespace
+
+void beforeFirstPaint(std::function<void()> work)
+{
+    new FirstPaintWatch(std::move(work));
+}
 
 void afterFirstFrame(QWidget *window, std::function<void()> work)
 {

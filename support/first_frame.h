@@ -16,4 +16,10 @@ namespace Tavrin::Support {
 /// once the window is destroyed.
 void afterFirstFrame(QWidget *window, std::function<void()> work);
 
+/// Runs work once, as the first widget of the program is about to paint:
+/// work the first frame needs but the windows' building and mapping do not,
+/// such as waiting for the font configuration its texts are drawn with.
+/// Call it before the event loop first paints.
+void beforeFirstPaint(std::function<void()> work);
+
 } // namespace Tavrin::Support

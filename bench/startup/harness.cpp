@@ -296,9 +296,19 @@ int main(int argc, char **argv)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // With the program's start-up marks wanted, its stderr is ours, and the
+    // spawn, map and first paint are marked beside them on the same clock.
+    const bool marks = std::getenv("TAVRIN_START_MARKS") != nullptr;
+    if (!marks)
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto mark = [marks](const char *name, SteadyClock::time_point at) {
+        if (marks)
+            std::fprintf(stderr, "mark %s %.3f\n", name,
+                         std::chrono::duration<double, std::milli>(at.time_since_epoch()).count());
+    };
 
     const auto start = SteadyClock::now();
+    mark("spawn", start);
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[first], &actions, nullptr, argv + first, environ) != 0)
         return fail("cannot start the program");
@@ -320,6 +330,8 @@ int main(int argc, char **argv)
         return fail(ended ? "the program ended before showing a window" : "no window was painted within 30 s");
     }
     const Display::Window main = display.windows[0];
+    mark("map", main.mapped);
+    mark("paint", main.painted);
 
     // Let the event loop settle (and work put off past the first frame end)
     // before reading memory.

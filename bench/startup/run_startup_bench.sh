@@ -15,6 +15,7 @@
 # is the number of edits per run of an editor case. BASELINE=OTHER_BUILD_DIR
 # runs every case a second time with that build's tavrin, as NAME.base, in
 # the same rounds, so that two builds are compared on the same machine.
+# NO_SESSION_BUS=1 runs without a session bus, as a bare X session does.
 set -euo pipefail
 build=${1:?usage: run_startup_bench.sh BUILD_DIR [RUNS] [IDLE_SECONDS]}
 runs=${2:-10}
@@ -64,7 +65,9 @@ export DISPLAY=:$display
 # A desktop session has a session bus. Without one, every Qt program asks
 # D-Bus to launch a bus of its own at start (10-20 ms, some starts only),
 # which the figures would carry as noise.
-if command -v dbus-daemon >/dev/null; then
+if [[ -n ${NO_SESSION_BUS:-} ]]; then
+    unset DBUS_SESSION_BUS_ADDRESS
+elif command -v dbus-daemon >/dev/null; then
     exec 4< <(dbus-daemon --session --nofork --print-address 1 --print-pid 1 2>"$work/bus.log")
     read -r -t 10 DBUS_SESSION_BUS_ADDRESS <&4 && read -r -t 10 bus_pid <&4 || { echo "no session bus" >&2; exit 1; }
     export DBUS_SESSION_BUS_ADDRESS
@@ -179,18 +182,27 @@ median() {
     [[ -n $values ]] || { echo -; return; }
     awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }' <<<"$values"
 }
+# Lowest and highest over the rounds of one field's ratio to the floor's
+# in the same round ("-" when the case has none).
+spread() {
+    paste -d' ' <(sed -n "s/.*\b$2=\([0-9.]*\).*/\1/p" "$work/$1.txt") <(sed -n "s/.*\b$2=\([0-9.]*\).*/\1/p" "$work/floor.txt") |
+        awk 'NF == 2 && $2 > 0 { r = $1 / $2; if (n++ == 0 || r < lo) lo = r; if (n == 1 || r > hi) hi = r }
+             END { if (n) printf "%.2f-%.2f", lo, hi; else print "-" }'
+}
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'; }
 
 floor_map=$(median floor map_ms)
 floor_paint=$(median floor paint_ms)
 floor_hwm=$(median floor hwm_kb)
 echo "start-up: medians of $runs interleaved runs; ratios to the floor of the same run"
-printf '%-18s %8s %8s %9s %9s %11s %10s %9s\n' case map_ms paint_ms map_x paint_x idle_cpu_ms peak_mb peak_x
+echo "(map_x_range, paint_x_range: lowest and highest ratio of a round)"
+printf '%-18s %8s %8s %9s %9s %13s %13s %11s %10s %9s\n' case map_ms paint_ms map_x paint_x map_x_range paint_x_range \
+    idle_cpu_ms peak_mb peak_x
 for name in floor $cases; do
     [[ $name == edit_* ]] && continue
     map=$(median "$name" map_ms) paint=$(median "$name" paint_ms) hwm=$(median "$name" hwm_kb)
-    printf '%-18s %8s %8s %9s %9s %11s %10s %9s\n' "$name" "$map" "$paint" "$(ratio "$map" "$floor_map")" \
-        "$(ratio "$paint" "$floor_paint")" "$(median "$name" idle_cpu_ms)" \
+    printf '%-18s %8s %8s %9s %9s %13s %13s %11s %10s %9s\n' "$name" "$map" "$paint" "$(ratio "$map" "$floor_map")" \
+        "$(ratio "$paint" "$floor_paint")" "$(spread "$name" map_ms)" "$(spread "$name" paint_ms)" "$(median "$name" idle_cpu_ms)" \
         "$(awk -v h="$hwm" 'BEGIN { if (h == "-") print "-"; else printf "%.1f", h / 1024 }')" "$(ratio "$hwm" "$floor_hwm")"
 done
 if [[ $cases == *edit_* ]]; then

@@ -8,9 +8,10 @@ namespace Tavrin::Support {
 
 /// Loads the system's font configuration on a thread of its own, where the
 /// platform has one to load, so that the start-up does other work meanwhile.
-/// Start it once the display is open, and wait() before the first text is
-/// measured or drawn: the font database then finds the configuration made,
-/// its thread joined, rather than sharing it with a thread still running.
+/// Start it as early as the first text needs it, and wait() before that text
+/// is measured or drawn: the font database then finds the configuration made,
+/// its thread joined, rather than loading it a second time beside a thread
+/// still running.
 class FontLoading {
 public:
     FontLoading();

@@ -69,6 +69,8 @@ private slots:
     void menuKeys();
     void tabStops();
     void focusRingFromTheKeyboardOnly();
+    void clickFocusesTheDay_data();
+    void clickFocusesTheDay();
 };
 
 void TestCalendarAccess::treeReadsWhatIsShown()
@@ -289,6 +291,34 @@ void TestCalendarAccess::focusRingFromTheKeyboardOnly()
     const QImage plainTitle = title->grab().toImage();
     title->setFocus(Qt::TabFocusReason);
     QVERIFY(title->grab().toImage() != plainTitle);
+}
+
+void TestCalendarAccess::clickFocusesTheDay_data()
+{
+    QTest::addColumn<bool>("onCaption");
+    QTest::newRow("on the box") << false;
+    QTest::newRow("on its caption") << true;
+}
+
+void TestCalendarAccess::clickFocusesTheDay()
+{
+    QFETCH(bool, onCaption);
+    WindowFixture f;
+    QVERIFY(loadActive(f));
+    CalendarLabel *box = f.labels().Box_Lbl[todayBox + 1];
+    CalendarLabel *caption = f.labels().Box_Caption_Lbl[todayBox + 1];
+    QVERIFY(caption->isVisible());
+    QTest::mouseClick(onCaption ? caption : box, Qt::LeftButton);
+    QVERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Right);
+    QVERIFY(f.labels().Box_Lbl[todayBox + 2]->hasFocus());
+    f.labels().Which_Month_Lbl->setFocus(Qt::TabFocusReason);
+    // No label, focused or not, holds the text document QLabel lays out and
+    // draws every text of a focusable label with.
+    for (const CalendarLabel *label : f.frm->findChildren<CalendarLabel *>()) {
+        for (const QObject *child : label->children())
+            QVERIFY2(qstrcmp(child->metaObject()->className(), "QWidgetTextControl") != 0, qPrintable(label->objectName()));
+    }
 }
 
 QTEST_MAIN(TestCalendarAccess)
