@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/qt_services.h"
 
+#include "core/logging.h"
 #include "core/text_files.h"
 #include "support/instance_activation.h"
 
@@ -57,14 +58,21 @@ bool QtSettingsStore::reload()
     // A FIFO would hang the start and a huge file tie it up: anything but a
     // regular file of a settings file's size is left alone, and the program
     // runs on the defaults and the values set during the run.
-    if (!info.isFile() || info.size() > maxSettingsFileBytes)
+    if (!info.isFile() || info.size() > maxSettingsFileBytes) {
+        qCWarning(Core::lcSettings) << "the settings file is left alone, not a regular file of a settings file's size:"
+                                    << m_path;
         return false;
+    }
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(Core::lcSettings) << "the settings file cannot be opened:" << m_path << file.errorString();
         return false;
+    }
     const QByteArray bytes = file.read(maxSettingsFileBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > maxSettingsFileBytes)
+    if (file.error() != QFileDevice::NoError || bytes.size() > maxSettingsFileBytes) {
+        qCWarning(Core::lcSettings) << "the settings file cannot be read:" << m_path << file.errorString();
         return false;
+    }
     m_file = Core::SettingsFile(bytes);
     return true;
 }
@@ -85,9 +93,18 @@ void QtSettingsStore::setValue(const QString &section, const QString &key, const
         if (!m_usable)
             m_file = before;
     }
-    if (!m_file.setValue(section, key, text) || !m_usable)
+    if (!m_file.setValue(section, key, text)) {
+        if (!Core::SettingsFile::isStorable(section, key))
+            qCWarning(Core::lcSettings) << "a setting that cannot be stored as a line:" << section << key;
         return;
+    }
+    if (!m_usable) {
+        qCDebug(Core::lcSettings) << "kept for this run only, the settings file is left alone:" << section << key;
+        return;
+    }
     m_written = QDir().mkpath(QFileInfo(m_path).absolutePath()) && Core::writeFileAtomically(m_path, m_file.bytes());
+    if (!m_written)
+        qCWarning(Core::lcSettings) << "the settings file cannot be written:" << m_path;
 }
 
 QString QtSettingsStore::fileName() const { return m_path; }
