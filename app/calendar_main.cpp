@@ -24,30 +24,26 @@
 #include "support/platform/wallpaper.h"
 #include "support/qt_services.h"
 #include "themes/default_pack.h"
+#include "themes/wallpaper_themes.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstdio>
 #include <optional>
-
-namespace {
-
-// Without a layer shell for Qt 6, a Wayland window cannot place itself, let
-// alone live on the desktop: run on XWayland unless the user chose a platform.
-void preferXWayland()
-{
-    if (qgetenv("XDG_SESSION_TYPE") == "wayland" && qEnvironmentVariableIsSet("DISPLAY")
-        && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
-} // namespace
 
 extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &start)
 {
     using namespace Tavrin;
 
-    preferXWayland();
+    // The desktop layer is X11's: XWayland in a Wayland session, whatever
+    // platform the environment asks for.
+    if (Support::chooseSessionPlatform() == Support::PlatformChoice::NoXWayland) {
+        std::fputs("tavrin: this Wayland session has no X display; the calendar lives on the desktop through "
+                   "XWayland, so start it in a desktop session with XWayland.\n",
+                   stderr);
+        return 1;
+    }
     const QString &programFolder = start.programFolder;
     std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(start.argc, start.argv);
@@ -131,6 +127,9 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     });
     QObject::connect(&mainFrm, &MainWindow::Main_Frm::closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // A desktop whose wallpaper service comes up after the calendar (Plasma
+    // at logon) gets the month's picture then.
+    wallpaper->setServiceAppearedHandler([&app] { Themes::Get_Wallpaper_Stuff(app, app.state.Pack_Name); });
     // calendar.dat changed by the command line, another copy or a sync tool.
     MainWindow::DataFileWatch dataFileWatch(Core::dataFilePath(app.programFolder),
                                             [&mainFrm] { mainFrm.eventsChanged(); });

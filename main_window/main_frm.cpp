@@ -110,6 +110,7 @@ Main_Frm::~Main_Frm()
 {
     // The handler holds this window; nobody may call it once it is gone.
     m_app.desktop.setLayerChangedHandler(nullptr);
+    m_app.desktop.setMonitorsChangedHandler(nullptr);
 }
 
 void Main_Frm::connectHandlers()
@@ -388,6 +389,12 @@ void Main_Frm::No_ShowDesktop_and_IconColours()
     // the same coordinates: a new native window needs its shape again, but
     // the place stays, wherever the user may have dropped the window.
     m_app.desktop.setLayerChangedHandler([this] { TransparentForm(); });
+    // Monitors plugged, unplugged or made primary: the set place on the
+    // primary monitor's work area again.
+    m_app.desktop.setMonitorsChangedHandler([this] {
+        Position_Form(m_app.state.effectivePosition());
+        Set_Repos();
+    });
 }
 
 void Main_Frm::Popup_Months()

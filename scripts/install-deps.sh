@@ -13,7 +13,8 @@ test_packages=(xvfb xdotool x11-utils x11-xserver-utils x11-apps hsetroot wmctrl
     libxcb-damage0-dev libxcb-xtest0-dev python3-icalendar python3-pyatspi at-spi2-core dbus-x11
     fonts-wqy-microhei pcmanfm xfdesktop4 xfwm4 caja marco nemo muffin
     mate-settings-daemon-common cinnamon-settings-daemon
-    desktop-file-utils appstream dpkg-dev bash-completion zsh fish)
+    desktop-file-utils appstream dpkg-dev bash-completion zsh fish
+    i3-wm xserver-xorg-core xserver-xorg-video-dummy)
 
 wanted=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then

@@ -65,15 +65,25 @@ public:
     /// the window can position and shape itself again.
     void setLayerChangedHandler(std::function<void()> handler) { m_layerChanged = std::move(handler); }
 
+    /// Runs after monitors were added or removed, moved, or another became
+    /// the primary one: the work area the window is placed in changed.
+    void setMonitorsChangedHandler(std::function<void()> handler) { m_monitorsChanged = std::move(handler); }
+
 protected:
     void notifyLayerChanged()
     {
         if (m_layerChanged)
             m_layerChanged();
     }
+    void notifyMonitorsChanged()
+    {
+        if (m_monitorsChanged)
+            m_monitorsChanged();
+    }
 
 private:
     std::function<void()> m_layerChanged;
+    std::function<void()> m_monitorsChanged;
 };
 
 /// Records what it was asked and answers what the test set; used on the
@@ -106,5 +116,25 @@ private:
 /// The backend for the running platform: X11 when Qt runs on xcb with a
 /// connection, else headless.
 [[nodiscard]] std::unique_ptr<DesktopShell> createDesktopShell();
+
+/// The windowing platform the calendar opens, chosen before the application
+/// object exists. Its desktop layer is X11's: no Wayland window can place
+/// itself or stay below others.
+enum class PlatformChoice {
+    AsAsked,   ///< what the environment asks for (Qt's own choice when unset)
+    X11,       ///< xcb, whatever QT_QPA_PLATFORM says
+    NoXWayland ///< a Wayland session whose X display does not answer
+};
+
+/// asked: QT_QPA_PLATFORM's value ("wayland", "wayland;xcb", ...);
+/// waylandSession: the session is a Wayland one; x11Reachable: whether the
+/// X display answers, asked only when it matters. A headless platform asked
+/// for by name (offscreen, minimal) is kept.
+[[nodiscard]] PlatformChoice choosePlatform(const QString &asked, bool waylandSession,
+                                            const std::function<bool()> &x11Reachable);
+
+/// The choice for this process's environment; for X11 it sets
+/// QT_QPA_PLATFORM to xcb, for this process and what it starts.
+[[nodiscard]] PlatformChoice chooseSessionPlatform();
 
 } // namespace Tavrin::Support

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -72,6 +73,11 @@ public:
     /// Puts back exactly what the snapshot kept; a snapshot of another
     /// service does nothing. True when the desktop took it.
     virtual bool restore(std::unique_ptr<WallpaperSnapshot> snapshot);
+    /// Runs appeared when the desktop's wallpaper service comes onto the
+    /// session bus after the last setWallpaper() failed: a desktop that
+    /// starts after the calendar, as at logon. Backends that need no running
+    /// service never run it.
+    virtual void setServiceAppearedHandler(std::function<void()> appeared) { (void)appeared; }
 };
 
 /// Records every request and reads back the last one; used on the offscreen

@@ -9,6 +9,8 @@ class TestNoDisplay : public QObject {
 private slots:
     void saysSoAndEnds_data();
     void saysSoAndEnds();
+    void waylandWithoutXWayland_data();
+    void waylandWithoutXWayland();
 };
 
 void TestNoDisplay::saysSoAndEnds_data()
@@ -43,6 +45,47 @@ void TestNoDisplay::saysSoAndEnds()
     QCOMPARE(err.count(u'\n'), 1);
     QVERIFY2(err.contains(u"no display could be opened"), qPrintable(err));
     QVERIFY2(err.contains(u"DISPLAY"), qPrintable(err));
+    QVERIFY(tavrin.readAllStandardOutput().isEmpty());
+}
+
+void TestNoDisplay::waylandWithoutXWayland_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("sessionType");
+    QTest::addColumn<QString>("display");
+    // The compositor named here does not exist either: the calendar must not
+    // try it.
+    QTest::newRow("Wayland asked for, no DISPLAY") << "wayland" << QString() << QString();
+    QTest::newRow("Wayland session, nothing asked") << QString() << "wayland" << QString();
+    QTest::newRow("Wayland session, X11 asked for, no server") << "xcb" << "wayland" << ":4711";
+}
+
+// One line and status 1, as without any display.
+void TestNoDisplay::waylandWithoutXWayland()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, sessionType);
+    QFETCH(QString, display);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("tavrin-test-no-compositor"));
+    if (!platform.isEmpty())
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!sessionType.isEmpty())
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), sessionType);
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
+
+    QProcess tavrin;
+    tavrin.setProcessEnvironment(env);
+    tavrin.start(QStringLiteral(TAVRIN_BINARY), {});
+    QVERIFY(tavrin.waitForFinished(30000));
+    QCOMPARE(tavrin.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tavrin.exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(tavrin.readAllStandardError());
+    QCOMPARE(err.count(u'\n'), 1);
+    QVERIFY2(err.contains(u"XWayland"), qPrintable(err));
     QVERIFY(tavrin.readAllStandardOutput().isEmpty());
 }
 

@@ -20,6 +20,8 @@ desktops=("$@")
 ((${#desktops[@]})) || desktops=(pcmanfm xfdesktop caja nemo)
 top=$work
 ran=0
+real_home=${HOME:-}
+touch "$top/home-marker"
 
 # Each desktop's window manager and icons program.
 wm_of() {
@@ -57,10 +59,36 @@ desk_start() {
     started+=("$!")
 }
 
+# The bus starts the services it activates (xfconfd, dconf, gvfs) with its
+# own environment: the session's, not the runner's HOME.
 start_bus() {
-    dbus-daemon --session --nofork --nopidfile --address="unix:path=$desk/bus" >/dev/null 2>&1 &
+    (exec env -i "${desk_env[@]}" dbus-daemon --session --nofork --nopidfile --address="unix:path=$desk/bus") \
+        >/dev/null 2>&1 &
     started+=("$!")
     wait_until 5 test -S "$desk/bus"
+}
+# Every process on the session's bus (the desktop's programs and what the
+# bus started for them, which runs on its own), each with its HOME.
+service_homes() {
+    local environ vars
+    for environ in /proc/[0-9]*/environ; do
+        # Processes come and go meanwhile.
+        vars=$( { tr '\0' '\n' <"$environ"; } 2>/dev/null) || continue
+        grep -qx "DBUS_SESSION_BUS_ADDRESS=unix:path=$desk/bus\(,.*\)\?" <<<"$vars" || continue
+        echo "$(sed -n 's/^HOME=//p' <<<"$vars") ($( { cat "${environ%/environ}/comm"; } 2>/dev/null))"
+    done
+}
+
+# What the desktops' programs and services write into a HOME: nothing of it
+# may change in the runner's own.
+home_folders=(.config/xfce4 .config/dconf .config/nemo .config/caja .config/pcmanfm .config/libfm .config/mate
+    .config/cinnamon .local/share/nemo .local/share/gvfs-metadata .local/share/recently-used.xbel .cache/gvfs
+    .cache/thumbnails)
+home_changes() { # files under those folders of the real HOME changed since the marker
+    local folder
+    for folder in "${home_folders[@]}"; do
+        [[ -e $real_home/$folder ]] && find "$real_home/$folder" -newer "$top/home-marker" -print 2>/dev/null
+    done
 }
 
 # The desktop-type client window of a process, and the icons window's pid.
@@ -218,6 +246,13 @@ run_desktop() {
     wait_until 3 calendar_at 550 150 && pass "$name: re-attached where it was dropped" ||
         fail "$name: re-attached at $(geometry_of "$cal")"
     kill -0 "$pid" 2>/dev/null || fail "$name: the calendar ended"
+    local homes
+    homes=$(service_homes)
+    if [[ -z $(grep -v "^$desk/home " <<<"$homes") ]]; then
+        pass "$name: the bus's services live in the session's HOME"
+    else
+        fail "$name: the bus's services were given another HOME: $(echo $homes)"
+    fi
 
     ((failures > 0)) && sed 's/^/#   /' "$work/tavrin.log" | tail -15
     stop_since "$mark"
@@ -238,4 +273,9 @@ for name in "${desktops[@]}"; do
 done
 work=$top
 ((ran > 0 || failures > 0)) || skip "none of the desktops is installed"
+if [[ -n $real_home && -d $real_home ]]; then
+    changed=$(home_changes)
+    [[ -z $changed ]] && pass "nothing changed in the runner's own HOME" ||
+        fail "the desktops wrote into the runner's own HOME: $(echo $changed)"
+fi
 e2e_finish

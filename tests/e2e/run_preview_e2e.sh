@@ -129,7 +129,9 @@ if command -v xfdesktop >/dev/null && command -v xfwm4 >/dev/null && command -v 
         XDG_CACHE_HOME="$desk/home/cache" XDG_DATA_HOME="$desk/home/data" XDG_RUNTIME_DIR="$desk/runtime"
         XDG_CONFIG_DIRS=/etc/xdg XDG_DATA_DIRS=/usr/local/share:/usr/share LANG=C.UTF-8
         DBUS_SESSION_BUS_ADDRESS="unix:path=$desk/bus" NO_AT_BRIDGE=1)
-    dbus-daemon --session --nofork --nopidfile --address="unix:path=$desk/bus" >/dev/null 2>&1 &
+    # The services it starts (xfconfd) take the session's HOME, not the runner's.
+    (exec env -i "${desk_env[@]}" dbus-daemon --session --nofork --nopidfile --address="unix:path=$desk/bus") \
+        >/dev/null 2>&1 &
     started+=("$!")
     wait_until 5 test -S "$desk/bus" || fail "xfdesktop: no session bus"
     (exec env -i "${desk_env[@]}" xfwm4 --compositor=off --sm-client-disable) >>"$desk/wm.log" 2>&1 &

@@ -43,22 +43,92 @@ private slots:
         QFETCH(QString, path);
         QFETCH(WallpaperLayout, layout);
         QFETCH(QStringList, args);
-        PcmanfmWallpaperService service(m_program, {m_dir->filePath(QStringLiteral("none.conf"))});
+        PcmanfmWallpaperService service(m_program, {m_dir->filePath(QStringLiteral("none.conf"))}, desktopShown);
         QVERIFY(service.isSupported());
         QVERIFY2(service.setWallpaper(path, layout), qPrintable(service.lastError()));
-        QCOMPARE(recordedArgs(), args);
+        QTRY_COMPARE(recordedArgs(), args);
         QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("pwned"))));
     }
 
     void failureIsReported()
     {
-        PcmanfmWallpaperService failing(writeFake(QStringLiteral("failing"), 3), {});
-        QVERIFY(!failing.setWallpaper(QStringLiteral("/p/1.bmp"), WallpaperLayout::Centre));
-        QVERIFY(!failing.lastError().isEmpty());
+        // Known only once the command has ended.
+        PcmanfmWallpaperService failing(writeFake(QStringLiteral("failing"), 3), {}, desktopShown);
+        QVERIFY(failing.setWallpaper(QStringLiteral("/p/1.bmp"), WallpaperLayout::Centre));
+        QTRY_VERIFY(!failing.lastError().isEmpty());
 
-        PcmanfmWallpaperService missing(m_dir->filePath(QStringLiteral("no-such-program")), {});
+        PcmanfmWallpaperService missing(m_dir->filePath(QStringLiteral("no-such-program")), {}, desktopShown);
         QVERIFY(!missing.isSupported());
         QVERIFY(!missing.setWallpaper(QStringLiteral("/p/1.bmp"), WallpaperLayout::Centre));
+    }
+
+    // A pcmanfm that does not end (as without a desktop) is not waited for.
+    void commandNeverWaitedFor()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("hanging"));
+        QFile script(path);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec sleep 30\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        PcmanfmWallpaperService service(path, {m_dir->filePath(QStringLiteral("none.conf"))}, desktopShown);
+        QVERIFY(service.setWallpaper(QStringLiteral("/p/1.bmp"), WallpaperLayout::Centre));
+        QVERIFY(service.lastError().isEmpty());
+        // Ended after its time: the error says so.
+        QTRY_COMPARE_WITH_TIMEOUT(service.lastError(), QStringLiteral("pcmanfm did not finish"), 10000);
+    }
+
+    // No pcmanfm desktop: its file gets the picture, which the desktop reads
+    // when it starts; the other keys and groups stay as they were.
+    void withoutDesktopWritesItsFile_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<WallpaperLayout>("layout");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("no file yet") << QByteArray() << QStringLiteral("/p/1.bmp") << WallpaperLayout::Tile
+                                     << QByteArray("[*]\nwallpaper=/p/1.bmp\nwallpaper_mode=tile\n");
+        QTest::newRow("keys replaced, others kept")
+            << QByteArray("[*]\nwallpaper_mode=crop\ndesktop_fg=#ffffff\nwallpaper=/old.jpg\nshow_trash=1\n")
+            << QStringLiteral("/p/2.bmp") << WallpaperLayout::Centre
+            << QByteArray("[*]\nwallpaper_mode=center\ndesktop_fg=#ffffff\nwallpaper=/p/2.bmp\nshow_trash=1\n");
+        QTest::newRow("group added after others")
+            << QByteArray("[desktop]\nwallpaper=/not-this.jpg\n") << QStringLiteral("/p/3.bmp") << WallpaperLayout::Stretch
+            << QByteArray("[desktop]\nwallpaper=/not-this.jpg\n\n[*]\nwallpaper=/p/3.bmp\nwallpaper_mode=stretch\n");
+        QTest::newRow("missing key inside its group, before the next")
+            << QByteArray("[*]\ndesktop_bg=#000000\n\n[other]\nx=1\n") << QStringLiteral("/p/4.bmp")
+            << WallpaperLayout::Tile
+            << QByteArray("[*]\ndesktop_bg=#000000\nwallpaper=/p/4.bmp\nwallpaper_mode=tile\n\n[other]\nx=1\n");
+        QTest::newRow("backslash escaped") << QByteArray() << QStringLiteral("/p/a\\b.bmp") << WallpaperLayout::Tile
+                                           << QByteArray("[*]\nwallpaper=/p/a\\\\b.bmp\nwallpaper_mode=tile\n");
+        QTest::newRow("remove: a plain colour") << QByteArray("[*]\nwallpaper=/p/1.bmp\nwallpaper_mode=tile\n")
+                                                << QString() << WallpaperLayout::Tile
+                                                << QByteArray("[*]\nwallpaper=/p/1.bmp\nwallpaper_mode=color\n");
+    }
+
+    void withoutDesktopWritesItsFile()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, path);
+        QFETCH(WallpaperLayout, layout);
+        QFETCH(QByteArray, after);
+        const QString lxde = m_dir->filePath(QStringLiteral("LXDE/desktop-items-0.conf"));
+        const QString other = m_dir->filePath(QStringLiteral("default/desktop-items-0.conf"));
+        if (!before.isEmpty()) {
+            QDir().mkpath(QFileInfo(other).path());
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        }
+        PcmanfmWallpaperService service(m_program, {lxde, other}, [] { return false; });
+        QVERIFY2(service.setWallpaper(path, layout), qPrintable(service.lastError()));
+        // The file that exists, else the first one.
+        QFile file(before.isEmpty() ? lxde : other);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), after);
+        QVERIFY(!QFile::exists(m_argsFile));
+        const WallpaperState shown = path.isEmpty() ? WallpaperState{} : WallpaperState{path, layout};
+        QCOMPARE(service.current(), std::optional(shown));
     }
 
     void readsDesktopItems_data()
@@ -121,12 +191,33 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.close();
-        PcmanfmWallpaperService service(m_program, {config});
+        PcmanfmWallpaperService service(m_program, {config}, desktopShown);
         auto snapshot = service.snapshot();
         QVERIFY(snapshot);
         QVERIFY(service.setWallpaper(QStringLiteral("/p/1.bmp"), WallpaperLayout::Tile));
         QVERIFY(service.restore(std::move(snapshot)));
-        QCOMPARE(recordedArgs(), args);
+        QTRY_COMPARE(recordedArgs(), args);
+    }
+
+    // Without a pcmanfm desktop the preview went into the desktop-items
+    // file; the snapshot is written back there.
+    void snapshotWithoutDesktopRestoresItsFile()
+    {
+        const QString config = m_dir->filePath(QStringLiteral("desktop-items-0.conf"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[*]\nwallpaper_mode=fit\nwallpaper=/p/a.jpg\n");
+        file.close();
+        PcmanfmWallpaperService service(m_program, {config}, [] { return false; });
+        auto snapshot = service.snapshot();
+        QVERIFY(snapshot);
+        QVERIFY(service.setWallpaper(QStringLiteral("/p/1.bmp"), WallpaperLayout::Tile));
+        QCOMPARE(service.current(), (WallpaperState{QStringLiteral("/p/1.bmp"), WallpaperLayout::Tile}));
+        QVERIFY(service.restore(std::move(snapshot)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("wallpaper_mode=fit\n") && text.contains("wallpaper=/p/a.jpg\n"), text.constData());
+        QVERIFY(recordedArgs().isEmpty());
     }
 
     void noConfigReadsNothing()
@@ -135,6 +226,8 @@ private slots:
     }
 
 private:
+    static bool desktopShown() { return true; }
+
     QString writeFake(const QString &name, int status)
     {
         const QString path = m_dir->filePath(name);

@@ -59,7 +59,10 @@ private:
 // The service answers from its own thread, since the calls under test block.
 class ShellThread : public QThread {
 public:
-    explicit ShellThread(QString address) : m_address(std::move(address)) {}
+    explicit ShellThread(QString address)
+        : m_address(std::move(address)), m_name(QStringLiteral("fake-plasmashell-%1").arg(++s_count))
+    {
+    }
     FakePlasmaShell *shell = nullptr;
     QSemaphore ready;
     bool registered = false;
@@ -67,7 +70,7 @@ public:
 protected:
     void run() override
     {
-        QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("fake-plasmashell"));
+        QDBusConnection bus = QDBusConnection::connectToBus(m_address, m_name);
         FakePlasmaShell fake;
         shell = &fake;
         registered = bus.registerObject(QStringLiteral("/PlasmaShell"), &fake, QDBusConnection::ExportAllSlots)
@@ -75,12 +78,15 @@ protected:
         ready.release();
         exec();
         bus.unregisterObject(QStringLiteral("/PlasmaShell"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("fake-plasmashell"));
+        QDBusConnection::disconnectFromBus(m_name);
         shell = nullptr;
     }
 
 private:
+    // One connection each: shells on different buses at once.
+    static inline int s_count = 0;
     QString m_address;
+    QString m_name;
 };
 
 // The string literal assigned to "image" in a script, as the script engine
@@ -232,6 +238,40 @@ private slots:
         PlasmaWallpaperService service(empty.address());
         QVERIFY(!service.setWallpaper(QStringLiteral("/p/1.bmp"), WallpaperLayout::Centre));
         QVERIFY(service.lastError().contains(QStringLiteral("ServiceUnknown")));
+    }
+
+    // At logon the calendar may ask before plasmashell runs: the picture
+    // is asked for again when the shell comes onto the bus, and only then.
+    void shellStartingLaterIsNoticed()
+    {
+        PrivateBus bus;
+        if (!bus.start())
+            QSKIP("dbus-daemon is not available");
+        PlasmaWallpaperService service(bus.address());
+        int appeared = 0;
+        service.setServiceAppearedHandler([&] { ++appeared; });
+        QVERIFY(!service.setWallpaper(QStringLiteral("/p/1.bmp"), WallpaperLayout::Centre));
+        QCOMPARE(appeared, 0);
+
+        std::optional<ShellThread> shell(std::in_place, bus.address());
+        shell->start();
+        shell->ready.acquire();
+        QVERIFY(shell->registered);
+        QTRY_COMPARE(appeared, 1);
+        QVERIFY2(service.setWallpaper(QStringLiteral("/p/1.bmp"), WallpaperLayout::Centre),
+                 qPrintable(service.lastError()));
+
+        // A shell that restarts after it took the picture keeps it itself.
+        shell->quit();
+        shell->wait();
+        shell.emplace(bus.address());
+        shell->start();
+        shell->ready.acquire();
+        QVERIFY(shell->registered);
+        QTest::qWait(300);
+        QCOMPARE(appeared, 1);
+        shell->quit();
+        shell->wait();
     }
 
 private:

@@ -254,11 +254,12 @@ private slots:
     /// An icons window the window manager leaves unframed, straight on the
     /// root, as marco and muffin keep theirs: made unmanaged and listed by
     /// hand.
-    xcb_window_t makeUnframedIconsWindow()
+    xcb_window_t makeUnframedIconsWindow(const QRect &rect = QRect(0, 0, 1280, 800))
     {
         const xcb_window_t w = xcb_generate_id(m_c);
         const uint32_t values[] = {m_screen->white_pixel, 1};
-        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, w, m_root, 0, 0, 1280, 800, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, w, m_root, int16_t(rect.x()), int16_t(rect.y()),
+                          uint16_t(rect.width()), uint16_t(rect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                           m_screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
         setCardinals(w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, {atom("_NET_WM_WINDOW_TYPE_DESKTOP")});
         xcb_map_window(m_c, w);
@@ -312,6 +313,158 @@ private slots:
             QTRY_COMPARE(rootPosition(id), target);
             QTRY_COMPARE(calendar.pos(), target);
         }
+    }
+
+    // An icons window that starts off the root's corner (a monitor's, with
+    // the primary monitor not at the top left): the window and the work
+    // area count from its corner, and the window reads back what it set.
+    void movesInsideIconsWindowOffOrigin()
+    {
+        const xcb_window_t host = makeUnframedIconsWindow(QRect(-200, -100, 1680, 1000));
+        auto shell = X11DesktopShell::create();
+        QVERIFY(shell->probe().iconListFound);
+        Calendar calendar;
+        shell->attach(&calendar);
+        calendar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+        QCOMPARE(shell->layer(), Layer::InsideIconsWindow);
+        QCOMPARE(shell->hostWindow(), host);
+        QCOMPARE(shell->coordinateOffset(), QPoint(-200, -100));
+        const auto id = xcb_window_t(calendar.winId());
+        // Where it stood on the screen before, now counted from the host.
+        QTRY_COMPARE(rootPosition(id), QPoint(100, 100));
+        QTRY_COMPARE(calendar.pos(), QPoint(300, 200));
+        QCOMPARE(shell->screenArea(), QRect(200, 100, 1280, 800));
+        QTRY_COMPARE(shell->workArea(), QRect(200, 100, 1280, 800));
+
+        for (const QPoint target : {QPoint(200, 100), QPoint(1050, 446), QPoint(750, 276)}) {
+            calendar.move(target);
+            QTRY_COMPARE(rootPosition(id), target - QPoint(200, 100));
+            QTRY_COMPARE(calendar.pos(), target);
+        }
+    }
+
+    int stackingIndex(xcb_window_t w)
+    {
+        const auto stacking = property(m_root, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+        const auto it = std::find(stacking.begin(), stacking.end(), w);
+        return it == stacking.end() ? -1 : int(it - stacking.begin());
+    }
+
+    // A desktop-type window of another monitor's icons (it does not cover
+    // ours) raised over the calendar, as a click on it does: the calendar,
+    // a desktop-type window itself, goes back above it.
+    void staysAboveOtherIconsWindows()
+    {
+        const xcb_window_t icons = makeWindow(QRect(0, 0, 640, 800), "_NET_WM_WINDOW_TYPE_DESKTOP");
+        auto shell = X11DesktopShell::create();
+        Calendar calendar;
+        shell->attach(&calendar);
+        calendar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+        QCOMPARE(shell->layer(), Layer::DesktopWindow);
+        const auto id = xcb_window_t(calendar.winId());
+        QTRY_VERIFY(stackingIndex(id) > stackingIndex(icons));
+        for (int raise = 0; raise < 3; ++raise) {
+            const uint32_t above = XCB_STACK_MODE_ABOVE;
+            xcb_configure_window(m_c, icons, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+            xcb_flush(m_c);
+            QTest::qWait(100);
+            QTRY_VERIFY(stackingIndex(id) > stackingIndex(icons));
+        }
+    }
+
+    void iconsWindowOfMonitor_data()
+    {
+        QTest::addColumn<QRect>("monitor");
+        QTest::addColumn<QList<QRect>>("windows");
+        QTest::addColumn<int>("expected"); // -1: none
+        const QRect left(0, 0, 1280, 800);
+        const QRect right(1280, 0, 1920, 1080);
+        QTest::newRow("a window per monitor, primary on the right") << right << QList<QRect>{left, right} << 1;
+        QTest::newRow("a window per monitor, primary on the left") << left << QList<QRect>{left, right} << 0;
+        QTest::newRow("one window over both") << right << QList<QRect>{QRect(0, 0, 3200, 1080)} << 0;
+        QTest::newRow("the monitor's own before the spanning one")
+            << right << QList<QRect>{QRect(0, 0, 3200, 1080), right} << 1;
+        QTest::newRow("a widget drawn on the desktop") << right << QList<QRect>{QRect(1400, 100, 300, 300)} << -1;
+        QTest::newRow("covering part of the monitor") << right << QList<QRect>{QRect(1280, 0, 1920, 1000)} << -1;
+        QTest::newRow("no monitor") << QRect() << QList<QRect>{left} << -1;
+    }
+
+    void iconsWindowOfMonitor()
+    {
+        QFETCH(QRect, monitor);
+        QFETCH(QList<QRect>, windows);
+        QFETCH(int, expected);
+        const auto found =
+            Tavrin::Support::Linux::iconsWindowCovering(monitor, std::vector<QRect>(windows.begin(), windows.end()));
+        QCOMPARE(found ? int(*found) : -1, expected);
+    }
+
+    // Recorded _NET_SUPPORTED lists: i3 4.22 has no desktop type and no
+    // "below" state; openbox has both.
+    void floatsWithoutDesktopType_data()
+    {
+        QTest::addColumn<QByteArrayList>("supported");
+        QTest::addColumn<bool>("floating");
+        QTest::addColumn<bool>("below");
+        const QByteArrayList i3{"_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME", "_NET_WM_VISIBLE_NAME",
+                                "_NET_WM_MOVERESIZE", "_NET_WM_STATE_STICKY", "_NET_WM_STATE_FULLSCREEN",
+                                "_NET_WM_STATE_DEMANDS_ATTENTION", "_NET_WM_STATE_MODAL", "_NET_WM_STATE_HIDDEN",
+                                "_NET_WM_STATE_FOCUSED", "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE",
+                                "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_DOCK", "_NET_WM_WINDOW_TYPE_DIALOG",
+                                "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_TOOLBAR",
+                                "_NET_WM_WINDOW_TYPE_SPLASH", "_NET_WM_WINDOW_TYPE_MENU",
+                                "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", "_NET_WM_WINDOW_TYPE_POPUP_MENU",
+                                "_NET_WM_WINDOW_TYPE_TOOLTIP", "_NET_WM_WINDOW_TYPE_NOTIFICATION", "_NET_WM_DESKTOP",
+                                "_NET_WM_STRUT_PARTIAL", "_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING",
+                                "_NET_CURRENT_DESKTOP", "_NET_NUMBER_OF_DESKTOPS", "_NET_DESKTOP_NAMES",
+                                "_NET_DESKTOP_VIEWPORT", "_NET_ACTIVE_WINDOW", "_NET_CLOSE_WINDOW",
+                                "_NET_MOVERESIZE_WINDOW"};
+        QTest::newRow("i3") << i3 << true << false;
+        QTest::newRow("a tiling manager that keeps windows below") << (i3 + QByteArrayList{"_NET_WM_STATE_BELOW"})
+                                                                   << true << true;
+        QTest::newRow("the manager's own list (openbox)") << QByteArrayList() << false << false;
+    }
+
+    void floatsWithoutDesktopType()
+    {
+        QFETCH(QByteArrayList, supported);
+        QFETCH(bool, floating);
+        QFETCH(bool, below);
+        const std::vector<uint32_t> own = property(m_root, "_NET_SUPPORTED", XCB_ATOM_ATOM);
+        if (!supported.isEmpty()) {
+            std::vector<uint32_t> atoms;
+            for (const QByteArray &name : std::as_const(supported))
+                atoms.push_back(atom(name.constData()));
+            setCardinals(m_root, "_NET_SUPPORTED", XCB_ATOM_ATOM, atoms);
+        }
+        auto shell = X11DesktopShell::create();
+        Calendar calendar;
+        shell->attach(&calendar);
+        setCardinals(m_root, "_NET_SUPPORTED", XCB_ATOM_ATOM, own);
+        // What the window asks for before it maps: openbox, which plays the
+        // manager here, then keeps only the states it knows.
+        const auto id = xcb_window_t(calendar.winId());
+        QCOMPARE(shell->layer(), floating ? Layer::FloatingWindow : Layer::DesktopWindow);
+        const auto types = property(id, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM);
+        QVERIFY(!types.empty());
+        QCOMPARE(types.front(), atom(floating ? "_NET_WM_WINDOW_TYPE_UTILITY" : "_NET_WM_WINDOW_TYPE_DESKTOP"));
+        if (!floating)
+            return;
+        const auto states = property(id, "_NET_WM_STATE", XCB_ATOM_ATOM);
+        auto has = [&](const char *name) { return std::find(states.begin(), states.end(), atom(name)) != states.end(); };
+        QVERIFY(has("_NET_WM_STATE_STICKY"));
+        QVERIFY(has("_NET_WM_STATE_SKIP_TASKBAR"));
+        QCOMPARE(has("_NET_WM_STATE_BELOW"), below);
+        QCOMPARE(property(id, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL), std::vector<uint32_t>{0xFFFFFFFF});
+        QCOMPARE(calendar.windowHandle()->maximumSize(), calendar.size());
+        calendar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+        // Fixed only until it is mapped: the calendar resizes between styles.
+        QTRY_COMPARE(calendar.windowHandle()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        calendar.resize(200, 100);
+        QTRY_COMPARE(calendar.size(), QSize(200, 100));
     }
 
     void comesBackWhenIconsWindowDies()

@@ -5,6 +5,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QDBusServiceWatcher>
 #include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QDir>
@@ -65,6 +66,7 @@ LazyBus::LazyBus(QString address) : m_address(std::move(address))
 
 LazyBus::~LazyBus()
 {
+    m_watcher.reset();
     if (!m_name.isEmpty() && m_connection)
         QDBusConnection::disconnectFromBus(m_name);
 }
@@ -76,6 +78,21 @@ QDBusConnection LazyBus::connection() const
                                            : QDBusConnection::connectToBus(m_address, m_name);
     }
     return *m_connection;
+}
+
+void LazyBus::watchService(const QString &service, std::function<bool()> failed, std::function<void()> appeared)
+{
+    m_watcher.reset();
+    const QDBusConnection bus = connection();
+    if (!bus.isConnected() || !appeared)
+        return;
+    m_watcher = std::make_unique<QDBusServiceWatcher>(service, bus, QDBusServiceWatcher::WatchForRegistration);
+    QObject::connect(m_watcher.get(), &QDBusServiceWatcher::serviceRegistered, m_watcher.get(),
+                     [failed = std::move(failed), appeared = std::move(appeared)] {
+                         // A service that got the picture keeps it itself.
+                         if (failed())
+                             appeared();
+                     });
 }
 
 int xfconfImageStyle(std::optional<WallpaperLayout> layout)
@@ -180,6 +197,11 @@ bool XfconfWallpaperService::setProperties(const QList<std::pair<QString, QVaria
         }
     }
     return ok;
+}
+
+void XfconfWallpaperService::setServiceAppearedHandler(std::function<void()> appeared)
+{
+    m_bus.watchService(xfconfService, [this] { return !m_lastError.isEmpty(); }, std::move(appeared));
 }
 
 bool XfconfWallpaperService::setWallpaper(const QString &path, WallpaperLayout layout)
@@ -390,6 +412,11 @@ std::optional<QString> PlasmaWallpaperService::evaluate(const QString &script, Q
         return std::nullopt;
     }
     return reply.arguments().isEmpty() ? QString() : reply.arguments().constFirst().toString();
+}
+
+void PlasmaWallpaperService::setServiceAppearedHandler(std::function<void()> appeared)
+{
+    m_bus.watchService(plasmaService, [this] { return !m_lastError.isEmpty(); }, std::move(appeared));
 }
 
 bool PlasmaWallpaperService::setWallpaper(const QString &path, WallpaperLayout layout)

@@ -9,9 +9,12 @@
 #include <QVariant>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
+
+class QDBusServiceWatcher;
 
 namespace Tavrin::Support::Linux {
 
@@ -26,7 +29,12 @@ public:
 
     [[nodiscard]] QDBusConnection connection() const;
 
+    /// Runs appeared whenever service comes onto this bus and failed() says
+    /// the last request did not reach it; replaces the watch before.
+    void watchService(const QString &service, std::function<bool()> failed, std::function<void()> appeared);
+
 private:
+    std::unique_ptr<QDBusServiceWatcher> m_watcher;
     QString m_address;
     QString m_name;
     mutable std::optional<QDBusConnection> m_connection;
@@ -50,6 +58,8 @@ public:
     /// restore() sets them back and resets those made since.
     [[nodiscard]] std::unique_ptr<WallpaperSnapshot> snapshot() override;
     bool restore(std::unique_ptr<WallpaperSnapshot> snapshot) override;
+    /// xfconfd starting on the bus (xfdesktop's session coming up).
+    void setServiceAppearedHandler(std::function<void()> appeared) override;
 
 private:
     [[nodiscard]] std::optional<QVariantMap> backdropProperties(QString *error) const;
@@ -81,6 +91,8 @@ public:
     bool setWallpaper(const QString &path, WallpaperLayout layout) override;
     [[nodiscard]] std::optional<WallpaperState> current() const override;
     [[nodiscard]] QString lastError() const override { return m_lastError; }
+    /// plasmashell starting on the bus, as it does after the calendar at logon.
+    void setServiceAppearedHandler(std::function<void()> appeared) override;
 
     /// Every desktop's wallpaper plugin, picture and fill mode as they are;
     /// restore() writes them back.

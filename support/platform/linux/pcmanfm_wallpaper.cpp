@@ -3,17 +3,27 @@
 
 #include "support/platform/linux/key_file.h"
 
+#include "core/logging.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace Tavrin::Support::Linux {
 
 namespace {
 
 // pcmanfm hands the request to the running desktop and exits at once; one
-// that hangs must not freeze the calendar.
+// that hangs is ended after this.
 constexpr int processTimeoutMs = 5000;
 
 QStringList defaultConfigFiles()
@@ -32,7 +42,73 @@ QStringList defaultConfigFiles()
     return files;
 }
 
+struct FreeDeleter {
+    void operator()(void *p) const { std::free(p); }
+};
+template<typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
+{
+    Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+QByteArray propertyBytes(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
+    if (!reply)
+        return {};
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
 } // namespace
+
+bool pcmanfmDesktopShown()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    int screenNumber = 0;
+    xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber && it.rem; ++i)
+        xcb_screen_next(&it);
+    bool shown = false;
+    if (it.rem) {
+        // Managed windows, and the root's children where no manager runs.
+        QList<xcb_window_t> windows;
+        const xcb_atom_t desktopType = internAtom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
+        const xcb_atom_t windowType = internAtom(c, "_NET_WM_WINDOW_TYPE");
+        if (const xcb_atom_t list = internAtom(c, "_NET_CLIENT_LIST"); list != XCB_ATOM_NONE) {
+            const QByteArray ids = propertyBytes(c, it.data->root, list, XCB_ATOM_WINDOW);
+            for (qsizetype i = 0; i + 4 <= ids.size(); i += 4)
+                windows.append(*reinterpret_cast<const xcb_window_t *>(ids.constData() + i));
+        }
+        if (Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, it.data->root), nullptr)); tree) {
+            const xcb_window_t *children = xcb_query_tree_children(tree.get());
+            windows.append(QList<xcb_window_t>(children, children + xcb_query_tree_children_length(tree.get())));
+        }
+        for (const xcb_window_t w : std::as_const(windows)) {
+            if (!propertyBytes(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).toLower().contains("pcmanfm"))
+                continue;
+            const QByteArray types = propertyBytes(c, w, windowType, XCB_ATOM_ATOM);
+            for (qsizetype i = 0; i + 4 <= types.size() && !shown; i += 4)
+                shown = desktopType != XCB_ATOM_NONE
+                    && *reinterpret_cast<const xcb_atom_t *>(types.constData() + i) == desktopType;
+            if (shown)
+                break;
+        }
+    }
+    xcb_disconnect(c);
+    return shown;
+}
 
 QString pcmanfmWallpaperMode(WallpaperLayout layout)
 {
@@ -58,9 +134,21 @@ std::optional<WallpaperLayout> layoutFromPcmanfmWallpaperMode(const QString &mod
     return WallpaperLayout::Stretch; // stretch, fit, crop, screen
 }
 
-PcmanfmWallpaperService::PcmanfmWallpaperService(QString program, QStringList configFiles)
-    : m_program(std::move(program)), m_configFiles(configFiles.isEmpty() ? defaultConfigFiles() : std::move(configFiles))
+PcmanfmWallpaperService::PcmanfmWallpaperService(QString program, QStringList configFiles,
+                                                 std::function<bool()> desktopShown)
+    : m_program(std::move(program)),
+      m_configFiles(configFiles.isEmpty() ? defaultConfigFiles() : std::move(configFiles)),
+      m_desktopShown(desktopShown ? std::move(desktopShown) : std::function<bool()>(pcmanfmDesktopShown))
 {
+}
+
+PcmanfmWallpaperService::~PcmanfmWallpaperService()
+{
+    // A command still on its way is left to finish by itself.
+    if (m_process) {
+        m_process->disconnect();
+        m_process.release()->deleteLater();
+    }
 }
 
 bool PcmanfmWallpaperService::isSupported() const
@@ -81,28 +169,134 @@ QStringList PcmanfmWallpaperService::arguments(const QString &path, WallpaperLay
 
 bool PcmanfmWallpaperService::setWallpaper(const QString &path, WallpaperLayout layout)
 {
+    m_lastError.clear();
+    if (!m_desktopShown())
+        return writeConfig(path, path.isEmpty() ? QStringLiteral("color") : pcmanfmWallpaperMode(layout));
     return run(arguments(path, layout));
 }
 
 bool PcmanfmWallpaperService::run(const QStringList &arguments)
 {
     m_lastError.clear();
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(m_program, arguments);
-    if (!process.waitForStarted(processTimeoutMs)) {
-        m_lastError = process.errorString();
+    const QString program = QFileInfo(m_program).isAbsolute() ? m_program : QStandardPaths::findExecutable(m_program);
+    if (program.isEmpty() || !QFileInfo(program).isExecutable()) {
+        m_lastError = QStringLiteral("%1 is not installed").arg(m_program);
         return false;
     }
-    if (!process.waitForFinished(processTimeoutMs)) {
+    if (m_process) {
+        // The newer picture wins.
+        m_process->disconnect();
+        m_process->kill();
+        m_process.release()->deleteLater();
+    }
+    m_process = std::make_unique<QProcess>();
+    QProcess *process = m_process.get();
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    QTimer::singleShot(processTimeoutMs, process, [this, process] {
         m_lastError = QStringLiteral("pcmanfm did not finish");
-        process.kill();
-        process.waitForFinished(1000);
-        return false;
+        qCWarning(Core::lcDesktop) << "pcmanfm did not finish setting the wallpaper; ended";
+        process->kill();
+    });
+    QObject::connect(process, &QProcess::finished, process, [this](int code, QProcess::ExitStatus status) {
+        if (status == QProcess::NormalExit && code != 0) {
+            m_lastError = QStringLiteral("pcmanfm failed with status %1").arg(code);
+            qCWarning(Core::lcDesktop) << m_lastError;
+        }
+        m_process.release()->deleteLater();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [this, process](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        m_lastError = process->errorString();
+        m_process.release()->deleteLater();
+    });
+    process->start(program, arguments);
+    return true;
+}
+
+QByteArray PcmanfmWallpaperService::withWallpaper(const QByteArray &text, const QString &path, WallpaperLayout layout)
+{
+    return withWallpaperMode(text, path, path.isEmpty() ? QStringLiteral("color") : pcmanfmWallpaperMode(layout));
+}
+
+QByteArray PcmanfmWallpaperService::withWallpaperMode(const QByteArray &text, const QString &path, const QString &mode)
+{
+    QList<QByteArray> wanted;
+    if (!path.isEmpty())
+        wanted.append("wallpaper=" + escapeKeyFileValue(QFileInfo(path).absoluteFilePath()).toUtf8());
+    if (!mode.isEmpty())
+        wanted.append("wallpaper_mode=" + mode.toUtf8());
+    auto keyOf = [](const QByteArray &line) {
+        const qsizetype eq = line.indexOf('=');
+        return (eq < 0 ? line : line.left(eq)).trimmed();
+    };
+
+    QList<QByteArray> lines = text.split('\n');
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    qsizetype groupStart = -1; // the line after "[*]"
+    qsizetype groupEnd = lines.size();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).trimmed();
+        if (line.startsWith('[')) {
+            if (groupStart >= 0) {
+                groupEnd = i;
+                break;
+            }
+            if (line == "[*]")
+                groupStart = i + 1;
+        }
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        m_lastError = QStringLiteral("pcmanfm failed with status %1").arg(process.exitCode());
+    if (groupStart < 0) {
+        if (!lines.isEmpty() && !lines.constLast().trimmed().isEmpty())
+            lines.append(QByteArray());
+        lines.append("[*]");
+        groupStart = groupEnd = lines.size();
+    }
+    for (const QByteArray &entry : std::as_const(wanted)) {
+        const QByteArray key = keyOf(entry);
+        bool replaced = false;
+        for (qsizetype i = groupStart; i < groupEnd; ++i) {
+            if (!lines.at(i).trimmed().startsWith('#') && keyOf(lines.at(i)) == key) {
+                lines[i] = entry;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            // After the group's last entry, before the blank lines ending it.
+            qsizetype at = groupEnd;
+            while (at > groupStart && lines.at(at - 1).trimmed().isEmpty())
+                --at;
+            lines.insert(at, entry);
+            ++groupEnd;
+        }
+    }
+    return lines.join('\n') + '\n';
+}
+
+bool PcmanfmWallpaperService::writeConfig(const QString &path, const QString &mode)
+{
+    QString file = m_configFiles.constFirst();
+    for (const QString &candidate : std::as_const(m_configFiles)) {
+        if (QFileInfo::exists(candidate)) {
+            file = candidate;
+            break;
+        }
+    }
+    QByteArray text;
+    if (QFile in(file); in.exists()) {
+        if (!in.open(QIODevice::ReadOnly)) {
+            m_lastError = in.errorString();
+            return false;
+        }
+        text = in.readAll();
+    }
+    QDir().mkpath(QFileInfo(file).path());
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(withWallpaperMode(text, path, mode)) < 0 || !out.commit()) {
+        m_lastError = out.errorString();
         return false;
     }
     return true;
@@ -139,13 +333,19 @@ bool PcmanfmWallpaperService::restore(std::unique_ptr<WallpaperSnapshot> snapsho
     static const QStringList modes{QStringLiteral("color"), QStringLiteral("stretch"), QStringLiteral("fit"),
                                    QStringLiteral("crop"), QStringLiteral("center"), QStringLiteral("tile"),
                                    QStringLiteral("screen")};
+    // A mode pcmanfm would not know is left to it.
+    const QString mode = modes.contains(kept->mode) ? kept->mode : QString();
+    if (kept->path.isEmpty() && mode.isEmpty())
+        return false;
+    m_lastError.clear();
+    if (!m_desktopShown())
+        return writeConfig(kept->path, mode);
     QStringList args;
     if (!kept->path.isEmpty())
         args << QStringLiteral("--set-wallpaper=") + kept->path;
-    // A mode pcmanfm would not know is left to it.
-    if (modes.contains(kept->mode))
-        args << QStringLiteral("--wallpaper-mode=") + kept->mode;
-    return !args.isEmpty() && run(args);
+    if (!mode.isEmpty())
+        args << QStringLiteral("--wallpaper-mode=") + mode;
+    return run(args);
 }
 
 std::optional<WallpaperState> PcmanfmWallpaperService::current() const

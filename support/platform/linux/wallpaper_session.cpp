@@ -138,6 +138,14 @@ public:
             logRefusal(QStringLiteral("did not put the earlier wallpaper back"));
         return restored;
     }
+    // Kept until the backend exists: the session bus is not asked earlier.
+    void setServiceAppearedHandler(std::function<void()> appeared) override
+    {
+        if (m_backend)
+            m_backend->setServiceAppearedHandler(std::move(appeared));
+        else
+            m_appeared = std::move(appeared);
+    }
 
 private:
     WallpaperService &backend() const
@@ -145,6 +153,8 @@ private:
         if (!m_backend) {
             m_backend = m_make();
             qCInfo(Core::lcWallpaper).noquote() << "wallpaper backend:" << m_backend->backendName();
+            if (m_appeared)
+                m_backend->setServiceAppearedHandler(std::move(m_appeared));
         }
         return *m_backend;
     }
@@ -164,6 +174,7 @@ private:
 
     std::function<std::unique_ptr<WallpaperService>()> m_make;
     mutable std::unique_ptr<WallpaperService> m_backend;
+    mutable std::function<void()> m_appeared;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSysInfo>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -63,7 +64,8 @@ constexpr std::array fixedAtomNames{"_NET_SUPPORTING_WM_CHECK", "_NET_WM_WINDOW_
                                     "_NET_WM_PID", "_NET_SUPPORTED",
                                     "_NET_CURRENT_DESKTOP", "_GTK_WORKAREAS",
                                     "_NET_WM_STRUT_PARTIAL", "_NET_WM_STRUT",
-                                    "_NET_FRAME_EXTENTS"};
+                                    "_NET_FRAME_EXTENTS", "_NET_WM_STATE",
+                                    "_NET_CLIENT_LIST_STACKING", "_NET_RESTACK_WINDOW"};
 using AtomCookies = std::array<xcb_intern_atom_cookie_t, fixedAtomNames.size()>;
 
 AtomCookies askFixedAtoms(xcb_connection_t *c)
@@ -154,7 +156,28 @@ void addEventMask(xcb_connection_t *c, xcb_window_t window, uint32_t mask)
 // window's type only after the window manager listed it.
 constexpr int fullCheckEvery = 30;
 
+// After a change of monitors, desktops rearrange their icons windows; the
+// calendar looks again once they are done.
+constexpr int monitorsSettleMs = 300;
+
 } // namespace
+
+std::optional<std::size_t> iconsWindowCovering(const QRect &monitor, const std::vector<QRect> &windows)
+{
+    // A desktop-type window that does not cover the monitor is some other
+    // program's (a system monitor drawn on the desktop), or another
+    // monitor's icons.
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const QRect &rect = windows[i];
+        if (monitor.isEmpty() || !rect.contains(monitor))
+            continue;
+        if (best && qint64(windows[*best].width()) * windows[*best].height() <= qint64(rect.width()) * rect.height())
+            continue;
+        best = i;
+    }
+    return best;
+}
 
 std::unique_ptr<X11DesktopShell> X11DesktopShell::create()
 {
@@ -182,8 +205,17 @@ X11DesktopShell::X11DesktopShell(xcb_connection_t *connection) : m_connection(co
     xcb_flush(connection);
     qApp->installNativeEventFilter(this);
 
+    // Monitors plugged, unplugged, moved or made primary (RandR): the
+    // calendar finds its icons window and place again.
+    m_monitorsTimer = new QTimer(this);
+    m_monitorsTimer->setSingleShot(true);
+    m_monitorsTimer->setInterval(monitorsSettleMs);
+    connect(m_monitorsTimer, &QTimer::timeout, this, &X11DesktopShell::monitorsChanged);
     auto watchScreen = [this](QScreen *screen) {
-        connect(screen, &QScreen::geometryChanged, this, [this] { invalidateWorkArea(); });
+        connect(screen, &QScreen::geometryChanged, this, [this] {
+            invalidateWorkArea();
+            m_monitorsTimer->start();
+        });
         connect(screen, &QScreen::availableGeometryChanged, this, [this] { invalidateWorkArea(); });
     };
     for (QScreen *screen : QGuiApplication::screens())
@@ -191,9 +223,14 @@ X11DesktopShell::X11DesktopShell(xcb_connection_t *connection) : m_connection(co
     connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, watchScreen](QScreen *screen) {
         watchScreen(screen);
         invalidateWorkArea();
+        m_monitorsTimer->start();
     });
-    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this] { invalidateWorkArea(); });
-    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this] { invalidateWorkArea(); });
+    auto changed = [this] {
+        invalidateWorkArea();
+        m_monitorsTimer->start();
+    };
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, changed);
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, changed);
 }
 
 X11DesktopShell::~X11DesktopShell()
@@ -232,51 +269,50 @@ bool X11DesktopShell::windowManagerRunning() const
     return !onChild.empty() && onChild.front() == onRoot.front();
 }
 
-std::optional<X11DesktopShell::Host> X11DesktopShell::findHost() const
+std::vector<quint32> X11DesktopShell::otherDesktopWindows(const std::vector<uint32_t> &clients) const
 {
     xcb_connection_t *c = m_connection;
     const xcb_atom_t windowType = atom(c, "_NET_WM_WINDOW_TYPE");
     const xcb_atom_t desktopType = atom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
-    const auto clients =
-        takeValues<uint32_t>(c, askProperty(c, m_root, atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW));
-
     // All questions first, then all answers: one round trip for the list.
     std::vector<xcb_get_property_cookie_t> types;
     types.reserve(clients.size());
     for (uint32_t client : clients)
         types.push_back(askProperty(c, client, windowType, XCB_ATOM_ATOM));
-    std::vector<xcb_window_t> desktops;
+    std::vector<quint32> desktops;
     for (std::size_t i = 0; i < clients.size(); ++i) {
         const auto atoms = takeValues<uint32_t>(c, types[i]);
         if (!isOurs(clients[i]) && std::find(atoms.begin(), atoms.end(), desktopType) != atoms.end())
             desktops.push_back(clients[i]);
     }
+    return desktops;
+}
+
+std::optional<X11DesktopShell::Host> X11DesktopShell::findHost() const
+{
+    xcb_connection_t *c = m_connection;
+    const auto clients =
+        takeValues<uint32_t>(c, askProperty(c, m_root, atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW));
+    const std::vector<quint32> desktops = otherDesktopWindows(clients);
     if (desktops.empty())
         return std::nullopt;
 
-    // A desktop-type window that does not cover the primary monitor is some
-    // other program's (a system monitor drawn on the desktop), not the icons.
-    // One that does not start at the root's corner is passed over too: Qt
-    // reports our position from the root while moves would count from the
-    // host, so every drag would jump by the host's offset.
-    const QRect monitor = primaryMonitorNative();
-    std::optional<Host> best;
+    // The calendar stands on the primary monitor: its icons window holds it.
+    std::vector<QRect> rects;
+    std::vector<xcb_window_t> windows;
     for (xcb_window_t window : desktops) {
         Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
         Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
             c, xcb_translate_coordinates(c, window, m_root, 0, 0), nullptr));
         if (!geometry || !origin)
             continue;
-        const QRect rect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
-        if (!rect.contains(monitor) || rect.topLeft() != QPoint(0, 0))
-            continue;
-        if (best && qint64(best->rootGeometry.width()) * best->rootGeometry.height()
-                        <= qint64(rect.width()) * rect.height())
-            continue;
-        best = Host{window, rect, {}, 0, {}};
+        rects.emplace_back(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+        windows.push_back(window);
     }
-    if (!best)
+    const std::optional<std::size_t> index = iconsWindowCovering(primaryMonitorNative(), rects);
+    if (!index)
         return std::nullopt;
+    std::optional<Host> best = Host{windows[*index], rects[*index], {}, 0, {}};
 
     const auto classCookie = askProperty(c, best->window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
     const auto pidCookie = askProperty(c, best->window, atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL);
@@ -330,7 +366,9 @@ void X11DesktopShell::attach(QWidget *window)
     if (!window)
         return;
     m_window = window;
+    m_placedMonitor = primaryMonitorNative();
     const bool wasVisible = window->isVisible();
+    const QPoint rootPosition = window->pos() + m_offset;
     if (wasVisible)
         freshNativeWindow(); // a mapped window belongs to the window manager
     else
@@ -344,9 +382,9 @@ void X11DesktopShell::attach(QWidget *window)
     }
 
     if (const std::optional<Host> host = findHost())
-        placeInHost(*host);
+        placeInHost(*host, rootPosition);
     else
-        placeOnDesktopLayer();
+        placeAlone(rootPosition);
     if (wasVisible)
         window->show();
 }
@@ -362,13 +400,23 @@ void X11DesktopShell::freshNativeWindow()
     window->winId();
 }
 
-void X11DesktopShell::placeInHost(const Host &host)
+QPoint X11DesktopShell::offsetOf(const QRect &hostRootGeometry) const
+{
+    // The root counts native pixels, Qt device-independent ones.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    return QPoint(qRound(hostRootGeometry.x() / ratio), qRound(hostRootGeometry.y() / ratio));
+}
+
+void X11DesktopShell::placeInHost(const Host &host, const QPoint &rootPosition)
 {
     xcb_connection_t *c = m_connection;
     QWidget *window = m_window;
     const qreal ratio = window->devicePixelRatioF();
-    // The host starts at the root's corner: the same coordinates inside it.
-    const QPoint origin(qRound(window->x() * ratio), qRound(window->y() * ratio));
+    // The same place on the screen, counted from the host's corner.
+    m_offset = offsetOf(host.rootGeometry);
+    const QPoint inHost = rootPosition - m_offset;
+    const QPoint origin(qRound(inHost.x() * ratio), qRound(inHost.y() * ratio));
     // Reparented on the X side only: Qt keeps treating the window as a top
     // level, so close() and quitting work as for any other window (a QWindow
     // with a foreign parent refuses to close).
@@ -382,14 +430,35 @@ void X11DesktopShell::placeInHost(const Host &host)
                         noFrame);
     xcb_reparent_window(c, id, host.window, int16_t(origin.x()), int16_t(origin.y()));
     addEventMask(c, host.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
-    xcb_flush(c);
     m_host = host.window;
     m_layer = Layer::InsideIconsWindow;
+    // Qt's own idea of the place, counted from the host from now on; the
+    // configure events that follow keep it so (nativeEventFilter).
+    window->move(inHost);
+    xcb_flush(c);
     invalidateWorkArea();
+}
+
+void X11DesktopShell::placeAlone(const QPoint &rootPosition)
+{
+    // Counted from the root again, before the layer takes the place.
+    m_window->move(rootPosition);
+    placeOnDesktopLayer();
 }
 
 void X11DesktopShell::placeOnDesktopLayer()
 {
+    // A manager that says what it supports and leaves the desktop type out
+    // tiles such a window like any other, over half the screen or all of it.
+    // No manager, or one that lists nothing: the desktop type harms nothing.
+    xcb_connection_t *c = m_connection;
+    const auto supported = takeValues<uint32_t>(c, askProperty(c, m_root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM));
+    const xcb_atom_t desktopType = atom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
+    if (!supported.empty() && std::find(supported.begin(), supported.end(), desktopType) == supported.end()
+        && windowManagerRunning()) {
+        placeFloating(supported);
+        return;
+    }
     // Only takes effect on an existing, unmapped native window: set earlier,
     // Qt drops it; set on a mapped one, the window manager ignores it. Qt
     // skips setting an attribute that is already on, as it is on a window
@@ -397,7 +466,42 @@ void X11DesktopShell::placeOnDesktopLayer()
     m_window->setAttribute(Qt::WA_X11NetWmWindowTypeDesktop, false);
     m_window->setAttribute(Qt::WA_X11NetWmWindowTypeDesktop, true);
     m_host = 0;
+    m_offset = QPoint();
     m_layer = Layer::DesktopWindow;
+    invalidateWorkArea();
+}
+
+void X11DesktopShell::placeFloating(const std::vector<uint32_t> &supported)
+{
+    xcb_connection_t *c = m_connection;
+    QWidget *window = m_window;
+    const auto id = xcb_window_t(window->winId());
+    auto listed = [&](xcb_atom_t a) { return std::find(supported.begin(), supported.end(), a) != supported.end(); };
+    // Tiling managers float utility windows, and windows whose size is
+    // fixed; Qt keeps a type it did not write until the flags change.
+    const xcb_atom_t utility = atom(c, "_NET_WM_WINDOW_TYPE_UTILITY");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &utility);
+    // Qt adds its own states to these when it maps the window.
+    std::vector<xcb_atom_t> states{atom(c, "_NET_WM_STATE_STICKY"), atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                   atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    if (const xcb_atom_t below = atom(c, "_NET_WM_STATE_BELOW"); listed(below))
+        states.push_back(below);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                        uint32_t(states.size()), states.data());
+    // Every workspace, also where sticky is not known.
+    const uint32_t allDesktops = 0xFFFFFFFF;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1,
+                        &allDesktops);
+    if (QWindow *handle = window->windowHandle()) {
+        handle->setMinimumSize(window->size());
+        handle->setMaximumSize(window->size());
+        m_fixedUntilMapped = true;
+        m_floatingPlace = window->pos();
+    }
+    xcb_flush(c);
+    m_host = 0;
+    m_offset = QPoint();
+    m_layer = Layer::FloatingWindow;
     invalidateWorkArea();
 }
 
@@ -410,48 +514,99 @@ void X11DesktopShell::hostDestroyed()
     // dead id. A new X window takes its place, on whatever layer now exists
     // (a desktop that restarts quickly may already have its new window).
     m_host = 0;
-    moveToBestLayer();
+    moveToBestLayer(findHost());
 }
 
-void X11DesktopShell::moveToBestLayer()
+void X11DesktopShell::moveToBestLayer(std::optional<Host> host)
 {
     QWidget *window = m_window;
     const bool show = window->isVisible();
+    // Where the window stands on the screen now, kept on the new layer.
+    const QPoint rootPosition = window->pos() + m_offset;
     freshNativeWindow();
-    if (const std::optional<Host> host = findHost())
-        placeInHost(*host);
+    if (host)
+        placeInHost(*host, rootPosition);
     else
-        placeOnDesktopLayer();
+        placeAlone(rootPosition);
     if (show)
         window->show();
     notifyLayerChanged();
 }
 
+void X11DesktopShell::monitorsChanged()
+{
+    invalidateWorkArea();
+    if (!m_window || m_layer == Layer::None)
+        return;
+    std::optional<Host> host = findHost();
+    if (m_layer == Layer::InsideIconsWindow && host && host->window == m_host)
+        m_offset = offsetOf(host->rootGeometry); // the same icons window, perhaps moved with its monitor
+    else if (m_layer == Layer::InsideIconsWindow || host)
+        moveToBestLayer(std::move(host));
+    // Another icons window alone (a desktop that restarted) keeps the place
+    // on the screen, wherever the user dropped the window.
+    const QRect monitor = primaryMonitorNative();
+    if (monitor == m_placedMonitor)
+        return;
+    m_placedMonitor = monitor;
+    notifyMonitorsChanged();
+}
+
+void X11DesktopShell::restackAboveIcons()
+{
+    m_restackQueued = false;
+    if (!m_window || m_layer != Layer::DesktopWindow)
+        return;
+    xcb_connection_t *c = m_connection;
+    const auto stacking =
+        takeValues<uint32_t>(c, askProperty(c, m_root, atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW));
+    const auto id = uint32_t(m_window->winId());
+    const auto ours = std::find(stacking.begin(), stacking.end(), id);
+    if (ours == stacking.end())
+        return;
+    // Bottom to top: the highest icons window above ours, if any.
+    const std::vector<uint32_t> above(ours + 1, stacking.end());
+    const std::vector<quint32> icons = otherDesktopWindows(above);
+    if (icons.empty())
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = atom(c, "_NET_RESTACK_WINDOW");
+    message.data.data32[0] = 2; // from a pager: a request the manager follows
+    message.data.data32[1] = icons.back();
+    message.data.data32[2] = XCB_STACK_MODE_ABOVE;
+    xcb_send_event(c, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
+}
+
 void X11DesktopShell::recheck()
 {
-    if (!m_window || m_layer != Layer::DesktopWindow)
+    if (!m_window || (m_layer != Layer::DesktopWindow && m_layer != Layer::FloatingWindow))
         return;
     if (!m_clientsChanged && ++m_quietChecks < fullCheckEvery)
         return;
     m_clientsChanged = false;
     m_quietChecks = 0;
-    const std::optional<Host> host = findHost();
+    std::optional<Host> host = findHost();
     if (!host)
         return;
-    moveToBestLayer();
+    moveToBestLayer(std::move(host));
 }
 
 QRect X11DesktopShell::workArea() const
 {
     if (!m_workArea)
         m_workArea = computeWorkArea();
-    return *m_workArea;
+    return m_workArea->translated(-m_offset);
 }
 
 QRect X11DesktopShell::screenArea() const
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect();
+    return screen ? screen->geometry().translated(-m_offset) : QRect();
 }
 
 QRect X11DesktopShell::computeWorkArea() const
@@ -565,6 +720,22 @@ bool X11DesktopShell::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_watchedHandle || !m_window)
         return false;
     const QEvent::Type type = event->type();
+    if (type == QEvent::Expose && m_fixedUntilMapped && m_window->windowHandle()->isExposed()) {
+        // Floated by now: the calendar resizes itself between box styles.
+        m_fixedUntilMapped = false;
+        m_window->windowHandle()->setMinimumSize(QSize(0, 0));
+        m_window->windowHandle()->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        // i3 puts a floated window's frame, decorations included, where the
+        // window asked to be; asked again, it puts the window itself there.
+        // Asked of the server itself: Qt may not know yet where it went.
+        const qreal ratio = m_window->devicePixelRatioF();
+        const uint32_t place[2] = {uint32_t(qRound(m_floatingPlace.x() * ratio)),
+                                   uint32_t(qRound(m_floatingPlace.y() * ratio))};
+        xcb_configure_window(m_connection, xcb_window_t(m_window->winId()),
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+        xcb_flush(m_connection);
+        return false;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -578,7 +749,7 @@ bool X11DesktopShell::eventFilter(QObject *watched, QEvent *event)
         if (!m_buttonDown)
             m_sinceRelease.start();
         takeFocus(xcb_timestamp_t(mouse->timestamp()));
-    } else if (type == QEvent::MouseButtonPress && m_layer == Layer::DesktopWindow && !m_window->isActiveWindow()) {
+    } else if (type == QEvent::MouseButtonPress && m_layer != Layer::None && !m_window->isActiveWindow()) {
         // Some managers do not focus desktop-type windows on a click.
         m_window->activateWindow();
     }
@@ -600,6 +771,31 @@ bool X11DesktopShell::nativeEventFilter(const QByteArray &eventType, void *messa
         invalidateWorkArea();
         if (notify->atom == atom(m_connection, "_NET_CLIENT_LIST"))
             m_clientsChanged = true;
+        if (notify->atom == atom(m_connection, "_NET_CLIENT_LIST_STACKING") && m_layer == Layer::DesktopWindow
+            && !m_restackQueued) {
+            // An icons window raised over the calendar, by a click on it.
+            m_restackQueued = true;
+            QMetaObject::invokeMethod(this, &X11DesktopShell::restackAboveIcons, Qt::QueuedConnection);
+        }
+        break;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto *notify = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+        if (m_layer != Layer::InsideIconsWindow || !m_window)
+            break;
+        if (m_host != 0 && notify->window == m_host) {
+            // The icons window moved or changed size with its monitor.
+            m_monitorsTimer->start();
+            break;
+        }
+        const auto id = xcb_window_t(m_window->winId());
+        if (notify->window == id && notify->event == id && m_offset != QPoint()) {
+            // Qt reads the place of a window it takes for a top level from
+            // the root, unless another client sent the event: marked as
+            // sent, the event's own place, inside the host, counts, as for
+            // the moves.
+            static_cast<xcb_generic_event_t *>(message)->response_type |= 0x80;
+        }
         break;
     }
     case XCB_FOCUS_OUT: {
