@@ -5,6 +5,7 @@
 #include "no_display.h"
 
 #include "core/calendar_locale.h"
+#include "core/catalogues.h"
 #include "core/clock.h"
 #include "core/event_file.h"
 #include "core/month_grid.h"
@@ -48,6 +49,12 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     std::optional<App::DisplayOpening> opening(std::in_place);
     QApplication application(start.argc, start.argv);
     opening.reset();
+    // The user's language, and its direction: a right-to-left locale lays
+    // every window out from the right (-reverse does so for any locale).
+    const QLocale userLocale = QLocale::system();
+    Core::installCatalogues(userLocale, Core::catalogueFolders(QCoreApplication::applicationDirPath()));
+    if (userLocale.textDirection() == Qt::RightToLeft)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     // The font configuration loads while the start-up reads its settings
     // and opens its services; the first text measured waits for it below.
     Support::FontLoading fontLoading;

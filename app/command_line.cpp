@@ -3,6 +3,7 @@
 #include "modules.h"
 
 #include "core/calendar_locale.h"
+#include "core/catalogues.h"
 #include "core/data_file_lock.h"
 #include "core/dates.h"
 #include "core/event_file.h"
@@ -578,7 +579,8 @@ private:
             std::stable_sort(records.begin(), records.end(),
                              [](const Core::OverviewRecord &a, const Core::OverviewRecord &b) { return a.date < b.date; });
             const bool csv = suffix == u"csv";
-            bytes = csv ? Exchange::csvExportBytes(records, m_locale) : Exchange::textListingBytes(records, m_locale);
+            const bool iso = m_parser.isSet(QStringLiteral("iso"));
+            bytes = csv ? Exchange::csvExportBytes(records, m_locale, iso) : Exchange::textListingBytes(records, m_locale);
             exported = records.size();
             kind = csv ? Csv : Text;
         }
@@ -647,6 +649,7 @@ bool wanted(int argc, char **argv)
 int run(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    Core::installCatalogues(QLocale::system(), Core::catalogueFolders(QCoreApplication::applicationDirPath()));
     QCoreApplication::setApplicationName(QStringLiteral("Tavrin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
 
@@ -675,6 +678,7 @@ int run(int argc, char **argv)
                       Runner::tr("dir")});
     parser.addOption({QStringLiteral("json"), Runner::tr("today, list: print a JSON array of events.")});
     parser.addOption({QStringLiteral("yearly"), Runner::tr("add, remove: the event every year.")});
+    parser.addOption({QStringLiteral("iso"), Runner::tr("export: CSV dates as YYYY-MM-DD.")});
     parser.addOption({QStringLiteral("notify"), Runner::tr("today: show the event as a desktop notification too.")});
     parser.addPositionalArgument(QStringLiteral("command"), Runner::tr("What to do (see above)."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);

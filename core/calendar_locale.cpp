@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/calendar_locale.h"
 
+#include "core/dates.h"
+
 #include <QList>
 
 namespace Tavrin::Core {
@@ -92,10 +94,11 @@ QString joinFormat(const QList<FormatPiece> &pieces)
 } // namespace
 
 CalendarLocale::CalendarLocale(QLocale locale)
-    : m_locale(std::move(locale)),
+    : m_locale(std::move(locale)), m_numbers(m_locale),
       m_dateSeparator(separatorBetween(m_locale.dateFormat(QLocale::ShortFormat), u"dMy", QStringLiteral("/"))),
       m_timeSeparator(separatorBetween(m_locale.timeFormat(QLocale::ShortFormat), u"hHms", QStringLiteral(":")))
 {
+    m_numbers.setNumberOptions(m_numbers.numberOptions() | QLocale::OmitGroupSeparator);
 }
 
 Qt::DayOfWeek CalendarLocale::firstDayOfWeek() const { return m_locale.firstDayOfWeek(); }
@@ -119,6 +122,72 @@ QString CalendarLocale::monthName(int month, QLocale::FormatType format) const
     if (name.isNull())
         name = m_locale.standaloneMonthName(month, format);
     return name;
+}
+
+QString CalendarLocale::monthNameWithDay(int month) const
+{
+    if (month < 1 || month > 12)
+        return m_locale.monthName(month, QLocale::LongFormat);
+    QString &name = m_monthNamesWithDay[std::size_t(month - 1)];
+    if (name.isNull())
+        name = m_locale.monthName(month, QLocale::LongFormat);
+    return name;
+}
+
+QString CalendarLocale::number(qint64 value, int width) const
+{
+    QString digits = m_numbers.toString(value < 0 ? -value : value);
+    const QString zero = m_numbers.zeroDigit();
+    // A digit may take two UTF-16 units (outside the BMP): count in digits.
+    const qsizetype unit = qMax<qsizetype>(zero.size(), 1);
+    while (digits.size() / unit < width)
+        digits.prepend(zero);
+    return value < 0 ? m_numbers.negativeSign() + digits : digits;
+}
+
+QString CalendarLocale::dayOrdinal(int day) const
+{
+    const QString plain = number(day);
+    switch (m_locale.language()) {
+    case QLocale::English:
+        return plain + Get_Day_Suffix(day);
+    // The day with a full stop.
+    case QLocale::German:
+    case QLocale::Danish:
+    case QLocale::NorwegianBokmal:
+    case QLocale::NorwegianNynorsk:
+    case QLocale::Finnish:
+    case QLocale::Czech:
+    case QLocale::Slovak:
+    case QLocale::Slovenian:
+    case QLocale::Croatian:
+    case QLocale::Serbian:
+    case QLocale::Hungarian:
+    case QLocale::Latvian:
+    case QLocale::Turkish:
+        return plain + u'.';
+    // Only the first of the month is an ordinal.
+    case QLocale::French:
+        return day == 1 ? plain + QStringLiteral("er") : plain;
+    // The day with the counter for days.
+    case QLocale::Japanese:
+    case QLocale::Chinese:
+        return plain + QStringLiteral("日");
+    case QLocale::Korean:
+        return plain + QStringLiteral("일");
+    default:
+        return plain;
+    }
+}
+
+QString CalendarLocale::amText() const
+{
+    return m_locale.language() == QLocale::English ? QStringLiteral("AM") : m_locale.amText();
+}
+
+QString CalendarLocale::pmText() const
+{
+    return m_locale.language() == QLocale::English ? QStringLiteral("PM") : m_locale.pmText();
 }
 
 QString CalendarLocale::dateSeparator() const

@@ -22,6 +22,20 @@ public:
     [[nodiscard]] QString dayName(int day, QLocale::FormatType format = QLocale::LongFormat) const;
     /// Month names for 1 to 12, in the standalone form.
     [[nodiscard]] QString monthName(int month, QLocale::FormatType format = QLocale::LongFormat) const;
+    /// The month's name as it stands next to a day number ("5 marca" in
+    /// Polish, where it stands alone as "marzec"): the form of the locale's
+    /// dates, which is the genitive where the language has one.
+    [[nodiscard]] QString monthNameWithDay(int month) const;
+    /// A number in the locale's digits, without group separators, padded
+    /// with the locale's zero to width digits.
+    [[nodiscard]] QString number(qint64 value, int width = 0) const;
+    /// A day of the month as the locale writes it in a date: "5th" in
+    /// English, "5." in German, "1er" in French, "5日" in Japanese, the
+    /// plain number where the language has no such form.
+    [[nodiscard]] QString dayOrdinal(int day) const;
+    /// The locale's texts for before and after noon ("AM" and "PM" in English).
+    [[nodiscard]] QString amText() const;
+    [[nodiscard]] QString pmText() const;
     /// The text between the day, month and year of the short date form
     /// ("/" in en_GB, "." in de_DE); "/" when the form has none.
     [[nodiscard]] QString dateSeparator() const;
@@ -40,6 +54,9 @@ public:
 
 private:
     QLocale m_locale;
+    // The same locale, writing numbers without group separators (a year is
+    // "2002", not "2,002").
+    QLocale m_numbers;
     // Read from the locale's forms once: the title clock asks every second.
     QString m_dateSeparator;
     QString m_timeSeparator;
@@ -48,6 +65,7 @@ private:
     static constexpr int nameFormats = QLocale::NarrowFormat + 1;
     mutable std::array<std::array<QString, 7>, nameFormats> m_dayNames;
     mutable std::array<std::array<QString, 12>, nameFormats> m_monthNames;
+    mutable std::array<QString, 12> m_monthNamesWithDay;
 };
 
 } // namespace Tavrin::Core

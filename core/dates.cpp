@@ -7,15 +7,6 @@ namespace Tavrin::Core {
 
 namespace {
 
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
-
-QString fourDigitYear(int year)
-{
-    if (year < 0)
-        return u'-' + QStringLiteral("%1").arg(-year, 4, 10, QLatin1Char('0'));
-    return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
-}
-
 /// The length of the run of c starting at pos.
 qsizetype runLength(const QString &text, qsizetype pos, QChar c)
 {
@@ -80,7 +71,7 @@ QString formatPattern(const QString &pattern, const QDateTime &when, const Calen
     while (i < pattern.size()) {
         const QChar c = pattern[i];
         if (c == u'A' && QStringView(pattern).sliced(i).startsWith(u"AM/PM")) {
-            out += time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+            out += time.hour() < 12 ? locale.amText() : locale.pmText();
             afterHour = false;
             i += 5;
             continue;
@@ -93,24 +84,24 @@ QString formatPattern(const QString &pattern, const QDateTime &when, const Calen
             else if (used == 3)
                 out += locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
             else
-                out += used == 2 ? twoDigits(date.day()) : QString::number(date.day());
+                out += used == 2 ? locale.number(date.day(), 2) : locale.number(date.day());
             afterHour = false;
             i += used;
         } else if (c == u'm') {
             const qsizetype used = afterHour ? qMin<qsizetype>(run, 2) : qMin<qsizetype>(run, 4);
             if (afterHour)
-                out += used == 2 ? twoDigits(time.minute()) : QString::number(time.minute());
+                out += used == 2 ? locale.number(time.minute(), 2) : locale.number(time.minute());
             else if (used == 4)
                 out += locale.monthName(date.month(), QLocale::LongFormat);
             else if (used == 3)
                 out += locale.monthName(date.month(), QLocale::ShortFormat);
             else
-                out += used == 2 ? twoDigits(date.month()) : QString::number(date.month());
+                out += used == 2 ? locale.number(date.month(), 2) : locale.number(date.month());
             afterHour = false;
             i += used;
         } else if (c == u'y' && run >= 2) {
             const qsizetype used = run >= 4 ? 4 : 2;
-            out += used == 4 ? fourDigitYear(date.year()) : twoDigits(((date.year() % 100) + 100) % 100);
+            out += used == 4 ? locale.number(date.year(), 4) : locale.number(((date.year() % 100) + 100) % 100, 2);
             afterHour = false;
             i += used;
         } else if (c == u'h' || c == u'H') {
@@ -118,12 +109,12 @@ QString formatPattern(const QString &pattern, const QDateTime &when, const Calen
             qsizetype used = 1;
             if (i + 1 < pattern.size() && (pattern[i + 1] == u'h' || pattern[i + 1] == u'H'))
                 used = 2;
-            out += used == 2 ? twoDigits(hour) : QString::number(hour);
+            out += used == 2 ? locale.number(hour, 2) : locale.number(hour);
             afterHour = true;
             i += used;
         } else if (c == u's') {
             const qsizetype used = qMin<qsizetype>(run, 2);
-            out += used == 2 ? twoDigits(time.second()) : QString::number(time.second());
+            out += used == 2 ? locale.number(time.second(), 2) : locale.number(time.second());
             afterHour = false;
             i += used;
         } else if (c == u'/') {
@@ -148,24 +139,27 @@ BarText Get_Bar_Text(bool showTime, const QString &timePattern, const QString &d
     // next month (the 30th in February is in March).
     const QDate shown = QDate(shownYear, shownMonth, 1).addDays(today.day() - 1);
     if (shown != today)
-        return {locale.monthName(shownMonth, QLocale::LongFormat) + QStringLiteral(" - ") + QString::number(shownYear)};
+        return {locale.monthName(shownMonth, QLocale::LongFormat) + QStringLiteral(" - ") + locale.number(shownYear)};
 
     BarText result;
     if (showTime)
         result.text = formatPattern(timePattern, now, locale) + QStringLiteral(" - ");
 
-    const QString day = QString::number(today.day()) + Get_Day_Suffix(today.day());
-    const QString monthYear =
-        locale.monthName(today.month(), QLocale::LongFormat) + QStringLiteral(" - ") + fourDigitYear(today.year());
+    // The day in the locale's own form; the month's name next to it in the
+    // form of the locale's dates, alone in its standalone form.
+    const QString day = locale.dayOrdinal(today.day());
+    const QString year = QStringLiteral(" - ") + locale.number(today.year(), 4);
+    const QString monthYear = locale.monthName(today.month(), QLocale::LongFormat) + year;
+    const QString dayMonthYear = day + u' ' + locale.monthNameWithDay(today.month()) + year;
     if (datePattern == u"mm/yyyy" || datePattern == u"dd/mm/yyyy") {
         result.text += formatPattern(datePattern, now, locale);
     } else if (datePattern == u"Month - yyyy") {
         result.text += monthYear;
     } else if (datePattern == u"d Month - yyyy") {
-        result.text += day + u' ' + monthYear;
+        result.text += dayMonthYear;
     } else {
         result.repairDatePattern = datePattern != QStringView(fallbackDatePattern);
-        result.text += locale.dayName(today.dayOfWeek(), QLocale::LongFormat) + u' ' + day + u' ' + monthYear;
+        result.text += locale.dayName(today.dayOfWeek(), QLocale::LongFormat) + u' ' + dayMonthYear;
     }
     return result;
 }

@@ -146,7 +146,7 @@ public:
             m_texts[std::size_t(day)] = owned(text);
             quint8 &match = m_keyMatches[std::size_t(day)];
             if (plain)
-                match |= MonthDays::AnyKeyMatch | MonthDays::LastIsKeyMatch | (everyYear ? MonthDays::YearlyKeyMatch : 0);
+                match = MonthDays::AnyKeyMatch | MonthDays::LastIsKeyMatch | (everyYear ? MonthDays::YearlyKeyMatch : 0);
             else
                 match &= quint8(~MonthDays::LastIsKeyMatch);
         }
@@ -160,8 +160,12 @@ public:
         for (std::size_t day = 0; day < m_texts.size(); ++day) {
             if (later.m_texts[day]) {
                 m_texts[day] = later.m_texts[day];
-                m_keyMatches[day] = later.m_keyMatches[day]
-                    | (m_keyMatches[day] & (MonthDays::AnyKeyMatch | MonthDays::YearlyKeyMatch));
+                // The kind is that of the last entry with the key: the later
+                // one's when the later fields hold one.
+                const quint8 laterMatch = later.m_keyMatches[day];
+                m_keyMatches[day] = (laterMatch & MonthDays::AnyKeyMatch)
+                    ? laterMatch
+                    : laterMatch | (m_keyMatches[day] & (MonthDays::AnyKeyMatch | MonthDays::YearlyKeyMatch));
             }
         }
         if (!m_dateText)
@@ -595,7 +599,7 @@ MonthDays scanMonthDays(QIODevice &device, int month, int year, QDate date, qsiz
     return daysAfter(days, takePieces(read, 0, false, toTheEnd, piece, days), month, year, date);
 }
 
-std::optional<QString> MonthDays::keyText(QStringView dayKey, bool *yearlyMatched) const
+std::optional<QString> MonthDays::keyText(QStringView dayKey, bool *isYearly) const
 {
     if (error)
         return std::nullopt;
@@ -608,14 +612,14 @@ std::optional<QString> MonthDays::keyText(QStringView dayKey, bool *yearlyMatche
         return std::nullopt;
     const quint8 match = keyMatches[std::size_t(key->day)];
     if (!(match & AnyKeyMatch)) {
-        if (yearlyMatched)
-            *yearlyMatched = false;
+        if (isYearly)
+            *isYearly = false;
         return QString();
     }
     if (!(match & LastIsKeyMatch))
         return std::nullopt;
-    if (yearlyMatched)
-        *yearlyMatched = (match & YearlyKeyMatch) != 0;
+    if (isYearly)
+        *isYearly = (match & YearlyKeyMatch) != 0;
     return *texts[std::size_t(key->day)];
 }
 
@@ -624,11 +628,11 @@ bool MonthScan::isCurrent(const QString &filePath) const
     return filePath == path && fileStamp(filePath) == stamp;
 }
 
-std::optional<QString> MonthScan::keyText(const QString &filePath, QStringView dayKey, bool *yearlyMatched) const
+std::optional<QString> MonthScan::keyText(const QString &filePath, QStringView dayKey, bool *isYearly) const
 {
     if (!isCurrent(filePath))
         return std::nullopt;
-    return days.keyText(dayKey, yearlyMatched);
+    return days.keyText(dayKey, isYearly);
 }
 
 MonthScan scanMonth(const QString &path, int month, int year, QDate date)
@@ -768,17 +772,19 @@ void EventStore::setEntries(const QStringList &entries)
     m_inStepPath.clear();
 }
 
-qsizetype EventStore::findFirst(const QString &dayKey) const
+qsizetype EventStore::findToSave(const QString &dayKey, bool yearly) const
 {
-    const LookupKey day(dayKey);
-    const LookupKey yearly(yearlyKey(dayKey));
+    const LookupKey kind(eventKey(dayKey, yearly));
+    const LookupKey other(eventKey(dayKey, !yearly));
     const quint32 *hashes = m_keyHashes.constData();
+    qsizetype firstOther = -1;
     for (qsizetype i = 0; i < size(); ++i) {
-        if ((hashes[i] == day.hash && day.isKeyOf(bytesOf(i)))
-            || (hashes[i] == yearly.hash && yearly.isKeyOf(bytesOf(i))))
+        if (hashes[i] == kind.hash && kind.isKeyOf(bytesOf(i)))
             return i;
+        if (firstOther < 0 && hashes[i] == other.hash && other.isKeyOf(bytesOf(i)))
+            firstOther = i;
     }
-    return -1;
+    return firstOther;
 }
 
 bool EventStore::isInStep(const QString &path) const
@@ -969,7 +975,7 @@ std::optional<FileError> EventStore::Check_For_Pre(const QString &path, const QS
 {
     if (m_partial)
         return FileError{FileError::Code::Refused, path};
-    const qsizetype found = findFirst(selectedKey);
+    const qsizetype found = findToSave(selectedKey, yearly);
     if (found < 0)
         return Write_New_Line(path, selectedKey, text, yearly);
     if (text.isEmpty())
@@ -1026,13 +1032,13 @@ std::optional<FileError> EventStore::changeAt(const QString &path, qsizetype i, 
     return error;
 }
 
-QString EventStore::messageOf(const QString &path, const QString &selectedKey, bool *yearlyMatched,
+QString EventStore::messageOf(const QString &path, const QString &selectedKey, bool *isYearly,
                               std::optional<FileError> *error)
 {
     if (error)
         error->reset();
-    if (yearlyMatched)
-        *yearlyMatched = false;
+    if (isYearly)
+        *isYearly = false;
     // A missing file keeps the store's entries, but has no text to give.
     const std::optional<FileError> loaded = Load_File(path);
     if (!File_Exists(path))
@@ -1050,10 +1056,12 @@ QString EventStore::messageOf(const QString &path, const QString &selectedKey, b
         }
         if (hash == yearly.hash && yearly.isKeyOf(bytesOf(i))) {
             result = bytesOf(i).sliced(yearly.bytes.size() + 1);
-            if (yearlyMatched)
-                *yearlyMatched = true;
+            if (isYearly)
+                *isYearly = true;
         } else if (hash == day.hash && day.isKeyOf(bytesOf(i))) {
             result = bytesOf(i).sliced(day.bytes.size() + 1);
+            if (isYearly)
+                *isYearly = false;
         }
     }
     if (loaded && error)
@@ -1061,13 +1069,13 @@ QString EventStore::messageOf(const QString &path, const QString &selectedKey, b
     return decodeTextPart(result);
 }
 
-QString EventStore::Get_Message(const QString &path, const QString &selectedKey, bool *yearlyMatched,
+QString EventStore::Get_Message(const QString &path, const QString &selectedKey, bool *isYearly,
                                 std::optional<FileError> *error)
 {
     if (error)
         error->reset();
-    if (yearlyMatched)
-        *yearlyMatched = false;
+    if (isYearly)
+        *isYearly = false;
     std::optional<FileError> fileError;
     FileBytes file(path);
     const std::optional<QByteArrayView> bytes = file.bytes(&fileError);
@@ -1095,10 +1103,12 @@ QString EventStore::Get_Message(const QString &path, const QString &selectedKey,
         const QByteArrayView key = field->first(eq);
         if (key == yearly) {
             result = field->sliced(eq + 1);
-            if (yearlyMatched)
-                *yearlyMatched = true;
+            if (isYearly)
+                *isYearly = true;
         } else if (key == dayKey) {
             result = field->sliced(eq + 1);
+            if (isYearly)
+                *isYearly = false;
         }
     }
     if (reader.failed() && error)

@@ -123,7 +123,7 @@ struct MonthDays {
         AnyKeyMatch = 1,
         /// The last entry landing on the day has it: texts holds its text.
         LastIsKeyMatch = 2,
-        /// One with the yearly key.
+        /// The last entry with either key has the yearly one.
         YearlyKeyMatch = 4,
     };
     /// Per day number, the KeyMatch flags.
@@ -131,11 +131,11 @@ struct MonthDays {
 
     /// The day's text as a lookup of its key gives it (the last entry whose
     /// key is exactly the day's or its yearly one, "" when none is), and in
-    /// yearlyMatched whether a yearly entry matched; nothing when the days
+    /// isYearly whether that entry is the yearly one; nothing when the days
     /// cannot tell: the key is not one of a day of the month written as
     /// DateKey writes it, the read failed, or an entry landing on the day
     /// with its numbers written otherwise came after the last with the key.
-    [[nodiscard]] std::optional<QString> keyText(QStringView dayKey, bool *yearlyMatched = nullptr) const;
+    [[nodiscard]] std::optional<QString> keyText(QStringView dayKey, bool *isYearly = nullptr) const;
 
     /// The days were looked for as the query needs them: same month, and
     /// today as the date.
@@ -170,7 +170,7 @@ struct MonthScan {
     [[nodiscard]] bool isCurrent(const QString &filePath) const;
     /// MonthDays::keyText, when the file at path is still the one scanned.
     [[nodiscard]] std::optional<QString> keyText(const QString &path, QStringView dayKey,
-                                                 bool *yearlyMatched = nullptr) const;
+                                                 bool *isYearly = nullptr) const;
 };
 
 /// scanMonthDays of the file at path, with its stamp taken before the read.
@@ -210,8 +210,10 @@ public:
     /// made from it until a load succeeds.
     [[nodiscard]] bool isPartial() const { return m_partial; }
 
-    /// The position of the first entry matching the day, or -1.
-    [[nodiscard]] qsizetype findFirst(const QString &dayKey) const;
+    /// The position of the entry a save of the day's text changes: the first
+    /// of the kind saved (with the day's yearly key when yearly, else its own
+    /// key), else the first of the other kind, or -1 when none matches.
+    [[nodiscard]] qsizetype findToSave(const QString &dayKey, bool yearly) const;
 
     /// When the file exists, empties the store and appends every field of it
     /// in order; on a failure keeps what it appended and returns it
@@ -234,11 +236,11 @@ public:
     std::optional<FileError> Write_New_Line(const QString &path, const QString &selectedKey, const QString &text,
                                             bool yearly) const;
 
-    /// Saves the day's text: replaces the first matching entry in place (its
-    /// key following yearly), removes it when the text is empty, or appends a
-    /// new entry when none matches. Call Load_File right before. On a failed
-    /// write the store is left as the file is. An empty text for a day
-    /// without entry writes nothing and is no failure.
+    /// Saves the day's text in the entry findToSave gives: replaces it in
+    /// place (its key following yearly), removes it when the text is empty,
+    /// or appends a new entry when none matches. Call Load_File right
+    /// before. On a failed write the store is left as the file is. An empty
+    /// text for a day without entry writes nothing and is no failure.
     std::optional<FileError> Check_For_Pre(const QString &path, const QString &selectedKey, const QString &text,
                                            bool yearly);
 
@@ -253,18 +255,18 @@ public:
 
     /// The text of the day read straight from the file: that of the last
     /// matching entry, "" when none matches or the file is missing.
-    /// yearlyMatched (when given) tells whether any yearly entry matched. On
+    /// isYearly (when given) tells whether that entry is the yearly one. On
     /// a failure, error (when given) holds it and the text is what was found
     /// before it.
     [[nodiscard]] static QString Get_Message(const QString &path, const QString &selectedKey,
-                                             bool *yearlyMatched = nullptr,
+                                             bool *isYearly = nullptr,
                                              std::optional<FileError> *error = nullptr);
 
     /// Get_Message through the store: Load_File (which reads the file only
     /// when it changed), then the same lookup over the entries. The answer
     /// is the file's, as Get_Message gives it, without reading an unchanged
     /// file again each time the editor opens.
-    [[nodiscard]] QString messageOf(const QString &path, const QString &selectedKey, bool *yearlyMatched = nullptr,
+    [[nodiscard]] QString messageOf(const QString &path, const QString &selectedKey, bool *isYearly = nullptr,
                                     std::optional<FileError> *error = nullptr);
 
     /// How many times the store has read the file, so tests can tell a

@@ -159,11 +159,11 @@ std::optional<QString> overviewLineEntry(const QString &line, const CalendarLoca
     return key + u'=' + line.sliced(textStart);
 }
 
-QString countdownText(QDate today, QDate date)
+QString countdownText(QDate today, QDate date, const CalendarLocale &locale)
 {
     const int days = int(today.daysTo(date));
     // The plural form follows the number of days, the text shows its sign.
-    return QCoreApplication::translate("EventsOverview", "%1 days", nullptr, qAbs(days)).arg(days);
+    return QCoreApplication::translate("EventsOverview", "%1 days", nullptr, qAbs(days)).arg(locale.number(days));
 }
 
 bool EventStats::Workout_Stats(QStringView entry, QDate today)
@@ -236,16 +236,16 @@ const std::array<QString, 12> &monthTitles()
     return titles;
 }
 
-QStringList statsLabelTexts(const EventStats &stats)
+QStringList statsLabelTexts(const EventStats &stats, const CalendarLocale &locale)
 {
     QStringList texts = {
-        QCoreApplication::translate("EventsOverview", "Total Events: ") + QString::number(stats.total),
-        QCoreApplication::translate("EventsOverview", "Events This Year: ") + QString::number(stats.thisYear),
-        QCoreApplication::translate("EventsOverview", "No. Before Today: ") + QString::number(stats.beforeToday),
-        QCoreApplication::translate("EventsOverview", "No. After Today: ") + QString::number(stats.afterToday),
+        QCoreApplication::translate("EventsOverview", "Total Events: ") + locale.number(stats.total),
+        QCoreApplication::translate("EventsOverview", "Events This Year: ") + locale.number(stats.thisYear),
+        QCoreApplication::translate("EventsOverview", "No. Before Today: ") + locale.number(stats.beforeToday),
+        QCoreApplication::translate("EventsOverview", "No. After Today: ") + locale.number(stats.afterToday),
     };
     for (int i = 0; i < 12; ++i)
-        texts.append(monthTitles()[i] + QString::number(stats.months[i]));
+        texts.append(monthTitles()[i] + locale.number(stats.months[i]));
     return texts;
 }
 

@@ -103,7 +103,7 @@ private:
 [[nodiscard]] std::optional<QString> overviewLineEntry(const QString &line, const CalendarLocale &locale);
 
 /// The countdown label's text: days from today to the date, then " days".
-[[nodiscard]] QString countdownText(QDate today, QDate date);
+[[nodiscard]] QString countdownText(QDate today, QDate date, const CalendarLocale &locale);
 
 /// The statistics of the Events tab.
 struct EventStats {
@@ -137,6 +137,6 @@ struct StatsResult {
 
 /// The texts of the statistics labels, in the order total, this year,
 /// before today, after today, then the twelve months.
-[[nodiscard]] QStringList statsLabelTexts(const EventStats &stats);
+[[nodiscard]] QStringList statsLabelTexts(const EventStats &stats, const CalendarLocale &locale);
 
 } // namespace Tavrin::Core

@@ -5,7 +5,9 @@
 
 namespace Tavrin::Core {
 
-MonthGrid layMonth(int month, int year, Qt::DayOfWeek firstDayOfWeek)
+namespace {
+
+MonthGrid lay(int month, int year, const CalendarLocale &locale, Qt::DayOfWeek firstDayOfWeek)
 {
     MonthGrid grid;
     const QDate first(year, month, 1);
@@ -14,8 +16,20 @@ MonthGrid layMonth(int month, int year, Qt::DayOfWeek firstDayOfWeek)
     grid.start = Start_Box(month, year, firstDayOfWeek);
     grid.days = DaysInMonth(first);
     for (int day = 1; day <= grid.days; ++day)
-        grid.captions[std::size_t(grid.start + day - 1)] = u' ' + QString::number(day);
+        grid.captions[std::size_t(grid.start + day - 1)] = u' ' + locale.number(day);
     return grid;
+}
+
+} // namespace
+
+MonthGrid layMonth(int month, int year, Qt::DayOfWeek firstDayOfWeek)
+{
+    return lay(month, year, CalendarLocale(QLocale::c()), firstDayOfWeek);
+}
+
+MonthGrid layMonth(int month, int year, const CalendarLocale &locale)
+{
+    return lay(month, year, locale, locale.firstDayOfWeek());
 }
 
 QDate boxDate(int month, int year, Qt::DayOfWeek firstDayOfWeek, int index)

@@ -34,6 +34,8 @@ struct MonthGrid {
 
 /// Lays out the month (1-12) of the year with the given first day of the week.
 [[nodiscard]] MonthGrid layMonth(int month, int year, Qt::DayOfWeek firstDayOfWeek);
+/// The same with the locale's first day of the week, the day numbers in its digits.
+[[nodiscard]] MonthGrid layMonth(int month, int year, const CalendarLocale &locale);
 
 /// The day that box `index` holds while month/year is shown; invalid for a
 /// box before the first or after the last day, or an invalid month.

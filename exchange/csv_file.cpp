@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace Tavrin::Exchange {
@@ -116,9 +117,62 @@ bool isLineBreak(QChar c)
     return c == u'\n' || c == u'\r';
 }
 
-QDate readDate(const QString &field, const Core::CalendarLocale &locale)
+// A date as three numbers with a four-digit year last, the first two in
+// either order; the text before a space (a time after the date) counts.
+struct NumericDate {
+    int first = 0;
+    int second = 0;
+    int year = 0;
+};
+
+std::optional<NumericDate> numericDate(QStringView text)
+{
+    text = text.trimmed();
+    const qsizetype space = text.indexOf(u' ');
+    if (space > 0)
+        text = text.first(space);
+    int parts[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};
+    int part = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            if (digits[part] == 4)
+                return std::nullopt;
+            parts[part] = parts[part] * 10 + (c.unicode() - u'0');
+            ++digits[part];
+        } else if ((c == u'/' || c == u'.' || c == u'-') && part < 2 && digits[part] > 0) {
+            ++part;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (part != 2 || digits[0] > 2 || digits[1] > 2 || digits[2] != 4)
+        return std::nullopt;
+    return NumericDate{parts[0], parts[1], parts[2]};
+}
+
+QDate dateInOrder(const NumericDate &numbers, bool dayFirst)
+{
+    return dayFirst ? QDate(numbers.year, numbers.second, numbers.first)
+                    : QDate(numbers.year, numbers.first, numbers.second);
+}
+
+// The locale's short form puts the day before the month.
+bool localeDayFirst(const Core::CalendarLocale &locale)
+{
+    const QString format = locale.shortDateFormat();
+    const qsizetype day = format.indexOf(u'd');
+    const qsizetype month = format.indexOf(u'M');
+    return day >= 0 && (month < 0 || day < month);
+}
+
+QDate readDate(const QString &field, const Core::CalendarLocale &locale, DayMonthOrder order, bool *localeOrder)
 {
     const QString text = field.trimmed();
+    const std::optional<NumericDate> numbers = numericDate(text);
+    if (numbers && order != DayMonthOrder::Unknown)
+        return dateInOrder(*numbers, order == DayMonthOrder::DayFirst);
     if (const QDate date = NumericDates::of(locale).read(text); date.isValid())
         return date;
     static const NumericDates iso(QStringLiteral("yyyy-MM-dd"), true);
@@ -138,6 +192,13 @@ QDate readDate(const QString &field, const Core::CalendarLocale &locale)
             if (!date.isValid())
                 date = QDate::fromString(first, Qt::ISODate);
         }
+    }
+    if (!date.isValid() && numbers) {
+        // Another locale's form ("05.03.2002" read where dates are
+        // "3/5/2002"), its order unknown: the locale's own.
+        date = dateInOrder(*numbers, localeDayFirst(locale));
+        if (localeOrder && date.isValid())
+            *localeOrder = true;
     }
     return date;
 }
@@ -217,10 +278,26 @@ bool Check_CSV_Headings(const QStringList &headings, CsvColumns &columns)
     return columns.startDate >= 0 && columns.description >= 0 && columns.subject >= 0;
 }
 
+DayMonthOrder dayMonthOrderOf(const QStringList &dateFields)
+{
+    bool dayFirst = false;
+    bool monthFirst = false;
+    for (const QString &field : dateFields) {
+        const std::optional<NumericDate> numbers = numericDate(field);
+        if (!numbers)
+            continue;
+        dayFirst = dayFirst || (numbers->first > 12 && numbers->second <= 12);
+        monthFirst = monthFirst || (numbers->second > 12 && numbers->first <= 12);
+    }
+    if (dayFirst == monthFirst)
+        return DayMonthOrder::Unknown;
+    return dayFirst ? DayMonthOrder::DayFirst : DayMonthOrder::MonthFirst;
+}
+
 namespace {
 
 CsvRecord parseRecord(const QStringList &fields, const CsvColumns &columns, const Core::CalendarLocale &locale,
-                      ImportedEvent &event)
+                      ImportedEvent &event, DayMonthOrder order, bool *localeOrder)
 {
     const QString subject = fields.value(columns.subject);
     const QString description = fields.value(columns.description);
@@ -230,7 +307,7 @@ CsvRecord parseRecord(const QStringList &fields, const CsvColumns &columns, cons
     const QString dateText = fields.value(columns.startDate);
     if (dateText.trimmed().isEmpty())
         return CsvRecord::NoStartDate;
-    event.date = readDate(dateText, locale);
+    event.date = readDate(dateText, locale, order, localeOrder);
     if (!isStorableDate(event.date))
         return CsvRecord::BadDate;
 
@@ -245,10 +322,10 @@ CsvRecord parseRecord(const QStringList &fields, const CsvColumns &columns, cons
 } // namespace
 
 CsvRecord Parse_CSV_Line(const QStringList &fields, const CsvColumns &columns, const Core::CalendarLocale &locale,
-                         StagedEvent *staged)
+                         StagedEvent *staged, DayMonthOrder order, bool *localeOrder)
 {
     ImportedEvent event;
-    const CsvRecord record = parseRecord(fields, columns, locale, event);
+    const CsvRecord record = parseRecord(fields, columns, locale, event, order, localeOrder);
     if (record == CsvRecord::Staged && staged)
         *staged = {event.date, event.text, stagedLine(event.date, event.text, locale), event.cut};
     return record;
@@ -269,11 +346,20 @@ CsvImport readCsvEvents(QStringView text, const Core::CalendarLocale &locale)
         result.status = CsvImport::BadHeadings;
         return result;
     }
+    // The dates first: the whole file tells which number is the day.
+    QStringList dateFields;
+    CsvReader dates(text);
+    (void)dates.next();
+    while (const std::optional<QStringList> record = dates.next(columns.startDate + 1))
+        dateFields.append(record->value(columns.startDate));
+    const DayMonthOrder order = dayMonthOrderOf(dateFields);
+    dateFields.clear();
+
     // Only the three columns read are kept of each record.
     const qsizetype wanted = std::max({columns.startDate, columns.description, columns.subject}) + 1;
     while (const std::optional<QStringList> record = reader.next(wanted)) {
         ImportedEvent event;
-        switch (parseRecord(*record, columns, locale, event)) {
+        switch (parseRecord(*record, columns, locale, event, order, &result.guessedDayMonthOrder)) {
         case CsvRecord::Staged:
             result.cut += event.cut;
             result.staged.append(std::move(event));
@@ -288,25 +374,38 @@ CsvImport readCsvEvents(QStringView text, const Core::CalendarLocale &locale)
     return result;
 }
 
-namespace {
-
-QString translated(const char *text, int n = -1)
+QString csvDateOrderNote(const CsvImport &import, const Core::CalendarLocale &locale)
 {
-    return QCoreApplication::translate("Tavrin::SettingsDialog::ImportExportTab", text, nullptr, n);
+    if (!import.guessedDayMonthOrder)
+        return {};
+    return QCoreApplication::translate("CsvFile",
+                                       "The file's dates read day first as well as month first: they were read "
+                                       "in the order of this computer's dates (%1).")
+        .arg(locale.shortDateFormat());
 }
 
-QString importMessage(const CsvImport &import, const MergeCounts &counts, const QString &path)
+namespace {
+
+QString importMessage(const CsvImport &import, const MergeCounts &counts, const QString &path,
+                      const Core::CalendarLocale &locale)
 {
-    QString message = translated("Successfully imported %n events from the CSV file...", int(import.staged.size()))
+    QString message = QCoreApplication::translate("CsvFile", "Successfully imported %n events from the CSV file...",
+                                                  nullptr, int(import.staged.size()))
         + QStringLiteral("\n\n") + path;
     if (import.skipped > 0)
-        message += QStringLiteral("\n\n") + translated("%n records without a start date were skipped.", import.skipped);
-    return message + cutTextsMessage(counts.cut);
+        message += QStringLiteral("\n\n")
+            + QCoreApplication::translate("CsvFile", "%n records without a start date were skipped.", nullptr,
+                                          import.skipped);
+    message += cutTextsMessage(counts.cut);
+    if (const QString note = csvDateOrderNote(import, locale); !note.isEmpty())
+        message += QStringLiteral("\n\n") + note;
+    return message;
 }
 
 QString importFileTooLarge()
 {
-    return translated("The file is too large to import: a CSV file may hold up to %1 MB.").arg(maxImportFileBytes >> 20);
+    return QCoreApplication::translate("CsvFile", "The file is too large to import: a CSV file may hold up to %1 MB.")
+        .arg(maxImportFileBytes >> 20);
 }
 
 } // namespace
@@ -314,7 +413,7 @@ QString importFileTooLarge()
 CsvFileResult importCsvFile(const QString &programFolder, const QString &path, const Core::CalendarLocale &locale)
 {
     CsvFileResult result;
-    result.message = translated("Error when importing from CSV file.");
+    result.message = QCoreApplication::translate("CsvFile", "Error when importing from CSV file.");
     {
         // The file's bytes and text go before the merge: only the events
         // are held while it runs.
@@ -333,7 +432,7 @@ CsvFileResult importCsvFile(const QString &programFolder, const QString &path, c
     case CsvImport::Ok: break;
     case CsvImport::BadHeadings:
         result.status = CsvFileResult::BadHeadings;
-        result.message = translated("Invalid CSV file or missing required headings.");
+        result.message = QCoreApplication::translate("CsvFile", "Invalid CSV file or missing required headings.");
         return result;
     case CsvImport::Malformed:
     case CsvImport::BadDate: return result;
@@ -343,11 +442,12 @@ CsvFileResult importCsvFile(const QString &programFolder, const QString &path, c
     if (merged != MergeResult::Merged && merged != MergeResult::Unchanged)
         return result;
     result.status = merged == MergeResult::Merged ? CsvFileResult::Done : CsvFileResult::Unchanged;
-    result.message = importMessage(result.import, counts, path);
+    result.message = importMessage(result.import, counts, path, locale);
     return result;
 }
 
-QByteArray csvExportBytes(const QList<Core::OverviewRecord> &records, const Core::CalendarLocale &locale)
+QByteArray csvExportBytes(const QList<Core::OverviewRecord> &records, const Core::CalendarLocale &locale,
+                          bool isoDates)
 {
     const QString time = QStringLiteral("12:00:00 AM");
     Core::ShortDates dates(locale);
@@ -360,13 +460,13 @@ QByteArray csvExportBytes(const QList<Core::OverviewRecord> &records, const Core
     for (const Core::OverviewRecord &record : records) {
         appendField(out, u"Tavrin");
         out += u',';
-        appendField(out, dates(record.date));
+        appendField(out, isoDates ? record.date.toString(Qt::ISODate) : dates(record.date));
         out += u',';
         appendField(out, record.text);
         out += u',';
         appendField(out, time);
         out += u',';
-        appendField(out, dates(record.date.addDays(1)));
+        appendField(out, isoDates ? record.date.addDays(1).toString(Qt::ISODate) : dates(record.date.addDays(1)));
         out += u',';
         appendField(out, time);
         out += u"\r\n";

@@ -78,13 +78,29 @@ enum class CsvRecord {
     BadDate,     ///< a start date that reads as no date the data file holds
 };
 
-/// Reads one record: the start date in the locale's short form, else in ISO
-/// 8601 (2002-03-05, a time after it allowed); the text is the subject
+/// Which of a date's first two numbers is the day, for dates of three
+/// numbers with the year last ("05/03/2002", "3.25.2002").
+enum class DayMonthOrder {
+    Unknown,    ///< nothing tells: the locale's order
+    DayFirst,   ///< day, month, year
+    MonthFirst, ///< month, day, year
+};
+
+/// The order a file's dates show: DayFirst when one has a first number
+/// above 12, MonthFirst when one has a second above 12, Unknown when none
+/// does or both kinds are there.
+[[nodiscard]] DayMonthOrder dayMonthOrderOf(const QStringList &dateFields);
+
+/// Reads one record: the start date in the file's order when it showed one,
+/// else in the locale's short form, then in ISO 8601 (2002-03-05, a time
+/// after it allowed), then as three numbers in the locale's day and month
+/// order (and *localeOrder set); the text is the subject
 /// (unless empty or "Tavrin", the subject of our own export), " - " when both
 /// are there, and the description, cut to maxEntryTextLength. Fields
 /// missing at the end of the record are empty.
 [[nodiscard]] CsvRecord Parse_CSV_Line(const QStringList &fields, const CsvColumns &columns,
-                                       const Core::CalendarLocale &locale, StagedEvent *staged);
+                                       const Core::CalendarLocale &locale, StagedEvent *staged,
+                                       DayMonthOrder order = DayMonthOrder::Unknown, bool *localeOrder = nullptr);
 
 /// The events of a whole CSV file.
 struct CsvImport {
@@ -97,8 +113,17 @@ struct CsvImport {
     QList<ImportedEvent> staged; ///< the events read before the end or the failure
     int skipped = 0;             ///< events without a start date
     int cut = 0;                 ///< texts cut to maxEntryTextLength
+    /// Dates the locale's form did not read, of a file whose dates read day
+    /// first as well as month first, were read in the locale's order.
+    bool guessedDayMonthOrder = false;
 };
+/// The events of the file; its dates in the order the whole file shows (see
+/// dayMonthOrderOf()) where the locale's short form would misread them.
 [[nodiscard]] CsvImport readCsvEvents(QStringView text, const Core::CalendarLocale &locale);
+
+/// The closing message's note on a file whose dates were read in the
+/// locale's order for want of a better one; empty otherwise.
+[[nodiscard]] QString csvDateOrderNote(const CsvImport &import, const Core::CalendarLocale &locale);
 
 /// How a CSV import went, and the messages that say so.
 struct CsvFileResult {
@@ -128,6 +153,8 @@ struct CsvFileResult {
 /// "Subject","Start Date","Description","Start Time","End Date","End Time",
 /// then per event "Tavrin", its date, its text, "12:00:00 AM", the next day
 /// and "12:00:00 AM"; every field quoted, records ended by CR LF, UTF-8.
-[[nodiscard]] QByteArray csvExportBytes(const QList<Core::OverviewRecord> &records, const Core::CalendarLocale &locale);
+/// The dates in the locale's short form, or in ISO 8601 with isoDates.
+[[nodiscard]] QByteArray csvExportBytes(const QList<Core::OverviewRecord> &records, const Core::CalendarLocale &locale,
+                                        bool isoDates = false);
 
 } // namespace Tavrin::Exchange

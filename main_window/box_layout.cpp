@@ -95,13 +95,16 @@ CalendarLabels createCalendarLabels(QWidget *window)
     const QFont box = boxFont();
     const QFont caption = captionFont();
 
+    // Right to left the grid is mirrored: the previous month's arrow sits on
+    // the right, where that direction's reading begins, and points there.
+    const bool rightToLeft = window->isRightToLeft();
     labels.Prev_Month_Lbl = barLabel(window, QStringLiteral("Prev_Month_Lbl"), bar);
-    labels.Prev_Month_Lbl->setText(QStringLiteral("<"));
+    labels.Prev_Month_Lbl->setText(rightToLeft ? QStringLiteral(">") : QStringLiteral("<"));
 
     labels.Which_Month_Lbl = barLabel<TitleLabel>(window, QStringLiteral("Which_Month_Lbl"), bar);
 
     labels.Next_Month_Lbl = barLabel(window, QStringLiteral("Next_Month_Lbl"), bar);
-    labels.Next_Month_Lbl->setText(QStringLiteral(">"));
+    labels.Next_Month_Lbl->setText(rightToLeft ? QStringLiteral("<") : QStringLiteral(">"));
 
     for (int j = 0; j < dayCount; ++j) {
         CalendarLabel *day = barLabel(window, QStringLiteral("Day_Lbl_%1").arg(j), bar);

@@ -297,7 +297,9 @@ void TitleLabel::paintEvent(QPaintEvent *event)
     if (!inside.contains(event->rect()))
         drawFrame(&painter);
     const QString &caption = text();
-    const bool rightToLeft = caption.isRightToLeft();
+    // One paragraph in the window's direction (the locale's), or in the
+    // text's own where that is right to left.
+    const bool rightToLeft = isRightToLeft() || caption.isRightToLeft();
     const int flags = Qt::AlignCenter | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
     QStyleOption option;
     option.initFrom(this);

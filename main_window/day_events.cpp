@@ -110,26 +110,26 @@ void Enter_Date(const DayBoxes &boxes, int box, const QString &text)
     DotDotDot(text, caption, boxes.labels.DotDotDot_Lbl, DDD_Style(boxes.app.state));
 }
 
-QString Get_Message(Support::App &app, bool *yearlyMatched)
+QString Get_Message(Support::App &app, bool *isYearly)
 {
     std::optional<Core::FileError> error;
-    const QString text = Core::EventStore::Get_Message(dataFile(app), app.state.Selected_Key, yearlyMatched, &error);
+    const QString text = Core::EventStore::Get_Message(dataFile(app), app.state.Selected_Key, isYearly, &error);
     Core::showDataFileError(app.prompter, error);
     return text;
 }
 
-QString Get_Message(const DayBoxes &boxes, bool *yearlyMatched)
+QString Get_Message(const DayBoxes &boxes, bool *isYearly)
 {
     Support::App &app = boxes.app;
     const QString path = dataFile(app);
     if (app.shownMonthScan) {
         // The file is as the shown month was read from it.
-        if (std::optional<QString> text = app.shownMonthScan->keyText(path, app.state.Selected_Key, yearlyMatched))
+        if (std::optional<QString> text = app.shownMonthScan->keyText(path, app.state.Selected_Key, isYearly))
             return *text;
     }
     app.eventsLoad.finishInto(boxes.events);
     std::optional<Core::FileError> error;
-    const QString text = boxes.events.messageOf(path, app.state.Selected_Key, yearlyMatched, &error);
+    const QString text = boxes.events.messageOf(path, app.state.Selected_Key, isYearly, &error);
     Core::showDataFileError(app.prompter, error);
     return text;
 }

@@ -43,30 +43,32 @@ void Load_Dates(const DayBoxes &boxes);
 void Enter_Date(const DayBoxes &boxes, int box, const QString &text);
 
 /// The text of the day Selected_Key as the file holds it now (the last
-/// matching entry); yearlyMatched tells whether a yearly entry matched. A file
+/// matching entry); isYearly tells whether that entry is the yearly one. A file
 /// that cannot be read shows its message and gives what was found before the
 /// fault.
-[[nodiscard]] QString Get_Message(Support::App &app, bool *yearlyMatched = nullptr);
+[[nodiscard]] QString Get_Message(Support::App &app, bool *isYearly = nullptr);
 /// The same for the editor: from the shown month as the last redraw read it
 /// while the file is unchanged since, else through the window's event store,
 /// which reads the file only when it changed since the store last read or
 /// wrote it.
-[[nodiscard]] QString Get_Message(const DayBoxes &boxes, bool *yearlyMatched);
+[[nodiscard]] QString Get_Message(const DayBoxes &boxes, bool *isYearly);
 /// Starts loading the window's event store on a thread of its own
 /// (App::eventsLoad), unless it holds the file already or a load is under
 /// way, so that a save finds it ready. Every use of the store waits for it.
 void loadStoreAside(const DayBoxes &boxes);
 
 /// Saves the text of a day (Load_File, then Check_For_Pre; an empty text
-/// removes the day's entry) with Selected_Key set to dayKey, holding the data
+/// removes the day's entry of the kind yearly names, or of the other kind
+/// when it has none) with Selected_Key set to dayKey, holding the data
 /// file's lock from the reload to the write. True when the
 /// file holds the change. A file that could not be read in full is not
 /// rewritten: that would drop the entries after the fault. Every failure is
 /// shown, and the previous file stays whole.
 [[nodiscard]] bool saveDayText(const DayBoxes &boxes, const QString &dayKey, const QString &text, bool yearly);
 
-/// The box menu's "Clear": removes the first entry of the box's day and
-/// empties its caption and tooltips. Nothing is removed from the boxes when
+/// The box menu's "Clear": removes the one-off entry of the box's day, or
+/// its yearly one when it has no one-off, and empties its caption and
+/// tooltips. Nothing is removed from the boxes when
 /// the file could not be changed.
 void clearDayBox(const DayBoxes &boxes, int index);
 

@@ -6,6 +6,7 @@
 #include "core/program.h"
 #include "main_window/main_frm.h"
 #include "support/app.h"
+#include "support/caption_fit.h"
 #include "support/first_frame.h"
 #include "support/twips.h"
 
@@ -75,8 +76,8 @@ QString quotationMarkWarning()
 
 QString editorDateCaption(const Core::CalendarLocale &locale, QDate date)
 {
-    return locale.dayName(date.dayOfWeek()) + u' ' + QString::number(date.day()) + Core::Get_Day_Suffix(date.day())
-           + u' ' + locale.monthName(date.month()) + u' ' + QString::number(date.year());
+    return locale.dayName(date.dayOfWeek()) + u' ' + locale.dayOrdinal(date.day()) + u' '
+           + locale.monthNameWithDay(date.month()) + u' ' + locale.number(date.year());
 }
 
 Edit_Frm::Edit_Frm(const DayBoxes &boxes, QWidget *owner)
@@ -110,6 +111,8 @@ Edit_Frm::Edit_Frm(const DayBoxes &boxes, QWidget *owner)
     Support::setTwipsGeometry(this, QRect(Support::pixelsToTwipsX(topLeft.x()), Support::pixelsToTwipsY(topLeft.y()),
                                           clientWidthTwips, clientHeightTwips));
     setFixedSize(size);
+    // A caption longer than its place (a translation) widens its control.
+    Support::growToCaptions(this);
 
     connect(Message_Txt, &QPlainTextEdit::textChanged, this, &Edit_Frm::Message_Txt_Change);
     connect(Ok_Btn, &QPushButton::clicked, this, &Edit_Frm::Ok_Btn_Click);
@@ -190,18 +193,21 @@ void Edit_Frm::Apply_Btn_Click()
     }
     Apply_Btn->setEnabled(false);
     app.state.Alert_Shown = true;
-    showOnBox(text);
+    showOnBox();
     close();
 }
 
-void Edit_Frm::showOnBox(const QString &text)
+void Edit_Frm::showOnBox()
 {
     const Core::AppState &state = m_boxes.app.state;
     // The grid of a compact window is laid out anew when it expands.
     if (state.Is_Compact || state.Shown_Month != m_date.month())
         return;
     if (state.Shown_Year == m_date.year()) {
-        Enter_Date(m_boxes, m_index, text);
+        // The text saved, unless the day holds an entry of the other kind
+        // after it, which the box then goes on showing. The store holds the
+        // file just written, so this reads nothing.
+        Enter_Date(m_boxes, m_index, Get_Message(m_boxes, nullptr));
         return;
     }
     // The same month of another year is on show (the calendar was moved

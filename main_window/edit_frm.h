@@ -42,8 +42,9 @@ public:
 
     /// Apply is enabled and a day is on show: closing would drop a change.
     [[nodiscard]] bool hasPendingChanges() const;
-    /// Loads the day: its text from the file (selected), Every year as
-    /// stored, Apply disabled, and the date as the caption.
+    /// Loads the day: the text its box shows (selected), Every year ticked
+    /// when that entry is the yearly one, Apply disabled, and the date as
+    /// the caption.
     void openDay(int index, QDate date);
     /// The text as it is saved: line breaks as CR LF.
     [[nodiscard]] QString messageText() const;
@@ -75,7 +76,7 @@ protected:
 private:
     void Form_Load();
     void Form_Unload();
-    void showOnBox(const QString &text);
+    void showOnBox();
 
     DayBoxes m_boxes;
     QString m_dayKey;

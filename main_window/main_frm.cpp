@@ -211,7 +211,7 @@ void Main_Frm::Hide_Misc_Boxes()
 void Main_Frm::Setup_Boxes(int month, int year)
 {
     Reset_Boxes();
-    const Core::MonthGrid grid = Core::layMonth(month, year, m_app.locale.firstDayOfWeek());
+    const Core::MonthGrid grid = Core::layMonth(month, year, m_app.locale);
     for (int i = 0; i < boxCount; ++i) {
         if (grid.captions[i].isEmpty())
             continue;

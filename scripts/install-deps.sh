@@ -6,7 +6,8 @@
 set -euo pipefail
 
 run_packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev
-    libglib2.0-dev pkg-config fonts-liberation2 fonts-dejavu-core xdg-utils libical-dev libjpeg-dev)
+    libglib2.0-dev pkg-config fonts-liberation2 fonts-dejavu-core xdg-utils libical-dev libjpeg-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 test_packages=(xvfb xdotool x11-utils x11-xserver-utils x11-apps hsetroot wmctrl openbox libfaketime
     gsettings-desktop-schemas libglib2.0-bin dbus libbenchmark-dev clang libclang-rt-14-dev
     procps cinnamon-desktop-data mate-desktop-common xfconf xclip fontconfig

@@ -166,13 +166,13 @@ void EventsTab::followFile()
 
 void EventsTab::Write_Labels()
 {
-    const QStringList texts = Core::statsLabelTexts(m_stats);
+    const QStringList texts = Core::statsLabelTexts(m_stats, m_app.locale);
     Total_All_Lbl->setText(texts[0]);
     Total_Year_Lbl->setText(texts[1]);
     Before_Lbl->setText(texts[2]);
     After_Lbl->setText(texts[3]);
     for (int i = 0; i < 12; ++i)
-        Month_Count_Lbl[i]->setText(m_monthTitles[i] + QString::number(m_stats.months[i]));
+        Month_Count_Lbl[i]->setText(m_monthTitles[i] + m_app.locale.number(m_stats.months[i]));
 }
 
 QStringList EventsTab::eventLines() const
@@ -218,7 +218,7 @@ void EventsTab::Events_Lst_Click(int row)
 {
     const QDate date = Core::overviewLineDate(m_lines->stringList().value(row), m_app.locale);
     if (date.isValid())
-        Countdown_Lbl->setText(Core::countdownText(m_app.clock.today(), date));
+        Countdown_Lbl->setText(Core::countdownText(m_app.clock.today(), date, m_app.locale));
 }
 
 void EventsTab::Events_Lst_DblClick(int row)

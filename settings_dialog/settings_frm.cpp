@@ -15,6 +15,7 @@
 #include "settings_dialog/tooltips_tab.h"
 #include "settings_dialog/wallpaper_tab.h"
 #include "support/app.h"
+#include "support/caption_fit.h"
 #include "support/open_save_dialog.h"
 #include "support/system_colours.h"
 #include "support/twips.h"
@@ -195,6 +196,9 @@ void SettingsFrm::Form_Load()
                        Support::twipsToPixelsY(outerHeight - 2 * borderWidth - captionHeight));
     setFixedSize(client);
     Position_Frames();
+    // A caption longer than its place (a translation) widens its control.
+    for (QFrame *frame : Settings_Fra)
+        Support::growToCaptions(frame);
     // A tab that is not one of the eight opens the first.
     selectTab(state.Settings_Tab >= 1 && state.Settings_Tab <= tabCount ? state.Settings_Tab : 1);
     std::array<QRadioButton *, 3> &tips = tooltipsTab->Tips_Opt;

@@ -114,6 +114,11 @@ StylePositionTab::StylePositionTab(Support::App &app, QFrame *frame)
     Box0_Preview_Img->hide();
     Box1_Preview_Img = previewPicture(Position_Fra, "Box1_Preview_Img", {975, 975, 585, 540});
     Box1_Preview_Img->setPixmap(miniatureCalendar(1));
+    // The preview is a picture of the screen and its sliders the screen's
+    // axes: they keep its left and right in a right-to-left language.
+    for (QWidget *physical : std::initializer_list<QWidget *>{Vertical_Sli, Horizontal_Sli, Preview_Screen_Img,
+                                                              Pos_Preview_Img, Box0_Preview_Img, Box1_Preview_Img})
+        Support::keepLeftToRight(physical);
 
     // Handlers follow the signals that fire for changes from code as well.
     connect(Style1_Opt, &QRadioButton::toggled, this, [this](bool on) { if (on) Style1_Opt_Click(); });

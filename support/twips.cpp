@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/twips.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
@@ -13,6 +14,63 @@ namespace Tavrin::Support {
 namespace {
 
 constexpr char twipsProperty[] = "tavrinTwipsGeometry";
+constexpr char mirrorWatchProperty[] = "tavrinMirrorWatch";
+
+// The pixels of twips relative to the widget's parent: under a right-to-left
+// parent the rectangle is mirrored, its left measured from the parent's right
+// (unless the widget itself is kept left to right).
+QRect pixelsOf(const QWidget *widget, const QRect &twips)
+{
+    QRect pixels(twipsToPixelsX(twips.x()), twipsToPixelsY(twips.y()), twipsToPixelsX(twips.width()),
+                 twipsToPixelsY(twips.height()));
+    const QWidget *parent = widget->isWindow() ? nullptr : widget->parentWidget();
+    if (parent && parent->isRightToLeft() && widget->isRightToLeft())
+        pixels.moveLeft(parent->width() - pixels.left() - pixels.width());
+    return pixels;
+}
+
+void place(QWidget *widget, const QRect &twips)
+{
+    const QRect pixels = pixelsOf(widget, twips);
+    if (widget->isWindow()) {
+        widget->move(pixels.topLeft());
+        widget->resize(pixels.size());
+    } else {
+        widget->setGeometry(pixels);
+    }
+}
+
+// Places the children again when a right-to-left parent changes its width
+// or direction: their mirrored places hang on it.
+class MirrorWatch final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Resize && type != QEvent::LayoutDirectionChange)
+            return false;
+        auto *parent = static_cast<QWidget *>(watched);
+        if (type == QEvent::Resize && !parent->isRightToLeft())
+            return false;
+        for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QVariant stored = child->property(twipsProperty);
+            if (stored.isValid() && !child->isWindow())
+                place(child, stored.toRect());
+        }
+        return false;
+    }
+};
+
+void watchForMirroring(QWidget *parent)
+{
+    if (!parent || parent->property(mirrorWatchProperty).toBool())
+        return;
+    parent->setProperty(mirrorWatchProperty, true);
+    parent->installEventFilter(new MirrorWatch(parent));
+}
 
 double logicalDpi(bool horizontal)
 {
@@ -36,14 +94,17 @@ int pixelsToTwipsY(int pixels) { return int(std::lround(pixels * twipsPerPixelY(
 void setTwipsGeometry(QWidget *widget, const QRect &twips)
 {
     widget->setProperty(twipsProperty, twips);
-    const QRect pixels(twipsToPixelsX(twips.x()), twipsToPixelsY(twips.y()),
-                       twipsToPixelsX(twips.width()), twipsToPixelsY(twips.height()));
-    if (widget->isWindow()) {
-        widget->move(pixels.topLeft());
-        widget->resize(pixels.size());
-    } else {
-        widget->setGeometry(pixels);
-    }
+    if (!widget->isWindow())
+        watchForMirroring(widget->parentWidget());
+    place(widget, twips);
+}
+
+void keepLeftToRight(QWidget *widget)
+{
+    widget->setLayoutDirection(Qt::LeftToRight);
+    const QVariant stored = widget->property(twipsProperty);
+    if (stored.isValid())
+        place(widget, stored.toRect());
 }
 
 void moveTwips(QWidget *widget, const QPoint &topLeft)
@@ -64,9 +125,7 @@ QRect twipsGeometry(const QWidget *widget)
     // A window may have been moved since (by the user or the window manager):
     // the stored twips hold only while they still describe the pixels.
     const QRect twips = stored.toRect();
-    const QRect expected(twipsToPixelsX(twips.x()), twipsToPixelsY(twips.y()),
-                         twipsToPixelsX(twips.width()), twipsToPixelsY(twips.height()));
-    return expected == pixels ? twips : converted;
+    return pixelsOf(widget, twips) == pixels ? twips : converted;
 }
 
 } // namespace Tavrin::Support

@@ -7,7 +7,7 @@ _tavrin()
     _init_completion || return
 
     local commands="today list add remove import export"
-    local options="-h --help --help-all -v --version --home --json --yearly --notify"
+    local options="-h --help --help-all -v --version --home --json --yearly --iso --notify"
 
     case $prev in
         --home)

@@ -10,6 +10,7 @@ complete -c tavrin -s v -l version -d 'Print the version'
 complete -c tavrin -l home -x -a '(__fish_complete_directories)' -d 'Keep calendar.dat and the theme packs in a folder'
 complete -c tavrin -l json -d 'today, list: print a JSON array of events'
 complete -c tavrin -l yearly -d 'add, remove: the event every year'
+complete -c tavrin -l iso -d 'export: CSV dates as YYYY-MM-DD'
 complete -c tavrin -l notify -d 'today: show the event as a desktop notification too'
 
 complete -c tavrin -n "not __fish_seen_subcommand_from $commands" -a today -d "Print today's event"

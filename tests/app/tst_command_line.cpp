@@ -66,6 +66,7 @@ private slots:
     void change();
     void importAndExport();
     void csvAndText();
+    void inTheUsersLanguage();
     void home();
     void unreadableDataFile();
     void skippedEntries_data();
@@ -321,6 +322,30 @@ void TestCommandLine::importAndExport()
     QCOMPARE(run({"import", m_home->filePath("out.txt")}).status, 2);
     QCOMPARE(run({"export", m_home->filePath("no/such/folder/out.ics")}).status, 2);
     QCOMPARE(data(), records({"5/3/2002=Dentist", "25/12/9999=Christmas"}));
+}
+
+// The messages in the locale's language; an ISO export read back where
+// dates are written the other way round.
+void TestCommandLine::inTheUsersLanguage()
+{
+    const Run unknown = run({"frobnicate"}, "ja_JP.UTF-8");
+    QCOMPARE(unknown.status, 2);
+    QCOMPARE(unknown.err, QStringLiteral("tavrin: 不明なコマンド「frobnicate」（tavrin --help を参照）\n"));
+    QVERIFY(run({"--help"}, "fr_FR.UTF-8").out.contains(QStringLiteral("Commandes :")));
+
+    writeData(records({"25/12/2002=Christmas"}));
+    const QString csv = m_home->filePath("iso.csv");
+    const Run exported = run({"export", "--iso", csv}, "de_DE.UTF-8");
+    QCOMPARE(exported.status, 0);
+    QCOMPARE(exported.out, "1 Termin erfolgreich in die CSV-Datei exportiert...\n\n" + csv + "\n");
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\"Tavrin\",\"2002-12-25\",\"Christmas\""));
+    QTemporaryDir other;
+    QCOMPARE(run({"--home", other.path(), "import", csv}, "en_US.UTF-8").status, 0);
+    QFile otherData(other.filePath("calendar.dat"));
+    QVERIFY(otherData.open(QIODevice::ReadOnly));
+    QCOMPARE(otherData.readAll(), records({"25/12/2002=Christmas"}));
 }
 
 void TestCommandLine::csvAndText()

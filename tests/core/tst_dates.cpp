@@ -175,9 +175,41 @@ void TestDates::barText_data()
     QTest::newRow("en_US dd/mm/yyyy") << "en_US" << false << "H:mm" << "dd/mm/yyyy" << march << tuesdayMorning << "05/03/2002" << false;
     QTest::newRow("de_DE dd/mm/yyyy") << "de_DE" << false << "H:mm" << "dd/mm/yyyy" << march << tuesdayMorning << "05.03.2002" << false;
     QTest::newRow("de_DE names") << "de_DE" << true << "HH:mm" << "Weekday - d month - yyyy" << march << tuesdayMorning
-                                 << "09:41 - Dienstag 5th März - 2002" << false;
+                                 << "09:41 - Dienstag 5. März - 2002" << false;
     QTest::newRow("de_DE other month") << "de_DE" << false << "H:mm" << "mm/yyyy" << QDate(2002, 5, 1) << tuesdayMorning
                                        << "Mai - 2002" << false;
+    // The title in each locale's own form: its ordinal, its month name as it
+    // stands beside a day or alone, its digits.
+    const QDate first(2002, 3, 1);
+    const QDateTime firstMorning(first, QTime(9, 41, 7));
+    QTest::newRow("de_DE d Month") << "de_DE" << false << "H:mm" << "d Month - yyyy" << march << tuesdayMorning
+                                   << "5. März - 2002" << false;
+    QTest::newRow("fr_FR d Month") << "fr_FR" << false << "H:mm" << "d Month - yyyy" << march << tuesdayMorning
+                                   << "5 mars - 2002" << false;
+    QTest::newRow("fr_FR first of the month") << "fr_FR" << false << "H:mm" << "d Month - yyyy" << first << firstMorning
+                                              << "1er mars - 2002" << false;
+    QTest::newRow("fr_FR weekday") << "fr_FR" << true << "HH:mm" << "Weekday - d month - yyyy" << march << tuesdayMorning
+                                   << "09:41 - mardi 5 mars - 2002" << false;
+    QTest::newRow("ja_JP d Month") << "ja_JP" << false << "H:mm" << "d Month - yyyy" << march << tuesdayMorning
+                                   << "5日 3月 - 2002" << false;
+    QTest::newRow("ja_JP AM/PM") << "ja_JP" << true << "h:mm AM/PM" << "Month - yyyy" << march << tuesdayMorning
+                                 << "9:41 午前 - 3月 - 2002" << false;
+    QTest::newRow("ar_EG d Month") << "ar_EG" << false << "H:mm" << "d Month - yyyy" << march << tuesdayMorning
+                                   << "٥ مارس - ٢٠٠٢" << false;
+    QTest::newRow("ar_EG time and date") << "ar_EG" << true << "HH:mm:ss" << "dd/mm/yyyy" << march << tuesdayMorning
+                                         << "٠٩:٤١:٠٧ - ٠٥\u200F/٠٣\u200F/٢٠٠٢" << false;
+    QTest::newRow("ar_EG AM/PM") << "ar_EG" << true << "h:mm AM/PM" << "d Month - yyyy" << march << tuesdayMorning
+                                 << "٩:٤١ ص - ٥ مارس - ٢٠٠٢" << false;
+    QTest::newRow("ar_EG other month") << "ar_EG" << false << "H:mm" << "d Month - yyyy" << QDate(2002, 4, 1)
+                                       << tuesdayMorning << "أبريل - ٢٠٠٢" << false;
+    QTest::newRow("he_IL d Month") << "he_IL" << false << "H:mm" << "d Month - yyyy" << march << tuesdayMorning
+                                   << "5 מרץ - 2002" << false;
+    QTest::newRow("he_IL weekday") << "he_IL" << false << "H:mm" << "Weekday - d month - yyyy" << march << tuesdayMorning
+                                   << "יום שלישי 5 מרץ - 2002" << false;
+    QTest::newRow("pl_PL beside a day") << "pl_PL" << false << "H:mm" << "d Month - yyyy" << march << tuesdayMorning
+                                        << "5 marca - 2002" << false;
+    QTest::newRow("pl_PL alone") << "pl_PL" << false << "H:mm" << "Month - yyyy" << march << tuesdayMorning
+                                 << "marzec - 2002" << false;
     QTest::newRow("fi_FI time separator") << "fi_FI" << true << "H:mm:ss" << "mm/yyyy" << march << tuesdayMorning
                                           << "9.41.07 - 03.2002" << false;
 }

@@ -49,6 +49,8 @@ private slots:
     void textsSurviveWriteAndReload();
     void getMessage_data();
     void getMessage();
+    void editorWorksOnTheKindShown_data();
+    void editorWorksOnTheKindShown();
     void monthBoxes();
     void monthStopsAtFirstBadEntry();
     void outOfRangeNumbersAreNoFailure();
@@ -277,8 +279,8 @@ void TestEventFile::getMessage_data()
 
     const QByteArray both = records({"5/3/2002=A", "5/3/9999=B"});
     QTest::newRow("last match wins, yearly") << both << "5/3/2002" << "B" << true << Failure();
-    QTest::newRow("yearly seen, one-off last") << records({"5/3/9999=B", "5/3/2002=A"}) << "5/3/2002" << "A"
-                                               << true << Failure();
+    QTest::newRow("yearly before, one-off last") << records({"5/3/9999=B", "5/3/2002=A"}) << "5/3/2002" << "A"
+                                                 << false << Failure();
     QTest::newRow("other year sees yearly") << both << "5/3/2003" << "B" << true << Failure();
     QTest::newRow("no match") << both << "6/3/2002" << "" << false << Failure();
     QTest::newRow("padded key not found") << records({"05/03/2002=A"}) << "5/3/2002" << "" << false
@@ -324,6 +326,81 @@ void TestEventFile::getMessage()
     QCOMPARE(store.messageOf(m_path, key, &yearly, &error), QString());
     QCOMPARE(yearly, false);
     QCOMPARE(error, std::nullopt);
+}
+
+void TestEventFile::editorWorksOnTheKindShown_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("shownYearly");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("yearly");
+    QTest::addColumn<QStringList>("after");
+
+    // As an import leaves a one-off event on a birthday: the yearly text
+    // with the event's, after the yearly entry.
+    const QStringList yearlyFirst{"1/1/2003=x", "5/3/9999=Birthday", "5/3/2002=Birthday + Dentist", "6/3/2002=y"};
+    const QString merged = QStringLiteral("Birthday + Dentist");
+    QTest::newRow("yearly first, ticked") << yearlyFirst << "5/3/2002" << merged << false << "Party" << true
+                                          << QStringList{"1/1/2003=x", "5/3/9999=Party", "5/3/2002=Birthday + Dentist",
+                                                         "6/3/2002=y"};
+    QTest::newRow("yearly first, not ticked")
+        << yearlyFirst << "5/3/2002" << merged << false << "Dentist" << false
+        << QStringList{"1/1/2003=x", "5/3/9999=Birthday", "5/3/2002=Dentist", "6/3/2002=y"};
+    QTest::newRow("yearly first, emptied, ticked")
+        << yearlyFirst << "5/3/2002" << merged << false << "" << true
+        << QStringList{"1/1/2003=x", "5/3/2002=Birthday + Dentist", "6/3/2002=y"};
+    QTest::newRow("yearly first, emptied, not ticked")
+        << yearlyFirst << "5/3/2002" << merged << false << "" << false
+        << QStringList{"1/1/2003=x", "5/3/9999=Birthday", "6/3/2002=y"};
+    // Another year has the yearly entry only, which turns one-off in place.
+    QTest::newRow("yearly first, other year, not ticked")
+        << yearlyFirst << "5/3/2003" << "Birthday" << true << "Lunch" << false
+        << QStringList{"1/1/2003=x", "5/3/2003=Lunch", "5/3/2002=Birthday + Dentist", "6/3/2002=y"};
+
+    const QStringList oneOffFirst{"1/1/2003=x", "5/3/2002=Dentist", "5/3/9999=Birthday", "6/3/2002=y"};
+    QTest::newRow("one-off first, ticked")
+        << oneOffFirst << "5/3/2002" << "Birthday" << true << "Party" << true
+        << QStringList{"1/1/2003=x", "5/3/2002=Dentist", "5/3/9999=Party", "6/3/2002=y"};
+    QTest::newRow("one-off first, not ticked")
+        << oneOffFirst << "5/3/2002" << "Birthday" << true << "Lunch" << false
+        << QStringList{"1/1/2003=x", "5/3/2002=Lunch", "5/3/9999=Birthday", "6/3/2002=y"};
+    QTest::newRow("one-off first, emptied, ticked") << oneOffFirst << "5/3/2002" << "Birthday" << true << "" << true
+                                                    << QStringList{"1/1/2003=x", "5/3/2002=Dentist", "6/3/2002=y"};
+    QTest::newRow("one-off first, emptied, not ticked")
+        << oneOffFirst << "5/3/2002" << "Birthday" << true << "" << false
+        << QStringList{"1/1/2003=x", "5/3/9999=Birthday", "6/3/2002=y"};
+}
+
+void TestEventFile::editorWorksOnTheKindShown()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, key);
+    QFETCH(QString, shown);
+    QFETCH(bool, shownYearly);
+    QFETCH(QString, text);
+    QFETCH(bool, yearly);
+    QFETCH(QStringList, after);
+
+    putBytes(m_path, records(before));
+    // Every lookup the editor opens with tells the same text and kind.
+    bool isYearly = !shownYearly;
+    QCOMPARE(EventStore::Get_Message(m_path, key, &isYearly), shown);
+    QCOMPARE(isYearly, shownYearly);
+    EventStore store;
+    isYearly = !shownYearly;
+    QCOMPARE(store.messageOf(m_path, key, &isYearly), shown);
+    QCOMPARE(isYearly, shownYearly);
+    const std::optional<ParsedEntryView> day = parseEntryView(key + u'=');
+    QVERIFY(day);
+    isYearly = !shownYearly;
+    QCOMPARE(scanMonthDays(m_path, day->month, day->year, {}).keyText(key, &isYearly), std::optional<QString>(shown));
+    QCOMPARE(isYearly, shownYearly);
+
+    QCOMPARE(store.Load_File(m_path), std::nullopt);
+    QCOMPARE(store.Check_For_Pre(m_path, key, text, yearly), std::nullopt);
+    QCOMPARE(readBytes(m_path), records(after));
 }
 
 void TestEventFile::unchangedFileIsNotReadAgain()

@@ -186,7 +186,7 @@ void TestEventsOverview::stats()
     QFETCH(QStringList, labels);
     const StatsResult result = statsOfText(records(entries), today);
     QCOMPARE(result.error, std::nullopt);
-    QCOMPARE(statsLabelTexts(result.stats), labels);
+    QCOMPARE(statsLabelTexts(result.stats, CalendarLocale(QLocale::c())), labels);
 }
 
 void TestEventsOverview::statsFailure_data()
@@ -208,8 +208,15 @@ void TestEventsOverview::statsFailure()
 
 void TestEventsOverview::initialLabelTexts()
 {
-    const QStringList texts = statsLabelTexts(EventStats());
+    const QStringList texts = statsLabelTexts(EventStats(), CalendarLocale(QLocale::c()));
     QCOMPARE(texts.first(), QStringLiteral("Total Events: 0"));
+    // In the locale's digits, as the title and the boxes show them.
+    EventStats twelve;
+    twelve.total = 12;
+    QCOMPARE(statsLabelTexts(twelve, CalendarLocale(QLocale(QStringLiteral("ar_EG")))).first(),
+             QStringLiteral("Total Events: ١٢"));
+    QCOMPARE(countdownText(QDate(2002, 3, 5), QDate(2002, 3, 20), CalendarLocale(QLocale(QStringLiteral("ar_EG")))),
+             QStringLiteral("١٥ days"));
     QCOMPARE(texts[3], QStringLiteral("No. After Today: 0"));
     QCOMPARE(texts[4], QStringLiteral("Jan: 0"));
     QCOMPARE(texts[10], QStringLiteral("July: 0"));

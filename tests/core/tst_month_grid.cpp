@@ -11,6 +11,8 @@ class TestMonthGrid : public QObject {
 private slots:
     void layMonth_data();
     void layMonth();
+    void localeDigits_data();
+    void localeDigits();
     void dayHeaders_data();
     void dayHeaders();
     void boxAndDate_data();
@@ -53,6 +55,31 @@ void TestMonthGrid::layMonth()
         const QString expected = day >= 1 && day <= days ? u' ' + QString::number(day) : QString();
         QCOMPARE(grid.captions[std::size_t(box)], expected);
     }
+}
+
+void TestMonthGrid::localeDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    // March 2002 began on a Friday; Egypt's week begins on Saturday.
+    QTest::newRow("ar_EG") << "ar_EG" << 6 << " ١" << " ٣١";
+    QTest::newRow("en_GB") << "en_GB" << 4 << " 1" << " 31";
+    QTest::newRow("ja_JP") << "ja_JP" << 5 << " 1" << " 31";
+}
+
+// The boxes number their days in the locale's digits, as its dates do.
+void TestMonthGrid::localeDigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, start);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    const MonthGrid grid = Tavrin::Core::layMonth(3, 2002, CalendarLocale(QLocale(locale)));
+    QCOMPARE(grid.start, start);
+    QCOMPARE(grid.captions[std::size_t(start)], first);
+    QCOMPARE(grid.captions[std::size_t(start + 30)], last);
 }
 
 void TestMonthGrid::dayHeaders_data()

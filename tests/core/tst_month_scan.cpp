@@ -46,6 +46,8 @@ private slots:
     void partsJoinAsOneWalk();
     void keyTextIsTheLookups_data();
     void keyTextIsTheLookups();
+    void keyTextKindAcrossParts_data();
+    void keyTextKindAcrossParts();
     void scanHoldsWhileTheFileIsUnchanged();
 };
 
@@ -237,6 +239,39 @@ void TestMonthScan::keyTextIsTheLookups()
             QCOMPARE(*found, text);
             QCOMPARE(scanYearly, yearly);
         }
+    }
+}
+
+void TestMonthScan::keyTextKindAcrossParts_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("yearly");
+
+    QTest::newRow("yearly first") << "9/3/9999=Y" << "9/3/2002=A" << false;
+    QTest::newRow("one-off first") << "9/3/2002=A" << "9/3/9999=Y" << true;
+}
+
+void TestMonthScan::keyTextKindAcrossParts()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(bool, yearly);
+    // The two entries of the day far apart, read by different parts.
+    QStringList entries{first};
+    for (int i = 0; i < 60000; ++i)
+        entries.append(QStringLiteral("%1/4/2002=text %2").arg(i % 28 + 1).arg(i));
+    entries.append(last);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dataFilePath(dir.path());
+    QVERIFY(writeBytes(path, records(entries)));
+
+    for (const int parts : {1, 4}) {
+        bool isYearly = !yearly;
+        QCOMPARE(scanMonthDays(path, 3, 2002, {}, parts).keyText(u"9/3/2002", &isYearly),
+                 std::optional<QString>(last.mid(last.indexOf(u'=') + 1)));
+        QCOMPARE(isYearly, yearly);
     }
 }
 

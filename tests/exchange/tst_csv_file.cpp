@@ -56,6 +56,8 @@ private slots:
     void badFiles_data();
     void badFiles();
     void exportBytes();
+    void acrossLocales_data();
+    void acrossLocales();
     void roundTrip_data();
     void roundTrip();
     void fileImport_data();
@@ -150,7 +152,9 @@ void TestCsvFile::parseLine_data()
         << "05/03/2002  -  A - " + QString(maxEntryTextLength - 4, u'x');
     QTest::newRow("a date with its day too long") << QStringList{"A", "005/03/2002", ""} << CsvRecord::BadDate << "";
     QTest::newRow("ISO date without its zeros") << QStringList{"A", "2002-3-5", ""} << CsvRecord::BadDate << "";
-    QTest::newRow("another separator") << QStringList{"A", "05.03.2002", ""} << CsvRecord::BadDate << "";
+    // Another locale's form, read in this locale's order (day first).
+    QTest::newRow("another separator") << QStringList{"A", "05.03.2002", ""} << CsvRecord::Staged
+                                       << "05/03/2002  -  A";
     QTest::newRow("nothing to import") << QStringList{"", "05/03/2002", ""} << CsvRecord::Empty << "";
     QTest::newRow("own subject, nothing else") << QStringList{"Tavrin", "05/03/2002", ""} << CsvRecord::Empty << "";
     QTest::newRow("no start date") << QStringList{"A", "", "B"} << CsvRecord::NoStartDate << "";
@@ -249,6 +253,60 @@ void TestCsvFile::exportBytes()
              QByteArray("\"Subject\",\"Start Date\",\"Description\",\"Start Time\",\"End Date\",\"End Time\"\r\n"
                         "\"Tavrin\",\"05/03/2002\",\"Dentist\",\"12:00:00 AM\",\"06/03/2002\",\"12:00:00 AM\"\r\n"
                         "\"Tavrin\",\"25/12/2002\",\"Christmas\",\"12:00:00 AM\",\"26/12/2002\",\"12:00:00 AM\"\r\n"));
+    // The command line's export --iso.
+    QCOMPARE(csvExportBytes(list.records(), gb, true),
+             QByteArray("\"Subject\",\"Start Date\",\"Description\",\"Start Time\",\"End Date\",\"End Time\"\r\n"
+                        "\"Tavrin\",\"2002-03-05\",\"Dentist\",\"12:00:00 AM\",\"2002-03-06\",\"12:00:00 AM\"\r\n"
+                        "\"Tavrin\",\"2002-12-25\",\"Christmas\",\"12:00:00 AM\",\"2002-12-26\",\"12:00:00 AM\"\r\n"));
+}
+
+// Another locale's file: its own dates tell which number is the day; when
+// none does, the locale's order, and the closing note says so.
+void TestCsvFile::acrossLocales_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("dates");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("staged");
+    QTest::addColumn<bool>("guessed");
+    QTest::newRow("de_DE file under en_US") << "en_US" << "05.03.2002|25.12.2002" << int(CsvImport::Ok)
+                                            << QStringList{"5/3/2002=A", "25/12/2002=B"} << false;
+    QTest::newRow("en_US file under en_GB") << "en_GB" << "3/5/2002|12/25/2002" << int(CsvImport::Ok)
+                                            << QStringList{"5/3/2002=A", "25/12/2002=B"} << false;
+    QTest::newRow("en_GB file under en_US") << "en_US" << "05/03/2002|25/12/2002" << int(CsvImport::Ok)
+                                            << QStringList{"5/3/2002=A", "25/12/2002=B"} << false;
+    QTest::newRow("ambiguous de_DE file under en_US") << "en_US" << "05.03.2002|06.04.2002" << int(CsvImport::Ok)
+                                                      << QStringList{"3/5/2002=A", "4/6/2002=B"} << true;
+    QTest::newRow("ambiguous en_US file under de_DE") << "de_DE" << "3/5/2002|4/6/2002" << int(CsvImport::Ok)
+                                                      << QStringList{"3/5/2002=A", "4/6/2002=B"} << true;
+    QTest::newRow("own file, ambiguous") << "en_GB" << "05/03/2002|06/04/2002" << int(CsvImport::Ok)
+                                         << QStringList{"5/3/2002=A", "6/4/2002=B"} << false;
+    QTest::newRow("ISO dates") << "de_DE" << "2002-03-05|2002-12-25T10:00:00" << int(CsvImport::Ok)
+                               << QStringList{"5/3/2002=A", "25/12/2002=B"} << false;
+    QTest::newRow("with times") << "en_GB" << "3/5/2002 9:30 AM|12/25/2002 10:00 AM" << int(CsvImport::Ok)
+                                << QStringList{"5/3/2002=A", "25/12/2002=B"} << false;
+    QTest::newRow("both orders in one file") << "en_US" << "25.03.2002|03.25.2002" << int(CsvImport::BadDate)
+                                             << QStringList() << false;
+}
+
+void TestCsvFile::acrossLocales()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, dates);
+    QFETCH(int, status);
+    QFETCH(QStringList, staged);
+    QFETCH(bool, guessed);
+    const QStringList two = dates.split(u'|');
+    const QString file = QStringLiteral("Subject,Start Date,Description\r\nA,%1,\r\nB,%2,\r\n").arg(two[0], two[1]);
+    const Core::CalendarLocale calendarLocale{QLocale(locale)};
+    const CsvImport import = readCsvEvents(file, calendarLocale);
+    QCOMPARE(int(import.status), status);
+    QCOMPARE(stagedTexts(import), staged);
+    QCOMPARE(import.guessedDayMonthOrder, guessed);
+    const QString note = csvDateOrderNote(import, calendarLocale);
+    QCOMPARE(note.isEmpty(), !guessed);
+    if (guessed)
+        QVERIFY2(note.contains(calendarLocale.shortDateFormat()), qPrintable(note));
 }
 
 void TestCsvFile::roundTrip_data()

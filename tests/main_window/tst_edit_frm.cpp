@@ -43,6 +43,8 @@ private slots:
     void opensOnDay();
     void saves_data();
     void saves();
+    void savesTheKindShown_data();
+    void savesTheKindShown();
     void okWithApplyDisabledSaves();
     void quotationMarkRefused();
     void closesWithoutSaving_data();
@@ -89,7 +91,18 @@ void TestEditFrm::layoutInTwips()
 
     auto *control = editor->findChild<QWidget *>(name);
     QVERIFY(control);
-    QCOMPARE(Support::twipsGeometry(control), twips);
+    const QRect placed = Support::twipsGeometry(control);
+    if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        // A caption longer than its place widens the check box, up to the
+        // OK button beside it.
+        QCOMPARE(placed.topLeft(), twips.topLeft());
+        QCOMPARE(placed.height(), twips.height());
+        QVERIFY(placed.width() >= twips.width());
+        QVERIFY(placed.width() >= qMin(Support::pixelsToTwipsX(box->sizeHint().width()), 1305 - twips.left()));
+        QVERIFY(placed.right() < 1305);
+    } else {
+        QCOMPARE(placed, twips);
+    }
     if (auto *button = qobject_cast<QAbstractButton *>(control))
         QCOMPARE(button->text(), text);
     QVERIFY(editor->Ok_Btn->isDefault());
@@ -207,6 +220,67 @@ void TestEditFrm::saves()
     const QString shown = f.caption(otherDay)->text();
     f.frm->redrawMonth();
     QCOMPARE(f.caption(otherDay)->text(), shown);
+}
+
+void TestEditFrm::savesTheKindShown_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("shownYearly");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("everyYear");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("boxAfter");
+
+    // An imported one-off event on a birthday, after the yearly entry.
+    const QStringList yearlyFirst{"8/3/2002=W", "9/3/9999=Birthday", "9/3/2002=Birthday + Dentist"};
+    const QString merged = QStringLiteral("Birthday + Dentist");
+    QTest::newRow("yearly first, ticked") << yearlyFirst << merged << false << "Party" << true
+                                          << QStringList{"8/3/2002=W", "9/3/9999=Party", "9/3/2002=Birthday + Dentist"}
+                                          << merged;
+    QTest::newRow("yearly first, not ticked")
+        << yearlyFirst << merged << false << "Dentist" << false
+        << QStringList{"8/3/2002=W", "9/3/9999=Birthday", "9/3/2002=Dentist"} << "Dentist";
+    QTest::newRow("yearly first, emptied")
+        << yearlyFirst << merged << false << "" << false << QStringList{"8/3/2002=W", "9/3/9999=Birthday"}
+        << "Birthday";
+
+    const QStringList oneOffFirst{"8/3/2002=W", "9/3/2002=Dentist", "9/3/9999=Birthday"};
+    QTest::newRow("one-off first, ticked") << oneOffFirst << "Birthday" << true << "Party" << true
+                                           << QStringList{"8/3/2002=W", "9/3/2002=Dentist", "9/3/9999=Party"}
+                                           << "Party";
+    QTest::newRow("one-off first, not ticked")
+        << oneOffFirst << "Birthday" << true << "Lunch" << false
+        << QStringList{"8/3/2002=W", "9/3/2002=Lunch", "9/3/9999=Birthday"} << "Birthday";
+    QTest::newRow("one-off first, emptied") << oneOffFirst << "Birthday" << true << "" << true
+                                            << QStringList{"8/3/2002=W", "9/3/2002=Dentist"} << "Dentist";
+}
+
+void TestEditFrm::savesTheKindShown()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, typed);
+    QFETCH(bool, everyYear);
+    QFETCH(QStringList, after);
+    QFETCH(QString, boxAfter);
+
+    DayBoxFixture f;
+    loadQuietly(f, entries);
+    Edit_Frm *editor = f.openEditor(otherDay);
+    QVERIFY(editor);
+    QTEST(editor->Message_Txt->toPlainText(), "shown");
+    QTEST(editor->Every_Year_Chk->isChecked(), "shownYearly");
+    DayBoxFixture::type(editor, typed);
+    editor->Every_Year_Chk->setChecked(everyYear);
+    QTest::mouseClick(editor->Ok_Btn, Qt::LeftButton);
+
+    QCOMPARE(f.data(), records(after));
+    QVERIFY(f.prompter.messages().empty());
+    // The box shows what the file now shows on the day, before and after a
+    // redraw.
+    QCOMPARE(f.caption(otherDay)->toolTip(), boxAfter);
+    f.frm->redrawMonth();
+    QCOMPARE(f.caption(otherDay)->toolTip(), boxAfter);
 }
 
 void TestEditFrm::okWithApplyDisabledSaves()
@@ -416,8 +490,8 @@ void TestEditFrm::changesAroundTheOpeningAreSeen_data()
     QTest::addColumn<QByteArray>("after");
 
     const QStringList none;
-    QTest::newRow("unchanged") << QStringList{"9/3/9999=Y", "9/3/2002=A"} << none << none << "A" << true
-                               << records({"9/3/9999=B", "9/3/2002=A"});
+    QTest::newRow("unchanged") << QStringList{"9/3/9999=Y", "9/3/2002=A"} << none << none << "A" << false
+                               << records({"9/3/9999=Y", "9/3/2002=B"});
     QTest::newRow("changed after the month was read")
         << QStringList{"9/3/2002=A"} << QStringList{"1/1/2002=X", "9/3/9999=outside"} << none << "outside" << true
         << records({"1/1/2002=X", "9/3/9999=B"});
