@@ -166,24 +166,23 @@ private:
     // end it); a missing file holds no events.
     std::optional<QByteArray> dataBytes()
     {
-        Exchange::ReadFailure failure = Exchange::ReadFailure::Unreadable;
-        std::optional<QByteArray> bytes = Exchange::readFileBytes(m_dataPath, maxDataFileBytes, &failure);
+        Core::ReadFailure failure = Core::ReadFailure::Unreadable;
+        std::optional<QByteArray> bytes = Core::readFileBytes(m_dataPath, maxDataFileBytes, &failure);
         if (bytes) {
-            if (bytes->startsWith("\xEF\xBB\xBF"))
-                bytes->remove(0, 3);
+            bytes->remove(0, bytes->size() - Core::withoutByteOrderMark(*bytes).size());
             return bytes;
         }
         switch (failure) {
-        case Exchange::ReadFailure::Missing: return QByteArray();
-        case Exchange::ReadFailure::NotRegular:
+        case Core::ReadFailure::Missing: return QByteArray();
+        case Core::ReadFailure::NotRegular:
             fail(tr("%1 is not a regular file").arg(m_dataPath));
             break;
-        case Exchange::ReadFailure::TooLarge:
+        case Core::ReadFailure::TooLarge:
             fail(tr("%1 is larger than %2 MB, more than a calendar holds")
                      .arg(m_dataPath)
                      .arg(maxDataFileBytes >> 20));
             break;
-        case Exchange::ReadFailure::Unreadable:
+        case Core::ReadFailure::Unreadable:
             fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
             break;
         }

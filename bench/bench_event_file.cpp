@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a calendar.dat of 0, 100,000 and 1,000,000 entries, the month walk
 // the window runs on every redraw, the editor's lookup and a save.
+#include "generated_data.h"
+
 #include "core/event_file.h"
 #include "core/text_files.h"
 
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -26,25 +27,7 @@ public:
     {
         if (!m_dir.isValid())
             std::abort();
-        QRandomGenerator random(20020305);
-        static const QStringList words = {"Dentist", "9:30", "meeting", "with", "Anna,", "call", "Bob",
-                                          "birthday", "pay", "rent", "train", "to", "Leeds", "=", "gym"};
-        QStringList entries;
-        entries.reserve(entryCount);
-        for (int i = 0; i < entryCount; ++i) {
-            const int day = random.bounded(1, 29);
-            const int month = random.bounded(1, 13);
-            const int year = random.bounded(10) == 0 ? 9999 : random.bounded(1990, 2030);
-            QString text;
-            const int wordCount = random.bounded(2, 9);
-            for (int w = 0; w < wordCount; ++w) {
-                if (w > 0)
-                    text += random.bounded(20) == 0 ? QStringLiteral("\r\n") : QStringLiteral(" ");
-                text += words[random.bounded(qsizetype(words.size()))];
-            }
-            entries.append(QStringLiteral("%1/%2/%3=%4").arg(day).arg(month).arg(year).arg(text));
-        }
-        m_bytes = dataFileBytes(entries);
+        m_bytes = Tavrin::Bench::generatedDataFile(entryCount);
         m_path = dataFilePath(m_dir.path());
         if (!writeFileAtomically(m_path, m_bytes))
             std::abort();

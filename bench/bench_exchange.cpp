@@ -3,6 +3,8 @@
 // budget: importing 10,000 CSV events under 1 s (one write), exporting the
 // file as CSV under 200 ms, the overview under 300 ms, the statistics under
 // 50 ms.
+#include "generated_data.h"
+
 #include "core/calendar_locale.h"
 #include "core/event_file.h"
 #include "core/events_overview.h"
@@ -31,20 +33,6 @@ const Core::CalendarLocale &locale()
     return gb;
 }
 
-QString someText(QRandomGenerator &random)
-{
-    static const QStringList words = {"Dentist", "9:30", "meeting", "with", "Anna,", "call", "Bob",
-                                      "birthday", "pay", "rent", "train", "to", "Leeds", "=", "gym"};
-    QString text;
-    const int wordCount = random.bounded(2, 9);
-    for (int w = 0; w < wordCount; ++w) {
-        if (w > 0)
-            text += random.bounded(20) == 0 ? QStringLiteral("\r\n") : QStringLiteral(" ");
-        text += words[random.bounded(qsizetype(words.size()))];
-    }
-    return text;
-}
-
 // A program folder with a calendar.dat of years of use (a tenth yearly), and
 // a CSV of 10,000 events as a mail program writes it: half of them on days
 // the file already has.
@@ -54,20 +42,10 @@ public:
     {
         if (!m_dir.isValid())
             std::abort();
-        QRandomGenerator random(20020305);
-        QStringList entries;
-        entries.reserve(entryCount);
-        for (int i = 0; i < entryCount; ++i) {
-            const int year = random.bounded(10) == 0 ? 9999 : random.bounded(1990, 2030);
-            entries.append(QStringLiteral("%1/%2/%3=%4")
-                               .arg(random.bounded(1, 29))
-                               .arg(random.bounded(1, 13))
-                               .arg(year)
-                               .arg(someText(random)));
-        }
-        m_data = Core::dataFileBytes(entries);
+        m_data = Bench::generatedDataFile(entryCount);
         restore();
 
+        QRandomGenerator random(Bench::dataSeed);
         QString csv = QStringLiteral("\"Subject\",\"Start Date\",\"Start Time\",\"End Date\",\"All day event\","
                                      "\"Description\",\"Location\"\r\n");
         for (int i = 0; i < importCount; ++i) {
@@ -75,7 +53,7 @@ public:
                              random.bounded(1, 29));
             csv += QStringLiteral("\"Imported %1\",\"%2\",\"09:00\",\"%2\",False,\"%3\",\"Room\"\r\n")
                        .arg(i)
-                       .arg(locale().shortDate(date), someText(random));
+                       .arg(locale().shortDate(date), Bench::someText(random));
         }
         m_csv = Core::encodeText(csv);
     }
@@ -137,7 +115,7 @@ void BM_ImportCsvMillion(benchmark::State &state)
     const QDate first(2000, 1, 1);
     for (int i = 0; i < rows; ++i) {
         const QDate date = first.addDays(random.bounded(41 * 365));
-        csv += QStringLiteral("\"Row %1\",\"%2\",\"%3\"\r\n").arg(i).arg(locale().shortDate(date), someText(random));
+        csv += QStringLiteral("\"Row %1\",\"%2\",\"%3\"\r\n").arg(i).arg(locale().shortDate(date), Bench::someText(random));
     }
     if (!Core::writeFileAtomically(csvPath, Core::encodeText(csv)))
         std::abort();

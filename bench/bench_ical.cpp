@@ -2,7 +2,8 @@
 // iCalendar against the budget: importing 10,000 events into a 100,000-entry
 // calendar.dat under 1 s (one write), exporting that file under 300 ms;
 // importing 200,000 events peaks under 300 MB.
-#include "core/event_file.h"
+#include "generated_data.h"
+
 #include "core/text_files.h"
 #include "exchange/ical_io.h"
 
@@ -22,23 +23,6 @@ using namespace Tavrin;
 namespace {
 
 const QDate today(2002, 3, 5);
-
-QByteArray largeDataFile()
-{
-    QRandomGenerator random(5);
-    QStringList entries;
-    entries.reserve(100000);
-    for (int i = 0; i < 100000; ++i) {
-        const int year = random.bounded(10) == 0 ? 9999 : random.bounded(1990, 2030);
-        entries.append(QStringLiteral("%1/%2/%3=Event %4, room %5")
-                           .arg(random.bounded(1, 29))
-                           .arg(random.bounded(1, 13))
-                           .arg(year)
-                           .arg(i)
-                           .arg(random.bounded(100)));
-    }
-    return Core::dataFileBytes(entries);
-}
 
 // Ten thousand events as calendar programs write them: all-day and timed,
 // in UTC and in a named zone, a tenth yearly, some weekly for a while, some
@@ -72,7 +56,7 @@ QByteArray tenThousandEvents()
 void importTenThousand(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QByteArray data = largeDataFile();
+    const QByteArray data = Bench::generatedDataFile(100000);
     const QString ics = dir.filePath("in.ics");
     if (!Core::writeFileAtomically(ics, tenThousandEvents()))
         std::abort();
@@ -135,7 +119,7 @@ BENCHMARK(readTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
 void exportHundredThousand(benchmark::State &state)
 {
     QTemporaryDir dir;
-    if (!Core::writeFileAtomically(Core::dataFilePath(dir.path()), largeDataFile()))
+    if (!Core::writeFileAtomically(Core::dataFilePath(dir.path()), Bench::generatedDataFile(100000)))
         std::abort();
     const QString ics = dir.filePath("out.ics");
     for (auto _ : state) {
@@ -151,7 +135,7 @@ void writeHundredThousand(benchmark::State &state)
 {
     Core::EventStore store;
     QTemporaryDir dir;
-    if (!Core::writeFileAtomically(Core::dataFilePath(dir.path()), largeDataFile())
+    if (!Core::writeFileAtomically(Core::dataFilePath(dir.path()), Bench::generatedDataFile(100000))
         || store.Load_File(Core::dataFilePath(dir.path())).has_value())
         std::abort();
     const QStringList entries = store.entries();

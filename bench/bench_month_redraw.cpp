@@ -4,6 +4,7 @@
 // a generated 100,000-entry calendar.dat, against the budget of under 20 ms,
 // and the change of month (F4, then F2 back) with 100,000 and 1,000,000
 // entries (budgets 20 ms and 50 ms).
+#include "generated_data.h"
 #include "offscreen_main.h"
 
 #include "core/calendar_locale.h"
@@ -16,12 +17,9 @@
 #include "support/app.h"
 #include "support/platform/desktop_shell.h"
 #include "support/qt_services.h"
-#include "support_lib/fake_clock.h"
-#include "support_lib/memory_settings_store.h"
-#include "support_lib/scripted_prompter.h"
+#include "support_lib/app_doubles.h"
 
 #include <QApplication>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -32,34 +30,18 @@ using namespace Tavrin;
 
 namespace {
 
-// Entries spread over forty years, one in twenty yearly, with texts from a
-// few words to a few hundred characters; the shown month (March 2002) gets
-// an entry on every day, so that every box is fitted.
+// The benchmarks' entries, with one on every day of the shown month (March
+// 2002), so that every box is fitted.
 QStringList generatedEntries(int entryCount)
 {
-    QRandomGenerator random(20020305);
-    const QStringList words{"Dentist", "at", "9:30", "meeting", "Ava's", "birthday,", "bring", "forms", "call", "back"};
-    QStringList entries;
-    entries.reserve(entryCount);
-    for (int i = 0; i < entryCount; ++i) {
-        const int day = 1 + random.bounded(28);
-        const int month = 1 + random.bounded(12);
-        const int year = random.bounded(20) == 0 ? 9999 : 1990 + random.bounded(40);
-        QString text;
-        const int length = 8 + random.bounded(random.bounded(10) == 0 ? 300 : 40);
-        while (text.size() < length)
-            text += words[random.bounded(qsizetype(words.size()))] + u' ';
-        entries.append(QStringLiteral("%1/%2/%3=%4").arg(day).arg(month).arg(year).arg(text.trimmed()));
-    }
+    QStringList entries = Bench::generatedEntries(entryCount);
     for (int day = 1; day <= 31; ++day)
         entries[day * 997] = QStringLiteral("%1/3/2002=Day %1 of the shown month, a text long enough to be cut").arg(day);
     return entries;
 }
 
-struct Calendar {
-    Calendar(const QString &style, int entryCount)
-        : app(settings, prompter, clock, Core::CalendarLocale(QLocale(QStringLiteral("en_GB"))), desktop, folder.path()),
-          instance(folder.path())
+struct Calendar : Testing::TemporaryFolder, Testing::AppDoubles<> {
+    Calendar(const QString &style, int entryCount) : AppDoubles(folder.path()), instance(folder.path())
     {
         const bool written = Core::writeFileAtomically(Core::dataFilePath(folder.path()),
                                                        Core::dataFileBytes(generatedEntries(entryCount)));
@@ -70,12 +52,6 @@ struct Calendar {
         loaded = frm->Form_Load(instance);
     }
 
-    QTemporaryDir folder;
-    Testing::MemorySettingsStore settings;
-    Testing::ScriptedPrompter prompter;
-    Testing::FakeClock clock;
-    Support::HeadlessDesktopShell desktop;
-    Support::App app;
     Support::SingleInstance instance;
     std::unique_ptr<MainWindow::Main_Frm> frm;
     bool loaded = false;

@@ -2,6 +2,7 @@
 // Opening the settings dialog (F8 on the calendar to the dialog shown and
 // painted) over a 100,000-entry calendar.dat and 50 theme packs, with themes
 // off and on, against the budget of under 150 ms.
+#include "generated_data.h"
 #include "offscreen_main.h"
 
 #include "core/calendar_locale.h"
@@ -15,9 +16,7 @@
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
 #include "support/qt_services.h"
-#include "support_lib/fake_clock.h"
-#include "support_lib/memory_settings_store.h"
-#include "support_lib/scripted_prompter.h"
+#include "support_lib/app_doubles.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -25,7 +24,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -39,22 +37,6 @@ namespace {
 constexpr int entryCount = 100000;
 constexpr int packCount = 50;
 constexpr int keyF8 = 119;
-
-QStringList generatedEntries()
-{
-    QRandomGenerator random(20020305);
-    QStringList entries;
-    entries.reserve(entryCount);
-    for (int i = 0; i < entryCount; ++i) {
-        const int year = random.bounded(20) == 0 ? 9999 : 1990 + random.bounded(40);
-        entries.append(QStringLiteral("%1/%2/%3=Event number %4 with a few words")
-                           .arg(1 + random.bounded(28))
-                           .arg(1 + random.bounded(12))
-                           .arg(year)
-                           .arg(i));
-    }
-    return entries;
-}
 
 // Packs of twelve 640 x 480 pictures, as packs people make carry them.
 void writePacks(const QString &folder)
@@ -89,14 +71,11 @@ void writePacks(const QString &folder)
     }
 }
 
-struct Calendar {
-    explicit Calendar(bool themes)
-        : app(settings, prompter, clock, Core::CalendarLocale(QLocale(QStringLiteral("en_GB"))), desktop,
-              folder.path()),
-          instance(folder.path())
+struct Calendar : Testing::TemporaryFolder, Testing::AppDoubles<> {
+    explicit Calendar(bool themes) : AppDoubles(folder.path()), instance(folder.path())
     {
         const bool written = Core::writeFileAtomically(Core::dataFilePath(folder.path()),
-                                                       Core::dataFileBytes(generatedEntries()));
+                                                       Bench::generatedDataFile(entryCount));
         Q_ASSERT(written);
         Q_UNUSED(written)
         writePacks(folder.path());
@@ -111,14 +90,6 @@ struct Calendar {
         loaded = frm->Form_Load(instance);
     }
 
-    QTemporaryDir folder;
-    Testing::MemorySettingsStore settings;
-    Testing::ScriptedPrompter prompter;
-    Testing::FakeClock clock;
-    Support::HeadlessDesktopShell desktop;
-    Support::HeadlessWallpaperService wallpaper;
-    Support::HeadlessLogonStartService logonStart;
-    Support::App app;
     Support::SingleInstance instance;
     std::unique_ptr<MainWindow::Main_Frm> frm;
     bool loaded = false;

@@ -11,9 +11,7 @@
 #include "support/platform/desktop_shell.h"
 #include "support/platform/wallpaper.h"
 #include "support/twips.h"
-#include "support_lib/fake_clock.h"
-#include "support_lib/memory_settings_store.h"
-#include "support_lib/scripted_prompter.h"
+#include "support_lib/app_doubles.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,15 +64,10 @@ struct Folder {
 void BM_LoadThemeTabs(benchmark::State &state)
 {
     static Folder folder;
-    Testing::MemorySettingsStore settings;
-    Testing::ScriptedPrompter prompter;
-    Testing::FakeClock clock;
-    Support::HeadlessDesktopShell desktop;
-    Support::HeadlessWallpaperService wallpaper;
-    wallpaper.setCurrent(Support::WallpaperState{folder.wallpaperPath, Support::WallpaperLayout::Tile});
-    Support::App app(settings, prompter, clock, Core::CalendarLocale(QLocale(QStringLiteral("en_GB"))), desktop,
-                     folder.dir.path());
-    app.wallpaper = &wallpaper;
+    Testing::AppDoubles<> doubles(folder.dir.path());
+    doubles.wallpaper.setCurrent(Support::WallpaperState{folder.wallpaperPath, Support::WallpaperLayout::Tile});
+    Support::App &app = doubles.app;
+    app.wallpaper = &doubles.wallpaper;
     app.state.Use_Themes = 1;
     app.state.Use_Theme_Style = 1;
     app.state.Use_Theme_Pos = 1;
@@ -96,7 +89,7 @@ void BM_LoadThemeTabs(benchmark::State &state)
         styleTab->Preview_Position();
         benchmark::DoNotOptimize(styleTab->Pos_Preview_Img);
     }
-    if (!prompter.messages().empty())
+    if (!doubles.prompter.messages().empty())
         state.SkipWithError("a message was shown");
 }
 BENCHMARK(BM_LoadThemeTabs)->Unit(benchmark::kMillisecond);

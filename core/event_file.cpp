@@ -288,25 +288,14 @@ public:
     /// there) from ReadFailed.
     std::optional<QByteArrayView> bytes(std::optional<FileError> *error)
     {
-        const auto fail = [&](FileError::Code code) -> std::optional<QByteArrayView> {
-            if (error)
-                *error = FileError{code, m_path};
-            return std::nullopt;
-        };
-        if (!File_Exists(m_path))
-            return fail(FileError::Code::NotFound);
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(FileError::Code::ReadFailed);
-        m_bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return fail(FileError::Code::ReadFailed);
-        QByteArrayView view(m_bytes);
-        if (view.startsWith("\xEF\xBB\xBF"))
-            view = view.sliced(3);
+        ReadFailure failure = ReadFailure::Unreadable;
+        std::optional<QByteArray> read = readFileBytes(m_path, anyFileSize, &failure);
         if (error)
-            error->reset();
-        return view;
+            *error = read ? std::nullopt : std::optional(readError(m_path, failure));
+        if (!read)
+            return std::nullopt;
+        m_bytes = std::move(*read);
+        return withoutByteOrderMark(m_bytes);
     }
 
 private:
@@ -653,9 +642,7 @@ MonthEvents monthEvents(QStringView fileText, const MonthEventsQuery &query)
 
 MonthEvents monthEventsOfBytes(QByteArrayView fileBytes, const MonthEventsQuery &query)
 {
-    if (fileBytes.startsWith("\xEF\xBB\xBF"))
-        fileBytes = fileBytes.sliced(3);
-    return walkMonth(fileBytes, query);
+    return walkMonth(withoutByteOrderMark(fileBytes), query);
 }
 
 MonthEvents Load_Month_Events(const QString &path, const MonthEventsQuery &query)
@@ -825,19 +812,16 @@ std::optional<FileError> EventStore::Load_File(const QString &path)
     // Emptied first, so that the old entries and the new file are never
     // held at once.
     clearEntries();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        m_pool = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    std::optional<QByteArray> read = readFileBytes(path);
+    if (!read) {
         clearEntries();
         m_partial = true;
         return FileError{FileError::Code::ReadFailed, path};
     }
+    m_pool = std::move(*read);
     m_fileEnd = m_pool.size();
 
-    QByteArrayView text(m_pool);
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text = text.sliced(3);
+    const QByteArrayView text = withoutByteOrderMark(m_pool);
     // A field that is not UTF-8 is decoded as the whole file's text would
     // be (decodeTextPart) and held as UTF-8 behind the file.
     const bool allUtf8 = text.isValidUtf8();

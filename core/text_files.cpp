@@ -192,12 +192,14 @@ private:
 
 } // namespace
 
+QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+}
+
 QString decodeText(const QByteArray &bytes)
 {
-    QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        view = view.sliced(3);
-    return decodeTextPart(view);
+    return decodeTextPart(withoutByteOrderMark(bytes));
 }
 
 QString decodeTextPart(QByteArrayView bytes)
@@ -225,24 +227,60 @@ bool File_Exists(const QString &path)
     return info.exists() && info.isFile();
 }
 
-std::optional<QString> readTextFile(const QString &path, std::optional<FileError> *error)
+std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, ReadFailure *failure)
 {
-    auto fail = [&](FileError::Code code) -> std::optional<QString> {
-        if (error)
-            *error = FileError{code, path};
+    const auto fail = [failure](ReadFailure why) -> std::optional<QByteArray> {
+        if (failure)
+            *failure = why;
         return std::nullopt;
     };
-    if (!File_Exists(path))
-        return fail(FileError::Code::NotFound);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(ReadFailure::Missing);
+    // isFile() follows links and holds only for a regular file: a FIFO would
+    // block the read, a device never end it.
+    if (!info.isFile())
+        return fail(ReadFailure::NotRegular);
+    if (info.size() > maxBytes)
+        return fail(ReadFailure::TooLarge);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(FileError::Code::ReadFailed);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(FileError::Code::ReadFailed);
+        return fail(ReadFailure::Unreadable);
+    // As much as the file holds and one byte more, to see it grow; a file
+    // that grows goes on being read up to one byte past the limit.
+    QByteArray bytes(std::min(info.size(), maxBytes) + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    for (;;) {
+        const qint64 read = file.read(bytes.data() + size, bytes.size() - size);
+        if (read < 0)
+            return fail(ReadFailure::Unreadable);
+        size += read;
+        if (read == 0 || size > maxBytes)
+            break;
+        if (size == bytes.size())
+            bytes.resize(std::min<qint64>(qint64(bytes.size()) * 2, maxBytes + 1));
+    }
+    if (size > maxBytes)
+        return fail(ReadFailure::TooLarge);
+    bytes.truncate(size);
+    return bytes;
+}
+
+FileError readError(const QString &path, ReadFailure failure)
+{
+    const bool none = failure == ReadFailure::Missing || failure == ReadFailure::NotRegular;
+    return FileError{none ? FileError::Code::NotFound : FileError::Code::ReadFailed, path};
+}
+
+std::optional<QString> readTextFile(const QString &path, std::optional<FileError> *error, qint64 maxBytes)
+{
+    ReadFailure failure = ReadFailure::Unreadable;
+    const std::optional<QByteArray> bytes = readFileBytes(path, maxBytes, &failure);
     if (error)
-        error->reset();
-    return decodeText(bytes);
+        *error = bytes ? std::nullopt : std::optional(readError(path, failure));
+    if (!bytes)
+        return std::nullopt;
+    return decodeText(*bytes);
 }
 
 namespace {

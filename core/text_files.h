@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace Tavrin::Core {
@@ -26,10 +27,34 @@ namespace Tavrin::Core {
 /// Encodes text for a file: UTF-8, without a byte order mark.
 [[nodiscard]] QByteArray encodeText(const QString &text);
 
-/// Reads and decodes a whole text file. On a failure error (when given) is
-/// NotFound when no such file exists, ReadFailed when it exists but cannot be
-/// read; on success it is reset.
-[[nodiscard]] std::optional<QString> readTextFile(const QString &path, std::optional<FileError> *error = nullptr);
+/// The bytes after a leading UTF-8 byte order mark, or all of them.
+[[nodiscard]] QByteArrayView withoutByteOrderMark(QByteArrayView bytes);
+
+/// Why readFileBytes gave nothing.
+enum class ReadFailure {
+    Missing,    ///< no such file
+    NotRegular, ///< a folder, a device, a FIFO, a socket (links are followed)
+    TooLarge,   ///< more bytes than allowed
+    Unreadable, ///< it cannot be opened or read
+};
+
+/// No limit on what readFileBytes reads.
+inline constexpr qint64 anyFileSize = std::numeric_limits<qint64>::max() - 1;
+
+/// The whole content of a regular file, or nothing (failure, when given, says
+/// why). With at most maxBytes read: a larger file is refused without being
+/// read, and one that grows past it while it is read as well.
+[[nodiscard]] std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes = anyFileSize,
+                                                      ReadFailure *failure = nullptr);
+
+/// The FileError of a read that failed: NotFound for no file (or no regular
+/// one) there, ReadFailed otherwise.
+[[nodiscard]] FileError readError(const QString &path, ReadFailure failure);
+
+/// Reads and decodes a whole text file of at most maxBytes. On a failure
+/// error (when given) is as readError tells; on success it is reset.
+[[nodiscard]] std::optional<QString> readTextFile(const QString &path, std::optional<FileError> *error = nullptr,
+                                                  qint64 maxBytes = anyFileSize);
 
 /// How a write treats a symbolic link standing at its path.
 enum class LinkAtPath {

@@ -417,10 +417,10 @@ CsvFileResult importCsvFile(const QString &programFolder, const QString &path, c
     {
         // The file's bytes and text go before the merge: only the events
         // are held while it runs.
-        ReadFailure failure = ReadFailure::Unreadable;
-        std::optional<QByteArray> bytes = readFileBytes(path, maxImportFileBytes, &failure);
+        Core::ReadFailure failure = Core::ReadFailure::Unreadable;
+        std::optional<QByteArray> bytes = Core::readFileBytes(path, maxImportFileBytes, &failure);
         if (!bytes) {
-            if (failure == ReadFailure::TooLarge)
+            if (failure == Core::ReadFailure::TooLarge)
                 result.message = importFileTooLarge();
             return result;
         }

@@ -11,22 +11,6 @@
 
 namespace Tavrin::Exchange {
 
-/// The whole content of a file, or nothing when it is missing, a folder or
-/// cannot be read.
-[[nodiscard]] std::optional<QByteArray> readFileBytes(const QString &path);
-
-/// Why readFileBytes gave nothing.
-enum class ReadFailure {
-    Missing,    ///< no such file
-    NotRegular, ///< a folder, a device, a FIFO, a socket (links are followed)
-    TooLarge,   ///< more bytes than allowed
-    Unreadable, ///< it cannot be opened or read
-};
-
-/// The same with at most maxBytes read: a larger file is refused without
-/// being read, and one that grows past it while it is read as well.
-[[nodiscard]] std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, ReadFailure *failure);
-
 /// Copies a file byte for byte through the atomic write: the target is either
 /// the old file or the whole copy, never part of it. A target that already
 /// holds the same bytes is left untouched. False when the source cannot be

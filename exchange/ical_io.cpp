@@ -1010,9 +1010,7 @@ IcalImport readIcal(const QByteArray &bytes, QDate today, const QTimeZone &local
     quietLibical();
     Reader reader(today, localZone, limits);
     const QByteArray utf8 = utf8Text(bytes);
-    QByteArrayView text(utf8);
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text = text.sliced(3);
+    const QByteArrayView text = Core::withoutByteOrderMark(utf8);
     const Outline found = outline(text, limits.componentDepth);
     if (found.tooDeep)
         return reader.result;
@@ -1135,10 +1133,10 @@ namespace {
 // takes is refused before reading, and read no further than that.
 std::optional<QByteArray> importBytes(const QString &path, QString *why)
 {
-    ReadFailure failure = ReadFailure::Unreadable;
-    std::optional<QByteArray> bytes = readFileBytes(path, maxImportFileBytes, &failure);
+    Core::ReadFailure failure = Core::ReadFailure::Unreadable;
+    std::optional<QByteArray> bytes = Core::readFileBytes(path, maxImportFileBytes, &failure);
     if (!bytes)
-        *why = failure == ReadFailure::TooLarge
+        *why = failure == Core::ReadFailure::TooLarge
             ? QCoreApplication::translate("ICalendar", "The file is too large to import: an iCalendar file may "
                                                        "hold up to %1 MB.")
                   .arg(maxImportFileBytes >> 20)

@@ -120,7 +120,7 @@ CalendarLabels createCalendarLabels(QWidget *window)
         boxLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         boxLabel->setIndent(1);
         boxLabel->setFont(box);
-        Support::setBackColour(boxLabel, whiteColour);
+        Support::setBackColour(boxLabel, Core::whiteColour);
         labels.Box_Lbl[i] = boxLabel;
 
         // Created right after its box, as a sibling: it lies in front of the
@@ -142,7 +142,7 @@ CalendarLabels createCalendarLabels(QWidget *window)
     labels.DotDotDot_Lbl->setFont(caption);
     labels.DotDotDot_Lbl->hide();
 
-    Support::setBackColour(window, desktopGreyColour);
+    Support::setBackColour(window, Core::desktopGreyColour);
     // A complete layout from the start; the window lays out its own style
     // again before it is first shown.
     Which_Style(labels, 1);

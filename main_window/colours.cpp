@@ -51,7 +51,7 @@ void Colour_Menus(CalendarLabels &labels, const Core::AppState &state)
         text = state.Fore_Colour;
     } else {
         // -1: the desktop's icon labels have no background of their own.
-        back = state.Icon_Back_Colour != -1 ? state.Icon_Back_Colour : desktopGreyColour;
+        back = state.Icon_Back_Colour != -1 ? state.Icon_Back_Colour : Core::desktopGreyColour;
         text = state.Icon_Text_Colour;
         choice = Support::ColourChoice::Desktop;
     }

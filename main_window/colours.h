@@ -2,17 +2,12 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/colour_value.h"
 #include "main_window/calendar_labels.h"
 
 #include <QtGlobal>
 
 namespace Tavrin::MainWindow {
-
-/// The window's background while the desktop's icon labels have none, and
-/// before the first colouring (red = green = blue = 75).
-constexpr qint32 desktopGreyColour = 4934475;
-/// The boxes' background right after they are reset.
-constexpr qint32 whiteColour = 16777215;
 
 /// Applies every colour: Colour_Boxes, Colour_Nums, Colour_Texts and
 /// Colour_Menus, in this order. Hidden boxes are coloured too.

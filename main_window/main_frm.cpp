@@ -90,7 +90,7 @@ Main_Frm::Main_Frm(Support::App &app, QWidget *parent)
     // A desktop window is rarely the active one; its tooltips show anyway.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     // The window's background until the first colouring.
-    Support::setBackColour(this, desktopGreyColour);
+    Support::setBackColour(this, Core::desktopGreyColour);
 
     m_labels = createCalendarLabels(this);
     setUpKeyboard();
@@ -190,7 +190,7 @@ void Main_Frm::Reset_Boxes()
         CalendarLabel *caption = m_labels.Box_Caption_Lbl[i];
         box->setVisible(true);
         caption->setVisible(true);
-        Support::setBackColour(box, whiteColour);
+        Support::setBackColour(box, Core::whiteColour);
         setCaption(box, QString());
         setCaption(caption, QString());
         box->setAccessibleName(QString());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_dialog/colours_tab.h"
 
+#include "core/colour_value.h"
 #include "core/settings.h"
 #include "main_window/calendar_labels.h"
 #include "settings_dialog/click_label.h"
@@ -26,9 +27,6 @@ namespace {
 
 constexpr int paletteWidth = 99;
 constexpr int paletteHeight = 50;
-// The top bar's background where the desktop draws its icon texts on none.
-constexpr qint32 darkGreyColour = colourValue(75, 75, 75);
-constexpr qint32 whiteColour = colourValue(255, 255, 255);
 
 QImage makePalette()
 {
@@ -334,7 +332,7 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     Support::setForeColour(Preview_Prev_Lbl, defaultColour(Core::Keys::Fore_Colour));
     Support::setForeColour(Preview_Month_Lbl, defaultColour(Core::Keys::Fore_Colour));
     for (QLabel *box : {Preview_Style0_Lbl, Preview_Today_Lbl, Preview_Style1_Lbl}) {
-        Support::setBackColour(box, whiteColour);
+        Support::setBackColour(box, Core::whiteColour);
         Support::setForeColour(box, defaultColour(Core::Keys::Num_Colour));
     }
 
@@ -398,7 +396,7 @@ void ColoursTab::Pal_MouseMove(int, int shift, int x, int y)
 {
     const QPoint p = insidePicture({x, y});
     const QRgb rgb = palettePicture().pixel(p);
-    const qint32 colour = colourValue(qRed(rgb), qGreen(rgb), qBlue(rgb));
+    const qint32 colour = Core::colourValue(qRed(rgb), qGreen(rgb), qBlue(rgb));
     if (shift != 0)
         ShowGradient(0, colour);
     else
@@ -497,7 +495,7 @@ void ColoursTab::Pal_Click()
 void ColoursTab::previewSystemTopBar()
 {
     const Core::AppState &state = m_app.state;
-    const qint32 back = state.Icon_Back_Colour == -1 ? darkGreyColour : state.Icon_Back_Colour;
+    const qint32 back = state.Icon_Back_Colour == -1 ? Core::desktopGreyColour : state.Icon_Back_Colour;
     for (QLabel *label : {Preview_Month_Lbl, Preview_Prev_Lbl}) {
         Support::setBackColour(label, back);
         Support::setForeColour(label, state.Icon_Text_Colour, Support::ColourChoice::Desktop);

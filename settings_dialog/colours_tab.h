@@ -35,12 +35,6 @@ class ClickLabel;
 /// vertical and a horizontal line, 32 x 32 pixels, pointing at its centre.
 [[nodiscard]] QCursor crossHairCursor();
 
-/// A colour as the settings keep it (blue-green-red, red in the low byte).
-[[nodiscard]] constexpr qint32 colourValue(int red, int green, int blue)
-{
-    return qint32(red | (green << 8) | (blue << 16));
-}
-
 /// The palette's picture box: reports the pointer over the picture in its
 /// pixels (Shift, Ctrl, Alt as 1, 2, 4), and a click. From the keyboard the
 /// arrow keys move a point over the picture and Space or Return clicks.

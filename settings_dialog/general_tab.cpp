@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_dialog/general_tab.h"
 
+#include "core/colour_value.h"
 #include "core/dates.h"
 #include "core/program_folder.h"
 #include "main_window/app_icon.h"
@@ -21,7 +22,6 @@ namespace Tavrin::SettingsDialog {
 namespace {
 
 constexpr qint32 navyColour = 128 << 16;
-constexpr qint32 whiteColour = 16777215;
 
 template <class Control>
 Control *control(QWidget *parent, const QString &name, const QRect &twips, const QString &caption = {})
@@ -77,7 +77,7 @@ GeneralTab::GeneralTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     Bar_Preview_Lbl->setFont(previewFont);
     Bar_Preview_Lbl->setAlignment(Qt::AlignCenter);
     Support::setBackColour(Bar_Preview_Lbl, navyColour);
-    Support::setForeColour(Bar_Preview_Lbl, whiteColour);
+    Support::setForeColour(Bar_Preview_Lbl, Core::whiteColour);
     // Read out as the text it shows, which follows the choices.
     Bar_Preview_Lbl->setAccessibleName(QString());
     // Room for "Time:" beside its box: the list starts a little later and

@@ -2,9 +2,9 @@
 #include "settings_dialog/monitor_preview.h"
 
 #include "core/jpeg_data.h"
+#include "core/text_files.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -76,11 +76,10 @@ bool showPicture(QLabel *label, const QString &path)
 {
     // Wallpapers are a few megabytes; anything far larger is not shown.
     constexpr qint64 largestPicture = 256 * 1024 * 1024;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largestPicture)
+    std::optional<QByteArray> read = Core::readFileBytes(path, largestPicture);
+    if (!read)
         return false;
-    QByteArray data = file.readAll();
-    file.close();
+    QByteArray data = std::move(*read);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);

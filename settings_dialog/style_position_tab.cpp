@@ -25,16 +25,7 @@ namespace {
 QLabel *examplePicture(QWidget *parent, const char *name, const QRect &twips, const QString &caption)
 {
     auto *label = makeControl<QLabel>(parent, QLatin1String(name), twips, caption, caption);
-    label->setFrameShape(QFrame::Box);
-    label->setAutoFillBackground(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    QFont bold; // only the weight; the rest comes from the frame
-    bold.setBold(true);
-    label->setFont(bold);
+    showAsDayBox(label);
     return label;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QFont>
 #include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
 #include <QRect>
 #include <QSlider>
 #include <QString>
@@ -47,6 +49,22 @@ inline QGroupBox *makeGroup(QWidget *frame, const QString &name, const QRect &tw
     auto *group = makeControl<QGroupBox>(frame, name, twips, caption, caption);
     group->setFont(arial(8));
     return group;
+}
+
+/// Shows a label as an example day box: black bold text at its top left on
+/// white, in a frame.
+inline void showAsDayBox(QLabel *label)
+{
+    label->setFrameShape(QFrame::Box);
+    label->setAutoFillBackground(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    QFont bold; // only the weight; the rest comes from the frame
+    bold.setBold(true);
+    label->setFont(bold);
 }
 
 /// The name of an indexed control, "Tips_Opt(0)".

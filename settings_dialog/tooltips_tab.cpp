@@ -73,18 +73,8 @@ TooltipsTab::TooltipsTab(Support::App &app, QFrame *frame) : QObject(frame), m_a
     TipsTrigger_Lbl = makeControl<QLabel>(Preview_Fra, QStringLiteral("TipsTrigger_Lbl"), {120, 270, 2145, 255},
                                           QString(), tr("Hover Over..."));
     auto *textExample = exampleLabel(Preview_Fra, "TipExample_Lbl", {120, 690, 1455, 255}, exampleText());
-    // A white label shaped like a day box.
     auto *boxExample = exampleLabel(Preview_Fra, "TipBoxExample_Lbl", {1680, 570, 585, 600}, QStringLiteral(" 1"));
-    boxExample->setFrameShape(QFrame::Box);
-    boxExample->setAutoFillBackground(true);
-    boxExample->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = boxExample->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    boxExample->setPalette(palette);
-    QFont bold; // only the weight; the rest comes from the frame
-    bold.setBold(true);
-    boxExample->setFont(bold);
+    showAsDayBox(boxExample);
     TipExample_Lbl = textExample;
     TipBoxExample_Lbl = boxExample;
 

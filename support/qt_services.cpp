@@ -50,30 +50,23 @@ QtSettingsStore::~QtSettingsStore() = default;
 
 bool QtSettingsStore::reload()
 {
-    const QFileInfo info(m_path);
-    if (!info.exists() && !info.isSymLink()) {
+    // A FIFO would hang the start and a huge file tie it up: anything but a
+    // regular file of a settings file's size (a dangling link too) is left
+    // alone, and the program runs on the defaults and the values set during
+    // the run.
+    Core::ReadFailure failure = Core::ReadFailure::Unreadable;
+    const std::optional<QByteArray> bytes = Core::readFileBytes(m_path, maxSettingsFileBytes, &failure);
+    if (!bytes && failure == Core::ReadFailure::Missing && !QFileInfo(m_path).isSymLink()) {
         m_file = {};
         return true;
     }
-    // A FIFO would hang the start and a huge file tie it up: anything but a
-    // regular file of a settings file's size is left alone, and the program
-    // runs on the defaults and the values set during the run.
-    if (!info.isFile() || info.size() > maxSettingsFileBytes) {
-        qCWarning(Core::lcSettings) << "the settings file is left alone, not a regular file of a settings file's size:"
+    if (!bytes) {
+        qCWarning(Core::lcSettings) << "the settings file is left alone: it cannot be read, or is no regular file"
+                                       " of a settings file's size:"
                                     << m_path;
         return false;
     }
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(Core::lcSettings) << "the settings file cannot be opened:" << m_path << file.errorString();
-        return false;
-    }
-    const QByteArray bytes = file.read(maxSettingsFileBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > maxSettingsFileBytes) {
-        qCWarning(Core::lcSettings) << "the settings file cannot be read:" << m_path << file.errorString();
-        return false;
-    }
-    m_file = Core::SettingsFile(bytes);
+    m_file = Core::SettingsFile(*bytes);
     return true;
 }
 

@@ -88,9 +88,9 @@ QString monthFile(const QString &folder, qint16 month, const char *suffix)
 
 std::optional<QString> readDetails(const Support::App &app, const QString &path, qint16 month)
 {
-    if (!resolvesInside(app, path) || !Core::File_Exists(path) || QFileInfo(path).size() > kMaxDetailsFileBytes)
+    if (!resolvesInside(app, path))
         return std::nullopt;
-    const std::optional<QString> text = Core::readTextFile(path);
+    const std::optional<QString> text = Core::readTextFile(path, nullptr, kMaxDetailsFileBytes);
     if (!text)
         return std::nullopt;
     return Core::findMonthDetails(*text, month);

@@ -2,11 +2,11 @@
 // `tavrin today` and `tavrin list` as whole processes, start to exit, on a
 // 100,000-entry calendar.dat: budget under 30 ms. /bin/true is the floor of
 // starting any process here.
-#include "core/dates.h"
+#include "../generated_data.h"
+
 #include "core/event_file.h"
 #include "core/text_files.h"
 
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -27,19 +27,8 @@ namespace {
 QTemporaryDir &home()
 {
     static QTemporaryDir dir;
-    static const bool written = [] {
-        QRandomGenerator random(7);
-        QStringList entries;
-        entries.reserve(100000);
-        const QDate today = QDate::currentDate();
-        for (int i = 0; i < 100000; ++i) {
-            // A few hundred land in this month, as years of use would.
-            const QDate day = today.addDays(random.bounded(-7000, 7000));
-            const QString key = random.bounded(10) == 0 ? Core::yearlyKey(Core::DateKey(day)) : Core::DateKey(day);
-            entries.append(key + QStringLiteral("=Event %1, with a few words").arg(i));
-        }
-        return Core::writeFileAtomically(Core::dataFilePath(dir.path()), Core::dataFileBytes(entries));
-    }();
+    static const bool written =
+        Core::writeFileAtomically(Core::dataFilePath(dir.path()), Bench::generatedDataFile(100000));
     if (!written)
         std::abort();
     return dir;

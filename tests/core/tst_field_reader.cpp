@@ -24,6 +24,8 @@ private slots:
     void decoding_data();
     void decoding();
     void readTextFileReportsWhatFailed();
+    void readFileBytesKeepsToTheLimit_data();
+    void readFileBytesKeepsToTheLimit();
     void atomicWriteReplacesAndFailsCleanly();
     void atomicWriteLeavesSameContentAlone_data();
     void atomicWriteLeavesSameContentAlone();
@@ -173,6 +175,41 @@ void TestFieldReader::readTextFileReportsWhatFailed()
     QVERIFY(File_Exists(present));
     QCOMPARE(readTextFile(present, &error), QStringLiteral("été"));
     QCOMPARE(error, std::nullopt);
+}
+
+void TestFieldReader::readFileBytesKeepsToTheLimit_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("empty") << QByteArray() << qint64(0) << true;
+    QTest::newRow("at the limit") << QByteArray("\xEF\xBB\xBF" "abc") << qint64(6) << true;
+    QTest::newRow("a byte over") << QByteArray("abcdefg") << qint64(6) << false;
+    QTest::newRow("no limit") << QByteArray(100000, 'x') << anyFileSize << true;
+}
+
+void TestFieldReader::readFileBytesKeepsToTheLimit()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, maxBytes);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("file.dat");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    ReadFailure failure = ReadFailure::Unreadable;
+    const std::optional<QByteArray> bytes = readFileBytes(path, maxBytes, &failure);
+    if (read) {
+        QCOMPARE(bytes, content); // the byte order mark is the file's
+    } else {
+        QCOMPARE(bytes, std::nullopt);
+        QCOMPARE(failure, ReadFailure::TooLarge);
+    }
 }
 
 void TestFieldReader::atomicWriteReplacesAndFailsCleanly()

@@ -387,7 +387,7 @@ void TestCsvFile::fileImport()
     const CsvFileResult result = importCsvFile(home.path(), csv, gb);
     QCOMPARE(int(result.status), status);
     QCOMPARE(result.message, QString(message).replace("{path}", csv));
-    QCOMPARE(readFileBytes(data).value_or(QByteArray()), after);
+    QCOMPARE(Core::readFileBytes(data).value_or(QByteArray()), after);
 }
 
 void TestCsvFile::checkExtension_data()

@@ -197,7 +197,7 @@ void TestIcal::exportWithoutThreads()
     QCOMPARE(WEXITSTATUS(status), 0);
     const IcalExport expected = icalBytes(entries, today, now);
     QCOMPARE(expected.exported, 20000);
-    QCOMPARE(Tavrin::Exchange::readFileBytes(out).value_or(QByteArray()), expected.bytes);
+    QCOMPARE(Tavrin::Core::readFileBytes(out).value_or(QByteArray()), expected.bytes);
 }
 
 void TestIcal::import_data()
@@ -596,7 +596,7 @@ void TestIcal::notACalendar()
     const IcalFileResult result = importIcalFile(home.path(), ics, today, berlin);
     QCOMPARE(int(result.status), int(IcalFileResult::NotCalendar));
     QCOMPARE(result.message, "The file is not a valid iCalendar file.");
-    QCOMPARE(Tavrin::Exchange::readFileBytes(data).value(), "\"5/3/2002=Gym\"\r\n");
+    QCOMPARE(Tavrin::Core::readFileBytes(data).value(), "\"5/3/2002=Gym\"\r\n");
     QVERIFY(!QFile::exists(home.filePath("data.bak")));
 }
 
@@ -755,10 +755,10 @@ void TestIcal::fileImport()
 
     const IcalFileResult result = importIcalFile(home.path(), ics, today, berlin);
     QCOMPARE(int(result.status), status);
-    QCOMPARE(Tavrin::Exchange::readFileBytes(data).value_or(QByteArray()), after);
+    QCOMPARE(Tavrin::Core::readFileBytes(data).value_or(QByteArray()), after);
     // data.bak holds the file before a merge that wrote it.
     if (!before.isEmpty() && status == int(IcalFileResult::Done))
-        QCOMPARE(Tavrin::Exchange::readFileBytes(home.filePath("data.bak")).value_or(QByteArray()), before);
+        QCOMPARE(Tavrin::Core::readFileBytes(home.filePath("data.bak")).value_or(QByteArray()), before);
     QVERIFY(!QFile::exists(Tavrin::Core::dataFileLockPath(data)));
 }
 
@@ -778,7 +778,7 @@ void TestIcal::fileExportAndBack()
     const IcalFileResult imported = importIcalFile(home.path(), ics, today, berlin);
     QCOMPARE(int(imported.status), int(IcalFileResult::Unchanged));
     QCOMPARE(imported.import.imported, 3);
-    QCOMPARE(Tavrin::Exchange::readFileBytes(data).value(), entries);
+    QCOMPARE(Tavrin::Core::readFileBytes(data).value(), entries);
 
     QCOMPARE(int(importIcalFile(home.path(), home.filePath("missing.ics"), today).status),
              int(IcalFileResult::Unreadable));

@@ -285,7 +285,7 @@ void TestMainFrm::desktopAttachment()
         QTRY_VERIFY(f.app.splashFrm->isVisible());
     QCOMPARE(f.app.state.Icon_Back_Colour, iconBack);
     QCOMPARE(f.app.state.Icon_Text_Colour, iconText);
-    QCOMPARE(back(f.frm.get()), iconBack == -1 ? MainWindow::desktopGreyColour : iconBack);
+    QCOMPARE(back(f.frm.get()), iconBack == -1 ? Core::desktopGreyColour : iconBack);
     delete f.app.splashFrm.data();
 
     if (!attachedWithSplash)

@@ -4,17 +4,9 @@
 // headless desktop and a temporary program folder.
 #pragma once
 
-#include "core/calendar_locale.h"
-#include "core/clock.h"
-#include "core/prompter.h"
-#include "core/settings_store.h"
 #include "main_window/main_frm.h"
-#include "support/app.h"
-#include "support/platform/desktop_shell.h"
 #include "support/qt_services.h"
-#include "support_lib/fake_clock.h"
-#include "support_lib/memory_settings_store.h"
-#include "support_lib/scripted_prompter.h"
+#include "support_lib/app_doubles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -29,23 +21,16 @@
 
 namespace Tavrin::Testing {
 
-struct WindowFixture {
+struct WindowFixture : TemporaryFolder, AppDoubles<> {
     /// Tuesday 5 March 2002, 9:41; March 2002 starts on a Friday, so with a
     /// Monday-first week day d lies in box d + 3 and today in box 8.
     static QDateTime startTime() { return {QDate(2002, 3, 5), QTime(9, 41)}; }
 
     explicit WindowFixture(const QString &localeName = QStringLiteral("en_GB"))
-        : app(settings, prompter, clock, Core::CalendarLocale(QLocale(localeName)), desktop, folder.path()),
-          instance(folder.path())
+        : AppDoubles(folder.path(), localeName), instance(folder.path())
     {
     }
 
-    QTemporaryDir folder;
-    MemorySettingsStore settings;
-    ScriptedPrompter prompter;
-    FakeClock clock{startTime()};
-    Support::HeadlessDesktopShell desktop;
-    Support::App app;
     Support::SingleInstance instance;
     std::unique_ptr<MainWindow::Main_Frm> frm;
 

@@ -5,20 +5,12 @@
 // and the settings dialog opened from it.
 #pragma once
 
-#include "core/calendar_locale.h"
-#include "core/clock.h"
-#include "core/prompter.h"
 #include "core/settings_store.h"
 #include "main_window/main_frm.h"
 #include "settings_dialog/settings_frm.h"
-#include "support/app.h"
-#include "support/platform/desktop_shell.h"
-#include "support/platform/logon_start.h"
-#include "support/platform/wallpaper.h"
 #include "support/qt_services.h"
-#include "support_lib/fake_clock.h"
+#include "support_lib/app_doubles.h"
 #include "support_lib/memory_settings_store.h"
-#include "support_lib/scripted_prompter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -58,14 +50,12 @@ private:
     MemorySettingsStore m_values;
 };
 
-struct DialogFixture {
+struct DialogFixture : TemporaryFolder, AppDoubles<RecordingStore> {
     /// Tuesday 5 March 2002, 9:41; with a Monday-first week today is in box 8.
     static QDateTime startTime() { return {QDate(2002, 3, 5), QTime(9, 41)}; }
 
     DialogFixture()
-        : app(settings, prompter, clock, Core::CalendarLocale(QLocale(QStringLiteral("en_GB"))), desktop,
-              folder.path()),
-          instance(folder.path())
+        : AppDoubles(folder.path()), instance(folder.path())
     {
         app.wallpaper = &wallpaper;
         app.logonStart = &logonStart;
@@ -76,14 +66,6 @@ struct DialogFixture {
         delete app.settingsFrm.data();
     }
 
-    QTemporaryDir folder;
-    RecordingStore settings;
-    ScriptedPrompter prompter;
-    FakeClock clock{startTime()};
-    Support::HeadlessDesktopShell desktop;
-    Support::HeadlessWallpaperService wallpaper;
-    Support::HeadlessLogonStartService logonStart;
-    Support::App app;
     Support::SingleInstance instance;
     std::unique_ptr<MainWindow::Main_Frm> frm;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_fixture.h"
 
+#include "core/colour_value.h"
 #include "settings_dialog/click_label.h"
 #include "settings_dialog/colours_tab.h"
 #include "support/system_colours.h"
@@ -16,7 +17,7 @@
 #include <cmath>
 
 using namespace Tavrin;
-using Tavrin::SettingsDialog::colourValue;
+using Tavrin::Core::colourValue;
 using Tavrin::SettingsDialog::ColoursTab;
 using Tavrin::SettingsDialog::palettePicture;
 using Tavrin::SettingsDialog::SettingsFrm;

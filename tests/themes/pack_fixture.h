@@ -4,16 +4,7 @@
 // message boxes, a clock on 5 March 2002 and the recording wallpaper service.
 #pragma once
 
-#include "core/calendar_locale.h"
-#include "core/clock.h"
-#include "core/prompter.h"
-#include "core/settings_store.h"
-#include "support/app.h"
-#include "support/platform/desktop_shell.h"
-#include "support/platform/wallpaper.h"
-#include "support_lib/fake_clock.h"
-#include "support_lib/memory_settings_store.h"
-#include "support_lib/scripted_prompter.h"
+#include "support_lib/app_doubles.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,10 +16,8 @@
 
 namespace Tavrin::Testing {
 
-struct PackFixture {
-    PackFixture()
-        : app(settings, prompter, clock, Core::CalendarLocale(QLocale(QStringLiteral("en_GB"))), desktop,
-              programFolderIn(scratch))
+struct PackFixture : TemporaryFolder, AppDoubles<> {
+    PackFixture() : AppDoubles(programFolderIn(folder))
     {
         app.wallpaper = &wallpaper;
         app.state.Pack_Name = QStringLiteral("Default");
@@ -73,13 +62,8 @@ struct PackFixture {
         return true;
     }
 
-    QTemporaryDir scratch;
-    MemorySettingsStore settings;
-    ScriptedPrompter prompter;
-    FakeClock clock;
-    Support::HeadlessDesktopShell desktop;
-    Support::HeadlessWallpaperService wallpaper;
-    Support::App app;
+    /// The scratch folder; the program folder is "home" inside it.
+    QTemporaryDir &scratch = folder;
 };
 
 } // namespace Tavrin::Testing

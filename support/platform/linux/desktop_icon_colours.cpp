@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/platform/linux/desktop_icon_colours.h"
 
+#include "core/colour_value.h"
 #include "support/platform/linux/key_file.h"
 
 #include <QColor>
@@ -11,11 +12,6 @@
 namespace Tavrin::Support::Linux {
 
 namespace {
-
-constexpr qint32 bgr(int red, int green, int blue)
-{
-    return qint32(red | (green << 8) | (blue << 16));
-}
 
 bool isFolderName(const QString &name)
 {
@@ -52,7 +48,7 @@ std::optional<qint32> colourFromHex(QStringView text)
     const QColor colour = QColor::fromString(trimmed);
     if (!colour.isValid())
         return std::nullopt;
-    return bgr(colour.red(), colour.green(), colour.blue());
+    return Core::colourValue(colour.red(), colour.green(), colour.blue());
 }
 
 std::optional<IconColours> pcmanfmIconColours(const QString &configFile)

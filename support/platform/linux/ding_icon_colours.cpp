@@ -2,18 +2,10 @@
 // GIO first: its headers use "signals" as a name, which Qt defines away.
 #include "support/platform/linux/gio_library.h"
 
+#include "core/colour_value.h"
 #include "support/platform/linux/desktop_icon_colours.h"
 
 namespace Tavrin::Support::Linux {
-
-namespace {
-
-constexpr qint32 bgr(int red, int green, int blue)
-{
-    return qint32(red | (green << 8) | (blue << 16));
-}
-
-} // namespace
 
 std::optional<IconColours> dingIconColours()
 {
@@ -37,7 +29,7 @@ std::optional<IconColours> dingIconColours()
         GSettings *settings = gio->g_settings_new_full(schema, nullptr, nullptr);
         const bool dark = gio->g_settings_get_boolean(settings, "dark-text-in-labels");
         gio->g_object_unref(settings);
-        colours = IconColours{0, dark ? bgr(0, 0, 0) : bgr(255, 255, 255)};
+        colours = IconColours{0, dark ? Core::colourValue(0, 0, 0) : Core::colourValue(255, 255, 255)};
     }
     gio->g_settings_schema_unref(schema);
     return colours;

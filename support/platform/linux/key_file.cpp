@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/platform/linux/key_file.h"
 
-#include <QFile>
+#include "core/text_files.h"
 
 namespace Tavrin::Support::Linux {
 
@@ -12,10 +12,10 @@ constexpr qint64 maxKeyFileSize = 1 << 20;
 
 std::optional<QHash<QString, QString>> readKeyFileGroup(const QString &path, const QString &group)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxKeyFileSize)
+    const std::optional<QByteArray> bytes = Core::readFileBytes(path, maxKeyFileSize);
+    if (!bytes)
         return std::nullopt;
-    return parseKeyFileGroup(file.read(maxKeyFileSize), group);
+    return parseKeyFileGroup(*bytes, group);
 }
 
 QHash<QString, QString> parseKeyFileGroup(const QByteArray &bytes, const QString &group)
