@@ -2,6 +2,7 @@
 #include "main_window/main_frm.h"
 
 #include "core/dates.h"
+#include "core/logging.h"
 #include "core/month_grid.h"
 #include "core/program.h"
 #include "core/settings.h"
@@ -366,8 +367,11 @@ void Main_Frm::RePosition()
 void Main_Frm::No_ShowDesktop_and_IconColours()
 {
     const Support::DesktopProbe probe = m_app.desktop.probe();
-    if (!probe.desktopFound)
+    if (!probe.desktopFound) {
+        qCInfo(Core::lcDesktop).noquote() << m_app.desktop.backendName()
+                                          << "desktop: no desktop layer, the calendar is an ordinary window";
         return;
+    }
     auto *splash = new Splash_Frm(Support::twipsGeometry(this),
                                   Support::twipsGeometry(m_labels.Box_Lbl[boxCount - 1]).top());
     m_app.splashFrm = splash;
@@ -379,6 +383,8 @@ void Main_Frm::No_ShowDesktop_and_IconColours()
     // The window goes onto the desktop layer wherever one exists: without it
     // the calendar would stand above the user's windows.
     m_app.desktop.attach(this);
+    qCDebug(Core::lcDesktop).noquote() << m_app.desktop.backendName() << "desktop: attached to the desktop layer,"
+                                       << (probe.iconListFound ? "an icons window found" : "no icons window");
     // A desktop that restarts takes the calendar along to another layer, in
     // the same coordinates: a new native window needs its shape again, but
     // the place stays, wherever the user may have dropped the window.

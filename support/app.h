@@ -72,8 +72,10 @@ struct App {
     /// taken, or where nobody started a read.
     Core::MonthPrefetch *monthPrefetch = nullptr;
 
-    /// The windows that exist once each; null until first used. Each window
-    /// sets its own pointer; include the window's header to use it.
+    /// The windows that exist once each, null while the window is not open:
+    /// Main_Frm sets mainFrm, and splashFrm when it shows the splash; Edit_Frm
+    /// sets and clears editFrm; showSettingsDialog sets settingsFrm. A window
+    /// that goes clears its pointer. Include the window's header to use it.
     QPointer<MainWindow::Main_Frm> mainFrm;
     QPointer<MainWindow::Edit_Frm> editFrm;
     /// The settings dialog (SettingsDialog::SettingsFrm). Held as its QDialog

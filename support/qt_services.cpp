@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/qt_services.h"
 
+#include "core/logging.h"
 #include "core/text_files.h"
 #include "support/instance_activation.h"
 
@@ -59,8 +60,12 @@ bool QtSettingsStore::reload()
         m_file = {};
         return true;
     }
-    if (!bytes)
+    if (!bytes) {
+        qCWarning(Core::lcSettings) << "the settings file is left alone: it cannot be read, or is no regular file"
+                                       " of a settings file's size:"
+                                    << m_path;
         return false;
+    }
     m_file = Core::SettingsFile(*bytes);
     return true;
 }
@@ -81,9 +86,18 @@ void QtSettingsStore::setValue(const QString &section, const QString &key, const
         if (!m_usable)
             m_file = before;
     }
-    if (!m_file.setValue(section, key, text) || !m_usable)
+    if (!m_file.setValue(section, key, text)) {
+        if (!Core::SettingsFile::isStorable(section, key))
+            qCWarning(Core::lcSettings) << "a setting that cannot be stored as a line:" << section << key;
         return;
+    }
+    if (!m_usable) {
+        qCDebug(Core::lcSettings) << "kept for this run only, the settings file is left alone:" << section << key;
+        return;
+    }
     m_written = QDir().mkpath(QFileInfo(m_path).absolutePath()) && Core::writeFileAtomically(m_path, m_file.bytes());
+    if (!m_written)
+        qCWarning(Core::lcSettings) << "the settings file cannot be written:" << m_path;
 }
 
 QString QtSettingsStore::fileName() const { return m_path; }

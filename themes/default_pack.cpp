@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "themes/default_pack.h"
 
+#include "core/logging.h"
 #include "core/text_files.h"
 #include "themes/jpeg_bands.h"
 
@@ -329,7 +330,20 @@ bool writeNew(const QString &path, const std::function<bool(QIODevice &)> &write
     if (QFileInfo::exists(path))
         return true;
     // A dangling link there is replaced, never followed.
-    return Core::streamFileAtomically(path, write);
+    if (!Core::streamFileAtomically(path, write)) {
+        qCWarning(Core::lcThemes) << "a file of the Default pack cannot be written:" << path;
+        return false;
+    }
+    return true;
+}
+
+bool makePackFolder(const QString &pack)
+{
+    if (!QDir().mkpath(pack)) {
+        qCWarning(Core::lcThemes) << "the Default pack's folder cannot be made:" << pack;
+        return false;
+    }
+    return true;
 }
 
 // A hidden file in a "Default" pack whose pictures are not all drawn yet;
@@ -365,11 +379,13 @@ bool writeNewUnsynced(const QString &path, const QByteArray &bytes)
     const QString part = path + QStringLiteral(".part");
     QFile file(part);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        qCWarning(Core::lcThemes) << "a file of the Default pack cannot be written:" << part << file.errorString();
         file.remove();
         return false;
     }
     file.close();
     if (file.error() != QFileDevice::NoError || !QFile::rename(part, path)) {
+        qCWarning(Core::lcThemes) << "a file of the Default pack cannot be written:" << path;
         QFile::remove(part);
         return false;
     }
@@ -429,7 +445,7 @@ bool beginDefaultPack(const QString &programFolder)
     const QString pack = folder.filePath(kDefaultPackName);
     // The mark goes first: once "settings.ini" exists the folder is a pack,
     // and a pack without its mark would never get its missing pictures.
-    return QDir().mkpath(pack) && writeNewUnsynced(pack + u'/' + kBeingDrawnMark, QByteArray())
+    return makePackFolder(pack) && writeNewUnsynced(pack + u'/' + kBeingDrawnMark, QByteArray())
         && writeNewUnsynced(detailsPath(pack), detailsText());
 }
 
@@ -454,8 +470,14 @@ bool drawDefaultPackFrom(const QString &pack, bool begun, int month,
             return true;
         }
     }
-    if (begun)
-        return QFile::remove(pack + u'/' + kBeingDrawnMark);
+    if (begun) {
+        const QString mark = pack + u'/' + kBeingDrawnMark;
+        if (!QFile::remove(mark)) {
+            qCWarning(Core::lcThemes) << "the Default pack stays marked as being drawn:" << mark;
+            return false;
+        }
+        return true;
+    }
     // Written last: until it exists the folder is no pack, and an interrupted
     // first run is completed on the next.
     const QByteArray details = detailsText();
@@ -480,14 +502,14 @@ bool ensureDefaultPack(const QString &programFolder)
     const std::optional<QString> pack = packToDraw(programFolder, begun);
     if (!pack)
         return true;
-    return QDir().mkpath(*pack) && drawDefaultPackFrom(*pack, begun, 1);
+    return makePackFolder(*pack) && drawDefaultPackFrom(*pack, begun, 1);
 }
 
 void ensureDefaultPackInSteps(const QString &programFolder, QObject *context)
 {
     bool begun = false;
     const std::optional<QString> pack = packToDraw(programFolder, begun);
-    if (!pack || !QDir().mkpath(*pack))
+    if (!pack || !makePackFolder(*pack))
         return;
     const QPointer<QObject> guard(context);
     const auto step = [guard](std::function<void()> next) {

@@ -69,10 +69,16 @@ bool makeBitmapFolder(const Support::App &app, const QString &folder)
     for (const QString &part : folder.sliced(app.programFolder.size() + 1).split(u'/')) {
         path += u'/' + part;
         const QFileInfo info(path);
-        if (info.isSymLink() || (!info.isDir() && !QDir().mkdir(path)))
+        if (info.isSymLink() || (!info.isDir() && !QDir().mkdir(path))) {
+            qCWarning(Core::lcThemes) << "the bitmap folder cannot be made, a link or a file is in its way:" << path;
             return false;
+        }
     }
-    return resolvesInto(app.programFolder, folder);
+    if (!resolvesInto(app.programFolder, folder)) {
+        qCWarning(Core::lcThemes) << "the bitmap folder leads out of the program folder:" << folder;
+        return false;
+    }
+    return true;
 }
 
 QString monthFile(const QString &folder, qint16 month, const char *suffix)
@@ -134,19 +140,30 @@ bool convertToBitmap(const Support::App &app, const QString &jpg, const QString 
 {
     // The bitmap is written only as a file of the pack itself: a link in
     // its place is replaced, never written through.
-    if (!resolvesInside(app, jpg) || !Core::File_Exists(jpg) || isCutShortJpeg(jpg))
+    const char *refusal = nullptr;
+    if (!resolvesInside(app, jpg))
+        refusal = "the picture is no file of the pack folders:";
+    else if (!Core::File_Exists(jpg))
+        refusal = "the picture is missing:";
+    else if (isCutShortJpeg(jpg))
+        refusal = "the picture's data stop early:";
+    if (refusal) {
+        qCWarning(Core::lcThemes) << refusal << jpg;
         return false;
+    }
     QImageReader probe(jpg);
     // Pictures from cameras carry their orientation; show them upright.
     probe.setAutoTransform(true);
     const QSize size = probe.size();
-    return Core::streamFileAtomically(bmp, [&](QIODevice &file) {
+    bool decoded = true;
+    const bool converted = Core::streamFileAtomically(bmp, [&](QIODevice &file) {
         // A picture to turn upright, or of a kind that is only read whole, is
         // decoded whole.
         if (size.isEmpty() || !probe.supportsOption(QImageIOHandler::ClipRect)
             || probe.transformation() != QImageIOHandler::TransformationNone) {
             const QImage image = probe.read().convertToFormat(QImage::Format_RGB32);
-            return !image.isNull() && writeBitmap(file, image, image.size());
+            decoded = !image.isNull();
+            return decoded && writeBitmap(file, image, image.size());
         }
         const qint64 bands =
             std::clamp((qint64(size.width()) * 4 * size.height()) / kBandBytes + 1, qint64(1), kMostBands);
@@ -155,7 +172,8 @@ bool convertToBitmap(const Support::App &app, const QString &jpg, const QString 
         for (int last = size.height(); last > 0; last -= bandRows) {
             const int first = std::max(0, last - bandRows);
             const QImage part = readRows(jpg, QRect(0, first, size.width(), last - first));
-            if (part.isNull())
+            decoded = !part.isNull();
+            if (!decoded)
                 return false;
             const bool written =
                 last == size.height() ? writeBitmap(file, part, size) : Support::writeBitmapRows(file, part);
@@ -164,6 +182,11 @@ bool convertToBitmap(const Support::App &app, const QString &jpg, const QString 
         }
         return true;
     });
+    if (!converted && !decoded)
+        qCWarning(Core::lcThemes) << "the picture cannot be decoded:" << jpg;
+    else if (!converted)
+        qCWarning(Core::lcThemes) << "the bitmap cannot be written:" << bmp;
+    return converted;
 }
 
 } // namespace
@@ -303,8 +326,10 @@ void Delete_Old_Bmps(const Support::App &app, const QString &pack)
     for (const QString &name : files) {
         if (!name.endsWith(QLatin1String(".bmp"), Qt::CaseSensitive))
             continue;
-        if (!QFile::remove(folder.filePath(name)))
+        if (!QFile::remove(folder.filePath(name))) {
+            qCWarning(Core::lcThemes) << "an old bitmap cannot be removed:" << folder.filePath(name);
             return;
+        }
     }
 }
 

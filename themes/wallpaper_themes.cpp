@@ -124,7 +124,8 @@ void Change_Wallpaper(Support::App &app, const QString &path, const QString &sty
         layout = Support::WallpaperLayout::Centre;
     else if (styleWord == QLatin1String("TILED"))
         layout = Support::WallpaperLayout::Tile;
-    // A desktop that refuses the picture keeps what it had; nothing to report.
+    // A desktop that refuses the picture keeps what it had; the wallpaper
+    // service logs why, nothing is shown.
     (void)app.wallpaper->setWallpaper(path, layout);
 }
 

@@ -36,7 +36,8 @@ void Preview_Wallpaper_Stuff(Support::App &app, const QString &pack, qint16 mont
 [[nodiscard]] QString wallpaperStyleWord(qint16 mode);
 
 /// Sets the desktop wallpaper to the picture at path with the layout of the
-/// display mode; the empty path removes the picture. Never reports a failure.
+/// display mode; the empty path removes the picture. Never shows a failure
+/// (the wallpaper service logs it).
 void Set_Wallpaper(Support::App &app, const QString &path, qint16 mode);
 
 /// Set_Wallpaper once the mode is a layout word: "CENTER" centred, "TILED"

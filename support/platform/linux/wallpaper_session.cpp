@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/platform/linux/wallpaper_session.h"
 
+#include "core/logging.h"
 #include "support/platform/linux/dbus_wallpaper.h"
 #include "support/platform/linux/gsettings_wallpaper.h"
 #include "support/platform/linux/pcmanfm_wallpaper.h"
@@ -9,6 +10,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 
 #include <xcb/xcb.h>
 
@@ -98,7 +100,15 @@ std::optional<WallpaperMechanism> probeDesktopWindow()
     return found;
 }
 
-/// Picks the backend on first use and forwards to it.
+// A path as the log shows it: the empty one removes the picture.
+QString pathForLog(const QString &path)
+{
+    return path.isEmpty() ? QStringLiteral("(no picture)") : path;
+}
+
+/// Picks the backend on first use and forwards to it. Every request the
+/// program makes of the desktop's wallpaper passes here: what the backend
+/// refuses is logged once, with its name and why it said it refused.
 class LazyWallpaperService final : public WallpaperService {
 public:
     explicit LazyWallpaperService(std::function<std::unique_ptr<WallpaperService>()> make) : m_make(std::move(make)) {}
@@ -107,14 +117,26 @@ public:
     [[nodiscard]] bool isSupported() const override { return backend().isSupported(); }
     bool setWallpaper(const QString &path, WallpaperLayout layout) override
     {
-        return backend().setWallpaper(path, layout);
+        const bool set = backend().setWallpaper(path, layout);
+        if (!set)
+            logRefusal(QStringLiteral("did not set the wallpaper to ") + pathForLog(path));
+        return set;
     }
     [[nodiscard]] std::optional<WallpaperState> current() const override { return backend().current(); }
     [[nodiscard]] QString lastError() const override { return backend().lastError(); }
-    [[nodiscard]] std::unique_ptr<WallpaperSnapshot> snapshot() override { return backend().snapshot(); }
+    [[nodiscard]] std::unique_ptr<WallpaperSnapshot> snapshot() override
+    {
+        auto kept = backend().snapshot();
+        if (!kept && backend().isSupported())
+            qCDebug(Core::lcWallpaper).noquote() << backendName() << "backend: the wallpaper shown cannot be read";
+        return kept;
+    }
     bool restore(std::unique_ptr<WallpaperSnapshot> snapshot) override
     {
-        return backend().restore(std::move(snapshot));
+        const bool restored = backend().restore(std::move(snapshot));
+        if (!restored)
+            logRefusal(QStringLiteral("did not put the earlier wallpaper back"));
+        return restored;
     }
     // Kept until the backend exists: the session bus is not asked earlier.
     void setServiceAppearedHandler(std::function<void()> appeared) override
@@ -130,10 +152,24 @@ private:
     {
         if (!m_backend) {
             m_backend = m_make();
+            qCInfo(Core::lcWallpaper).noquote() << "wallpaper backend:" << m_backend->backendName();
             if (m_appeared)
                 m_backend->setServiceAppearedHandler(std::move(m_appeared));
         }
         return *m_backend;
+    }
+
+    // A session without a mechanism refuses everything, as expected; a
+    // backend that refuses is worth a warning.
+    void logRefusal(const QString &what) const
+    {
+        if (!backend().isSupported()) {
+            qCDebug(Core::lcWallpaper).noquote() << "no wallpaper mechanism in this session:" << what;
+            return;
+        }
+        const QString error = backend().lastError();
+        qCWarning(Core::lcWallpaper).noquote() << backendName() << "backend" << what + u':'
+                                               << (error.isEmpty() ? QStringLiteral("no reason given") : error);
     }
 
     std::function<std::unique_ptr<WallpaperService>()> m_make;
@@ -169,6 +205,9 @@ std::optional<WallpaperMechanism> probeRunningDesktop()
         if (bus.isConnected() && bus.interface()
             && bus.interface()->isServiceRegistered(QStringLiteral("org.kde.plasmashell")))
             return WallpaperMechanism::Plasma;
+        if (!bus.isConnected())
+            qCDebug(Core::lcWallpaper).noquote() << "no session bus to look for a Plasma shell on:"
+                                                 << bus.lastError().message();
     }
     return probeDesktopWindow();
 }
@@ -194,9 +233,14 @@ std::unique_ptr<WallpaperService> createWallpaperService(WallpaperMechanism mech
     return std::make_unique<RootPixmapWallpaperService>();
 }
 
+std::unique_ptr<WallpaperService> createLazyWallpaperService(std::function<std::unique_ptr<WallpaperService>()> make)
+{
+    return std::make_unique<LazyWallpaperService>(std::move(make));
+}
+
 std::unique_ptr<WallpaperService> createSessionWallpaperService()
 {
-    return std::make_unique<LazyWallpaperService>([]() -> std::unique_ptr<WallpaperService> {
+    return createLazyWallpaperService([]() -> std::unique_ptr<WallpaperService> {
         auto mechanism = mechanismFromSession(qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
                                               qEnvironmentVariable("DESKTOP_SESSION"));
         if (!mechanism)
@@ -206,13 +250,18 @@ std::unique_ptr<WallpaperService> createSessionWallpaperService()
         const bool rootPixmap = mechanism.value_or(WallpaperMechanism::RootPixmap) == WallpaperMechanism::RootPixmap;
         if (rootPixmap
             && (qEnvironmentVariableIsEmpty("DISPLAY")
-                || qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0))
+                || qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0)) {
+            qCInfo(Core::lcWallpaper) << "no wallpaper mechanism: a desktop not known by name, without an X root window";
             return std::make_unique<UnsupportedWallpaperService>();
+        }
         auto service = createWallpaperService(mechanism.value_or(WallpaperMechanism::RootPixmap));
         // A GNOME session without its schema, an unreachable display: no
         // mechanism after all.
-        if (!service->isSupported())
+        if (!service->isSupported()) {
+            qCInfo(Core::lcWallpaper).noquote() << "no wallpaper mechanism: the" << service->backendName()
+                                                << "backend cannot be used in this session";
             return std::make_unique<UnsupportedWallpaperService>();
+        }
         return service;
     });
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,12 @@ public:
     bool setWallpaper(const QString &, WallpaperLayout) override { return false; }
     [[nodiscard]] std::optional<WallpaperState> current() const override { return std::nullopt; }
 };
+
+/// A service whose backend make gives on first use. What the backend
+/// refuses (a picture not set, one not put back) is logged in
+/// tavrin.wallpaper with the backend's name, the path and its lastError().
+[[nodiscard]] std::unique_ptr<WallpaperService>
+createLazyWallpaperService(std::function<std::unique_ptr<WallpaperService>()> make);
 
 /// The service for this session, chosen on first use (probing the running
 /// desktop may take a D-Bus round trip, which start-up must not wait for).

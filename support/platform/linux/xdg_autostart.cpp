@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/platform/linux/xdg_autostart.h"
 
+#include "core/logging.h"
 #include "core/program.h"
 #include "core/text_files.h"
 #include "support/platform/linux/key_file.h"
@@ -56,9 +57,16 @@ bool hasControlCharacter(const QString &text)
 
 bool writeEntry(const QString &path, const QByteArray &content)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        qCWarning(Core::lcLogonStart) << "the autostart folder cannot be made:" << folder;
         return false;
-    return Core::writeFileAtomically(path, content);
+    }
+    if (!Core::writeFileAtomically(path, content)) {
+        qCWarning(Core::lcLogonStart) << "the autostart entry cannot be written:" << path;
+        return false;
+    }
+    return true;
 }
 
 bool existsOrIsLink(const QString &path)
@@ -76,8 +84,10 @@ void moveOldEntry(const QString &autostartFolder)
     if (!existsOrIsLink(old))
         return;
     const QString current = autostartFolder + u'/' + entryName;
-    if (existsOrIsLink(current) || !QFile::rename(old, current))
-        QFile::remove(old);
+    if (!existsOrIsLink(current) && QFile::rename(old, current))
+        return;
+    if (!QFile::remove(old))
+        qCWarning(Core::lcLogonStart) << "the autostart entry under the old name cannot be removed:" << old;
 }
 
 } // namespace
@@ -119,8 +129,11 @@ bool XdgAutostartService::setEnabled(const QString &executable, const QStringLis
     // A path the entry cannot hold on one line, or a relative one, would
     // start something other than the program.
     if (!QDir::isAbsolutePath(executable) || hasControlCharacter(executable)
-        || std::any_of(arguments.begin(), arguments.end(), hasControlCharacter))
+        || std::any_of(arguments.begin(), arguments.end(), hasControlCharacter)) {
+        qCWarning(Core::lcLogonStart) << "no autostart entry for a relative path or one with control characters:"
+                                      << executable << arguments;
         return false;
+    }
     QString exec = quoteExecArgument(QDir::cleanPath(executable));
     for (const QString &argument : arguments)
         exec += u' ' + quoteExecArgument(argument);
@@ -149,7 +162,11 @@ bool XdgAutostartService::clear()
     }
     if (!QFileInfo::exists(user) && !QFileInfo(user).isSymLink())
         return true;
-    return QFile::remove(user);
+    if (!QFile::remove(user)) {
+        qCWarning(Core::lcLogonStart) << "the autostart entry cannot be removed:" << user;
+        return false;
+    }
+    return true;
 }
 
 bool XdgAutostartService::isEnabled(const QString &executable) const
@@ -158,8 +175,10 @@ bool XdgAutostartService::isEnabled(const QString &executable) const
     if (path.isEmpty() || executable.isEmpty())
         return false;
     const auto entry = readKeyFileGroup(path, desktopEntryGroup);
-    if (!entry)
+    if (!entry) {
+        qCDebug(Core::lcLogonStart) << "the autostart entry in force cannot be read:" << path;
         return false;
+    }
     if (unescapeKeyFileValue(entry->value(QStringLiteral("Type"))) != QLatin1String("Application"))
         return false;
     if (unescapeKeyFileValue(entry->value(QStringLiteral("Hidden"))) == QLatin1String("true"))
