@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace Tavrin::Core {
 
 namespace {
@@ -24,6 +26,17 @@ void replace(QPointer<QTranslator> &slot, QTranslator *next)
     slot = next;
     if (next)
         QCoreApplication::installTranslator(next);
+}
+
+// The source texts are English: a user who reads only English (or the C
+// locale) needs no catalogue of ours, and looking for one costs some forty
+// file lookups at every start and every command.
+bool readsOnlyEnglish(const QLocale &locale)
+{
+    const QStringList languages = locale.uiLanguages();
+    return std::all_of(languages.cbegin(), languages.cend(), [](const QString &language) {
+        return language == u"C" || language == u"en" || language.startsWith(u"en-") || language.startsWith(u"en_");
+    });
 }
 
 } // namespace
@@ -45,6 +58,10 @@ bool installCatalogues(const QLocale &locale, const QStringList &folders)
     }
     replace(qtCatalogue, qt);
 
+    if (readsOnlyEnglish(locale)) {
+        replace(ownCatalogue, nullptr);
+        return false;
+    }
     auto *own = new QTranslator(QCoreApplication::instance());
     bool found = false;
     for (const QString &folder : folders) {
