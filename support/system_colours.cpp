@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/system_colours.h"
+#include "support/object_records.h"
 
 #include <QApplication>
-#include <QVariant>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -12,12 +13,34 @@ namespace Tavrin::Support {
 
 namespace {
 
-constexpr char backProperty[] = "tavrinBackColour";
-constexpr char foreProperty[] = "tavrinForeColour";
-constexpr char desktopChoiceProperty[] = "tavrinDesktopColour";
-constexpr char backdropProperty[] = "tavrinBackdrop";
-// On a backdrop: the widget drawn over it.
-constexpr char overlayProperty[] = "tavrinOverlay";
+// What the functions below were told about a widget. The texts of every
+// label are resolved again whenever a background changes: these are read
+// often.
+struct StoredColours {
+    std::optional<qint32> back;
+    std::optional<qint32> fore;
+    bool desktopChoice = false;
+    // The widget whose background this one's text is drawn over.
+    QPointer<QWidget> backdrop;
+    // On a backdrop: the widget drawn over it.
+    QPointer<QWidget> overlay;
+};
+
+ObjectRecords<StoredColours> &storedColours()
+{
+    static ObjectRecords<StoredColours> stored;
+    return stored;
+}
+
+const StoredColours *storedFor(const QWidget *widget)
+{
+    return storedColours().find(widget);
+}
+
+StoredColours &storeFor(QWidget *widget)
+{
+    return storedColours().get(widget);
+}
 
 QPalette systemPalette()
 {
@@ -51,10 +74,10 @@ double relativeLuminance(const QColor &colour)
 
 // The widget whose background a widget's text is drawn over: its backdrop,
 // else itself or its nearest ancestor with a background colour of ours.
-const QWidget *backgroundOwner(const QWidget *widget)
+const QWidget *backgroundOwner(const QWidget *widget, const StoredColours &colours)
 {
-    if (auto *backdrop = widget->property(backdropProperty).value<QObject *>())
-        return static_cast<const QWidget *>(backdrop);
+    if (colours.backdrop)
+        return colours.backdrop;
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
         if (backColour(w))
             return w;
@@ -67,13 +90,13 @@ const QWidget *backgroundOwner(const QWidget *widget)
 // Gives the widget's text the colour it is drawn with over what is beneath.
 void resolveForeColour(QWidget *widget)
 {
-    const std::optional<qint32> fore = foreColour(widget);
-    if (!fore)
+    const StoredColours *colours = storedFor(widget);
+    if (!colours || !colours->fore)
         return;
-    const QWidget *owner = backgroundOwner(widget);
+    const QWidget *owner = backgroundOwner(widget, *colours);
     const std::optional<qint32> back = owner ? backColour(owner) : std::nullopt;
-    const auto choice = widget->property(desktopChoiceProperty).toBool() ? ColourChoice::Desktop : ColourChoice::User;
-    const QColor drawn = textColour(*fore, back, systemPalette(), choice);
+    const auto choice = colours->desktopChoice ? ColourChoice::Desktop : ColourChoice::User;
+    const QColor drawn = textColour(*colours->fore, back, systemPalette(), choice);
     if (widget->testAttribute(Qt::WA_SetPalette) && widget->palette().color(QPalette::WindowText) == drawn)
         return;
     QPalette palette = widget->palette();
@@ -159,9 +182,15 @@ QColor textColour(qint32 fore, std::optional<qint32> back, const QPalette &palet
 
 void setBackColour(QWidget *widget, qint32 colour)
 {
-    widget->setProperty(backProperty, colour);
+    const QColor drawn = toQColor(colour, systemPalette());
+    // Each new palette goes down to every child and the texts over it are
+    // resolved again; the start sets the boxes' white more than once.
+    if (backColour(widget) == colour && widget->autoFillBackground() && widget->testAttribute(Qt::WA_SetPalette)
+        && widget->palette().color(QPalette::Window) == drawn)
+        return;
+    storeFor(widget).back = colour;
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, toQColor(colour, systemPalette()));
+    palette.setColor(QPalette::Window, drawn);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
     // The texts over this background: its own, its children's, and those of
@@ -169,38 +198,35 @@ void setBackColour(QWidget *widget, qint32 colour)
     resolveForeColour(widget);
     for (QWidget *child : widget->findChildren<QWidget *>())
         resolveForeColour(child);
-    if (auto *overlay = widget->property(overlayProperty).value<QObject *>())
-        resolveForeColour(static_cast<QWidget *>(overlay));
+    if (QWidget *overlay = storedFor(widget)->overlay)
+        resolveForeColour(overlay);
 }
 
 void setForeColour(QWidget *widget, qint32 colour, ColourChoice choice)
 {
-    widget->setProperty(foreProperty, colour);
-    widget->setProperty(desktopChoiceProperty, choice == ColourChoice::Desktop);
+    StoredColours &colours = storeFor(widget);
+    colours.fore = colour;
+    colours.desktopChoice = choice == ColourChoice::Desktop;
     resolveForeColour(widget);
 }
 
 void setBackdrop(QWidget *widget, QWidget *backdrop)
 {
-    widget->setProperty(backdropProperty, QVariant::fromValue<QObject *>(backdrop));
-    backdrop->setProperty(overlayProperty, QVariant::fromValue<QObject *>(widget));
+    storeFor(widget).backdrop = backdrop;
+    storeFor(backdrop).overlay = widget;
     resolveForeColour(widget);
 }
 
 std::optional<qint32> backColour(const QWidget *widget)
 {
-    const QVariant v = widget->property(backProperty);
-    if (!v.isValid())
-        return std::nullopt;
-    return v.value<qint32>();
+    const StoredColours *colours = storedFor(widget);
+    return colours ? colours->back : std::nullopt;
 }
 
 std::optional<qint32> foreColour(const QWidget *widget)
 {
-    const QVariant v = widget->property(foreProperty);
-    if (!v.isValid())
-        return std::nullopt;
-    return v.value<qint32>();
+    const StoredColours *colours = storedFor(widget);
+    return colours ? colours->fore : std::nullopt;
 }
 
 } // namespace Tavrin::Support

@@ -1,20 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/twips.h"
+#include "support/object_records.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QVariant>
 #include <QWidget>
 
 #include <cmath>
+#include <optional>
 
 namespace Tavrin::Support {
 
 namespace {
 
-constexpr char twipsProperty[] = "tavrinTwipsGeometry";
-constexpr char mirrorWatchProperty[] = "tavrinMirrorWatch";
+struct TwipsRecord {
+    // The geometry last given in twips.
+    std::optional<QRect> twips;
+    // A parent whose children are placed again when it is mirrored.
+    bool mirrorWatched = false;
+};
+
+ObjectRecords<TwipsRecord> &twipsRecords()
+{
+    static ObjectRecords<TwipsRecord> records;
+    return records;
+}
+
+std::optional<QRect> storedTwips(const QWidget *widget)
+{
+    const TwipsRecord *record = twipsRecords().find(widget);
+    return record ? record->twips : std::nullopt;
+}
 
 // The pixels of twips relative to the widget's parent: under a right-to-left
 // parent the rectangle is mirrored, its left measured from the parent's right
@@ -56,9 +73,8 @@ protected:
         if (type == QEvent::Resize && !parent->isRightToLeft())
             return false;
         for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            const QVariant stored = child->property(twipsProperty);
-            if (stored.isValid() && !child->isWindow())
-                place(child, stored.toRect());
+            if (const std::optional<QRect> stored = storedTwips(child); stored && !child->isWindow())
+                place(child, *stored);
         }
         return false;
     }
@@ -66,9 +82,12 @@ protected:
 
 void watchForMirroring(QWidget *parent)
 {
-    if (!parent || parent->property(mirrorWatchProperty).toBool())
+    if (!parent)
         return;
-    parent->setProperty(mirrorWatchProperty, true);
+    bool &watched = twipsRecords().get(parent).mirrorWatched;
+    if (watched)
+        return;
+    watched = true;
     parent->installEventFilter(new MirrorWatch(parent));
 }
 
@@ -93,7 +112,7 @@ int pixelsToTwipsY(int pixels) { return int(std::lround(pixels * twipsPerPixelY(
 
 void setTwipsGeometry(QWidget *widget, const QRect &twips)
 {
-    widget->setProperty(twipsProperty, twips);
+    twipsRecords().get(widget).twips = twips;
     if (!widget->isWindow())
         watchForMirroring(widget->parentWidget());
     place(widget, twips);
@@ -102,9 +121,8 @@ void setTwipsGeometry(QWidget *widget, const QRect &twips)
 void keepLeftToRight(QWidget *widget)
 {
     widget->setLayoutDirection(Qt::LeftToRight);
-    const QVariant stored = widget->property(twipsProperty);
-    if (stored.isValid())
-        place(widget, stored.toRect());
+    if (const std::optional<QRect> stored = storedTwips(widget))
+        place(widget, *stored);
 }
 
 void moveTwips(QWidget *widget, const QPoint &topLeft)
@@ -116,16 +134,15 @@ void moveTwips(QWidget *widget, const QPoint &topLeft)
 
 QRect twipsGeometry(const QWidget *widget)
 {
-    const QVariant stored = widget->property(twipsProperty);
+    const std::optional<QRect> stored = storedTwips(widget);
     const QRect pixels = widget->isWindow() ? QRect(widget->pos(), widget->size()) : widget->geometry();
     const QRect converted(pixelsToTwipsX(pixels.x()), pixelsToTwipsY(pixels.y()),
                           pixelsToTwipsX(pixels.width()), pixelsToTwipsY(pixels.height()));
-    if (!stored.isValid())
+    if (!stored)
         return converted;
     // A window may have been moved since (by the user or the window manager):
     // the stored twips hold only while they still describe the pixels.
-    const QRect twips = stored.toRect();
-    return pixelsOf(widget, twips) == pixels ? twips : converted;
+    return pixelsOf(widget, *stored) == pixels ? *stored : converted;
 }
 
 } // namespace Tavrin::Support
