@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the calendar's start-up is measured against: a frameless window
 // of the calendar's shape (about 90 labels) with a one-second timer that
-// relabels one label, and nothing else.
+// relabels one label, and nothing else. With TAVRIN_START_MARKS set it marks
+// the steps the calendar marks too, so that the two starts can be compared
+// step by step.
+#include "core/start_marks.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QTime>
@@ -12,7 +16,10 @@
 
 int main(int argc, char **argv)
 {
+    using Tavrin::Core::startMark;
+    startMark("main");
     QApplication application(argc, argv);
+    startMark("qapplication");
     QWidget window(nullptr, Qt::FramelessWindowHint);
     window.setWindowTitle(QStringLiteral("Floor"));
     window.resize(430, 454);
@@ -50,6 +57,8 @@ int main(int argc, char **argv)
     title->setText(QTime::currentTime().toString(QStringLiteral("H:mm:ss")));
     tick.start();
 
+    startMark("labels");
     window.show();
+    startMark("shown");
     return application.exec();
 }
