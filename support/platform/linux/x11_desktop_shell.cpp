@@ -42,8 +42,11 @@ QHash<QByteArray, xcb_atom_t> &atomCache()
     return cache;
 }
 
+void takeStartAnswers();
+
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
+    takeStartAnswers();
     QHash<QByteArray, xcb_atom_t> &cache = atomCache();
     const QByteArray key(name);
     if (auto it = cache.constFind(key); it != cache.constEnd())
@@ -139,16 +142,49 @@ QStringList processArguments(quint32 pid)
     return arguments;
 }
 
-void addEventMask(xcb_connection_t *c, xcb_window_t window, uint32_t mask)
+void addEventMask(xcb_connection_t *c, xcb_window_t window, uint32_t mask,
+                  xcb_get_window_attributes_cookie_t asked)
 {
     // The mask is per client: keep what Qt selected on the same window.
-    Reply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(c, asked, nullptr));
     if (!attributes)
         return;
     const uint32_t merged = attributes->your_event_mask | mask;
     if (merged != attributes->your_event_mask)
         xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &merged);
+}
+
+void addEventMask(xcb_connection_t *c, xcb_window_t window, uint32_t mask)
+{
+    addEventMask(c, window, mask, xcb_get_window_attributes(c, window));
+}
+
+// What the shell asks the server as it is made: the fixed atoms and the
+// root's event mask. The answers are taken with the first question that
+// needs them (the look for the desktop layer, as the window is set up),
+// so that building the window does not wait for the server meanwhile.
+struct StartQuestions {
+    xcb_connection_t *connection = nullptr;
+    xcb_window_t root = 0;
+    AtomCookies atoms{};
+    xcb_get_window_attributes_cookie_t rootAttributes{};
+};
+
+std::optional<StartQuestions> &startQuestions()
+{
+    static std::optional<StartQuestions> asked;
+    return asked;
+}
+
+void takeStartAnswers()
+{
+    std::optional<StartQuestions> &asked = startQuestions();
+    if (!asked)
+        return;
+    const StartQuestions questions = *asked;
+    asked.reset();
+    addEventMask(questions.connection, questions.root, XCB_EVENT_MASK_PROPERTY_CHANGE, questions.rootAttributes);
+    takeFixedAtoms(questions.connection, questions.atoms);
 }
 
 // Without a change of the client list, a full look for a new icons window
@@ -197,11 +233,10 @@ X11DesktopShell::X11DesktopShell(xcb_connection_t *connection) : m_connection(co
     m_idMask = setup->resource_id_mask;
     // Qt's root is the first screen's; the primary monitor is a part of it.
     m_root = xcb_setup_roots_iterator(setup).data->root;
-    // Asked before the event mask's own round trip, so that their answers
-    // come back with it.
-    const AtomCookies atoms = askFixedAtoms(connection);
-    addEventMask(connection, m_root, XCB_EVENT_MASK_PROPERTY_CHANGE);
-    takeFixedAtoms(connection, atoms);
+    // Asked now, answered by the time the window is set up.
+    takeStartAnswers();
+    startQuestions() = StartQuestions{connection, m_root, askFixedAtoms(connection),
+                                      xcb_get_window_attributes(connection, m_root)};
     xcb_flush(connection);
     qApp->installNativeEventFilter(this);
 
@@ -235,8 +270,13 @@ X11DesktopShell::X11DesktopShell(xcb_connection_t *connection) : m_connection(co
 
 X11DesktopShell::~X11DesktopShell()
 {
-    if (QCoreApplication::instance())
+    if (QCoreApplication::instance()) {
         qApp->removeNativeEventFilter(this);
+        // Answers still owed over this connection are not left for a later
+        // shell to take.
+        if (startQuestions() && startQuestions()->connection == m_connection)
+            takeStartAnswers();
+    }
 }
 
 bool X11DesktopShell::isOurs(quint32 window) const
