@@ -12,7 +12,6 @@
 #include "core/month_grid.h"
 #include "core/program.h"
 #include "core/start_marks.h"
-#include "main_window/app_icon.h"
 #include "main_window/data_file_watch.h"
 #include "main_window/main_frm.h"
 #include "settings_dialog/settings_frm.h"
@@ -71,7 +70,6 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(Core::applicationId());
-    QApplication::setWindowIcon(MainWindow::tavrinIcon());
     // The program ends with its main window, whatever else is open; the
     // window may live inside the desktop's own window, where Qt would not
     // count it as the last one.

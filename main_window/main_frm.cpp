@@ -6,12 +6,14 @@
 #include "core/month_grid.h"
 #include "core/program.h"
 #include "core/settings.h"
+#include "main_window/app_icon.h"
 #include "main_window/box_layout.h"
 #include "main_window/colours.h"
 #include "main_window/edit_frm.h"
 #include "main_window/splash_frm.h"
 #include "main_window/window_shape.h"
 #include "support/app.h"
+#include "support/first_frame.h"
 #include "support/qt_services.h"
 #include "support/system_colours.h"
 #include "support/twips.h"
@@ -76,6 +78,11 @@ int keyCodeOf(int qtKey)
 bool isOpen(const QWidget *window)
 {
     return window && window->isVisible();
+}
+
+void useProgramIcon()
+{
+    QGuiApplication::setWindowIcon(tavrinIcon());
 }
 
 } // namespace
@@ -152,6 +159,7 @@ bool Main_Frm::Form_Load(Support::SingleInstance &instance)
 {
     Core::AppState &state = m_app.state;
     if (Support::Check_For_Multiple(instance)) {
+        useProgramIcon();
         m_app.prompter.show(tr("The program is already running!"), Core::programTitle(), Core::MsgIcon::Information,
                             Core::MsgButtons::Ok);
         return false;
@@ -175,6 +183,10 @@ bool Main_Frm::Form_Load(Support::SingleInstance &instance)
     // first frame has them all the same. Today's alert then opens over the
     // calendar, not before it.
     show();
+    // The calendar lives on the desktop, where no taskbar shows its icon:
+    // the program's icon, drawn in six sizes and sent with every window
+    // made, waits for the first frame; windows opened later have it.
+    Support::afterFirstFrame(this, useProgramIcon);
     m_app.desktop.sendRequests();
     Load_Dates();
     Dectect_Date_Timer.start();

@@ -9,6 +9,8 @@
 #include "support/twips.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -92,6 +94,8 @@ private slots:
     void startUp_data();
     void startUp();
     void secondCopyEndsWithMessage();
+    void windowsHaveTheProgramIcon_data();
+    void windowsHaveTheProgramIcon();
     void firstRunWithThemesFindsTheDefaultPack();
     void junkInTheStoreStartsNormally();
     void desktopAttachment_data();
@@ -249,6 +253,32 @@ void TestMainFrm::secondCopyEndsWithMessage()
     QCOMPARE(f.settings.writeCount(), 0);
     QVERIFY(!f.frm->Dectect_Date_Timer.isActive());
     QVERIFY(running.isHeld());
+}
+
+void TestMainFrm::windowsHaveTheProgramIcon_data()
+{
+    QTest::addColumn<bool>("secondCopy");
+    QTest::newRow("calendar, for the windows it opens") << false;
+    QTest::newRow("second copy's message") << true;
+}
+
+void TestMainFrm::windowsHaveTheProgramIcon()
+{
+    QFETCH(bool, secondCopy);
+    QGuiApplication::setWindowIcon(QIcon());
+    WindowFixture f;
+    Support::SingleInstance running(f.folder.path());
+    if (secondCopy)
+        QVERIFY(running.acquire());
+    bool messageHadIcon = false;
+    f.prompter.whileOpen([&messageHadIcon] { messageHadIcon = !QGuiApplication::windowIcon().isNull(); });
+
+    QCOMPARE(f.load(), !secondCopy);
+    if (secondCopy)
+        QVERIFY(messageHadIcon);
+    else
+        QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
+    QVERIFY(QGuiApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
 }
 
 void TestMainFrm::desktopAttachment_data()
