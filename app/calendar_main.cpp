@@ -25,6 +25,7 @@
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
 #include "support/qt_services.h"
+#include "support/session_bus_ahead.h"
 #include "themes/default_pack.h"
 #include "themes/wallpaper_themes.h"
 
@@ -60,6 +61,7 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     QApplication application(start.argc, start.argv);
     opening.reset();
     Core::startMark("qapplication");
+    const Support::SessionBusAhead sessionBus;
     if (!fontLoading)
         fontLoading.emplace();
     // The user's language, and its direction: a right-to-left locale lays
