@@ -14,7 +14,9 @@
 # CASES (space-separated names, default all) picks cases; EDITS (default 3)
 # is the number of edits per run of an editor case. BASELINE=OTHER_BUILD_DIR
 # runs every case a second time with that build's tavrin, as NAME.base, in
-# the same rounds, so that two builds are compared on the same machine.
+# the same rounds, so that two builds are compared on the same machine;
+# several folders (space-separated) run each case once per build, as
+# NAME.FOLDER (the folder's own name, without dots).
 # NO_SESSION_BUS=1 runs without a session bus, as a bare X session does.
 set -euo pipefail
 build=${1:?usage: run_startup_bench.sh BUILD_DIR [RUNS] [IDLE_SECONDS]}
@@ -25,12 +27,25 @@ all_cases="empty entries_1k entries_100k entries_1m themes_converted themes_to_c
 first_run_themes clock_hmm clock_hmmss edit_0 edit_100k edit_1m"
 cases=${CASES:-$all_cases}
 build=$(cd "$build" && pwd)
-baseline=
+# The tavrin of each baseline, by the suffix of its cases.
+declare -A baselines=()
 if [[ -n ${BASELINE:-} ]]; then
-    baseline=$(cd "$BASELINE" && pwd)/app/tavrin
-    [[ -x $baseline ]] || { echo "missing $baseline" >&2; exit 1; }
-    cases=$(for name in $cases; do printf '%s %s.base ' "$name" "$name"; done)
+    read -r -a folders <<<"$BASELINE"
+    suffixes=()
+    for folder in "${folders[@]}"; do
+        folder=$(cd "$folder" && pwd)
+        suffix=base
+        ((${#folders[@]} == 1)) || suffix=$(basename "$folder" | tr -d .)
+        baselines[$suffix]=$folder/app/tavrin
+        [[ -x ${baselines[$suffix]} ]] || { echo "missing ${baselines[$suffix]}" >&2; exit 1; }
+        suffixes+=("$suffix")
+    done
+    cases=$(for name in $cases; do printf '%s ' "$name" "${suffixes[@]/#/$name.}"; done)
 fi
+# program NAME: the tavrin a case runs.
+program_of() {
+    if [[ $1 == *.* ]]; then echo "${baselines[${1#*.}]}"; else echo "$tavrin"; fi
+}
 harness=$build/bench/startup/startup_harness
 floor=$build/bench/startup/startup_floor
 tavrin=$build/app/tavrin
@@ -99,7 +114,7 @@ make_data_file() { # make_data_file COUNT PATH
 
 # case_settings NAME: the settings file lines of a case.
 case_settings() {
-    case ${1%.base} in
+    case ${1%%.*} in
     themes_* | first_run_themes) printf '%s\r\n' "Use Themes=1" "Pack Name=Default" ;;
     clock_hmm) printf '%s\r\n' "Bar Time=True" "Bar Time Format=H:mm" ;;
     clock_hmmss) printf '%s\r\n' "Bar Time=True" "Bar Time Format=H:mm:ss" ;;
@@ -107,7 +122,7 @@ case_settings() {
 }
 
 case_entries() {
-    case ${1%.base} in
+    case ${1%%.*} in
     *_1k) echo 1000 ;;
     *_100k) echo 100000 ;;
     *_1m) echo 1000000 ;;
@@ -124,7 +139,7 @@ write_settings() { # write_settings NAME
 prepare() {
     local home=$work/$1/home
     write_settings "$1"
-    case ${1%.base} in
+    case ${1%%.*} in
     themes_to_convert) rm -f "$home"/Default/*.bmp ;;
     first_run*) rm -rf "$home" && mkdir -p "$home" ;;
     edit_*)
@@ -135,9 +150,9 @@ prepare() {
 
 # measure NAME: one run of a case; its line goes to NAME.txt.
 measure() {
-    local name=$1 options=() program=$tavrin
-    [[ $name == *.base ]] && program=$baseline
-    case ${name%.base} in
+    local name=$1 options=() program
+    program=$(program_of "$name")
+    case ${name%%.*} in
     floor | clock_*) options=(--idle "$idle") ;;
     edit_*) options=(--edits "$edits") ;;
     esac
@@ -165,8 +180,7 @@ done
 # cache warms up.
 "$harness" -- "$floor" >/dev/null
 for name in $cases; do
-    program=$tavrin
-    [[ $name == *.base ]] && program=$baseline
+    program=$(program_of "$name")
     XDG_CONFIG_HOME=$work/$name/config TAVRIN_HOME=$work/$name/home "$harness" -- "$program" >/dev/null
 done
 
