@@ -22,11 +22,6 @@ public:
         const auto it = m_records.find(object);
         return it == m_records.end() ? nullptr : &it->second;
     }
-    [[nodiscard]] T *find(const QObject *object)
-    {
-        const auto it = m_records.find(object);
-        return it == m_records.end() ? nullptr : &it->second;
-    }
 
     /// The object's record, made when it has none. The reference holds
     /// while other records are made (the map's nodes stay where they are).
