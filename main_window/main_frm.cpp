@@ -412,7 +412,7 @@ void Main_Frm::Popup_Months()
 void Main_Frm::Popup_Years()
 {
     Core::AppState &state = m_app.state;
-    std::unique_ptr<QMenu> menu = buildYearMenu(state.Shown_Year, state.Is_Compact, this);
+    std::unique_ptr<QMenu> menu = buildYearMenu(state.Shown_Year, state.Is_Compact, m_app.locale, this);
     const int choice = m_menuRunner(*menu);
     menu.reset();
     switch (choice) {
