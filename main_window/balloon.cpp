@@ -220,16 +220,31 @@ qint32 frmBalloon::GetBalloonTop(qint16 index) const
 {
     const QRect caption = captionTwips(index);
     const qint32 mainTop = m_app.mainFrm ? Support::twipsGeometry(m_app.mainFrm.data()).top() : 0;
-    return balloonTopFor(mainTop, caption.top(), caption.height(), Support::twipsGeometry(this).height(),
-                         Support::pixelsToTwipsY(m_app.desktop.workArea().height()));
+    return attachedOrigin().y()
+        + balloonTopFor(mainTop, caption.top(), caption.height(), Support::twipsGeometry(this).height(),
+                        Support::pixelsToTwipsY(m_app.desktop.workArea().height()));
 }
 
 qint32 frmBalloon::GetBalloonLeft(qint16 index) const
 {
     const QRect caption = captionTwips(index);
     const qint32 mainLeft = m_app.mainFrm ? Support::twipsGeometry(m_app.mainFrm.data()).left() : 0;
-    return balloonLeftFor(mainLeft, caption.left(), caption.width(), Support::twipsGeometry(this).width(),
-                          Support::pixelsToTwipsX(m_app.desktop.workArea().width()));
+    return attachedOrigin().x()
+        + balloonLeftFor(mainLeft, caption.left(), caption.width(), Support::twipsGeometry(this).width(),
+                         Support::pixelsToTwipsX(m_app.desktop.workArea().width()));
+}
+
+QPoint frmBalloon::attachedOrigin() const
+{
+    const Main_Frm *mainFrm = m_app.mainFrm.data();
+    if (!mainFrm)
+        return {};
+    // The main window is placed in the coordinates of the window it is
+    // attached to, which need not begin at the screen's origin (the icons
+    // window of a primary monitor on the right); the balloon is a window of
+    // its own, placed on the screen.
+    const QPoint pixels = mainFrm->mapToGlobal(QPoint(0, 0)) - mainFrm->geometry().topLeft();
+    return {Support::pixelsToTwipsX(pixels.x()), Support::pixelsToTwipsY(pixels.y())};
 }
 
 void frmBalloon::paintEvent(QPaintEvent *event)

@@ -97,6 +97,9 @@ private:
     [[nodiscard]] QList<frmBalloon *> otherOpenBalloons() const;
     friend void closeBalloons(Support::App &app);
     [[nodiscard]] QRect captionTwips(qint16 index) const;
+    /// Where the window the calendar is attached to begins on the screen, in
+    /// twips: nothing for a calendar that is a window of its own.
+    [[nodiscard]] QPoint attachedOrigin() const;
 
     Support::App &m_app;
     bool m_loaded = false;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -102,6 +103,7 @@ private slots:
     void placementRule();
     void placement_data();
     void placement();
+    void placementOnAttachedWindow();
     void givenPosition_data();
     void givenPosition();
     void closesOnClick_data();
@@ -375,6 +377,29 @@ void TstBalloon::placement()
     QCOMPARE(placed.left(), right ? mainLeft + caption.left() + caption.width() : mainLeft + caption.left() - placed.width());
     QCOMPARE(b->GetBalloonTop(qint16(box)), placed.top());
     QCOMPARE(b->GetBalloonLeft(qint16(box)), placed.left());
+}
+
+void TstBalloon::placementOnAttachedWindow()
+{
+    // The desktop's icons window of a primary monitor right of another one:
+    // the calendar sits inside it at its own coordinates, the balloon goes
+    // next to the box on the screen.
+    Fixture f;
+    QWidget icons;
+    icons.setGeometry(1280, 100, 1024, 738);
+    icons.show();
+    MainWindowFixture main(f.app, QPoint(1500, 750));
+    main.window.winId();
+    main.window.windowHandle()->setParent(icons.windowHandle());
+    main.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+    f.app.state.Balloon_Index = 9;
+    frmBalloon *b = f.balloon(QStringLiteral("Dentist"), QStringLiteral("i"), 0, 0);
+
+    const QRect caption = Support::twipsGeometry(main.labels.Box_Caption_Lbl[9]);
+    const QRect placed = Support::twipsGeometry(b);
+    QCOMPARE(placed.top(), 100 * 15 + 750 + caption.bottom() + 1);
+    QCOMPARE(placed.left(), 1280 * 15 + 1500 + caption.right() + 1);
 }
 
 void TstBalloon::givenPosition_data()
