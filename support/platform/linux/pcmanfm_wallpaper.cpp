@@ -67,26 +67,15 @@ bool pcmanfmDesktopShown()
 
 QString pcmanfmWallpaperMode(WallpaperLayout layout)
 {
-    switch (layout) {
-    case WallpaperLayout::Centre:
-        return QStringLiteral("center");
-    case WallpaperLayout::Tile:
-        return QStringLiteral("tile");
-    case WallpaperLayout::Stretch:
-        break;
-    }
-    return QStringLiteral("stretch");
+    return QString::fromLatin1(layoutWord(&LayoutWords::pcmanfm, layout));
 }
 
 std::optional<WallpaperLayout> layoutFromPcmanfmWallpaperMode(const QString &mode)
 {
     if (mode == QLatin1String("color"))
         return std::nullopt;
-    if (mode == QLatin1String("center"))
-        return WallpaperLayout::Centre;
-    if (mode == QLatin1String("tile"))
-        return WallpaperLayout::Tile;
-    return WallpaperLayout::Stretch; // stretch, fit, crop, screen
+    // fit, crop and screen scale the picture too.
+    return layoutOfWord(&LayoutWords::pcmanfm, mode).value_or(WallpaperLayout::Stretch);
 }
 
 PcmanfmWallpaperService::PcmanfmWallpaperService(QString program, QStringList configFiles,
