@@ -58,7 +58,7 @@ void Get_Wallpaper_Stuff(Support::App &app, const QString &pack)
     setMonthWallpaper(app, pack, month, *theme);
 }
 
-void Get_Wallpaper_Stuff_At_Start(Support::App &app, const QString &pack, QWidget *window)
+void getWallpaperStuffAtStart(Support::App &app, const QString &pack, QWidget *window)
 {
     if (app.state.Use_Themes == 0)
         return;
