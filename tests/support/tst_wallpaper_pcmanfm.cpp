@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/platform/linux/pcmanfm_wallpaper.h"
+#include "support/platform/linux/xcb_helpers.h"
 
 #include "x_session.h"
 
@@ -269,14 +270,6 @@ private:
         std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     }
 
-    static xcb_atom_t atom(xcb_connection_t *c, const char *name)
-    {
-        auto *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return a;
-    }
-
     static xcb_window_t pcmanfmWindow(xcb_connection_t *c, xcb_window_t root, bool overrideRedirect)
     {
         const xcb_window_t w = xcb_generate_id(c);
@@ -292,9 +285,9 @@ private:
 
     static void setDesktopType(xcb_connection_t *c, xcb_window_t w)
     {
-        const xcb_atom_t desktop = atom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
-                            &desktop);
+        const xcb_atom_t desktop = Linux::internAtom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Linux::internAtom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
+                            32, 1, &desktop);
         syncWithServer(c);
     }
 
