@@ -115,7 +115,7 @@ run_desktop() {
     local mark=${#started[@]} x y try hits full
     work=$top/$name
     desk=$work/desktop
-    mkdir -p "$desk"
+    mkdir -p "$desk" # and $work, where start_server writes the display number
     echo "# $name: $(wm_of "$name") with $(icons_of "$name")"
     start_server || { fail "$name: no free display for Xvfb"; return; }
     root_id=$(($(xwininfo -root | awk '/Window id:/ {print $4}')))
