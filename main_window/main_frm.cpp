@@ -157,7 +157,7 @@ bool Main_Frm::Form_Load(Support::SingleInstance &instance)
         return false;
     }
     Core::Load_Settings(state, m_app.settings);
-    Themes::Get_Wallpaper_Stuff_At_Start(m_app, state.Pack_Name, this);
+    Themes::getWallpaperStuffAtStart(m_app, state.Pack_Name, this);
     Which_Style(DDD_Style(state));
     const QDate today = m_app.clock.today();
     Setup_Boxes(today.month(), today.year());
