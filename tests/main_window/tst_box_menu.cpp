@@ -97,13 +97,18 @@ void TestBoxMenu::clear_data()
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("year");
     QTest::addColumn<QStringList>("after");
+    // What the day shows once cleared: the entry still in force for it.
+    QTest::addColumn<QString>("shown");
 
     QTest::newRow("one-off, first match removed")
         << QStringList{"1/1/2002=X", "9/3/2002=A", "9/3/9999=B"} << 3 << 2002
-        << QStringList{"1/1/2002=X", "9/3/9999=B"};
+        << QStringList{"1/1/2002=X", "9/3/9999=B"} << "B";
+    QTest::newRow("one-off after the yearly entry")
+        << QStringList{"9/3/9999=B", "9/3/2002=A"} << 3 << 2002 << QStringList{"9/3/9999=B"} << "B";
     QTest::newRow("yearly, seen from another year")
-        << QStringList{"9/3/9999=B", "10/3/2002=C"} << 3 << 2007 << QStringList{"10/3/2002=C"};
-    QTest::newRow("day without entry") << QStringList{"10/3/2002=C"} << 3 << 2002 << QStringList{"10/3/2002=C"};
+        << QStringList{"9/3/9999=B", "10/3/2002=C"} << 3 << 2007 << QStringList{"10/3/2002=C"} << QString();
+    QTest::newRow("day without entry") << QStringList{"10/3/2002=C"} << 3 << 2002 << QStringList{"10/3/2002=C"}
+                                       << QString();
 }
 
 void TestBoxMenu::clear()
@@ -112,6 +117,7 @@ void TestBoxMenu::clear()
     QFETCH(int, month);
     QFETCH(int, year);
     QFETCH(QStringList, after);
+    QFETCH(QString, shown);
 
     DayBoxFixture f;
     QVERIFY(f.writeData(records(entries)));
@@ -127,9 +133,13 @@ void TestBoxMenu::clear()
     QCOMPARE(items, (QStringList{"Clear", "Edit", "Settings", "Exit"}));
     QCOMPARE(f.data(), records(after));
     QVERIFY(f.prompter.messages().empty());
-    QCOMPARE(f.caption(9)->text(), QString());
-    QCOMPARE(f.caption(9)->toolTip(), QString());
-    QCOMPARE(f.box(9)->toolTip(), QString());
+    QCOMPARE(f.caption(9)->toolTip(), shown);
+    QCOMPARE(f.box(9)->toolTip(), shown);
+    // The caption as the month read afresh shows it.
+    const QString caption = f.caption(9)->text();
+    QCOMPARE(caption.isEmpty(), shown.isEmpty());
+    f.frm->eventsChanged();
+    QCOMPARE(f.caption(9)->text(), caption);
     QCOMPARE(f.app.state.Selected_Key, QStringLiteral("9/3/%1").arg(year));
     QCOMPARE(f.editor(), editor);
     QCOMPARE(editor->Message_Txt->toPlainText(), "unsaved");
