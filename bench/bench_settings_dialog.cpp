@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "main_window/main_frm.h"
+#include "main_window/windows.h"
 #include "settings_dialog/settings_frm.h"
 #include "support/app.h"
 #include "support/platform/desktop_shell.h"
@@ -104,7 +105,7 @@ void openDialog(benchmark::State &state, bool themes)
     }
     for (auto _ : state) {
         calendar.frm->Form_KeyUp(keyF8, 0);
-        QWidget *dialog = calendar.app.settingsFrm.data();
+        QWidget *dialog = MainWindow::windows(calendar.app).settingsFrm.data();
         if (!dialog) {
             state.SkipWithError("no dialog opened");
             return;

@@ -28,7 +28,7 @@ protected:
 
 /// The event editor: a fixed-size window, not modal, that edits the text of
 /// one day and whether it recurs every year. One exists at a time
-/// (App::editFrm); it is deleted when it closes.
+/// (Windows::editFrm); it is deleted when it closes.
 class Edit_Frm : public QDialog {
     Q_OBJECT
 public:

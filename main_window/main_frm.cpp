@@ -11,6 +11,7 @@
 #include "main_window/edit_frm.h"
 #include "main_window/splash_frm.h"
 #include "main_window/window_shape.h"
+#include "main_window/windows.h"
 #include "support/app.h"
 #include "support/qt_services.h"
 #include "support/system_colours.h"
@@ -103,7 +104,7 @@ Main_Frm::Main_Frm(Support::App &app, QWidget *parent)
 
     connectHandlers();
 
-    m_app.mainFrm = this;
+    windows(m_app).mainFrm = this;
 }
 
 Main_Frm::~Main_Frm()
@@ -374,7 +375,7 @@ void Main_Frm::No_ShowDesktop_and_IconColours()
     }
     auto *splash = new Splash_Frm(Support::twipsGeometry(this),
                                   Support::twipsGeometry(m_labels.Box_Lbl[boxCount - 1]).top());
-    m_app.splashFrm = splash;
+    windows(m_app).splashFrm = splash;
     // Shown once the event loop runs, after the calendar itself: building a
     // second window first would hold back the calendar's own appearance.
     QTimer::singleShot(0, splash, &QWidget::show);
@@ -551,7 +552,7 @@ void Main_Frm::changeDay(QDate today)
 
 bool Main_Frm::calendarInUse() const
 {
-    return isOpen(m_app.settingsFrm) || isOpen(m_app.editFrm) || m_app.BalloonVisible;
+    return isOpen(windows(m_app).settingsFrm) || isOpen(windows(m_app).editFrm) || windows(m_app).BalloonVisible;
 }
 
 void Main_Frm::Compact_Timer_Timer()

@@ -11,6 +11,7 @@
 #include "exchange/ical_io.h"
 #include "exchange/text_listing.h"
 #include "main_window/main_frm.h"
+#include "main_window/windows.h"
 #include "settings_dialog/events_tab.h"
 #include "settings_dialog/tab_controls.h"
 #include "support/app.h"
@@ -182,8 +183,8 @@ void ImportExportTab::warn(const QString &text)
 
 void ImportExportTab::eventsChanged()
 {
-    if (m_app.mainFrm)
-        m_app.mainFrm->eventsChanged();
+    if (MainWindow::Main_Frm *mainFrm = MainWindow::windows(m_app).mainFrm)
+        mainFrm->eventsChanged();
 }
 
 bool ImportExportTab::chooseSaveFile(const QString &dialogTitle, const QString &filter, const QString &extension)
@@ -372,8 +373,9 @@ void ImportExportTab::Import_Config()
         const BusyPointer busy;
         const std::optional<QString> text = Core::readTextFile(dialog().FileName);
         loaded = text && Exchange::Import_Config(*text, m_app.state, m_app.settings, &Themes::isPackName);
-        if (loaded && m_app.mainFrm)
-            m_app.mainFrm->applySettings();
+        MainWindow::Main_Frm *mainFrm = MainWindow::windows(m_app).mainFrm;
+        if (loaded && mainFrm)
+            mainFrm->applySettings();
     }
     if (!loaded) {
         warn(tr("Error when importing configuration from file."));

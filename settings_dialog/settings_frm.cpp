@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "main_window/main_frm.h"
+#include "main_window/windows.h"
 #include "settings_dialog/about_tab.h"
 #include "settings_dialog/click_label.h"
 #include "settings_dialog/colours_tab.h"
@@ -182,7 +183,7 @@ SettingsFrm::~SettingsFrm() = default;
 
 MainWindow::Main_Frm *SettingsFrm::mainFrm() const
 {
-    return m_app.mainFrm.data();
+    return MainWindow::windows(m_app).mainFrm.data();
 }
 
 void SettingsFrm::Form_Load()
@@ -594,7 +595,7 @@ void SettingsFrm::Form_Unload()
 
 void showSettingsDialog(Support::App &app)
 {
-    if (QWidget *open = app.settingsFrm.data()) {
+    if (QWidget *open = MainWindow::windows(app).settingsFrm.data()) {
         open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
         open->show();
         open->raise();
@@ -603,7 +604,7 @@ void showSettingsDialog(Support::App &app)
     }
     auto *dialog = new SettingsFrm(app);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    app.settingsFrm = dialog;
+    MainWindow::windows(app).settingsFrm = dialog;
     dialog->Form_Load();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         dialog->move(screen->availableGeometry().center() - dialog->rect().center());

@@ -4,6 +4,7 @@
 #include "core/text_files.h"
 #include "core/placement.h"
 #include "main_window/main_frm.h"
+#include "main_window/windows.h"
 #include "settings_dialog/end_request_watch.h"
 #include "settings_dialog/monitor_preview.h"
 #include "settings_dialog/set_positions.h"
@@ -334,7 +335,7 @@ void WallpaperTab::Preview_Btn_Click()
     QPointer<WallpaperTab> self(this);
     const std::function<void(float)> wait = m_previewWait;
     QPointer<QWidget> dialog(m_frame->window());
-    QPointer<MainWindow::Main_Frm> main = app.mainFrm;
+    QPointer<MainWindow::Main_Frm> main = MainWindow::windows(app).mainFrm;
     const QString pack = Packs_Cbo->currentText();
     // Ending the program while the preview runs still puts everything back.
     EndRequestWatch endRequest;

@@ -2,6 +2,7 @@
 #include "main_window/balloon.h"
 #include "main_window/main_frm.h"
 #include "main_window/text_fitting.h"
+#include "main_window/windows.h"
 #include "support_lib/fake_clock.h"
 #include "support_lib/memory_settings_store.h"
 #include "support_lib/scripted_prompter.h"
@@ -39,7 +40,7 @@ struct Fixture {
     frmBalloon *balloon(const QString &text = QStringLiteral("Dentist"), const QString &icon = QStringLiteral("i"),
                         qint32 posX = 1500, qint32 posY = 1500)
     {
-        auto *b = new frmBalloon(app, app.mainFrm.data());
+        auto *b = new frmBalloon(app, MainWindow::windows(app).mainFrm.data());
         b->SetBalloon(QStringLiteral("05/03/2002"), text, posX, posY, icon, false, 0, 1620, 4680,
                       QStringLiteral("Tahoma, if exists"), 8);
         return b;
@@ -120,7 +121,7 @@ void TstBalloon::looks()
     QCOMPARE(b->objectName(), QStringLiteral("frmBalloon"));
     QVERIFY(b->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(b->isWindow());
-    QVERIFY(f.app.BalloonVisible);
+    QVERIFY(MainWindow::windows(f.app).BalloonVisible);
 
     const QColor paper(255, 255, 238);
     const QColor ink = QApplication::palette().color(QPalette::ToolTipText);
@@ -435,7 +436,7 @@ void TstBalloon::closesOnClick()
     const QPoint at = widget == b ? QPoint(b->width() / 2, b->height() - 4) : widget->rect().center();
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
     QTRY_VERIFY(b.isNull());
-    QVERIFY(!f.app.BalloonVisible);
+    QVERIFY(!MainWindow::windows(f.app).BalloonVisible);
     QCOMPARE(main.window.Compact_Timer.isActive(), restarts);
 }
 
@@ -454,7 +455,7 @@ void TstBalloon::staysOpenWithoutAClick()
     QTest::qWait(20);
     QVERIFY(!b.isNull());
     QVERIFY(b->isVisible());
-    QVERIFY(f.app.BalloonVisible);
+    QVERIFY(MainWindow::windows(f.app).BalloonVisible);
 }
 
 void TstBalloon::closesOnFocusLoss()
@@ -473,7 +474,7 @@ void TstBalloon::closesOnFocusLoss()
 
     other.activateWindow();
     QTRY_VERIFY(b.isNull());
-    QVERIFY(!f.app.BalloonVisible);
+    QVERIFY(!MainWindow::windows(f.app).BalloonVisible);
     QVERIFY(main.window.Compact_Timer.isActive());
 }
 
@@ -486,10 +487,10 @@ void TstBalloon::oneBalloonAtATime()
     second->show();
     QTRY_VERIFY(first.isNull());
     // The first one's closing does not clear the flag the second one holds.
-    QVERIFY(f.app.BalloonVisible);
+    QVERIFY(MainWindow::windows(f.app).BalloonVisible);
     closeBalloons(f.app);
     QTRY_VERIFY(second.isNull());
-    QVERIFY(!f.app.BalloonVisible);
+    QVERIFY(!MainWindow::windows(f.app).BalloonVisible);
 }
 
 void TstBalloon::balloonTooltip_data()
@@ -523,7 +524,7 @@ void TstBalloon::balloonTooltip()
     QCOMPARE(b->lblText->font().pointSizeF(), 8.0);
     QCOMPARE(Support::twipsGeometry(b).topLeft(), QPoint(b->GetBalloonLeft(qint16(box)), b->GetBalloonTop(qint16(box))));
     QVERIFY(main.monthLaidOut());
-    QVERIFY(f.app.BalloonVisible);
+    QVERIFY(MainWindow::windows(f.app).BalloonVisible);
 }
 
 QTEST_MAIN(TstBalloon)

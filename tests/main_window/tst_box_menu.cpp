@@ -177,7 +177,7 @@ void TestBoxMenu::dismissedDoesNothing()
     chooseFromMenu(f, 12, 0);
     QCOMPARE(f.caption(12)->text(), caption);
     QCOMPARE(f.data(), records({"12/3/2002=twelve"}));
-    QVERIFY(f.app.editFrm.isNull());
+    QVERIFY(MainWindow::windows(f.app).editFrm.isNull());
 }
 
 void TestBoxMenu::exitClosesEveryWindow()
@@ -192,7 +192,7 @@ void TestBoxMenu::exitClosesEveryWindow()
     QVERIFY(editor);
     DayBoxFixture::type(editor, "never asked about");
     QDialog settings;
-    f.app.settingsFrm = &settings;
+    MainWindow::windows(f.app).settingsFrm = &settings;
     settings.show();
     f.app.state.Balloon_Index = qint16(f.boxOf(12));
     QPointer<MainWindow::frmBalloon> balloon(MainWindow::Balloon_Tooltip(f.app, f.caption(12), "twelve"));
@@ -201,9 +201,9 @@ void TestBoxMenu::exitClosesEveryWindow()
 
     chooseFromMenu(f, 12, MainWindow::exitItemId);
     QVERIFY(f.prompter.messages().empty());
-    QVERIFY(f.app.editFrm.isNull());
+    QVERIFY(MainWindow::windows(f.app).editFrm.isNull());
     QVERIFY(!settings.isVisible());
-    QVERIFY(!f.app.BalloonVisible);
+    QVERIFY(!MainWindow::windows(f.app).BalloonVisible);
     QVERIFY(!f.frm->isVisible());
     QCOMPARE(closed.count(), 1);
     QCOMPARE(f.data(), records({"12/3/2002=twelve"}));

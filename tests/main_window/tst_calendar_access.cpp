@@ -85,9 +85,9 @@ void TestCalendarAccess::treeReadsWhatIsShown()
 
     // The editor and the box menu read as shown too.
     f.frm->Edit_Box(todayBox);
-    QVERIFY(f.app.editFrm);
-    QCOMPARE(Testing::accessibleFaults(f.app.editFrm.data()), QStringList());
-    QCOMPARE(face(f.app.editFrm->Message_Txt)->text(QAccessible::Name), QStringLiteral("Event text"));
+    QVERIFY(MainWindow::windows(f.app).editFrm);
+    QCOMPARE(Testing::accessibleFaults(MainWindow::windows(f.app).editFrm.data()), QStringList());
+    QCOMPARE(face(MainWindow::windows(f.app).editFrm->Message_Txt)->text(QAccessible::Name), QStringLiteral("Event text"));
     std::unique_ptr<QMenu> menu = buildBoxMenu(f.frm.get());
     QCOMPARE(Testing::accessibleFaults(menu.get()), QStringList());
 }
@@ -122,7 +122,7 @@ void TestCalendarAccess::dayBoxIsOneElement()
 
     // A screen reader's press opens the editor on the day.
     today->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(f.app.editFrm);
+    QVERIFY(MainWindow::windows(f.app).editFrm);
     QCOMPARE(f.app.state.Selected_Key, QStringLiteral("5/3/2002"));
 }
 
@@ -216,7 +216,7 @@ void TestCalendarAccess::returnOpensTheEditor()
     QTest::keyClick(f.frm.get(), Qt::Key_Down);
     QTest::keyClick(f.frm->focusWidget(), Qt::Key_Right);
     QTest::keyClick(f.frm->focusWidget(), key);
-    QVERIFY(f.app.editFrm);
+    QVERIFY(MainWindow::windows(f.app).editFrm);
     QCOMPARE(f.app.state.Selected_Key, QStringLiteral("6/3/2002"));
 }
 
@@ -247,7 +247,7 @@ void TestCalendarAccess::menuKeys()
     QCOMPARE(runs, 1);
     // At the box, not wherever the mouse happens to be.
     QCOMPARE(at, box->mapToGlobal(box->rect().center()));
-    QVERIFY(f.app.editFrm);
+    QVERIFY(MainWindow::windows(f.app).editFrm);
     QCOMPARE(f.app.state.Selected_Key, QStringLiteral("5/3/2002"));
 }
 

@@ -202,7 +202,7 @@ void TestEditFrm::saves()
 
     QCOMPARE(f.data(), records(after));
     QVERIFY(f.prompter.messages().empty());
-    QVERIFY(f.app.editFrm.isNull());
+    QVERIFY(MainWindow::windows(f.app).editFrm.isNull());
     Testing::deleteClosedWindows();
     QVERIFY(!f.frm->findChild<Edit_Frm *>());
     QVERIFY(f.app.state.Alert_Shown);
@@ -347,7 +347,7 @@ void TestEditFrm::closesWithoutSaving()
     else
         editor->close();
 
-    QVERIFY(f.app.editFrm.isNull());
+    QVERIFY(MainWindow::windows(f.app).editFrm.isNull());
     QCOMPARE(f.data(), records({"9/3/2002=A"}));
     QVERIFY(f.prompter.messages().empty());
     QVERIFY(f.caption(otherDay)->text().startsWith("A"));
@@ -369,7 +369,7 @@ void TestEditFrm::keysInTheText()
 
     // Enter presses OK.
     QTest::keyClick(editor->Message_Txt, Qt::Key_Return);
-    QVERIFY(f.app.editFrm.isNull());
+    QVERIFY(MainWindow::windows(f.app).editFrm.isNull());
     QCOMPARE(f.data(), records({"9/3/2002=ab\r\ncd"}));
 }
 
@@ -545,7 +545,7 @@ void TestEditFrm::changesAroundTheOpeningAreSeen()
         QVERIFY(editor->hasPendingChanges());
     } else {
         QVERIFY(f.prompter.messages().empty());
-        QVERIFY(f.app.editFrm.isNull());
+        QVERIFY(MainWindow::windows(f.app).editFrm.isNull());
     }
 }
 

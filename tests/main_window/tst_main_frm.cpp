@@ -280,13 +280,13 @@ void TestMainFrm::desktopAttachment()
 
     QCOMPARE(f.desktop.attachedWindow() == f.frm.get(), attachedWithSplash);
     // The splash window follows once the event loop runs.
-    QCOMPARE(!f.app.splashFrm.isNull(), attachedWithSplash);
+    QCOMPARE(!MainWindow::windows(f.app).splashFrm.isNull(), attachedWithSplash);
     if (attachedWithSplash)
-        QTRY_VERIFY(f.app.splashFrm->isVisible());
+        QTRY_VERIFY(MainWindow::windows(f.app).splashFrm->isVisible());
     QCOMPARE(f.app.state.Icon_Back_Colour, iconBack);
     QCOMPARE(f.app.state.Icon_Text_Colour, iconText);
     QCOMPARE(back(f.frm.get()), iconBack == -1 ? Core::desktopGreyColour : iconBack);
-    delete f.app.splashFrm.data();
+    delete MainWindow::windows(f.app).splashFrm.data();
 
     if (!attachedWithSplash)
         return;
@@ -691,13 +691,13 @@ void TestMainFrm::compactTimerLeavesCalendarInUse()
     QPointer<QWidget> window;
     if (inUse == "editor") {
         f.frm->Edit_Box(8);
-        window = f.app.editFrm.data();
+        window = MainWindow::windows(f.app).editFrm.data();
     } else if (inUse == "settings") {
-        f.app.settingsFrm = &settings;
+        MainWindow::windows(f.app).settingsFrm = &settings;
         settings.show();
         window = &settings;
     } else {
-        f.app.BalloonVisible = true;
+        MainWindow::windows(f.app).BalloonVisible = true;
     }
 
     f.frm->Compact_Timer_Timer();
@@ -707,7 +707,7 @@ void TestMainFrm::compactTimerLeavesCalendarInUse()
     // Closing it starts a new minute.
     if (window)
         window->close();
-    f.app.BalloonVisible = false;
+    MainWindow::windows(f.app).BalloonVisible = false;
     f.frm->restartCompactTimer();
     QVERIFY(f.frm->Compact_Timer.isActive());
 }

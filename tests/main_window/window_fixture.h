@@ -5,6 +5,7 @@
 #pragma once
 
 #include "main_window/main_frm.h"
+#include "main_window/windows.h"
 #include "support/qt_services.h"
 #include "support_lib/app_doubles.h"
 

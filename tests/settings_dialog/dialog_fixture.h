@@ -7,6 +7,7 @@
 
 #include "core/settings_store.h"
 #include "main_window/main_frm.h"
+#include "main_window/windows.h"
 #include "settings_dialog/settings_frm.h"
 #include "support/qt_services.h"
 #include "support_lib/app_doubles.h"
@@ -63,7 +64,7 @@ struct DialogFixture : TemporaryFolder, AppDoubles<RecordingStore> {
     }
     ~DialogFixture()
     {
-        delete app.settingsFrm.data();
+        delete MainWindow::windows(app).settingsFrm.data();
     }
 
     Support::SingleInstance instance;
@@ -120,7 +121,7 @@ struct DialogFixture : TemporaryFolder, AppDoubles<RecordingStore> {
     SettingsDialog::SettingsFrm *open()
     {
         app.showSettingsDialog();
-        return qobject_cast<SettingsDialog::SettingsFrm *>(app.settingsFrm.data());
+        return qobject_cast<SettingsDialog::SettingsFrm *>(MainWindow::windows(app).settingsFrm.data());
     }
 };
 

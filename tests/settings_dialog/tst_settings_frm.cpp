@@ -399,13 +399,13 @@ private slots:
         DialogFixture f;
         QVERIFY(f.loadCalendar());
         QTest::keyRelease(f.frm.get(), Qt::Key_F8);
-        auto *dialog = qobject_cast<SettingsFrm *>(f.app.settingsFrm.data());
+        auto *dialog = qobject_cast<SettingsFrm *>(MainWindow::windows(f.app).settingsFrm.data());
         QVERIFY(dialog && dialog->isVisible());
         // An edit made meanwhile survives: the open dialog is not loaded again.
         dialog->generalTab->Alert_Chk->setChecked(false);
         dialog->TabStrip1->setCurrentIndex(1);
         QTest::keyRelease(f.frm.get(), Qt::Key_F8);
-        QCOMPARE(f.app.settingsFrm.data(), dialog);
+        QCOMPARE(MainWindow::windows(f.app).settingsFrm.data(), dialog);
         QVERIFY(!dialog->generalTab->Alert_Chk->isChecked());
         QCOMPARE(int(dialog->Which_Tab()), 2);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_tab_fixture.h"
 #include "main_window/main_frm.h"
+#include "main_window/windows.h"
 #include "settings_dialog/style_position_tab.h"
 #include "settings_dialog/wallpaper_tab.h"
 #include "support/qt_services.h"
@@ -374,7 +375,7 @@ void TstWallpaperTab::twelveMonthPreview()
     Support::SingleInstance instance(f.scratch.path());
     MainWindow::Main_Frm main(f.app);
     QVERIFY(main.Form_Load(instance));
-    f.app.mainFrm = &main;
+    MainWindow::windows(f.app).mainFrm = &main;
     // With themes on, the start turns March's picture into the bitmap after
     // the window's first frame; that is over before the preview begins.
     if (themesOn)
@@ -439,7 +440,7 @@ void TstWallpaperTab::twelveMonthPreview()
     QVERIFY(f.paperTab->Preview_Btn->isEnabled());
     QVERIFY(!f.paperTab->previewRunning());
     QVERIFY(f.prompter.messages().empty());
-    f.app.mainFrm = nullptr;
+    MainWindow::windows(f.app).mainFrm = nullptr;
 }
 
 void TstWallpaperTab::previewEndsWithTheProgram_data()

@@ -146,7 +146,7 @@ void TstTranslatedWindows::editor()
     QVERIFY(f.loadCalendar());
     // 9 March 2002: box 12 of a Monday-first week.
     f.frm->Box_Lbl_DblClick(12);
-    MainWindow::Edit_Frm *editor = f.app.editFrm.data();
+    MainWindow::Edit_Frm *editor = MainWindow::windows(f.app).editFrm.data();
     QVERIFY(editor);
     QCOMPARE(editor->Cancel_Btn->text(), cancel);
     QStringList cut;
