@@ -37,7 +37,6 @@ namespace {
 
 constexpr int entryCount = 100000;
 constexpr int packCount = 50;
-constexpr int keyF8 = 119;
 
 // Packs of twelve 640 x 480 pictures, as packs people make carry them.
 void writePacks(const QString &folder)
@@ -104,7 +103,7 @@ void openDialog(benchmark::State &state, bool themes)
         return;
     }
     for (auto _ : state) {
-        calendar.frm->Form_KeyUp(keyF8, 0);
+        Bench::releaseKey(calendar.frm.get(), Qt::Key_F8);
         QWidget *dialog = MainWindow::windows(calendar.app).settingsFrm.data();
         if (!dialog) {
             state.SkipWithError("no dialog opened");

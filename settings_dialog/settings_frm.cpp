@@ -310,12 +310,14 @@ void SettingsFrm::Apply_Btn_Click()
     Save_Other_DM();
     Save_Theme();
     Save_Bar_Settings();
+    // Once, for everything saved: the pack's picture is set a single time.
+    if (MainWindow::Main_Frm *frm = mainFrm())
+        frm->applySettings();
 }
 
 void SettingsFrm::Save_Colours()
 {
     Core::AppState &state = m_app.state;
-    MainWindow::Main_Frm *frm = mainFrm();
     const ColoursTab &colours = *coloursTab;
     struct Swatch {
         int target;
@@ -335,19 +337,6 @@ void SettingsFrm::Save_Colours()
         if (colour == state.*swatch.field)
             continue;
         state.*swatch.field = colour;
-        if (frm) {
-            switch (swatch.target) {
-            case ColoursTab::Normal:
-                frm->Colour_Boxes();
-                // Colouring every box covers today's mark; it goes back on.
-                frm->Mark_Today();
-                break;
-            case ColoursTab::Today: frm->Mark_Today(); break;
-            case ColoursTab::Num: frm->Colour_Nums(); break;
-            case ColoursTab::Text: frm->Colour_Texts(); break;
-            default: frm->Colour_Menus(); break;
-            }
-        }
         store(m_app, swatch.key);
     }
     const qint16 source = colours.Col_Other_Opt->isChecked() ? 1 : 0;
@@ -361,8 +350,6 @@ void SettingsFrm::Save_Colours()
         store(m_app, Core::Keys::Back_Colour);
         store(m_app, Core::Keys::Fore_Colour);
     }
-    if (frm)
-        frm->Colour_Menus();
 }
 
 void SettingsFrm::Save_General_Settings()
@@ -384,12 +371,6 @@ void SettingsFrm::Save_General_Settings()
     if (valueOf(general.Auto_Compact_Chk) != state.Auto_Compact) {
         state.Auto_Compact = valueOf(general.Auto_Compact_Chk);
         store(m_app, Core::Keys::Auto_Compact);
-        if (MainWindow::Main_Frm *frm = mainFrm()) {
-            if (state.Auto_Compact != 0)
-                frm->Compact_Timer.start();
-            else
-                frm->Compact_Timer.stop();
-        }
     }
     // With a stored style that no option shows, none is selected until the
     // user chooses one.
@@ -450,27 +431,14 @@ void SettingsFrm::Save_Theme()
         state.Style = 0;
     store(m_app, Core::Keys::Style);
 
-    MainWindow::Main_Frm *frm = mainFrm();
-    const bool packStyle = themeStyle == 1 && state.Use_Themes == 1;
-    if (frm && (!packStyle || !pack.isEmpty())) {
-        frm->Get_Wallpaper_Stuff(pack);
-        frm->Which_Style(packStyle ? state.Theme_Style : state.Style);
-        frm->TransparentForm();
-        frm->Load_Dates();
-    }
-
-    if (themePos == 1 && state.Use_Themes == 1) {
-        if (frm && !pack.isEmpty())
-            frm->Position_Form(state.Theme_Pos);
+    // The position comes from the pack: nothing is stored.
+    if (themePos == 1 && state.Use_Themes == 1)
         return;
-    }
     if (manual)
         state.Alignment = manualPosition;
     else if (set)
         state.Alignment = stylePositionTab->Get_Set_Position();
     store(m_app, Core::Keys::Alignment);
-    if (frm)
-        frm->Position_Form(state.Alignment);
 }
 
 void SettingsFrm::Save_Bar_Settings()
@@ -587,10 +555,8 @@ void SettingsFrm::Form_Unload()
     Core::AppState &state = m_app.state;
     state.Settings_Tab = Which_Tab();
     store(m_app, Core::Keys::Settings_Tab);
-    if (!state.Is_Compact && state.Auto_Compact == 1) {
-        if (MainWindow::Main_Frm *frm = mainFrm())
-            frm->Compact_Timer.start();
-    }
+    if (MainWindow::Main_Frm *frm = mainFrm())
+        frm->restartCompactTimer();
 }
 
 void showSettingsDialog(Support::App &app)

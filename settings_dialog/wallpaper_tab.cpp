@@ -56,17 +56,6 @@ QString displayModeName(qint16 mode)
     }
 }
 
-// The calendar takes the box style and the position in force, as the main
-// window does after a change of theme.
-void placeCalendar(const Support::App &app, MainWindow::Main_Frm *main)
-{
-    if (!main)
-        return;
-    main->Which_Style(app.state.effectiveStyle());
-    main->TransparentForm();
-    main->Position_Form(app.state.effectivePosition());
-}
-
 } // namespace
 
 WallpaperTab::WallpaperTab(Support::App &app, QFrame *frame)
@@ -341,10 +330,8 @@ void WallpaperTab::Preview_Btn_Click()
     EndRequestWatch endRequest;
 
     m_previewRunning = true;
-    if (main) {
-        main->Dectect_Date_Timer.stop();
-        main->setEnabled(false);
-    }
+    if (main)
+        main->beginPreview();
     updatePackControls();
     dialog->showMinimized();
     dialog->setEnabled(false);
@@ -371,9 +358,10 @@ void WallpaperTab::Preview_Btn_Click()
 
     for (qint16 month = 1; month <= 12 && !endRequest.requested(); ++month) {
         if (main)
-            main->labels().Which_Month_Lbl->setText(tr("Preview Mode - ") + app.locale.monthName(month));
+            main->showPreviewTitle(tr("Preview Mode - ") + app.locale.monthName(month));
         Themes::Preview_Wallpaper_Stuff(app, pack, month);
-        placeCalendar(app, main);
+        if (main)
+            main->applyStyleAndPosition();
         wait(previewMonthSeconds);
     }
 
@@ -394,12 +382,8 @@ void WallpaperTab::Preview_Btn_Click()
         state.Theme_Style = kept.Theme_Style;
         state.Theme_Pos = kept.Theme_Pos;
     }
-    placeCalendar(app, main);
-
-    if (main) {
-        main->setEnabled(true);
-        main->Dectect_Date_Timer.start();
-    }
+    if (main)
+        main->endPreview();
     if (self) {
         m_previewRunning = false;
         updatePackControls();

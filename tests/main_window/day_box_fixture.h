@@ -61,7 +61,7 @@ struct DayBoxFixture : WindowFixture {
     {
         app.state.Shown_Month = qint16(month);
         app.state.Shown_Year = qint16(year);
-        frm->redrawMonth();
+        redraw();
     }
 };
 

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "calendar_timers.h"
+
 #include "main_window/balloon.h"
 #include "main_window/main_frm.h"
 #include "main_window/text_fitting.h"
@@ -64,8 +66,8 @@ struct MainWindowFixture {
         app.state.Alignment = 7;
         app.state.Manual_PosX = topLeftTwips.x();
         app.state.Manual_PosY = topLeftTwips.y();
-        window.Which_Style(1);
-        window.Position_Form(app.state.Alignment);
+        app.state.Style = 1;
+        window.applyStyleAndPosition();
     }
     /// A box carries March's last day number once the month is laid out.
     bool monthLaidOut() const
@@ -75,7 +77,7 @@ struct MainWindowFixture {
     }
 
     Main_Frm window;
-    CalendarLabels &labels;
+    const CalendarLabels &labels;
 };
 
 const QString longText = QStringLiteral(
@@ -437,7 +439,7 @@ void TstBalloon::closesOnClick()
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
     QTRY_VERIFY(b.isNull());
     QVERIFY(!MainWindow::windows(f.app).BalloonVisible);
-    QCOMPARE(main.window.Compact_Timer.isActive(), restarts);
+    QCOMPARE(Testing::compactTimer(main.window)->isActive(), restarts);
 }
 
 void TstBalloon::staysOpenWithoutAClick()
@@ -475,7 +477,7 @@ void TstBalloon::closesOnFocusLoss()
     other.activateWindow();
     QTRY_VERIFY(b.isNull());
     QVERIFY(!MainWindow::windows(f.app).BalloonVisible);
-    QVERIFY(main.window.Compact_Timer.isActive());
+    QVERIFY(Testing::compactTimer(main.window)->isActive());
 }
 
 void TstBalloon::oneBalloonAtATime()
@@ -512,7 +514,6 @@ void TstBalloon::balloonTooltip()
     Fixture f(locale);
     MainWindowFixture main(f.app, QPoint(1500, 750));
     f.app.state.Balloon_Index = qint16(box);
-    main.window.Reset_Boxes();
 
     QPointer<frmBalloon> b = Balloon_Tooltip(f.app, main.labels.Box_Caption_Lbl[size_t(box)], QStringLiteral("Dentist"));
     QVERIFY(b);

@@ -78,13 +78,14 @@ void TestCalendarAccess::treeReadsWhatIsShown()
     WindowFixture f;
     QVERIFY(f.load());
     // A text that fitting breaks into lines, and one with a break of its own.
-    const DayBoxes boxes{f.app, f.app.events, f.labels()};
+    CalendarLabels labels = f.labels();
+    const DayBoxes boxes{f.app, f.app.events, labels};
     Enter_Date(boxes, todayBox, QStringLiteral("Added from the shell with a text too long for its box"));
     Enter_Date(boxes, todayBox + 1, QStringLiteral("Two\nlines"));
     QCOMPARE(Testing::accessibleFaults(f.frm.get()), QStringList());
 
     // The editor and the box menu read as shown too.
-    f.frm->Edit_Box(todayBox);
+    emit f.labels().Box_Lbl[todayBox]->doubleClicked();
     QVERIFY(MainWindow::windows(f.app).editFrm);
     QCOMPARE(Testing::accessibleFaults(MainWindow::windows(f.app).editFrm.data()), QStringList());
     QCOMPARE(face(MainWindow::windows(f.app).editFrm->Message_Txt)->text(QAccessible::Name), QStringLiteral("Event text"));
@@ -96,7 +97,7 @@ void TestCalendarAccess::dayBoxIsOneElement()
 {
     WindowFixture f;
     QVERIFY(f.load());
-    CalendarLabels &l = f.labels();
+    CalendarLabels l = f.labels();
     const DayBoxes boxes{f.app, f.app.events, l};
     const QString text = QStringLiteral("Added from the shell with a text too long for its box");
     Enter_Date(boxes, todayBox, text);
@@ -255,7 +256,7 @@ void TestCalendarAccess::tabStops()
 {
     WindowFixture f;
     QVERIFY(loadActive(f));
-    CalendarLabels &l = f.labels();
+    const CalendarLabels &l = f.labels();
     const QList<QWidget *> order{l.Prev_Month_Lbl, l.Which_Month_Lbl, l.Next_Month_Lbl, l.Box_Lbl[todayBox]};
     l.Prev_Month_Lbl->setFocus(Qt::TabFocusReason);
     for (int i = 1; i <= order.size(); ++i) {

@@ -218,7 +218,7 @@ void TestEditFrm::saves()
     QCOMPARE(f.box(otherDay)->toolTip(), saved);
     // And the same after a redraw from the file.
     const QString shown = f.caption(otherDay)->text();
-    f.frm->redrawMonth();
+    f.frm->eventsChanged();
     QCOMPARE(f.caption(otherDay)->text(), shown);
 }
 
@@ -279,7 +279,7 @@ void TestEditFrm::savesTheKindShown()
     // The box shows what the file now shows on the day, before and after a
     // redraw.
     QCOMPARE(f.caption(otherDay)->toolTip(), boxAfter);
-    f.frm->redrawMonth();
+    f.frm->eventsChanged();
     QCOMPARE(f.caption(otherDay)->toolTip(), boxAfter);
 }
 
@@ -338,7 +338,7 @@ void TestEditFrm::closesWithoutSaving()
     Edit_Frm *editor = f.openEditor(otherDay);
     QVERIFY(editor);
     DayBoxFixture::type(editor, "changed");
-    f.frm->Compact_Timer.stop();
+    f.compactTimer()->stop();
 
     if (how == "cancel")
         QTest::mouseClick(editor->Cancel_Btn, Qt::LeftButton);
@@ -352,7 +352,7 @@ void TestEditFrm::closesWithoutSaving()
     QVERIFY(f.prompter.messages().empty());
     QVERIFY(f.caption(otherDay)->text().startsWith("A"));
     // Closing the editor begins a new idle minute.
-    QVERIFY(f.frm->Compact_Timer.isActive());
+    QVERIFY(f.compactTimer()->isActive());
 }
 
 void TestEditFrm::keysInTheText()

@@ -483,12 +483,12 @@ private slots:
         QFETCH(QStringList, keys);
         DialogFixture f;
         QVERIFY(f.loadCalendar());
-        MainWindow::CalendarLabels &labels = f.frm->labels();
+        const MainWindow::CalendarLabels &labels = f.frm->labels();
         SettingsFrm *dialog = f.open();
         constexpr qint32 picked = 0x123456;
         pickColour(*dialog->coloursTab, target, picked);
-        dialog->Save_Colours();
-        QCOMPARE(f.settings.keysWritten(), keys);
+        QTest::mouseClick(dialog->Apply_Btn, Qt::LeftButton);
+        QCOMPARE(f.settings.keysWritten(QStringLiteral("Colours")), keys);
         QCOMPARE(f.settings.writes.front().section(QLatin1Char('='), 1), QString::number(picked));
         const auto back = [](QWidget *w) { return Support::backColour(w).value_or(-1); };
         const auto fore = [](QWidget *w) { return Support::foreColour(w).value_or(-1); };
@@ -529,8 +529,8 @@ private slots:
         f.app.state.Icon_Text_Colour = 0x00FF00;
         SettingsFrm *dialog = f.open();
         (chooseOthers ? dialog->coloursTab->Col_Other_Opt : dialog->coloursTab->Col_Sys_Opt)->setChecked(true);
-        dialog->Save_Colours();
-        QCOMPARE(f.settings.keysWritten(), keys);
+        QTest::mouseClick(dialog->Apply_Btn, Qt::LeftButton);
+        QCOMPARE(f.settings.keysWritten(QStringLiteral("Colours")), keys);
         QCOMPARE(f.app.state.Menu_Colour_Source, chooseOthers ? 1 : 0);
         QCOMPARE(Support::foreColour(f.frm->labels().Which_Month_Lbl).value_or(-1),
                  chooseOthers ? f.app.state.Fore_Colour : 0x00FF00);
@@ -548,7 +548,7 @@ private slots:
         DialogFixture f;
         f.set(QStringLiteral("Auto Compact"), compact ? QStringLiteral("0") : QStringLiteral("1"));
         QVERIFY(f.loadCalendar());
-        QCOMPARE(f.frm->Compact_Timer.isActive(), !compact);
+        QCOMPARE(f.compactTimer()->isActive(), !compact);
         SettingsFrm *dialog = f.open();
         dialog->generalTab->Auto_Compact_Chk->setChecked(compact);
         dialog->generalTab->Alert_Chk->setChecked(false);
@@ -556,15 +556,17 @@ private slots:
         dialog->Save_General_Settings();
         QCOMPARE(f.settings.writes, (QStringList{"Settings/Show Alerts=0", "Settings/Allow Dragging=0",
                                                  QStringLiteral("Settings/Auto Compact=%1").arg(compact ? 1 : 0)}));
-        QCOMPARE(f.frm->Compact_Timer.isActive(), compact);
+        // Apply has the calendar take it.
+        QTest::mouseClick(dialog->Apply_Btn, Qt::LeftButton);
+        QCOMPARE(f.compactTimer()->isActive(), compact);
         // While the dialog is open the calendar stays full.
         if (compact) {
-            f.frm->Compact_Timer_Timer();
+            Testing::fire(f.compactTimer());
             QVERIFY(!f.app.state.Is_Compact);
         }
-        f.frm->Compact_Timer.stop();
+        f.compactTimer()->stop();
         dialog->close();
-        QCOMPARE(f.frm->Compact_Timer.isActive(), compact);
+        QCOMPARE(f.compactTimer()->isActive(), compact);
     }
 
     void themeRedraws_data()
@@ -606,8 +608,11 @@ private slots:
         case ThemeCase::ThemesOff: dialog->wallpaperTab->Theme_Use_Chk->setChecked(false); break;
         }
         f.wallpaper.clearRequests();
-        dialog->Save_Theme();
-        QCOMPARE(f.settings.keysWritten().join(QLatin1Char(',')), keys.join(QLatin1Char(',')));
+        QTest::mouseClick(dialog->Apply_Btn, Qt::LeftButton);
+        // Save_Theme's keys, between those Apply always stores.
+        const QStringList stored = QStringList{"Use Other Display Mode", "Other Display Mode"} + keys
+                                   + QStringList{"Bar Time", "Bar Time Format", "Bar Date Format"};
+        QCOMPARE(f.settings.keysWritten().join(QLatin1Char(',')), stored.join(QLatin1Char(',')));
         const QString event = frm.labels().Box_Caption_Lbl[otherBox]->text();
         const QRect work = f.desktop.workArea();
         switch (which) {
@@ -618,6 +623,8 @@ private slots:
             break;
         case ThemeCase::TopRight:
         case ThemeCase::PackPosition:
+        // With no pack chosen, the pack in force stays and is shown.
+        case ThemeCase::NoPack:
             QCOMPARE(f.app.state.Alignment, which == ThemeCase::TopRight ? 4 : 8);
             QVERIFY(frm.geometry().right() > work.center().x() && frm.y() < work.center().y());
             QVERIFY(event.startsWith(QLatin1String("Dentist")));
@@ -625,11 +632,6 @@ private slots:
         case ThemeCase::Manual:
             QCOMPARE(f.app.state.Alignment, 7);
             QCOMPARE(frm.pos(), QPoint(100, 200));
-            break;
-        case ThemeCase::NoPack:
-            // The pack's style with no pack: the calendar is left as it was.
-            QVERIFY(event.isEmpty());
-            QCOMPARE(frm.pos(), QPoint(0, 0));
             break;
         case ThemeCase::ThemesOff:
             QCOMPARE(f.app.state.Use_Themes, 0);

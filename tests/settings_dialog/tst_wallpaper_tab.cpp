@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_tab_fixture.h"
+#include "../main_window/calendar_timers.h"
 #include "main_window/main_frm.h"
 #include "main_window/windows.h"
 #include "settings_dialog/style_position_tab.h"
@@ -408,7 +409,7 @@ void TstWallpaperTab::twelveMonthPreview()
         if (waits.size() == 5) {
             during = previewed(f.app.state);
             QVERIFY(!main.isEnabled());
-            QVERIFY(!main.Dectect_Date_Timer.isActive());
+            QVERIFY(!Testing::dateTimer(main)->isActive());
             QVERIFY(!f.dialog->isEnabled());
             QVERIFY(!f.paperTab->Preview_Btn->isEnabled());
             QCOMPARE(main.labels().Which_Month_Lbl->text(), QStringLiteral("Preview Mode - May"));
@@ -435,7 +436,7 @@ void TstWallpaperTab::twelveMonthPreview()
     QCOMPARE(main.geometry(), mainBefore);
     QCOMPARE(main.labels().Which_Month_Lbl->text(), QStringLiteral("Preview Mode - December"));
     QVERIFY(main.isEnabled());
-    QVERIFY(main.Dectect_Date_Timer.isActive());
+    QVERIFY(Testing::dateTimer(main)->isActive());
     QVERIFY(f.dialog->isEnabled());
     QVERIFY(f.paperTab->Preview_Btn->isEnabled());
     QVERIFY(!f.paperTab->previewRunning());

@@ -44,7 +44,7 @@ Places placesIn(Qt::LayoutDirection direction)
     Places places;
     if (!f.loadCalendar())
         return places;
-    MainWindow::CalendarLabels &labels = f.frm->labels();
+    const MainWindow::CalendarLabels &labels = f.frm->labels();
     places.windowWidth = f.frm->width();
     places.box0 = labels.Box_Lbl[0]->geometry();
     places.box6 = labels.Box_Lbl[6]->geometry();

@@ -145,7 +145,7 @@ void TstTranslatedWindows::editor()
     Testing::DialogFixture f;
     QVERIFY(f.loadCalendar());
     // 9 March 2002: box 12 of a Monday-first week.
-    f.frm->Box_Lbl_DblClick(12);
+    emit f.frm->labels().Box_Lbl[12]->doubleClicked();
     MainWindow::Edit_Frm *editor = MainWindow::windows(f.app).editFrm.data();
     QVERIFY(editor);
     QCOMPARE(editor->Cancel_Btn->text(), cancel);
