@@ -5,7 +5,6 @@
 #include "core/placement.h"
 #include "main_window/main_frm.h"
 #include "main_window/windows.h"
-#include "settings_dialog/end_request_watch.h"
 #include "settings_dialog/monitor_preview.h"
 #include "settings_dialog/set_positions.h"
 #include "settings_dialog/style_position_tab.h"
@@ -22,20 +21,122 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QSocketNotifier>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#endif
 
 namespace Tavrin::SettingsDialog {
 
 namespace {
 
 constexpr float previewMonthSeconds = 3.0f;
+
+#ifdef Q_OS_UNIX
+constexpr std::array<int, 3> endSignals{SIGTERM, SIGHUP, SIGINT};
+std::array<struct sigaction, 3> previousActions{};
+int signalPipe[2] = {-1, -1};
+
+extern "C" void onEndSignal(int)
+{
+    const int savedErrno = errno;
+    const char byte = 1;
+    // Only async-signal-safe work here: the event loop does the rest.
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    errno = savedErrno;
+}
+#endif
+
+// Notices, while it lives, that the program is asked to end: the
+// application told to quit, the desktop session ending, or SIGTERM, SIGHUP
+// or SIGINT. Those signals no longer kill the program at once: the preview
+// puts things back and then quits (signalled() tells it to); the previous
+// signal actions return with the watch. One watch at a time.
+class EndRequestWatch final : public QObject {
+public:
+    EndRequestWatch()
+    {
+        if (QCoreApplication *application = QCoreApplication::instance()) {
+            application->installEventFilter(this);
+            connect(application, &QCoreApplication::aboutToQuit, this, &EndRequestWatch::request);
+            if (auto *gui = qobject_cast<QGuiApplication *>(application))
+                connect(gui, &QGuiApplication::commitDataRequest, this, &EndRequestWatch::request);
+        }
+#ifdef Q_OS_UNIX
+        if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+            signalPipe[0] = signalPipe[1] = -1;
+            return;
+        }
+        m_notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, &EndRequestWatch::signalArrived);
+        struct sigaction action = {};
+        action.sa_handler = onEndSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < endSignals.size(); ++i)
+            ::sigaction(endSignals[i], &action, &previousActions[i]);
+#endif
+    }
+    ~EndRequestWatch() override
+    {
+#ifdef Q_OS_UNIX
+        if (signalPipe[0] >= 0) {
+            for (std::size_t i = 0; i < endSignals.size(); ++i)
+                ::sigaction(endSignals[i], &previousActions[i], nullptr);
+            delete m_notifier;
+            ::close(signalPipe[0]);
+            ::close(signalPipe[1]);
+            signalPipe[0] = signalPipe[1] = -1;
+        }
+#endif
+    }
+    EndRequestWatch(const EndRequestWatch &) = delete;
+    EndRequestWatch &operator=(const EndRequestWatch &) = delete;
+
+    [[nodiscard]] bool requested() const { return m_requested; }
+    /// One of the signals arrived: the program is to quit once put back.
+    [[nodiscard]] bool signalled() const { return m_signalled; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit)
+            request();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void request() { m_requested = true; }
+    void signalArrived()
+    {
+#ifdef Q_OS_UNIX
+        char bytes[16];
+        while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+        }
+#endif
+        m_signalled = true;
+        request();
+    }
+
+    bool m_requested = false;
+    bool m_signalled = false;
+    QSocketNotifier *m_notifier = nullptr;
+};
 
 QString boxStyleName(qint16 style)
 {
