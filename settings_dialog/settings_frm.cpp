@@ -47,12 +47,12 @@ constexpr int buttonTop = 4680;
 constexpr int buttonWidth = 1140;
 constexpr int buttonHeight = 330;
 
-std::array<QString, SettingsFrm::tabCount> tabCaptions()
+std::array<QString, Settings_Frm::tabCount> tabCaptions()
 {
     // "&&" shows as one "&" on the tab.
-    return {SettingsFrm::tr("Events"),    SettingsFrm::tr("Colours"),       SettingsFrm::tr("Settings"),
-            SettingsFrm::tr("Style && Position"), SettingsFrm::tr("Tooltips"), SettingsFrm::tr("Wallpaper"),
-            SettingsFrm::tr("Import\\Export"),   SettingsFrm::tr("About")};
+    return {Settings_Frm::tr("Events"),    Settings_Frm::tr("Colours"),       Settings_Frm::tr("Settings"),
+            Settings_Frm::tr("Style && Position"), Settings_Frm::tr("Tooltips"), Settings_Frm::tr("Wallpaper"),
+            Settings_Frm::tr("Import\\Export"),   Settings_Frm::tr("About")};
 }
 
 // A flag is on only when it is 1; a check box shows it so.
@@ -109,7 +109,7 @@ public:
 
 } // namespace
 
-SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), m_app(app)
+Settings_Frm::Settings_Frm(Support::App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
     setObjectName(QStringLiteral("Settings_Frm"));
     setWindowTitle(tr("Tavrin Settings"));
@@ -173,20 +173,20 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
     for (QRadioButton *option : findChildren<QRadioButton *>())
         option->installEventFilter(chosenOption);
 
-    connect(TabStrip1, &TabStrip::currentChanged, this, &SettingsFrm::TabStrip1_Click);
-    connect(Ok_Btn, &QPushButton::clicked, this, &SettingsFrm::Ok_Btn_Click);
-    connect(Cancel_Btn, &QPushButton::clicked, this, &SettingsFrm::Cancel_Btn_Click);
-    connect(Apply_Btn, &QPushButton::clicked, this, &SettingsFrm::Apply_Btn_Click);
+    connect(TabStrip1, &TabStrip::currentChanged, this, &Settings_Frm::TabStrip1_Click);
+    connect(Ok_Btn, &QPushButton::clicked, this, &Settings_Frm::Ok_Btn_Click);
+    connect(Cancel_Btn, &QPushButton::clicked, this, &Settings_Frm::Cancel_Btn_Click);
+    connect(Apply_Btn, &QPushButton::clicked, this, &Settings_Frm::Apply_Btn_Click);
 }
 
-SettingsFrm::~SettingsFrm() = default;
+Settings_Frm::~Settings_Frm() = default;
 
-MainWindow::Main_Frm *SettingsFrm::mainFrm() const
+MainWindow::Main_Frm *Settings_Frm::mainFrm() const
 {
     return MainWindow::windows(m_app).mainFrm.data();
 }
 
-void SettingsFrm::Form_Load()
+void Settings_Frm::Form_Load()
 {
     const Core::AppState &state = m_app.state;
     eventsTab->Write_Month_Titles();
@@ -226,7 +226,7 @@ void SettingsFrm::Form_Load()
     stylePositionTab->Preview_Position();
 }
 
-void SettingsFrm::Load_Settings()
+void Settings_Frm::Load_Settings()
 {
     const Core::AppState &state = m_app.state;
     StylePositionTab &style = *stylePositionTab;
@@ -268,25 +268,25 @@ void SettingsFrm::Load_Settings()
     }
 }
 
-void SettingsFrm::Position_Frames()
+void Settings_Frm::Position_Frames()
 {
     for (QFrame *frame : Settings_Fra)
         Support::moveTwips(frame, frameRect.topLeft());
 }
 
-void SettingsFrm::None_Vis()
+void Settings_Frm::None_Vis()
 {
     for (QFrame *frame : Settings_Fra)
         frame->setVisible(false);
 }
 
-qint16 SettingsFrm::Which_Tab() const
+qint16 Settings_Frm::Which_Tab() const
 {
     const int index = TabStrip1->currentIndex();
     return index < 0 ? 0 : qint16(index + 1);
 }
 
-void SettingsFrm::TabStrip1_Click()
+void Settings_Frm::TabStrip1_Click()
 {
     None_Vis();
     const int tab = Which_Tab();
@@ -294,7 +294,7 @@ void SettingsFrm::TabStrip1_Click()
         Settings_Fra[tab - 1]->setVisible(true);
 }
 
-void SettingsFrm::selectTab(int number)
+void Settings_Frm::selectTab(int number)
 {
     // Selecting the tab already selected shows its frame all the same.
     if (TabStrip1->currentIndex() == number - 1)
@@ -303,7 +303,7 @@ void SettingsFrm::selectTab(int number)
         TabStrip1->setCurrentIndex(number - 1);
 }
 
-void SettingsFrm::Apply_Btn_Click()
+void Settings_Frm::Apply_Btn_Click()
 {
     Save_Colours();
     Save_General_Settings();
@@ -315,7 +315,7 @@ void SettingsFrm::Apply_Btn_Click()
         frm->applySettings();
 }
 
-void SettingsFrm::Save_Colours()
+void Settings_Frm::Save_Colours()
 {
     Core::AppState &state = m_app.state;
     const ColoursTab &colours = *coloursTab;
@@ -352,7 +352,7 @@ void SettingsFrm::Save_Colours()
     }
 }
 
-void SettingsFrm::Save_General_Settings()
+void Settings_Frm::Save_General_Settings()
 {
     Core::AppState &state = m_app.state;
     GeneralTab &general = *generalTab;
@@ -383,7 +383,7 @@ void SettingsFrm::Save_General_Settings()
     general.Write_Startup_Value();
 }
 
-void SettingsFrm::Save_Other_DM()
+void Settings_Frm::Save_Other_DM()
 {
     Core::AppState &state = m_app.state;
     state.Use_Other_Display_Mode = wallpaperTab->Other_Display_Chk->isChecked();
@@ -394,7 +394,7 @@ void SettingsFrm::Save_Other_DM()
     store(m_app, Core::Keys::Other_Display_Mode);
 }
 
-void SettingsFrm::Save_Theme()
+void Settings_Frm::Save_Theme()
 {
     Core::AppState &state = m_app.state;
     const qint16 useThemes = valueOf(wallpaperTab->Theme_Use_Chk);
@@ -441,7 +441,7 @@ void SettingsFrm::Save_Theme()
     store(m_app, Core::Keys::Alignment);
 }
 
-void SettingsFrm::Save_Bar_Settings()
+void Settings_Frm::Save_Bar_Settings()
 {
     Core::AppState &state = m_app.state;
     const GeneralTab &general = *generalTab;
@@ -456,7 +456,7 @@ void SettingsFrm::Save_Bar_Settings()
     store(m_app, Core::Keys::Bar_Date_Format);
 }
 
-QStringList SettingsFrm::configValues() const
+QStringList Settings_Frm::configValues() const
 {
     const Core::AppState &state = m_app.state;
     const StylePositionTab &style = *stylePositionTab;
@@ -509,23 +509,23 @@ QStringList SettingsFrm::configValues() const
             number(tooltips)};
 }
 
-void SettingsFrm::Ok_Btn_Click()
+void Settings_Frm::Ok_Btn_Click()
 {
     Apply_Btn_Click();
     close();
 }
 
-void SettingsFrm::Cancel_Btn_Click()
+void Settings_Frm::Cancel_Btn_Click()
 {
     close();
 }
 
-void SettingsFrm::reject()
+void Settings_Frm::reject()
 {
     close();
 }
 
-void SettingsFrm::keyPressEvent(QKeyEvent *event)
+void Settings_Frm::keyPressEvent(QKeyEvent *event)
 {
     // A list acts on Return itself (the Events list removes its line) and
     // then lets the key go on: it must not press OK as well.
@@ -537,7 +537,7 @@ void SettingsFrm::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void SettingsFrm::closeEvent(QCloseEvent *event)
+void Settings_Frm::closeEvent(QCloseEvent *event)
 {
     // The twelve-month preview puts the desktop back when it ends; until
     // then the dialog stays.
@@ -550,7 +550,7 @@ void SettingsFrm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void SettingsFrm::Form_Unload()
+void Settings_Frm::Form_Unload()
 {
     Core::AppState &state = m_app.state;
     state.Settings_Tab = Which_Tab();
@@ -568,7 +568,7 @@ void showSettingsDialog(Support::App &app)
         open->activateWindow();
         return;
     }
-    auto *dialog = new SettingsFrm(app);
+    auto *dialog = new Settings_Frm(app);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     MainWindow::windows(app).settingsFrm = dialog;
     dialog->Form_Load();

@@ -45,7 +45,7 @@ class WallpaperTab;
 /// too (QAbstractButton::toggled, QComboBox::currentIndexChanged,
 /// QAbstractSlider::valueChanged), never to clicked or activated; loading the
 /// dialog relies on it.
-class SettingsFrm : public QDialog {
+class Settings_Frm : public QDialog {
     Q_OBJECT
 public:
     static constexpr int tabCount = 8;
@@ -59,8 +59,8 @@ public:
     static constexpr int borderWidth = 45;
     static constexpr int captionHeight = 285;
 
-    explicit SettingsFrm(Support::App &app, QWidget *parent = nullptr);
-    ~SettingsFrm() override;
+    explicit Settings_Frm(Support::App &app, QWidget *parent = nullptr);
+    ~Settings_Frm() override;
 
     TabStrip *TabStrip1 = nullptr;
     std::array<QFrame *, tabCount> Settings_Fra{};

@@ -126,10 +126,10 @@ struct DialogFixture : TemporaryFolder, AppDoubles<RecordingStore> {
     }
 
     /// Opens the dialog as F8 does.
-    SettingsDialog::SettingsFrm *open()
+    SettingsDialog::Settings_Frm *open()
     {
         app.showSettingsDialog();
-        return qobject_cast<SettingsDialog::SettingsFrm *>(MainWindow::windows(app).settingsFrm.data());
+        return qobject_cast<SettingsDialog::Settings_Frm *>(MainWindow::windows(app).settingsFrm.data());
     }
 };
 

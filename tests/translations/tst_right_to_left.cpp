@@ -53,7 +53,7 @@ Places placesIn(Qt::LayoutDirection direction)
     places.next = labels.Next_Month_Lbl->geometry();
     places.previousText = labels.Prev_Month_Lbl->text();
     places.nextText = labels.Next_Month_Lbl->text();
-    SettingsDialog::SettingsFrm *dialog = f.open();
+    SettingsDialog::Settings_Frm *dialog = f.open();
     if (!dialog)
         return places;
     places.dialogWidth = dialog->width();

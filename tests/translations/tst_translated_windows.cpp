@@ -21,7 +21,7 @@ namespace {
 
 // The controls of the open dialog whose caption is cut, by object name, with
 // what they need and have.
-QMap<QString, QString> cutControls(SettingsDialog::SettingsFrm &dialog)
+QMap<QString, QString> cutControls(SettingsDialog::Settings_Frm &dialog)
 {
     QStringList cut;
     SettingsDialog::TabStrip &strip = *dialog.TabStrip1;
@@ -80,7 +80,7 @@ void TstTranslatedWindows::initTestCase()
     Support::installFontSubstitutions();
     Testing::DialogFixture f;
     QVERIFY(f.loadCalendar());
-    SettingsDialog::SettingsFrm *dialog = f.open();
+    SettingsDialog::Settings_Frm *dialog = f.open();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     m_cutInEnglish = cutControls(*dialog);
@@ -116,7 +116,7 @@ void TstTranslatedWindows::settingsDialog()
 
     Testing::DialogFixture f;
     QVERIFY(f.loadCalendar());
-    SettingsDialog::SettingsFrm *dialog = f.open();
+    SettingsDialog::Settings_Frm *dialog = f.open();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QCOMPARE(dialog->TabStrip1->tabText(0), eventsTab);
