@@ -244,10 +244,10 @@ void Edit_Frm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int Index)
+Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int index)
 {
     Support::App &app = boxes.app;
-    const QDate date = boxDate(app, Index);
+    const QDate date = boxDate(app, index);
     if (!date.isValid())
         return nullptr;
 
@@ -273,7 +273,7 @@ Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int Index)
     if (!editor)
         editor = new Edit_Frm(boxes, owner);
 
-    editor->openDay(Index, date);
+    editor->openDay(index, date);
     // A save needs the store: it loads while the user types, once the
     // editor is on the screen.
     Support::afterFirstFrame(editor, [boxes] { loadStoreAside(boxes); });

@@ -139,7 +139,7 @@ void ImportExportTab::Import_Btn_Click(int index)
     case 0: Import_Data_File(); break;
     case 1: Import_Config(); break;
     case 2: Import_CSV(); break;
-    case 3: Import_Ical(); break;
+    case 3: importIcal(); break;
     default: break;
     }
 }
@@ -151,7 +151,7 @@ void ImportExportTab::Export_Btn_Click(int index)
     case 1: Export_Config(); break;
     case 2: Export_Text(); break;
     case 3: Export_CSV(); break;
-    case 4: Export_Ical(); break;
+    case 4: exportIcal(); break;
     default: break;
     }
 }
@@ -305,7 +305,7 @@ void ImportExportTab::Import_CSV()
     }
 }
 
-void ImportExportTab::Export_Ical()
+void ImportExportTab::exportIcal()
 {
     if (!chooseSaveFile(QCoreApplication::translate("ICalendar", Exchange::icalExportTitle), QCoreApplication::translate("ICalendar", Exchange::icalFilter),
                         QStringLiteral(".ics")))
@@ -318,7 +318,7 @@ void ImportExportTab::Export_Ical()
         warn(result.message);
 }
 
-void ImportExportTab::Import_Ical()
+void ImportExportTab::importIcal()
 {
     if (!chooseOpenFile(QCoreApplication::translate("ICalendar", Exchange::icalImportTitle), QCoreApplication::translate("ICalendar", Exchange::icalFilter)))
         return;

@@ -380,7 +380,7 @@ void Settings_Frm::Save_General_Settings()
             store(m_app, Core::Keys::Tooltips);
         }
     }
-    general.Write_Startup_Value();
+    general.writeStartupValue();
 }
 
 void Settings_Frm::Save_Other_DM()
