@@ -10,7 +10,7 @@
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "main_window/main_frm.h"
-#include "main_window/windows.h"
+#include "main_window/window_registry.h"
 #include "settings_dialog/settings_frm.h"
 #include "support/app.h"
 #include "support/platform/desktop_shell.h"

@@ -5,7 +5,7 @@
 #include "core/month_grid.h"
 #include "main_window/main_frm.h"
 #include "main_window/text_fitting.h"
-#include "main_window/windows.h"
+#include "main_window/window_registry.h"
 #include "support/app.h"
 #include "support/system_colours.h"
 #include "support/twips.h"

@@ -3,7 +3,7 @@
 
 #include "main_window/balloon.h"
 #include "main_window/edit_frm.h"
-#include "main_window/windows.h"
+#include "main_window/window_registry.h"
 #include "support/app.h"
 
 #include <QAction>

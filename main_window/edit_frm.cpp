@@ -5,7 +5,7 @@
 #include "core/event_file.h"
 #include "core/program.h"
 #include "main_window/main_frm.h"
-#include "main_window/windows.h"
+#include "main_window/window_registry.h"
 #include "support/app.h"
 #include "support/caption_fit.h"
 #include "support/first_frame.h"

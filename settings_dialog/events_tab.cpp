@@ -5,7 +5,7 @@
 #include "core/dates.h"
 #include "core/event_file.h"
 #include "main_window/main_frm.h"
-#include "main_window/windows.h"
+#include "main_window/window_registry.h"
 #include "settings_dialog/tab_controls.h"
 #include "support/app.h"
 

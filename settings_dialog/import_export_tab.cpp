@@ -11,7 +11,7 @@
 #include "exchange/ical_io.h"
 #include "exchange/text_listing.h"
 #include "main_window/main_frm.h"
-#include "main_window/windows.h"
+#include "main_window/window_registry.h"
 #include "settings_dialog/events_tab.h"
 #include "settings_dialog/tab_controls.h"
 #include "support/app.h"

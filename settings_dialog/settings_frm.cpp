@@ -3,7 +3,7 @@
 
 #include "core/settings.h"
 #include "main_window/main_frm.h"
-#include "main_window/windows.h"
+#include "main_window/window_registry.h"
 #include "settings_dialog/about_tab.h"
 #include "settings_dialog/click_label.h"
 #include "settings_dialog/colours_tab.h"

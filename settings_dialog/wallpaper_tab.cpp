@@ -4,7 +4,7 @@
 #include "core/text_files.h"
 #include "core/placement.h"
 #include "main_window/main_frm.h"
-#include "main_window/windows.h"
+#include "main_window/window_registry.h"
 #include "settings_dialog/monitor_preview.h"
 #include "settings_dialog/set_positions.h"
 #include "settings_dialog/style_position_tab.h"

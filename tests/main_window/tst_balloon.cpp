@@ -4,7 +4,7 @@
 #include "main_window/balloon.h"
 #include "main_window/main_frm.h"
 #include "main_window/text_fitting.h"
-#include "main_window/windows.h"
+#include "main_window/window_registry.h"
 #include "support_lib/fake_clock.h"
 #include "support_lib/memory_settings_store.h"
 #include "support_lib/scripted_prompter.h"

@@ -7,7 +7,7 @@
 #include "calendar_timers.h"
 
 #include "main_window/main_frm.h"
-#include "main_window/windows.h"
+#include "main_window/window_registry.h"
 #include "support/qt_services.h"
 #include "support_lib/app_doubles.h"
 

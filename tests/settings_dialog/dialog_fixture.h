@@ -9,7 +9,7 @@
 
 #include "core/settings_store.h"
 #include "main_window/main_frm.h"
-#include "main_window/windows.h"
+#include "main_window/window_registry.h"
 #include "settings_dialog/settings_frm.h"
 #include "support/qt_services.h"
 #include "support_lib/app_doubles.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_tab_fixture.h"
 #include "main_window/balloon.h"
-#include "main_window/windows.h"
+#include "main_window/window_registry.h"
 #include "settings_dialog/tooltips_tab.h"
 #include "support/qt_services.h"
 #include "support/twips.h"

@@ -2,7 +2,7 @@
 #include "dialog_tab_fixture.h"
 #include "../main_window/calendar_timers.h"
 #include "main_window/main_frm.h"
-#include "main_window/windows.h"
+#include "main_window/window_registry.h"
 #include "settings_dialog/style_position_tab.h"
 #include "settings_dialog/wallpaper_tab.h"
 #include "support/qt_services.h"

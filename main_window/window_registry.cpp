@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window/windows.h"
+#include "main_window/window_registry.h"
 
 namespace Tavrin::MainWindow {
 
