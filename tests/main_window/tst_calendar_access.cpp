@@ -86,9 +86,10 @@ void TestCalendarAccess::treeReadsWhatIsShown()
 
     // The editor and the box menu read as shown too.
     emit f.labels().Box_Lbl[todayBox]->doubleClicked();
-    QVERIFY(MainWindow::windows(f.app).editFrm);
-    QCOMPARE(Testing::accessibleFaults(MainWindow::windows(f.app).editFrm.data()), QStringList());
-    QCOMPARE(face(MainWindow::windows(f.app).editFrm->Message_Txt)->text(QAccessible::Name), QStringLiteral("Event text"));
+    MainWindow::Edit_Frm *editor = MainWindow::windows(f.app).editFrm.data();
+    QVERIFY(editor);
+    QCOMPARE(Testing::accessibleFaults(editor), QStringList());
+    QCOMPARE(face(editor->Message_Txt)->text(QAccessible::Name), QStringLiteral("Event text"));
     std::unique_ptr<QMenu> menu = buildBoxMenu(f.frm.get());
     QCOMPARE(Testing::accessibleFaults(menu.get()), QStringList());
 }
