@@ -9,7 +9,6 @@
 #include "core/clock.h"
 #include "core/data_file_lock.h"
 #include "core/event_file.h"
-#include "core/month_grid.h"
 #include "core/program.h"
 #include "core/start_marks.h"
 #include "main_window/app_icon.h"
@@ -131,28 +130,11 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
         return 0;
     Core::startMark("shown");
     Support::afterFirstFrame(&mainFrm, [] { Core::startMark("first-frame"); });
-    const auto raise = [&app, &mainFrm] {
-        if (app.state.Is_Compact)
-            mainFrm.Which_Month_Lbl_DblClick();
-        mainFrm.restartCompactTimer();
-        mainFrm.raise();
-        mainFrm.activateWindow();
-    };
-    Support::InstanceActivation activation(programFolder, raise);
+    Support::InstanceActivation activation(programFolder, [&mainFrm] { mainFrm.comeForward(); });
     // The alert's notification opens the editor on its day.
-    notifier.setOpenDay([&app, &mainFrm, raise](QDate day) {
-        raise();
-        if (app.state.Shown_Month != day.month() || app.state.Shown_Year != day.year()) {
-            app.state.Shown_Month = qint16(day.month());
-            app.state.Shown_Year = qint16(day.year());
-            mainFrm.redrawMonth();
-        }
-        for (int index = 0; index < Core::boxCount; ++index) {
-            if (Core::boxDate(app.state.Shown_Month, app.state.Shown_Year, app.locale.firstDayOfWeek(), index) == day) {
-                mainFrm.Edit_Box(index);
-                break;
-            }
-        }
+    notifier.setOpenDay([&mainFrm](QDate day) {
+        mainFrm.comeForward();
+        mainFrm.editDay(day);
     });
     QObject::connect(&mainFrm, &MainWindow::Main_Frm::closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);

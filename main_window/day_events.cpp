@@ -184,8 +184,9 @@ void clearDayBox(const DayBoxes &boxes, int index)
         return;
     if (!saveDayText(boxes, Core::DateKey(date), QString(), false))
         return;
-    boxes.labels.Box_Caption_Lbl[size_t(index)]->clear();
-    Set_Box_Tooltip(boxes.labels, index, QString());
+    // A yearly entry of the day stays in force when its one-off entry goes.
+    // The store holds the file just written, so this reads nothing.
+    Enter_Date(boxes, index, Get_Message(boxes, nullptr));
 }
 
 void showTodaysEvent(Support::App &app)

@@ -67,9 +67,9 @@ void loadStoreAside(const DayBoxes &boxes);
 [[nodiscard]] bool saveDayText(const DayBoxes &boxes, const QString &dayKey, const QString &text, bool yearly);
 
 /// The box menu's "Clear": removes the one-off entry of the box's day, or
-/// its yearly one when it has no one-off, and empties its caption and
-/// tooltips. Nothing is removed from the boxes when
-/// the file could not be changed.
+/// its yearly one when it has no one-off; the box then shows what the file
+/// still holds for the day (a yearly entry beside the one-off), else
+/// nothing. Nothing changes on the boxes when the file could not be changed.
 void clearDayBox(const DayBoxes &boxes, int index);
 
 /// F1: today's event text, when there is one, in the alert's message box,

@@ -5,6 +5,7 @@
 #include "core/event_file.h"
 #include "core/program.h"
 #include "main_window/main_frm.h"
+#include "main_window/window_registry.h"
 #include "support/app.h"
 #include "support/caption_fit.h"
 #include "support/first_frame.h"
@@ -119,14 +120,14 @@ Edit_Frm::Edit_Frm(const DayBoxes &boxes, QWidget *owner)
     connect(Cancel_Btn, &QPushButton::clicked, this, &Edit_Frm::Cancel_Btn_Click);
     connect(Apply_Btn, &QPushButton::clicked, this, &Edit_Frm::Apply_Btn_Click);
 
-    m_boxes.app.editFrm = this;
+    windows(m_boxes.app).editFrm = this;
     Form_Load();
 }
 
 Edit_Frm::~Edit_Frm()
 {
-    if (m_boxes.app.editFrm == this)
-        m_boxes.app.editFrm = nullptr;
+    if (windows(m_boxes.app).editFrm == this)
+        windows(m_boxes.app).editFrm = nullptr;
 }
 
 void Edit_Frm::Form_Load()
@@ -231,10 +232,10 @@ void Edit_Frm::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    if (m_boxes.app.editFrm == this)
-        m_boxes.app.editFrm = nullptr;
-    if (m_boxes.app.mainFrm)
-        m_boxes.app.mainFrm->restartCompactTimer();
+    if (windows(m_boxes.app).editFrm == this)
+        windows(m_boxes.app).editFrm = nullptr;
+    if (Main_Frm *mainFrm = windows(m_boxes.app).mainFrm)
+        mainFrm->restartCompactTimer();
 }
 
 void Edit_Frm::closeEvent(QCloseEvent *event)
@@ -243,14 +244,14 @@ void Edit_Frm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int Index)
+Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int index)
 {
     Support::App &app = boxes.app;
-    const QDate date = boxDate(app, Index);
+    const QDate date = boxDate(app, index);
     if (!date.isValid())
         return nullptr;
 
-    Edit_Frm *editor = app.editFrm.data();
+    Edit_Frm *editor = windows(app).editFrm.data();
     if (editor && editor->hasPendingChanges()) {
         const Core::MsgResult answer =
             app.prompter.show(Edit_Frm::tr("Save changes for the %1?").arg(editor->Date_Lbl->text()), title,
@@ -258,7 +259,7 @@ Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int Index)
         if (answer == Core::MsgResult::Yes) {
             editor->Apply_Btn_Click();
             // A refused or failed save keeps its day in the editor, as Cancel.
-            if (app.editFrm == editor && editor->hasPendingChanges()) {
+            if (windows(app).editFrm == editor && editor->hasPendingChanges()) {
                 editor->Message_Txt->setFocus();
                 return nullptr;
             }
@@ -268,11 +269,11 @@ Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int Index)
         }
     }
     // A saved editor has closed and is on its way out.
-    editor = app.editFrm.data();
+    editor = windows(app).editFrm.data();
     if (!editor)
         editor = new Edit_Frm(boxes, owner);
 
-    editor->openDay(Index, date);
+    editor->openDay(index, date);
     // A save needs the store: it loads while the user types, once the
     // editor is on the screen.
     Support::afterFirstFrame(editor, [boxes] { loadStoreAside(boxes); });

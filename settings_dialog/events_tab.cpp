@@ -5,6 +5,7 @@
 #include "core/dates.h"
 #include "core/event_file.h"
 #include "main_window/main_frm.h"
+#include "main_window/window_registry.h"
 #include "settings_dialog/tab_controls.h"
 #include "support/app.h"
 
@@ -92,7 +93,7 @@ EventsTab::EventsTab(Support::App &app, QFrame *frame) : QObject(frame), m_app(a
 
 void EventsTab::followMainWindow()
 {
-    MainWindow::Main_Frm *mainFrm = m_app.mainFrm.data();
+    MainWindow::Main_Frm *mainFrm = MainWindow::windows(m_app).mainFrm.data();
     if (!mainFrm || mainFrm == m_followed)
         return;
     m_followed = mainFrm;

@@ -13,24 +13,22 @@
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
 
-#include <QDialog>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-namespace Tavrin::MainWindow {
-class Main_Frm;
-class Edit_Frm;
-class Splash_Frm;
-} // namespace Tavrin::MainWindow
-
 namespace Tavrin::Support {
 
 class FileChooser;
 class DesktopNotifier;
+
+/// What a layer above this one keeps for a run beside the context, made by
+/// that layer when it first needs it and ended with the App.
+struct AppPart {
+    virtual ~AppPart() = default;
+};
 
 /// The application context: one per run, made in main() (or by a test) and
 /// passed by reference to every window. It owns the event store, and nothing
@@ -72,23 +70,12 @@ struct App {
     /// taken, or where nobody started a read.
     Core::MonthPrefetch *monthPrefetch = nullptr;
 
-    /// The windows that exist once each, null while the window is not open:
-    /// Main_Frm sets mainFrm, and splashFrm when it shows the splash; Edit_Frm
-    /// sets and clears editFrm; showSettingsDialog sets settingsFrm. A window
-    /// that goes clears its pointer. Include the window's header to use it.
-    QPointer<MainWindow::Main_Frm> mainFrm;
-    QPointer<MainWindow::Edit_Frm> editFrm;
-    /// The settings dialog (SettingsDialog::SettingsFrm). Held as its QDialog
-    /// base: the windows below the dialog only open, raise and close it.
-    QPointer<QDialog> settingsFrm;
-    QPointer<MainWindow::Splash_Frm> splashFrm;
+    /// The windows open in this run, as main_window registers them
+    /// (MainWindow::windows); empty until the first window asks.
+    std::unique_ptr<AppPart> windows;
 
     /// Opens the settings dialog, not modal. Set by whoever links the dialog.
     std::function<void()> showSettingsDialog;
-
-    /// A balloon tooltip window is open; the compact timer leaves the window
-    /// full while it is set.
-    bool BalloonVisible = false;
 };
 
 } // namespace Tavrin::Support

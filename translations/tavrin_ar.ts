@@ -1296,7 +1296,7 @@ An event every year on 29 February shows only in leap years.</source>
     </message>
 </context>
 <context>
-    <name>Tavrin::SettingsDialog::SettingsFrm</name>
+    <name>Tavrin::SettingsDialog::Settings_Frm</name>
     <message>
         <source>Events</source>
         <translation>الأحداث</translation>

@@ -1149,7 +1149,7 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
     </message>
 </context>
 <context>
-    <name>Tavrin::SettingsDialog::SettingsFrm</name>
+    <name>Tavrin::SettingsDialog::Settings_Frm</name>
     <message>
         <source>Events</source>
         <translation>Termine</translation>

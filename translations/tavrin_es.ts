@@ -1149,7 +1149,7 @@ Se recortaron %n textos a %1 caracteres.</numerusform>
     </message>
 </context>
 <context>
-    <name>Tavrin::SettingsDialog::SettingsFrm</name>
+    <name>Tavrin::SettingsDialog::Settings_Frm</name>
     <message>
         <source>Events</source>
         <translation>Eventos</translation>

@@ -1149,7 +1149,7 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
     </message>
 </context>
 <context>
-    <name>Tavrin::SettingsDialog::SettingsFrm</name>
+    <name>Tavrin::SettingsDialog::Settings_Frm</name>
     <message>
         <source>Events</source>
         <translation>Événements</translation>
