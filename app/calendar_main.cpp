@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calendar itself, built as a module of its own that the tavrin program
-// loads when no subcommand is given.
+// The calendar itself, built as a library of its own (tavrin-calendar.so)
+// that the tavrin program loads when no subcommand is given; the settings
+// dialog's module links it in turn.
 #include "calendar_start.h"
 #include "no_display.h"
+#include "settings_opener.h"
 
 #include "core/calendar_locale.h"
 #include "core/catalogues.h"
@@ -14,7 +16,6 @@
 #include "main_window/app_icon.h"
 #include "main_window/data_file_watch.h"
 #include "main_window/main_frm.h"
-#include "settings_dialog/settings_frm.h"
 #include "support/app.h"
 #include "support/first_frame.h"
 #include "support/instance_activation.h"
@@ -108,7 +109,8 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     Support::QtFileChooser fileChooser;
     app.fileChooser = &fileChooser;
 
-    app.showSettingsDialog = [&app] { SettingsDialog::showSettingsDialog(app); };
+    // The dialog, the exchange code and libical load on the first use.
+    app.showSettingsDialog = App::settingsDialogOpener(app);
 
     Support::DesktopNotifier notifier;
     app.notifier = &notifier;

@@ -31,7 +31,6 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <new>
-#include <string_view>
 #include <optional>
 
 #ifndef TAVRIN_VERSION
@@ -610,41 +609,6 @@ private:
 
 } // namespace
 
-bool wanted(int argc, char **argv)
-{
-    // Only the calendar's own options and Qt's window options (which take
-    // the next argument when they take a value) start the calendar; every
-    // other option is the command line's, which knows or refuses it, so bad
-    // usage is answered the same way whatever the word.
-    static constexpr const char *calendarOptions[] = {"home", "autostart"};
-    static constexpr const char *qtValueOptions[] = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry", "qwindowgeometry",
-        "qwindowicon", "qwindowtitle", "style", "stylesheet", "session", "name", "title", "visual", "qmljsdebugger"};
-    static constexpr const char *qtFlagOptions[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
-    const auto named = [](std::string_view option, const auto &names) {
-        return std::any_of(std::begin(names), std::end(names), [option](const char *name) { return option == name; });
-    };
-    for (int i = 1; i < argc; ++i) {
-        std::string_view argument = argv[i];
-        if (argument.empty() || argument[0] != '-')
-            return true;
-        argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
-        const std::string_view option = argument.substr(0, argument.find('='));
-        const bool withValue = option.size() != argument.size();
-        if (named(option, calendarOptions) || named(option, qtValueOptions)) {
-            if (!withValue && option != "autostart") {
-                // A value missing at the end is bad usage, told here.
-                if (++i >= argc)
-                    return true;
-            }
-            continue;
-        }
-        if (!named(option, qtFlagOptions))
-            return true;
-    }
-    return false;
-}
-
 int run(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
@@ -709,3 +673,8 @@ int run(int argc, char **argv)
 }
 
 } // namespace Tavrin::CommandLine
+
+extern "C" Q_DECL_EXPORT int tavrinCommandLine(int argc, char **argv)
+{
+    return Tavrin::CommandLine::run(argc, argv);
+}
