@@ -7,6 +7,9 @@
 #include "core/data_file_lock.h"
 #include "core/dates.h"
 #include "core/event_file.h"
+#include "core/event_record.h"
+#include "core/month_scan.h"
+#include "core/event_store.h"
 #include "core/field_reader.h"
 #include "core/text_files.h"
 #include "core/events_overview.h"
@@ -44,7 +47,7 @@ namespace {
 
 enum Status { Success = 0, NothingFound = 1, BadUsage = 2, Skipped = 3 };
 
-constexpr int yearlyYear = 9999;
+using Core::yearlyYear;
 
 // The largest calendar.dat read: some forty times a file of a lifetime of
 // events, far less than a machine's memory.

@@ -4,6 +4,8 @@
 #include "generated_data.h"
 
 #include "core/event_file.h"
+#include "core/month_scan.h"
+#include "core/event_store.h"
 #include "core/text_files.h"
 
 #include <QTemporaryDir>
@@ -96,7 +98,7 @@ void BM_LoadMonthEvents(benchmark::State &state)
 {
     const GeneratedFile &file = generated(int(state.range(0)));
     for (auto _ : state) {
-        MonthEvents events = Load_Month_Events(file.path(), march2002);
+        MonthEvents events = readMonthEvents(file.path(), march2002);
         if (events.error.has_value())
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(events);

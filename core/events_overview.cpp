@@ -14,7 +14,6 @@ namespace Tavrin::Core {
 
 namespace {
 
-constexpr int yearlyYear = 9999;
 constexpr QStringView oneOffSeparator = u"  -  ";
 
 QString yearlySeparator()

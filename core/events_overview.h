@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/event_file.h"
+#include "core/event_record.h"
+#include "core/file_error.h"
 
 #include <QDate>
 #include <QHash>

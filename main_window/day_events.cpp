@@ -4,6 +4,8 @@
 #include "core/data_file_lock.h"
 #include "core/dates.h"
 #include "core/event_file.h"
+#include "core/month_scan.h"
+#include "core/event_store.h"
 #include "core/month_grid.h"
 #include "core/program.h"
 #include "core/text_files.h"

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/calendar_locale.h"
 #include "core/event_file.h"
+#include "core/event_record.h"
+#include "core/month_scan.h"
+#include "core/event_store.h"
 #include "core/store_load.h"
 #include "core/text_files.h"
 #include "support_lib/data_file_bytes.h"
@@ -521,10 +524,10 @@ void TestEventFile::monthBoxes()
     QCOMPARE(events.texts[3], std::optional<QString>("a=b")); // 1 January 2003 is a Wednesday
 
     // A missing file shows an empty month without a failure; so does an empty one.
-    events = Load_Month_Events(m_path, query);
+    events = readMonthEvents(m_path, query);
     QCOMPARE(events.error, std::nullopt);
     putBytes(m_path, {});
-    events = Load_Month_Events(m_path, query);
+    events = readMonthEvents(m_path, query);
     QCOMPARE(events.error, std::nullopt);
     QVERIFY(std::none_of(events.texts.begin(), events.texts.end(), [](const auto &t) { return t.has_value(); }));
 }
@@ -534,7 +537,7 @@ void TestEventFile::monthStopsAtFirstBadEntry()
     for (const char *bad : {"5/3=one slash", "x/3/2002=letters", "no equals", "5/-3/2002=sign"}) {
         putBytes(m_path, records({"1/3/2002=before", "2/3/2002=alert", bad, "3/3/2002=after", "2/3/2002=later"}));
         const MonthEventsQuery query{3, 2002, Qt::Monday, QDate(2002, 3, 3), false, 1};
-        const MonthEvents events = Load_Month_Events(m_path, query);
+        const MonthEvents events = readMonthEvents(m_path, query);
         QCOMPARE(failure(events.error), Failure(FileError::Code::Malformed));
         QCOMPARE(events.texts[4], std::optional<QString>("before"));
         QCOMPARE(events.texts[5], std::optional<QString>("alert"));
@@ -542,7 +545,7 @@ void TestEventFile::monthStopsAtFirstBadEntry()
         QCOMPARE(events.alertText, std::nullopt); // today's entry came after the failure
     }
     putBytes(m_path, "\"1/3/2002=before\"\r\n\"2/3/2002=cut");
-    const MonthEvents events = Load_Month_Events(m_path, {3, 2002, Qt::Monday, QDate(2002, 3, 5)});
+    const MonthEvents events = readMonthEvents(m_path, {3, 2002, Qt::Monday, QDate(2002, 3, 5)});
     QCOMPARE(failure(events.error), Failure(FileError::Code::Malformed));
     QCOMPARE(events.texts[4], std::optional<QString>("before"));
 }
@@ -555,7 +558,7 @@ void TestEventFile::outOfRangeNumbersAreNoFailure()
                                       "5/3/99999999999=huge", "3/3/2002=today", "6/3/2002=after"});
     putBytes(m_path, bytes);
     const MonthEventsQuery query{3, 2002, Qt::Monday, QDate(2002, 3, 3), false, 1};
-    const MonthEvents events = Load_Month_Events(m_path, query);
+    const MonthEvents events = readMonthEvents(m_path, query);
     QCOMPARE(events.error, std::nullopt);
     QCOMPARE(events.texts[3], std::optional<QString>("day 0")); // the box before the 1st
     QCOMPARE(events.texts[35], std::optional<QString>("day 32"));
@@ -579,7 +582,7 @@ void TestEventFile::bytesDecodeAsTheWholeFileWould()
     // of its own, after the file's.
     putBytes(m_path, "\xEF\xBB\xBF\"5/3/2002=caf\xC3\xA9\"\r\n\"6/3/2002=\xE9t\xE9\"\r\n"
                        "\"7/3/2002=\xEF\xBB\xBFmark\"\r\n");
-    const MonthEvents events = Load_Month_Events(m_path, {3, 2002, Qt::Monday, QDate(2002, 3, 6), false, 1});
+    const MonthEvents events = readMonthEvents(m_path, {3, 2002, Qt::Monday, QDate(2002, 3, 6), false, 1});
     QCOMPARE(events.error, std::nullopt);
     QCOMPARE(events.texts[8], std::optional<QString>(QStringLiteral("café")));
     QCOMPARE(events.texts[9], std::optional<QString>(QStringLiteral("été")));

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/event_file.h"
+#include "core/month_scan.h"
+#include "core/event_store.h"
 #include "core/text_files.h"
 #include "support_lib/data_file_bytes.h"
 
