@@ -433,32 +433,19 @@ private:
             return fail(lockFailure());
         // Only a regular file of a calendar's size is read, and a file with
         // a record that is none is never rewritten: the first such line is
-        // named, nothing is changed.
-        Core::EventStore store;
-        if (!dataEntries())
+        // named (the file read again to find it), nothing is changed.
+        std::optional<QByteArray> bytes = dataBytes();
+        if (!bytes)
             return BadUsage;
-        if (!m_broken.isEmpty() || store.Load_File(m_dataPath).has_value()) {
+        Core::EventStore store;
+        if (store.loadBytes(std::move(*bytes))) {
+            (void)dataEntries();
             const QString where = m_broken.isEmpty() ? QString() : QStringLiteral(", ") + m_broken;
             return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + where + u')');
         }
-        QStringList entries = store.entries();
-        const QString prefix = key + u'=';
-        qsizetype at = -1;
-        for (qsizetype i = 0; i < entries.size() && at < 0; ++i) {
-            if (entries[i].startsWith(prefix))
-                at = i;
-        }
-        *found = at >= 0;
-        if (at < 0 && text.isEmpty())
-            return Success;
-        if (at < 0)
-            entries.append(prefix + text);
-        else if (text.isEmpty())
-            entries.removeAt(at);
-        else
-            entries[at] = prefix + text;
-        store.setEntries(entries);
-        if (!store.Write_ALL(m_dataPath))
+        // Only that entry is changed: every other record is written back
+        // as the file holds it.
+        if (!store.setKeyText(m_dataPath, key, text, found))
             return Success;
         return fail(QCoreApplication::translate("DataFile", Core::dataFileSaveError) + QStringLiteral(" (") + m_dataPath + u')');
     }

@@ -182,8 +182,24 @@ std::optional<FileError> EventStore::Load_File(const QString &path)
         return FileError{FileError::Code::ReadFailed, path};
     }
     m_pool = std::move(*read);
-    m_fileEnd = m_pool.size();
+    if (std::optional<FileError> error = takeFileBytes(path))
+        return error;
+    m_inStepPath = path;
+    m_inStepStamp = stamp;
+    return std::nullopt;
+}
 
+std::optional<FileError> EventStore::loadBytes(QByteArray fileBytes)
+{
+    m_inStepPath.clear();
+    clearEntries();
+    m_pool = std::move(fileBytes);
+    return takeFileBytes({});
+}
+
+std::optional<FileError> EventStore::takeFileBytes(const QString &path)
+{
+    m_fileEnd = m_pool.size();
     const QByteArrayView text = withoutByteOrderMark(m_pool);
     // A field that is not UTF-8 is decoded as the whole file's text would
     // be (decodeTextPart) and held as UTF-8 behind the file.
@@ -222,8 +238,6 @@ std::optional<FileError> EventStore::Load_File(const QString &path)
     m_partial = rejected || reader.failed();
     if (m_partial)
         return FileError{FileError::Code::Malformed, path};
-    m_inStepPath = path;
-    m_inStepStamp = stamp;
     return std::nullopt;
 }
 
@@ -311,7 +325,12 @@ std::optional<FileError> EventStore::Write_New_Line(const QString &path, const Q
         return std::nullopt;
     if (m_partial)
         return FileError{FileError::Code::Refused, path};
-    const QByteArray added = (eventKey(selectedKey, yearly) + u'=' + text).toUtf8();
+    return writeWithNew(path, eventKey(selectedKey, yearly), text);
+}
+
+std::optional<FileError> EventStore::writeWithNew(const QString &path, const QString &key, const QString &text) const
+{
+    const QByteArray added = (key + u'=' + text).toUtf8();
     // The store lacks the new entry: the next load reads the file.
     m_inStepPath.clear();
     return writePieces(path, &added);
@@ -322,13 +341,40 @@ std::optional<FileError> EventStore::Check_For_Pre(const QString &path, const QS
 {
     if (m_partial)
         return FileError{FileError::Code::Refused, path};
-    const qsizetype found = findToSave(selectedKey, yearly);
-    if (found < 0)
-        return Write_New_Line(path, selectedKey, text, yearly);
+    return saveAt(path, findToSave(selectedKey, yearly), eventKey(selectedKey, yearly), text);
+}
+
+std::optional<FileError> EventStore::setKeyText(const QString &path, const QString &key, const QString &text,
+                                                bool *found)
+{
+    const qsizetype at = m_partial ? -1 : findKey(key);
+    if (found)
+        *found = at >= 0;
+    if (m_partial)
+        return FileError{FileError::Code::Refused, path};
+    return saveAt(path, at, key, text);
+}
+
+qsizetype EventStore::findKey(const QString &key) const
+{
+    const LookupKey wanted(key);
+    const quint32 *hashes = m_keyHashes.constData();
+    for (qsizetype i = 0; i < size(); ++i) {
+        if (hashes[i] == wanted.hash && wanted.isKeyOf(bytesOf(i)))
+            return i;
+    }
+    return -1;
+}
+
+std::optional<FileError> EventStore::saveAt(const QString &path, qsizetype i, const QString &key,
+                                            const QString &text)
+{
+    if (i < 0)
+        return text.isEmpty() ? std::nullopt : writeWithNew(path, key, text);
     if (text.isEmpty())
-        return changeAt(path, found, nullptr);
-    const QByteArray changed = (eventKey(selectedKey, yearly) + u'=' + text).toUtf8();
-    return changeAt(path, found, &changed);
+        return changeAt(path, i, nullptr);
+    const QByteArray changed = (key + u'=' + text).toUtf8();
+    return changeAt(path, i, &changed);
 }
 
 std::optional<FileError> EventStore::removeEntry(const QString &path, qsizetype position, QStringView entry,

@@ -47,6 +47,9 @@ public:
     /// identity, size and times are those of the last load or write of this
     /// store is not read again: the store already holds it.
     std::optional<FileError> Load_File(const QString &path);
+    /// The same for a data file's content read elsewhere (a leading byte
+    /// order mark included or not): the store then holds no file version.
+    std::optional<FileError> loadBytes(QByteArray fileBytes);
 
     /// Writes the file anew with one record per entry, in store order. The
     /// failures: Refused when the last Load_File failed (the store holds only
@@ -67,6 +70,14 @@ public:
     /// text for a day without entry writes nothing and is no failure.
     std::optional<FileError> Check_For_Pre(const QString &path, const QString &selectedKey, const QString &text,
                                            bool yearly);
+
+    /// The same for one key as it is written, whatever day it names: the
+    /// first entry with exactly that key gets the text (removed for an
+    /// empty one), or key "=" text is appended; entries with any other key
+    /// are left as they are. found (when given) tells whether an entry had
+    /// the key. Refused after a failed load.
+    std::optional<FileError> setKeyText(const QString &path, const QString &key, const QString &text,
+                                        bool *found = nullptr);
 
     /// Removes one entry exactly as given (key, "=", text): the one at
     /// position when it is that entry, else the first that is. Call
@@ -130,6 +141,15 @@ private:
     /// Replaces entry i by changed, or removes it when changed is null, and
     /// writes the file; a failed write puts the entry back.
     std::optional<FileError> changeAt(const QString &path, qsizetype i, const QByteArray *changed);
+    /// Gives entry i (none when -1: a new one) key "=" text, removing it for
+    /// an empty text.
+    std::optional<FileError> saveAt(const QString &path, qsizetype i, const QString &key, const QString &text);
+    /// Writes the store followed by one record for key "=" text.
+    std::optional<FileError> writeWithNew(const QString &path, const QString &key, const QString &text) const;
+    /// The position of the first entry whose key is exactly that one, or -1.
+    [[nodiscard]] qsizetype findKey(const QString &key) const;
+    /// Takes the file's bytes, held in the pool, as the entries.
+    std::optional<FileError> takeFileBytes(const QString &path);
 
     QByteArray m_pool;
     // The end of the part of the pool that is the file as read: a record

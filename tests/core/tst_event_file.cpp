@@ -48,6 +48,8 @@ private slots:
     void missingFileKeepsTheStore();
     void checkForPre_data();
     void checkForPre();
+    void setKeyText_data();
+    void setKeyText();
     void writeNewLineLeavesTheStore();
     void textsSurviveWriteAndReload();
     void getMessage_data();
@@ -238,6 +240,58 @@ void TestEventFile::checkForPre()
     EventStore store;
     QCOMPARE(store.Load_File(m_path), std::nullopt);
     QCOMPARE(failure(store.Check_For_Pre(m_path, key, text, yearly)), result);
+    QCOMPARE(readBytes(m_path), after);
+}
+
+void TestEventFile::setKeyText_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Failure>("result");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray both = records({"5/3/9999=Y", "1/1/2003=x", "5/3/2002=A", "5/3/2002=B"});
+    QTest::newRow("first with the key, in place")
+        << both << "5/3/2002" << "C" << Failure() << true
+        << records({"5/3/9999=Y", "1/1/2003=x", "5/3/2002=C", "5/3/2002=B"});
+    QTest::newRow("the yearly key leaves the one-off") << both << "5/3/9999" << "Z" << Failure() << true
+                                                       << records({"5/3/9999=Z", "1/1/2003=x", "5/3/2002=A",
+                                                                   "5/3/2002=B"});
+    QTest::newRow("emptied, removed") << both << "5/3/2002" << "" << Failure() << true
+                                      << records({"5/3/9999=Y", "1/1/2003=x", "5/3/2002=B"});
+    QTest::newRow("a yearly entry is not the day's one-off")
+        << records({"5/3/9999=Y"}) << "5/3/2002" << "A" << Failure() << false
+        << records({"5/3/9999=Y", "5/3/2002=A"});
+    QTest::newRow("padded key is another key") << records({"05/03/2002=A"}) << "5/3/2002" << "B" << Failure()
+                                               << false << records({"05/03/2002=A", "5/3/2002=B"});
+    QTest::newRow("nothing to remove, nothing written")
+        << QByteArray("\"1/1/2003=x\"\n") << "5/3/2002" << "" << Failure() << false
+        << QByteArray("\"1/1/2003=x\"\n");
+    QTest::newRow("other records made records in UTF-8")
+        << QByteArray("\xEF\xBB\xBF\"4/3/2002=Caf\xE9\"\n  7/3/2002=a\"b , \"5/3/2002=A\"\r\n\"9/3/2002=z\"") << "5/3/2002"
+        << "B" << Failure() << true << records({"4/3/2002=Caf\xC3\xA9", "7/3/2002=a'b", "5/3/2002=B", "9/3/2002=z"});
+    const QByteArray damaged("\"5/3/2002=A\"\r\nplain words\r\n");
+    QTest::newRow("not a calendar, never written") << damaged << "5/3/2002" << "B"
+                                                   << Failure(FileError::Code::Refused) << false << damaged;
+}
+
+void TestEventFile::setKeyText()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(Failure, result);
+    QFETCH(QByteArray, after);
+
+    putBytes(m_path, before);
+    // As the command line loads it: the bytes read, then given over.
+    EventStore store;
+    QCOMPARE(failure(store.loadBytes(readBytes(m_path))), result ? Failure(FileError::Code::Malformed) : Failure());
+    bool found = false;
+    QCOMPARE(failure(store.setKeyText(m_path, key, text, &found)), result);
+    QTEST(found, "found");
     QCOMPARE(readBytes(m_path), after);
 }
 
