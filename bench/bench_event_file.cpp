@@ -106,16 +106,6 @@ void BM_LoadMonthEvents(benchmark::State &state)
 }
 BENCHMARK(BM_LoadMonthEvents)->Apply(sizes);
 
-void BM_GetMessage(benchmark::State &state)
-{
-    const GeneratedFile &file = generated(int(state.range(0)));
-    for (auto _ : state) {
-        QString text = EventStore::Get_Message(file.path(), QStringLiteral("5/3/2002"));
-        benchmark::DoNotOptimize(text);
-    }
-}
-BENCHMARK(BM_GetMessage)->Apply(sizes);
-
 // The editor's lookup through the window's store: the file is read once,
 // later openings find it unchanged.
 void BM_EditorLookup(benchmark::State &state)
@@ -123,7 +113,7 @@ void BM_EditorLookup(benchmark::State &state)
     const GeneratedFile &file = generated(int(state.range(0)));
     EventStore store;
     for (auto _ : state) {
-        QString text = store.messageOf(file.path(), QStringLiteral("5/3/2002"));
+        QString text = store.dayText(file.path(), QStringLiteral("5/3/2002"));
         benchmark::DoNotOptimize(text);
     }
 }

@@ -12,32 +12,6 @@ namespace Tavrin::Core {
 
 namespace {
 
-/// The file's bytes with a leading byte order mark left out. Read rather
-/// than mapped: a file cut short by another program while mapped would
-/// end the program.
-class FileBytes {
-public:
-    explicit FileBytes(const QString &path) : m_path(path) {}
-
-    /// Nothing when the file cannot be read; error tells NotFound (no file
-    /// there) from ReadFailed.
-    std::optional<QByteArrayView> bytes(std::optional<FileError> *error)
-    {
-        ReadFailure failure = ReadFailure::Unreadable;
-        std::optional<QByteArray> read = readFileBytes(m_path, anyFileSize, &failure);
-        if (error)
-            *error = read ? std::nullopt : std::optional(readError(m_path, failure));
-        if (!read)
-            return std::nullopt;
-        m_bytes = std::move(*read);
-        return withoutByteOrderMark(m_bytes);
-    }
-
-private:
-    QString m_path;
-    QByteArray m_bytes;
-};
-
 // FNV-1a over the key's bytes, never 0 (which stands for "no key").
 quint32 keyHash(QByteArrayView key)
 {
@@ -425,8 +399,8 @@ std::optional<FileError> EventStore::changeAt(const QString &path, qsizetype i, 
     return error;
 }
 
-QString EventStore::messageOf(const QString &path, const QString &selectedKey, bool *isYearly,
-                              std::optional<FileError> *error)
+QString EventStore::dayText(const QString &path, const QString &dayKey, bool *isYearly,
+                            std::optional<FileError> *error)
 {
     if (error)
         error->reset();
@@ -436,8 +410,8 @@ QString EventStore::messageOf(const QString &path, const QString &selectedKey, b
     const std::optional<FileError> loaded = Load_File(path);
     if (!File_Exists(path))
         return {};
-    const LookupKey day(selectedKey);
-    const LookupKey yearly(yearlyKey(selectedKey));
+    const LookupKey day(dayKey);
+    const LookupKey yearly(yearlyKey(dayKey));
     QByteArrayView result;
     const quint32 *hashes = m_keyHashes.constData();
     for (qsizetype i = 0; i < size(); ++i) {
@@ -459,53 +433,6 @@ QString EventStore::messageOf(const QString &path, const QString &selectedKey, b
     }
     if (loaded && error)
         *error = loaded;
-    return decodeTextPart(result);
-}
-
-QString EventStore::Get_Message(const QString &path, const QString &selectedKey, bool *isYearly,
-                                std::optional<FileError> *error)
-{
-    if (error)
-        error->reset();
-    if (isYearly)
-        *isYearly = false;
-    std::optional<FileError> fileError;
-    FileBytes file(path);
-    const std::optional<QByteArrayView> bytes = file.bytes(&fileError);
-    if (!bytes) {
-        if (error && fileError->code != FileError::Code::NotFound)
-            *error = fileError;
-        return {};
-    }
-    // Keys are compared as texts; a day key is ASCII, and only the same
-    // ASCII bytes decode to it, so the bytes are compared and only the text
-    // found is decoded.
-    const QByteArray dayKey = selectedKey.toUtf8();
-    const QByteArray yearly = yearlyKey(selectedKey).toUtf8();
-    QByteArrayView result;
-    ByteFieldReader reader(*bytes);
-    while (const std::optional<QByteArrayView> field = reader.nextView()) {
-        // Read as the store and the day boxes read it: a record that is no
-        // entry ends the walk.
-        const qsizetype eq = entryKeyEnd(*field);
-        if (eq < 0) {
-            if (error)
-                *error = FileError{FileError::Code::Malformed, path};
-            return decodeTextPart(result);
-        }
-        const QByteArrayView key = field->first(eq);
-        if (key == yearly) {
-            result = field->sliced(eq + 1);
-            if (isYearly)
-                *isYearly = true;
-        } else if (key == dayKey) {
-            result = field->sliced(eq + 1);
-            if (isYearly)
-                *isYearly = false;
-        }
-    }
-    if (reader.failed() && error)
-        *error = FileError{FileError::Code::Malformed, path};
     return decodeTextPart(result);
 }
 

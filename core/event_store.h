@@ -88,21 +88,14 @@ public:
     std::optional<FileError> removeEntry(const QString &path, qsizetype position, QStringView entry,
                                          bool *found = nullptr);
 
-    /// The text of the day read straight from the file: that of the last
-    /// matching entry, "" when none matches or the file is missing.
-    /// isYearly (when given) tells whether that entry is the yearly one. On
-    /// a failure, error (when given) holds it and the text is what was found
-    /// before it.
-    [[nodiscard]] static QString Get_Message(const QString &path, const QString &selectedKey,
-                                             bool *isYearly = nullptr,
-                                             std::optional<FileError> *error = nullptr);
-
-    /// Get_Message through the store: Load_File (which reads the file only
-    /// when it changed), then the same lookup over the entries. The answer
-    /// is the file's, as Get_Message gives it, without reading an unchanged
-    /// file again each time the editor opens.
-    [[nodiscard]] QString messageOf(const QString &path, const QString &selectedKey, bool *isYearly = nullptr,
-                                    std::optional<FileError> *error = nullptr);
+    /// The text of the day as the file holds it: Load_File (which reads
+    /// the file only when it changed), then that of the last entry whose key
+    /// is the day's or its yearly one, "" when none is or the file is
+    /// missing. isYearly (when given) tells whether that entry is the yearly
+    /// one. On a failure, error (when given) holds it and the text is what
+    /// was found before it.
+    [[nodiscard]] QString dayText(const QString &path, const QString &dayKey, bool *isYearly = nullptr,
+                                  std::optional<FileError> *error = nullptr);
 
     /// How many times the store has read the file, so tests can tell a
     /// reload from none.

@@ -7,6 +7,7 @@
 #include "core/store_load.h"
 #include "core/text_files.h"
 #include "support_lib/data_file_bytes.h"
+#include "support_lib/file_day_text.h"
 #include "support_lib/scripted_prompter.h"
 
 #include <QDir>
@@ -319,7 +320,7 @@ void TestEventFile::textsSurviveWriteAndReload()
         const QString key = QStringLiteral("%1/4/2002").arg(i + 1);
         QCOMPARE(store.Load_File(m_path), std::nullopt);
         QCOMPARE(store.Check_For_Pre(m_path, key, texts[i], false), std::nullopt);
-        QCOMPARE(EventStore::Get_Message(m_path, key), texts[i]);
+        QCOMPARE(fileDayText(m_path, key), texts[i]);
     }
     QCOMPARE(store.Load_File(m_path), std::nullopt);
     QCOMPARE(store.size(), texts.size());
@@ -365,22 +366,22 @@ void TestEventFile::getMessage()
     putBytes(m_path, bytes);
     bool yearly = false;
     std::optional<FileError> error = FileError{FileError::Code::WriteFailed, {}};
-    QTEST(EventStore::Get_Message(m_path, key, &yearly, &error), "text");
+    QTEST(fileDayText(m_path, key, &yearly, &error), "text");
     QTEST(yearly, "yearlyMatched");
     QTEST(failure(error), "error");
     // Through the store, the same answer.
     EventStore store;
     yearly = false;
     error = FileError{FileError::Code::WriteFailed, {}};
-    QTEST(store.messageOf(m_path, key, &yearly, &error), "text");
+    QTEST(store.dayText(m_path, key, &yearly, &error), "text");
     QTEST(yearly, "yearlyMatched");
     QTEST(failure(error), "error");
 
     QVERIFY(QFile::remove(m_path));
-    QCOMPARE(EventStore::Get_Message(m_path, key, &yearly, &error), QString());
+    QCOMPARE(fileDayText(m_path, key, &yearly, &error), QString());
     QCOMPARE(yearly, false);
     QCOMPARE(error, std::nullopt);
-    QCOMPARE(store.messageOf(m_path, key, &yearly, &error), QString());
+    QCOMPARE(store.dayText(m_path, key, &yearly, &error), QString());
     QCOMPARE(yearly, false);
     QCOMPARE(error, std::nullopt);
 }
@@ -443,11 +444,11 @@ void TestEventFile::editorWorksOnTheKindShown()
     putBytes(m_path, records(before));
     // Every lookup the editor opens with tells the same text and kind.
     bool isYearly = !shownYearly;
-    QCOMPARE(EventStore::Get_Message(m_path, key, &isYearly), shown);
+    QCOMPARE(fileDayText(m_path, key, &isYearly), shown);
     QCOMPARE(isYearly, shownYearly);
     EventStore store;
     isYearly = !shownYearly;
-    QCOMPARE(store.messageOf(m_path, key, &isYearly), shown);
+    QCOMPARE(store.dayText(m_path, key, &isYearly), shown);
     QCOMPARE(isYearly, shownYearly);
     const std::optional<ParsedEntryView> day = parseEntryView(key + u'=');
     QVERIFY(day);
@@ -464,17 +465,17 @@ void TestEventFile::unchangedFileIsNotReadAgain()
 {
     putBytes(m_path, records({"5/3/2002=A", "6/3/2002=B"}));
     EventStore store;
-    QCOMPARE(store.messageOf(m_path, "5/3/2002"), QStringLiteral("A"));
-    QCOMPARE(store.messageOf(m_path, "6/3/2002"), QStringLiteral("B"));
+    QCOMPARE(store.dayText(m_path, "5/3/2002"), QStringLiteral("A"));
+    QCOMPARE(store.dayText(m_path, "6/3/2002"), QStringLiteral("B"));
     QCOMPARE(store.Load_File(m_path), std::nullopt);
     QCOMPARE(store.fileReads(), 1);
 
     // Its own write leaves the store in step; a new line does not.
     QCOMPARE(store.Check_For_Pre(m_path, "5/3/2002", "C", false), std::nullopt);
-    QCOMPARE(store.messageOf(m_path, "5/3/2002"), QStringLiteral("C"));
+    QCOMPARE(store.dayText(m_path, "5/3/2002"), QStringLiteral("C"));
     QCOMPARE(store.fileReads(), 1);
     QCOMPARE(store.Check_For_Pre(m_path, "7/3/2002", "D", false), std::nullopt);
-    QCOMPARE(store.messageOf(m_path, "7/3/2002"), QStringLiteral("D"));
+    QCOMPARE(store.dayText(m_path, "7/3/2002"), QStringLiteral("D"));
     QCOMPARE(store.fileReads(), 2);
 }
 
@@ -524,7 +525,7 @@ void TestEventFile::storeLoadedAsideIsHandedOver()
     QFETCH(bool, partial);
     putBytes(m_path, bytes);
     EventStore store;
-    QCOMPARE(store.messageOf(m_path, "5/3/2002"), QStringLiteral("A"));
+    QCOMPARE(store.dayText(m_path, "5/3/2002"), QStringLiteral("A"));
     store.release();
     QCOMPARE(store.size(), 0);
     QVERIFY(!store.isInStep(m_path));
@@ -642,8 +643,8 @@ void TestEventFile::bytesDecodeAsTheWholeFileWould()
     QCOMPARE(events.texts[9], std::optional<QString>(QStringLiteral("été")));
     QCOMPARE(events.texts[10], std::optional<QString>(QStringLiteral("\uFEFFmark")));
     QCOMPARE(events.alertText, std::optional<QString>(QStringLiteral("été")));
-    QCOMPARE(EventStore::Get_Message(m_path, "6/3/2002"), QStringLiteral("été"));
-    QCOMPARE(EventStore::Get_Message(m_path, "5/3/2002"), QStringLiteral("café"));
+    QCOMPARE(fileDayText(m_path, "6/3/2002"), QStringLiteral("été"));
+    QCOMPARE(fileDayText(m_path, "5/3/2002"), QStringLiteral("café"));
 }
 
 void TestEventFile::alert_data()

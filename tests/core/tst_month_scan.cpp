@@ -4,6 +4,7 @@
 #include "core/event_store.h"
 #include "core/text_files.h"
 #include "support_lib/data_file_bytes.h"
+#include "support_lib/file_day_text.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -225,7 +226,7 @@ void TestMonthScan::keyTextIsTheLookups()
     const QByteArray bytes = records(entries);
     QVERIFY(writeBytes(path, bytes));
     bool yearly = false;
-    const QString text = EventStore::Get_Message(path, key, &yearly);
+    const QString text = fileDayText(path, key, &yearly);
 
     // Read whole, in parts that join, and in pieces that cut the fields.
     QBuffer device;
