@@ -140,7 +140,7 @@ void EventsTab::Reset_Vars()
 
 std::optional<Core::FileError> EventsTab::readStats()
 {
-    const Core::StatsResult result = Core::Load_Stats(Core::dataFilePath(m_app.programFolder), m_app.clock.today());
+    const Core::StatsResult result = Core::loadStats(Core::dataFilePath(m_app.programFolder), m_app.clock.today());
     m_stats = result.stats;
     if (!result.error && result.found)
         Write_Labels();
