@@ -56,15 +56,92 @@ struct RecordKey {
     bool plain = false;
 };
 
+// Inline: the month scan runs these for every entry of the file on every
+// redraw.
+namespace RecordDetail {
+
+inline char16_t unit(QChar c) { return c.unicode(); }
+inline char16_t unit(char c) { return static_cast<unsigned char>(c); }
+
+// A decimal number of ASCII digits only; -1 for anything else. Values are
+// capped well above every valid day, month and year so that a long run of
+// digits cannot overflow.
+template <typename View>
+int parseNumber(View text)
+{
+    if (text.isEmpty())
+        return -1;
+    int value = 0;
+    for (const auto c : text) {
+        const char16_t u = unit(c);
+        if (u < u'0' || u > u'9')
+            return -1;
+        value = value * 10 + (u - u'0');
+        if (value > 99999)
+            return 100000;
+    }
+    return value;
+}
+
+template <typename View>
+bool plainNumber(View digits)
+{
+    return !digits.isEmpty() && digits.size() <= 5 && (digits.size() == 1 || unit(digits[0]) != u'0');
+}
+
+template <typename View>
+std::optional<RecordKey> recordKeyOf(View entry)
+{
+    const auto *data = entry.data();
+    const qsizetype size = entry.size();
+    qsizetype slash1 = -1;
+    qsizetype slash2 = -1;
+    qsizetype eq = 0;
+    for (; eq < size; ++eq) {
+        const char16_t c = unit(data[eq]);
+        if (c == u'=')
+            break;
+        if (c == u'/') {
+            if (slash1 < 0)
+                slash1 = eq;
+            else if (slash2 < 0)
+                slash2 = eq;
+        }
+    }
+    if (eq == size || slash2 < 0)
+        return std::nullopt;
+    RecordKey key;
+    key.day = parseNumber(entry.first(slash1));
+    key.month = parseNumber(entry.sliced(slash1 + 1, slash2 - slash1 - 1));
+    key.year = parseNumber(entry.sliced(slash2 + 1, eq - slash2 - 1));
+    key.equals = eq;
+    if (key.day < 0 || key.month < 0 || key.year < 0)
+        return std::nullopt;
+    key.plain = plainNumber(entry.first(slash1)) && plainNumber(entry.sliced(slash1 + 1, slash2 - slash1 - 1))
+        && plainNumber(entry.sliced(slash2 + 1, eq - slash2 - 1));
+    return key;
+}
+
+} // namespace RecordDetail
+
 /// The key of a field of the data file, decoded or as the file's bytes:
-/// one pass finds the "=" and the first two "/", as this runs for every
-/// entry of the file on every redraw. Nothing for a field that is no entry.
-[[nodiscard]] std::optional<RecordKey> recordKey(QStringView entry);
-[[nodiscard]] std::optional<RecordKey> recordKey(QByteArrayView entry);
+/// one pass finds the "=" and the first two "/". Nothing for a field that
+/// is no entry.
+[[nodiscard]] inline std::optional<RecordKey> recordKey(QStringView entry)
+{
+    return RecordDetail::recordKeyOf(entry);
+}
+[[nodiscard]] inline std::optional<RecordKey> recordKey(QByteArrayView entry)
+{
+    return RecordDetail::recordKeyOf(entry);
+}
 
 /// Digits of a key part written as DateKey writes a number: no leading
 /// zero, and few enough that they read whole.
-[[nodiscard]] bool isPlainNumber(QByteArrayView digits);
+[[nodiscard]] inline bool isPlainNumber(QByteArrayView digits)
+{
+    return RecordDetail::plainNumber(digits);
+}
 
 /// Where the "=" after the entry's key is, the key being day "/" month "/"
 /// year in digits (the entries recordKey reads); -1 for a record that is
