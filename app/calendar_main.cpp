@@ -103,7 +103,7 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     std::unique_ptr<Support::LogonStartService> logonStart = Support::createLogonStartService();
 
     Support::App app(settings, prompter, clock, Core::CalendarLocale(), *desktop, programFolder);
-    app.monthPrefetch = start.monthPrefetch;
+    app.dataFile.setPrefetch(start.monthPrefetch);
     app.wallpaper = wallpaper.get();
     app.logonStart = logonStart.get();
     Support::QtFileChooser fileChooser;

@@ -7,6 +7,9 @@
 #include "core/data_file_lock.h"
 #include "core/dates.h"
 #include "core/event_file.h"
+#include "core/event_record.h"
+#include "core/month_scan.h"
+#include "core/event_store.h"
 #include "core/field_reader.h"
 #include "core/text_files.h"
 #include "core/events_overview.h"
@@ -43,7 +46,7 @@ namespace {
 
 enum Status { Success = 0, NothingFound = 1, BadUsage = 2, Skipped = 3 };
 
-constexpr int yearlyYear = 9999;
+using Core::yearlyYear;
 
 // The largest calendar.dat read: some forty times a file of a lifetime of
 // events, far less than a machine's memory.
@@ -429,32 +432,19 @@ private:
             return fail(lockFailure());
         // Only a regular file of a calendar's size is read, and a file with
         // a record that is none is never rewritten: the first such line is
-        // named, nothing is changed.
-        Core::EventStore store;
-        if (!dataEntries())
+        // named (the file read again to find it), nothing is changed.
+        std::optional<QByteArray> bytes = dataBytes();
+        if (!bytes)
             return BadUsage;
-        if (!m_broken.isEmpty() || store.Load_File(m_dataPath).has_value()) {
+        Core::EventStore store;
+        if (store.loadBytes(std::move(*bytes))) {
+            (void)dataEntries();
             const QString where = m_broken.isEmpty() ? QString() : QStringLiteral(", ") + m_broken;
             return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + where + u')');
         }
-        QStringList entries = store.entries();
-        const QString prefix = key + u'=';
-        qsizetype at = -1;
-        for (qsizetype i = 0; i < entries.size() && at < 0; ++i) {
-            if (entries[i].startsWith(prefix))
-                at = i;
-        }
-        *found = at >= 0;
-        if (at < 0 && text.isEmpty())
-            return Success;
-        if (at < 0)
-            entries.append(prefix + text);
-        else if (text.isEmpty())
-            entries.removeAt(at);
-        else
-            entries[at] = prefix + text;
-        store.setEntries(entries);
-        if (!store.Write_ALL(m_dataPath))
+        // Only that entry is changed: every other record is written back
+        // as the file holds it.
+        if (!store.setKeyText(m_dataPath, key, text, found))
             return Success;
         return fail(QCoreApplication::translate("DataFile", Core::dataFileSaveError) + QStringLiteral(" (") + m_dataPath + u')');
     }

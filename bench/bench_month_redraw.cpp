@@ -10,6 +10,7 @@
 #include "core/calendar_locale.h"
 #include "core/clock.h"
 #include "core/event_file.h"
+#include "core/event_record.h"
 #include "core/prompter.h"
 #include "core/settings.h"
 #include "core/text_files.h"

@@ -152,7 +152,7 @@ void Edit_Frm::openDay(int index, QDate date)
     Message_Txt->clear();
     Every_Year_Chk->setChecked(false);
     bool yearly = false;
-    Message_Txt->setPlainText(toEditorText(Get_Message(m_boxes, &yearly)));
+    Message_Txt->setPlainText(toEditorText(Get_Message(m_boxes.app, &yearly)));
     Every_Year_Chk->setChecked(yearly);
     // After the text: setting it counts as a change.
     Apply_Btn->setEnabled(false);
@@ -187,7 +187,7 @@ void Edit_Frm::Apply_Btn_Click()
     // The editor saves its own day: F1, a balloon or "Clear" may have moved
     // Selected_Key while it was open.
     app.state.Edit_Index = qint16(m_index);
-    if (!saveDayText(m_boxes, m_dayKey, text, Every_Year_Chk->isChecked())) {
+    if (!saveDayText(m_boxes.app, m_dayKey, text, Every_Year_Chk->isChecked())) {
         // Closing now would lose the text the user typed.
         Message_Txt->setFocus();
         return;
@@ -208,7 +208,7 @@ void Edit_Frm::showOnBox()
         // The text saved, unless the day holds an entry of the other kind
         // after it, which the box then goes on showing. The store holds the
         // file just written, so this reads nothing.
-        Enter_Date(m_boxes, m_index, Get_Message(m_boxes, nullptr));
+        Enter_Date(m_boxes, m_index, Get_Message(m_boxes.app));
         return;
     }
     // The same month of another year is on show (the calendar was moved
@@ -276,7 +276,7 @@ Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int index)
     editor->openDay(index, date);
     // A save needs the store: it loads while the user types, once the
     // editor is on the screen.
-    Support::afterFirstFrame(editor, [boxes] { loadStoreAside(boxes); });
+    Support::afterFirstFrame(editor, [&app = boxes.app] { app.dataFile.loadAside(); });
     editor->show();
     editor->raise();
     editor->activateWindow();

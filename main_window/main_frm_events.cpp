@@ -44,7 +44,7 @@ void Main_Frm::connectBoxHandlers()
 
 DayBoxes Main_Frm::dayBoxes()
 {
-    return {m_app, m_app.events, m_labels};
+    return {m_app, m_labels};
 }
 
 void Main_Frm::editDay(QDate day)

@@ -4,11 +4,9 @@
 #include "core/app_state.h"
 #include "core/calendar_locale.h"
 #include "core/clock.h"
-#include "core/event_file.h"
-#include "core/month_prefetch.h"
+#include "core/data_file.h"
 #include "core/prompter.h"
 #include "core/settings_store.h"
-#include "core/store_load.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
@@ -31,8 +29,8 @@ struct AppPart {
 };
 
 /// The application context: one per run, made in main() (or by a test) and
-/// passed by reference to every window. It owns the event store, and nothing
-/// it is handed.
+/// passed by reference to every window. It owns the data file's state, and
+/// nothing it is handed.
 struct App {
     App(Core::SettingsStore &settingsStore, Core::Prompter &messagePrompter, Core::Clock &localClock,
         Core::CalendarLocale calendarLocale, DesktopShell &desktopShell, QString folder)
@@ -59,16 +57,8 @@ struct App {
     DesktopNotifier *notifier = nullptr;
     /// The folder of calendar.dat and the theme packs, without a trailing separator.
     QString programFolder;
-    /// The entries of calendar.dat as the last change of events loaded them.
-    Core::EventStore events;
-    /// A load of calendar.dat for events, started when the editor opened
-    /// without needing the store; every use of events hands it over first.
-    Core::StoreLoad eventsLoad;
-    /// The shown month's days as the last redraw read them from calendar.dat.
-    std::optional<Core::MonthScan> shownMonthScan;
-    /// The shown month's events, read while the program started; null once
-    /// taken, or where nobody started a read.
-    Core::MonthPrefetch *monthPrefetch = nullptr;
+    /// calendar.dat in the program folder, as the running program holds it.
+    Core::DataFile dataFile{programFolder};
 
     /// The windows open in this run, as main_window registers them
     /// (MainWindow::windows); empty until the first window asks.

@@ -79,7 +79,7 @@ void TestCalendarAccess::treeReadsWhatIsShown()
     QVERIFY(f.load());
     // A text that fitting breaks into lines, and one with a break of its own.
     CalendarLabels labels = f.labels();
-    const DayBoxes boxes{f.app, f.app.events, labels};
+    const DayBoxes boxes{f.app, labels};
     Enter_Date(boxes, todayBox, QStringLiteral("Added from the shell with a text too long for its box"));
     Enter_Date(boxes, todayBox + 1, QStringLiteral("Two\nlines"));
     QCOMPARE(Testing::accessibleFaults(f.frm.get()), QStringList());
@@ -99,7 +99,7 @@ void TestCalendarAccess::dayBoxIsOneElement()
     WindowFixture f;
     QVERIFY(f.load());
     CalendarLabels l = f.labels();
-    const DayBoxes boxes{f.app, f.app.events, l};
+    const DayBoxes boxes{f.app, l};
     const QString text = QStringLiteral("Added from the shell with a text too long for its box");
     Enter_Date(boxes, todayBox, text);
     QVERIFY(l.Box_Caption_Lbl[todayBox]->text().contains(QLatin1Char('\n')));

@@ -523,8 +523,8 @@ void TestEditFrm::changesAroundTheOpeningAreSeen()
     // Unless the file changed since, the text came from the shown month's
     // read, and the store loads once the editor is on the screen.
     const bool fromMonth = outsideBeforeOpening.isEmpty();
-    QCOMPARE(f.app.events.fileReads(), fromMonth ? 0 : 1);
-    QTRY_COMPARE(f.app.eventsLoad.isPending(), fromMonth);
+    QCOMPARE(f.app.dataFile.storeReads(), fromMonth ? 0 : 1);
+    QTRY_COMPARE(f.app.dataFile.isLoadingAside(), fromMonth);
 
     // Saved at once, the load possibly still running.
     const bool damaged = after.endsWith("cut");
@@ -536,7 +536,7 @@ void TestEditFrm::changesAroundTheOpeningAreSeen()
     QTest::mouseClick(editor->Ok_Btn, Qt::LeftButton);
 
     QCOMPARE(f.data(), after);
-    QVERIFY(!f.app.eventsLoad.isPending());
+    QVERIFY(!f.app.dataFile.isLoadingAside());
     if (damaged) {
         QCOMPARE(f.prompter.messages().size(), size_t(2));
         QCOMPARE(f.prompter.messages().front().text, "Error loading in data file.");
