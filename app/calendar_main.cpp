@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calendar itself, built as a module of its own that the tavrin program
-// loads when no subcommand is given.
+// The calendar itself, built as a library of its own (tavrin-calendar.so)
+// that the tavrin program loads when no subcommand is given; the settings
+// dialog's module links it in turn.
 #include "calendar_start.h"
 #include "no_display.h"
+#include "settings_opener.h"
 
 #include "core/calendar_locale.h"
 #include "core/catalogues.h"
 #include "core/clock.h"
 #include "core/data_file_lock.h"
 #include "core/event_file.h"
-#include "core/month_grid.h"
 #include "core/program.h"
 #include "core/start_marks.h"
 #include "main_window/data_file_watch.h"
 #include "main_window/main_frm.h"
-#include "settings_dialog/settings_frm.h"
 #include "support/app.h"
 #include "support/first_frame.h"
 #include "support/instance_activation.h"
@@ -103,13 +103,14 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     std::unique_ptr<Support::LogonStartService> logonStart = Support::createLogonStartService();
 
     Support::App app(settings, prompter, clock, Core::CalendarLocale(), *desktop, programFolder);
-    app.monthPrefetch = start.monthPrefetch;
+    app.dataFile.setPrefetch(start.monthPrefetch);
     app.wallpaper = wallpaper.get();
     app.logonStart = logonStart.get();
     Support::QtFileChooser fileChooser;
     app.fileChooser = &fileChooser;
 
-    app.showSettingsDialog = [&app] { SettingsDialog::showSettingsDialog(app); };
+    // The dialog, the exchange code and libical load on the first use.
+    app.showSettingsDialog = App::settingsDialogOpener(app);
 
     Support::DesktopNotifier notifier;
     app.notifier = &notifier;
@@ -131,28 +132,11 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
         return 0;
     Core::startMark("shown");
     Support::afterFirstFrame(&mainFrm, [] { Core::startMark("first-frame"); });
-    const auto raise = [&app, &mainFrm] {
-        if (app.state.Is_Compact)
-            mainFrm.Which_Month_Lbl_DblClick();
-        mainFrm.restartCompactTimer();
-        mainFrm.raise();
-        mainFrm.activateWindow();
-    };
-    Support::InstanceActivation activation(programFolder, raise);
+    Support::InstanceActivation activation(programFolder, [&mainFrm] { mainFrm.comeForward(); });
     // The alert's notification opens the editor on its day.
-    notifier.setOpenDay([&app, &mainFrm, raise](QDate day) {
-        raise();
-        if (app.state.Shown_Month != day.month() || app.state.Shown_Year != day.year()) {
-            app.state.Shown_Month = qint16(day.month());
-            app.state.Shown_Year = qint16(day.year());
-            mainFrm.redrawMonth();
-        }
-        for (int index = 0; index < Core::boxCount; ++index) {
-            if (Core::boxDate(app.state.Shown_Month, app.state.Shown_Year, app.locale.firstDayOfWeek(), index) == day) {
-                mainFrm.Edit_Box(index);
-                break;
-            }
-        }
+    notifier.setOpenDay([&mainFrm](QDate day) {
+        mainFrm.comeForward();
+        mainFrm.editDay(day);
     });
     QObject::connect(&mainFrm, &MainWindow::Main_Frm::closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);

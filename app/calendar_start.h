@@ -7,11 +7,11 @@
 
 namespace Tavrin::App {
 
-/// What the tavrin program hands the calendar module (tavrin-calendar.so)
-/// when no subcommand is given. The module holds the windows and every
-/// display library, so that the command line starts without them; the
-/// program starts the read of the shown month before it loads the module,
-/// and the module's first redraw takes it.
+/// What the tavrin program hands the calendar (tavrin-calendar.so) when no
+/// subcommand is given. The calendar holds the windows and every display
+/// library, so that the command line starts without them; the program
+/// starts the read of the shown month before it loads the calendar, and the
+/// calendar's first redraw takes it (both use the one libtavrin-core.so).
 struct CalendarStart {
     int argc = 0;
     char **argv = nullptr;

@@ -7,6 +7,9 @@
 #include "core/data_file_lock.h"
 #include "core/dates.h"
 #include "core/event_file.h"
+#include "core/event_record.h"
+#include "core/month_scan.h"
+#include "core/event_store.h"
 #include "core/field_reader.h"
 #include "core/text_files.h"
 #include "core/events_overview.h"
@@ -31,7 +34,6 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <new>
-#include <string_view>
 #include <optional>
 
 #ifndef TAVRIN_VERSION
@@ -44,7 +46,7 @@ namespace {
 
 enum Status { Success = 0, NothingFound = 1, BadUsage = 2, Skipped = 3 };
 
-constexpr int yearlyYear = 9999;
+using Core::yearlyYear;
 
 // The largest calendar.dat read: some forty times a file of a lifetime of
 // events, far less than a machine's memory.
@@ -430,32 +432,19 @@ private:
             return fail(lockFailure());
         // Only a regular file of a calendar's size is read, and a file with
         // a record that is none is never rewritten: the first such line is
-        // named, nothing is changed.
-        Core::EventStore store;
-        if (!dataEntries())
+        // named (the file read again to find it), nothing is changed.
+        std::optional<QByteArray> bytes = dataBytes();
+        if (!bytes)
             return BadUsage;
-        if (!m_broken.isEmpty() || store.Load_File(m_dataPath).has_value()) {
+        Core::EventStore store;
+        if (store.loadBytes(std::move(*bytes))) {
+            (void)dataEntries();
             const QString where = m_broken.isEmpty() ? QString() : QStringLiteral(", ") + m_broken;
             return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + where + u')');
         }
-        QStringList entries = store.entries();
-        const QString prefix = key + u'=';
-        qsizetype at = -1;
-        for (qsizetype i = 0; i < entries.size() && at < 0; ++i) {
-            if (entries[i].startsWith(prefix))
-                at = i;
-        }
-        *found = at >= 0;
-        if (at < 0 && text.isEmpty())
-            return Success;
-        if (at < 0)
-            entries.append(prefix + text);
-        else if (text.isEmpty())
-            entries.removeAt(at);
-        else
-            entries[at] = prefix + text;
-        store.setEntries(entries);
-        if (!store.Write_ALL(m_dataPath))
+        // Only that entry is changed: every other record is written back
+        // as the file holds it.
+        if (!store.setKeyText(m_dataPath, key, text, found))
             return Success;
         return fail(QCoreApplication::translate("DataFile", Core::dataFileSaveError) + QStringLiteral(" (") + m_dataPath + u')');
     }
@@ -610,41 +599,6 @@ private:
 
 } // namespace
 
-bool wanted(int argc, char **argv)
-{
-    // Only the calendar's own options and Qt's window options (which take
-    // the next argument when they take a value) start the calendar; every
-    // other option is the command line's, which knows or refuses it, so bad
-    // usage is answered the same way whatever the word.
-    static constexpr const char *calendarOptions[] = {"home", "autostart"};
-    static constexpr const char *qtValueOptions[] = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry", "qwindowgeometry",
-        "qwindowicon", "qwindowtitle", "style", "stylesheet", "session", "name", "title", "visual", "qmljsdebugger"};
-    static constexpr const char *qtFlagOptions[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
-    const auto named = [](std::string_view option, const auto &names) {
-        return std::any_of(std::begin(names), std::end(names), [option](const char *name) { return option == name; });
-    };
-    for (int i = 1; i < argc; ++i) {
-        std::string_view argument = argv[i];
-        if (argument.empty() || argument[0] != '-')
-            return true;
-        argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
-        const std::string_view option = argument.substr(0, argument.find('='));
-        const bool withValue = option.size() != argument.size();
-        if (named(option, calendarOptions) || named(option, qtValueOptions)) {
-            if (!withValue && option != "autostart") {
-                // A value missing at the end is bad usage, told here.
-                if (++i >= argc)
-                    return true;
-            }
-            continue;
-        }
-        if (!named(option, qtFlagOptions))
-            return true;
-    }
-    return false;
-}
-
 int run(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
@@ -709,3 +663,8 @@ int run(int argc, char **argv)
 }
 
 } // namespace Tavrin::CommandLine
+
+extern "C" Q_DECL_EXPORT int tavrinCommandLine(int argc, char **argv)
+{
+    return Tavrin::CommandLine::run(argc, argv);
+}

@@ -4,6 +4,8 @@
 #include "generated_data.h"
 
 #include "core/event_file.h"
+#include "core/month_scan.h"
+#include "core/event_store.h"
 #include "core/text_files.h"
 
 #include <QTemporaryDir>
@@ -96,23 +98,13 @@ void BM_LoadMonthEvents(benchmark::State &state)
 {
     const GeneratedFile &file = generated(int(state.range(0)));
     for (auto _ : state) {
-        MonthEvents events = Load_Month_Events(file.path(), march2002);
+        MonthEvents events = readMonthEvents(file.path(), march2002);
         if (events.error.has_value())
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(events);
     }
 }
 BENCHMARK(BM_LoadMonthEvents)->Apply(sizes);
-
-void BM_GetMessage(benchmark::State &state)
-{
-    const GeneratedFile &file = generated(int(state.range(0)));
-    for (auto _ : state) {
-        QString text = EventStore::Get_Message(file.path(), QStringLiteral("5/3/2002"));
-        benchmark::DoNotOptimize(text);
-    }
-}
-BENCHMARK(BM_GetMessage)->Apply(sizes);
 
 // The editor's lookup through the window's store: the file is read once,
 // later openings find it unchanged.
@@ -121,7 +113,7 @@ void BM_EditorLookup(benchmark::State &state)
     const GeneratedFile &file = generated(int(state.range(0)));
     EventStore store;
     for (auto _ : state) {
-        QString text = store.messageOf(file.path(), QStringLiteral("5/3/2002"));
+        QString text = store.dayText(file.path(), QStringLiteral("5/3/2002"));
         benchmark::DoNotOptimize(text);
     }
 }

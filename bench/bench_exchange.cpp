@@ -157,7 +157,7 @@ void BM_Statistics(benchmark::State &state)
     Fixture &f = fixture();
     f.restore();
     for (auto _ : state) {
-        const Core::StatsResult result = Core::Load_Stats(f.dataPath(), today);
+        const Core::StatsResult result = Core::loadStats(f.dataPath(), today);
         if (result.error.has_value() || result.stats.total != entryCount)
             std::abort();
     }

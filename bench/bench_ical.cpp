@@ -4,6 +4,8 @@
 // importing 200,000 events peaks under 300 MB.
 #include "generated_data.h"
 
+#include "core/event_file.h"
+#include "core/event_store.h"
 #include "core/text_files.h"
 #include "exchange/ical_io.h"
 

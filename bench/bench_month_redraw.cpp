@@ -10,6 +10,7 @@
 #include "core/calendar_locale.h"
 #include "core/clock.h"
 #include "core/event_file.h"
+#include "core/event_record.h"
 #include "core/prompter.h"
 #include "core/settings.h"
 #include "core/text_files.h"
@@ -65,7 +66,7 @@ void redraw(benchmark::State &state, const QString &style)
         return;
     }
     for (auto _ : state) {
-        calendar.frm->redrawMonth();
+        Bench::releaseKey(calendar.frm.get(), Qt::Key_F5);
         benchmark::DoNotOptimize(calendar.frm->labels().Box_Caption_Lbl[10]->text().size());
     }
 }
@@ -76,8 +77,6 @@ void BM_MonthRedrawThin(benchmark::State &state) { redraw(state, QStringLiteral(
 // One iteration is one change of month: F4 and F2 in turn.
 void BM_MonthChange(benchmark::State &state)
 {
-    constexpr int keyF2 = 113;
-    constexpr int keyF4 = 115;
     Calendar calendar(QStringLiteral("1"), int(state.range(0)));
     if (!calendar.loaded) {
         state.SkipWithError("the calendar did not start");
@@ -85,7 +84,7 @@ void BM_MonthChange(benchmark::State &state)
     }
     bool forward = true;
     for (auto _ : state) {
-        calendar.frm->Form_KeyUp(forward ? keyF4 : keyF2, 0);
+        Bench::releaseKey(calendar.frm.get(), forward ? Qt::Key_F4 : Qt::Key_F2);
         forward = !forward;
         benchmark::DoNotOptimize(calendar.frm->labels().Box_Caption_Lbl[10]->text().size());
     }

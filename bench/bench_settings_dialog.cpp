@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "main_window/main_frm.h"
+#include "main_window/window_registry.h"
 #include "settings_dialog/settings_frm.h"
 #include "support/app.h"
 #include "support/platform/desktop_shell.h"
@@ -36,7 +37,6 @@ namespace {
 
 constexpr int entryCount = 100000;
 constexpr int packCount = 50;
-constexpr int keyF8 = 119;
 
 // Packs of twelve 640 x 480 pictures, as packs people make carry them.
 void writePacks(const QString &folder)
@@ -103,8 +103,8 @@ void openDialog(benchmark::State &state, bool themes)
         return;
     }
     for (auto _ : state) {
-        calendar.frm->Form_KeyUp(keyF8, 0);
-        QWidget *dialog = calendar.app.settingsFrm.data();
+        Bench::releaseKey(calendar.frm.get(), Qt::Key_F8);
+        QWidget *dialog = MainWindow::windows(calendar.app).settingsFrm.data();
         if (!dialog) {
             state.SkipWithError("no dialog opened");
             return;

@@ -3,7 +3,7 @@
 // of 100,000 entries is the same file in every benchmark.
 #pragma once
 
-#include "core/event_file.h"
+#include "core/event_record.h"
 
 #include <QRandomGenerator>
 #include <QString>

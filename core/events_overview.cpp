@@ -14,7 +14,6 @@ namespace Tavrin::Core {
 
 namespace {
 
-constexpr int yearlyYear = 9999;
 constexpr QStringView oneOffSeparator = u"  -  ";
 
 QString yearlySeparator()
@@ -201,7 +200,7 @@ StatsResult statsOfText(QStringView fileText, QDate today)
     return result;
 }
 
-StatsResult Load_Stats(const QString &path, QDate today)
+StatsResult loadStats(const QString &path, QDate today)
 {
     std::optional<FileError> fileError;
     const std::optional<QString> text = readTextFile(path, &fileError);

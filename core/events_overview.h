@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/event_file.h"
+#include "core/event_record.h"
+#include "core/file_error.h"
 
 #include <QDate>
 #include <QHash>
@@ -130,7 +131,7 @@ struct StatsResult {
     std::optional<FileError> error;
 };
 [[nodiscard]] StatsResult statsOfText(QStringView fileText, QDate today);
-[[nodiscard]] StatsResult Load_Stats(const QString &path, QDate today);
+[[nodiscard]] StatsResult loadStats(const QString &path, QDate today);
 
 /// The month titles of the statistics: "Jan: " ... "July: " ... "Dec: ".
 [[nodiscard]] const std::array<QString, 12> &monthTitles();

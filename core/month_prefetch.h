@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/data_file_lock.h"
-#include "core/event_file.h"
+#include "core/month_scan.h"
 
 #include <QDate>
 #include <QString>

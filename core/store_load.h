@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/event_file.h"
+#include "core/event_store.h"
 
 #include <QString>
 

@@ -3,6 +3,7 @@
 
 #include "core/data_file_lock.h"
 #include "core/event_file.h"
+#include "core/event_record.h"
 #include "core/field_reader.h"
 #include "core/text_files.h"
 #include "exchange/event_merge.h"

@@ -4,6 +4,7 @@
 #include "core/data_file_lock.h"
 #include "core/dates.h"
 #include "core/event_file.h"
+#include "core/event_store.h"
 #include "exchange/file_copy.h"
 
 #include <QCoreApplication>

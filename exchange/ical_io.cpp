@@ -4,6 +4,8 @@
 #include "core/dates.h"
 #include "core/logging.h"
 #include "core/event_file.h"
+#include "core/event_record.h"
+#include "core/event_store.h"
 #include "core/text_files.h"
 #include "exchange/file_copy.h"
 #include "exchange/import_limits.h"

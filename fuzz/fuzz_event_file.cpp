@@ -2,7 +2,8 @@
 // The data file reader over arbitrary bytes: decoding, field splitting, the
 // entry parser and a month's events must neither crash nor hang, and what the
 // writer makes of the fields must read back as the same fields.
-#include "core/event_file.h"
+#include "core/event_record.h"
+#include "core/month_scan.h"
 #include "core/field_reader.h"
 #include "core/text_files.h"
 

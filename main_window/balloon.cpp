@@ -5,6 +5,7 @@
 #include "core/month_grid.h"
 #include "main_window/main_frm.h"
 #include "main_window/text_fitting.h"
+#include "main_window/window_registry.h"
 #include "support/app.h"
 #include "support/system_colours.h"
 #include "support/twips.h"
@@ -187,8 +188,8 @@ void frmBalloon::SetBalloon(const QString &sTitle, const QString &sText, qint32 
 
     SetRoundRegion();
 
-    if (m_app.mainFrm)
-        m_app.mainFrm->rebuildShownMonth();
+    if (Main_Frm *mainFrm = windows(m_app).mainFrm)
+        mainFrm->rebuildShownMonth();
 
     Support::moveTwips(this, QPoint(Support::twipsGeometry(this).left(),
                                     lPosY != 0 ? lPosY : GetBalloonTop(m_app.state.Balloon_Index)));
@@ -203,7 +204,7 @@ void frmBalloon::HideBalloon()
 
 QRect frmBalloon::captionTwips(qint16 index) const
 {
-    Main_Frm *mainFrm = m_app.mainFrm.data();
+    Main_Frm *mainFrm = windows(m_app).mainFrm.data();
     if (!mainFrm || index < 0 || index >= boxCount)
         return {};
     const QWidget *caption = mainFrm->labels().Box_Caption_Lbl[size_t(index)];
@@ -219,17 +220,34 @@ QRect frmBalloon::captionTwips(qint16 index) const
 qint32 frmBalloon::GetBalloonTop(qint16 index) const
 {
     const QRect caption = captionTwips(index);
-    const qint32 mainTop = m_app.mainFrm ? Support::twipsGeometry(m_app.mainFrm.data()).top() : 0;
-    return balloonTopFor(mainTop, caption.top(), caption.height(), Support::twipsGeometry(this).height(),
-                         Support::pixelsToTwipsY(m_app.desktop.workArea().height()));
+    const Main_Frm *mainFrm = windows(m_app).mainFrm;
+    const qint32 mainTop = mainFrm ? Support::twipsGeometry(mainFrm).top() : 0;
+    return attachedOrigin().y()
+        + balloonTopFor(mainTop, caption.top(), caption.height(), Support::twipsGeometry(this).height(),
+                        Support::pixelsToTwipsY(m_app.desktop.workArea().height()));
 }
 
 qint32 frmBalloon::GetBalloonLeft(qint16 index) const
 {
     const QRect caption = captionTwips(index);
-    const qint32 mainLeft = m_app.mainFrm ? Support::twipsGeometry(m_app.mainFrm.data()).left() : 0;
-    return balloonLeftFor(mainLeft, caption.left(), caption.width(), Support::twipsGeometry(this).width(),
-                          Support::pixelsToTwipsX(m_app.desktop.workArea().width()));
+    const Main_Frm *mainFrm = windows(m_app).mainFrm;
+    const qint32 mainLeft = mainFrm ? Support::twipsGeometry(mainFrm).left() : 0;
+    return attachedOrigin().x()
+        + balloonLeftFor(mainLeft, caption.left(), caption.width(), Support::twipsGeometry(this).width(),
+                         Support::pixelsToTwipsX(m_app.desktop.workArea().width()));
+}
+
+QPoint frmBalloon::attachedOrigin() const
+{
+    const Main_Frm *mainFrm = windows(m_app).mainFrm;
+    if (!mainFrm)
+        return {};
+    // The main window is placed in the coordinates of the window it is
+    // attached to, which need not begin at the screen's origin (the icons
+    // window of a primary monitor on the right); the balloon is a window of
+    // its own, placed on the screen.
+    const QPoint pixels = mainFrm->mapToGlobal(QPoint(0, 0)) - mainFrm->geometry().topLeft();
+    return {Support::pixelsToTwipsX(pixels.x()), Support::pixelsToTwipsY(pixels.y())};
 }
 
 void frmBalloon::paintEvent(QPaintEvent *event)
@@ -310,7 +328,7 @@ void frmBalloon::closeEvent(QCloseEvent *event)
 void frmBalloon::Form_Load()
 {
     m_loaded = true;
-    m_app.BalloonVisible = true;
+    windows(m_app).BalloonVisible = true;
     // One balloon at a time: the new one would take the focus from an open
     // one, which then closes; closing it here does not depend on the window
     // manager handing the focus over.
@@ -323,9 +341,10 @@ void frmBalloon::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    m_app.BalloonVisible = !otherOpenBalloons().isEmpty();
-    if (!m_app.state.Is_Compact && m_app.state.Auto_Compact == 1 && m_app.mainFrm)
-        m_app.mainFrm->restartCompactTimer();
+    windows(m_app).BalloonVisible = !otherOpenBalloons().isEmpty();
+    Main_Frm *mainFrm = windows(m_app).mainFrm;
+    if (!m_app.state.Is_Compact && m_app.state.Auto_Compact == 1 && mainFrm)
+        mainFrm->restartCompactTimer();
 }
 
 void frmBalloon::Form_Resize()
@@ -397,7 +416,7 @@ frmBalloon *Balloon_Tooltip(Support::App &app, QLabel *Obj, const QString &Messa
     const QString title = app.locale.shortDate(
         Core::boxDate(state.Shown_Month, state.Shown_Year, app.locale.firstDayOfWeek(), state.Balloon_Index));
 
-    auto *balloon = new frmBalloon(app, app.mainFrm.data());
+    auto *balloon = new frmBalloon(app, windows(app).mainFrm.data());
     balloon->SetBalloon(title, Message, 0, 0, QStringLiteral("i"), false, 0, 1620, 4680, tahomaIfExists, 8);
     balloon->show();
     balloon->raise();

@@ -44,7 +44,7 @@ class frmBalloon : public QWidget {
     Q_OBJECT
 public:
     /// A new balloon owned by owner (main window or settings dialog). Loading
-    /// it sets App::BalloonVisible.
+    /// it sets Windows::BalloonVisible.
     frmBalloon(Support::App &app, QWidget *owner);
 
     /// Fills, sizes, shapes and places the balloon. lPosX and lPosY are the
@@ -53,7 +53,7 @@ public:
     /// sFont "Tahoma, if exists" picks Tahoma when installed, else
     /// "MS Sans Serif". bShowClose, lAutoCloseAfter, lHeight and lWidth are
     /// accepted and have no effect. Also has the main window lay its month
-    /// out again (App::redrawShownMonth).
+    /// out again (Main_Frm::rebuildShownMonth).
     void SetBalloon(const QString &sTitle, const QString &sText, qint32 lPosX, qint32 lPosY,
                     const QString &sIcon, bool bShowClose, qint32 lAutoCloseAfter, qint32 lHeight,
                     qint32 lWidth, const QString &sFont, double iFontSize);
@@ -97,6 +97,9 @@ private:
     [[nodiscard]] QList<frmBalloon *> otherOpenBalloons() const;
     friend void closeBalloons(Support::App &app);
     [[nodiscard]] QRect captionTwips(qint16 index) const;
+    /// Where the window the calendar is attached to begins on the screen, in
+    /// twips: nothing for a calendar that is a window of its own.
+    [[nodiscard]] QPoint attachedOrigin() const;
 
     Support::App &m_app;
     bool m_loaded = false;

@@ -3,6 +3,7 @@
 
 #include "main_window/balloon.h"
 #include "main_window/edit_frm.h"
+#include "main_window/window_registry.h"
 #include "support/app.h"
 
 #include <QAction>
@@ -155,9 +156,9 @@ void runBoxMenuCommand(const DayBoxes &boxes, QWidget *mainWindow, int index, in
 
 void closeProgramWindows(Support::App &app, QWidget *mainWindow)
 {
-    if (Edit_Frm *editor = app.editFrm.data())
+    if (Edit_Frm *editor = windows(app).editFrm.data())
         editor->close();
-    if (QDialog *settings = app.settingsFrm.data())
+    if (QDialog *settings = windows(app).settingsFrm.data())
         settings->close();
     closeBalloons(app);
     if (mainWindow)

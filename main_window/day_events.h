@@ -6,26 +6,18 @@
 #include <QDate>
 #include <QString>
 
-namespace Tavrin::Core {
-class EventStore;
-}
-
 namespace Tavrin::Support {
 struct App;
 }
 
 namespace Tavrin::MainWindow {
 
-/// What the day-box procedures work on: the program context, the calendar
-/// window's event store and its labels.
+/// What the day-box procedures work on: the program context and the
+/// calendar window's labels.
 struct DayBoxes {
     Support::App &app;
-    Core::EventStore &events;
     CalendarLabels &labels;
 };
-
-/// calendar.dat in the program folder.
-[[nodiscard]] QString dataFile(const Support::App &app);
 
 /// The day that box index holds in the shown month; invalid for a box before
 /// the first or after the last day.
@@ -43,19 +35,10 @@ void Load_Dates(const DayBoxes &boxes);
 void Enter_Date(const DayBoxes &boxes, int box, const QString &text);
 
 /// The text of the day Selected_Key as the file holds it now (the last
-/// matching entry); isYearly tells whether that entry is the yearly one. A file
-/// that cannot be read shows its message and gives what was found before the
-/// fault.
+/// matching entry); isYearly tells whether that entry is the yearly one. A
+/// file that cannot be read shows its message and gives what was found
+/// before the fault.
 [[nodiscard]] QString Get_Message(Support::App &app, bool *isYearly = nullptr);
-/// The same for the editor: from the shown month as the last redraw read it
-/// while the file is unchanged since, else through the window's event store,
-/// which reads the file only when it changed since the store last read or
-/// wrote it.
-[[nodiscard]] QString Get_Message(const DayBoxes &boxes, bool *isYearly);
-/// Starts loading the window's event store on a thread of its own
-/// (App::eventsLoad), unless it holds the file already or a load is under
-/// way, so that a save finds it ready. Every use of the store waits for it.
-void loadStoreAside(const DayBoxes &boxes);
 
 /// Saves the text of a day (Load_File, then Check_For_Pre; an empty text
 /// removes the day's entry of the kind yearly names, or of the other kind
@@ -64,12 +47,12 @@ void loadStoreAside(const DayBoxes &boxes);
 /// file holds the change. A file that could not be read in full is not
 /// rewritten: that would drop the entries after the fault. Every failure is
 /// shown, and the previous file stays whole.
-[[nodiscard]] bool saveDayText(const DayBoxes &boxes, const QString &dayKey, const QString &text, bool yearly);
+[[nodiscard]] bool saveDayText(Support::App &app, const QString &dayKey, const QString &text, bool yearly);
 
 /// The box menu's "Clear": removes the one-off entry of the box's day, or
-/// its yearly one when it has no one-off, and empties its caption and
-/// tooltips. Nothing is removed from the boxes when
-/// the file could not be changed.
+/// its yearly one when it has no one-off; the box then shows what the file
+/// still holds for the day (a yearly entry beside the one-off), else
+/// nothing. Nothing changes on the boxes when the file could not be changed.
 void clearDayBox(const DayBoxes &boxes, int index);
 
 /// F1: today's event text, when there is one, in the alert's message box,

@@ -5,6 +5,7 @@
 #include "core/event_file.h"
 #include "core/program.h"
 #include "main_window/main_frm.h"
+#include "main_window/window_registry.h"
 #include "support/app.h"
 #include "support/caption_fit.h"
 #include "support/first_frame.h"
@@ -119,14 +120,14 @@ Edit_Frm::Edit_Frm(const DayBoxes &boxes, QWidget *owner)
     connect(Cancel_Btn, &QPushButton::clicked, this, &Edit_Frm::Cancel_Btn_Click);
     connect(Apply_Btn, &QPushButton::clicked, this, &Edit_Frm::Apply_Btn_Click);
 
-    m_boxes.app.editFrm = this;
+    windows(m_boxes.app).editFrm = this;
     Form_Load();
 }
 
 Edit_Frm::~Edit_Frm()
 {
-    if (m_boxes.app.editFrm == this)
-        m_boxes.app.editFrm = nullptr;
+    if (windows(m_boxes.app).editFrm == this)
+        windows(m_boxes.app).editFrm = nullptr;
 }
 
 void Edit_Frm::Form_Load()
@@ -151,7 +152,7 @@ void Edit_Frm::openDay(int index, QDate date)
     Message_Txt->clear();
     Every_Year_Chk->setChecked(false);
     bool yearly = false;
-    Message_Txt->setPlainText(toEditorText(Get_Message(m_boxes, &yearly)));
+    Message_Txt->setPlainText(toEditorText(Get_Message(m_boxes.app, &yearly)));
     Every_Year_Chk->setChecked(yearly);
     // After the text: setting it counts as a change.
     Apply_Btn->setEnabled(false);
@@ -186,7 +187,7 @@ void Edit_Frm::Apply_Btn_Click()
     // The editor saves its own day: F1, a balloon or "Clear" may have moved
     // Selected_Key while it was open.
     app.state.Edit_Index = qint16(m_index);
-    if (!saveDayText(m_boxes, m_dayKey, text, Every_Year_Chk->isChecked())) {
+    if (!saveDayText(m_boxes.app, m_dayKey, text, Every_Year_Chk->isChecked())) {
         // Closing now would lose the text the user typed.
         Message_Txt->setFocus();
         return;
@@ -207,7 +208,7 @@ void Edit_Frm::showOnBox()
         // The text saved, unless the day holds an entry of the other kind
         // after it, which the box then goes on showing. The store holds the
         // file just written, so this reads nothing.
-        Enter_Date(m_boxes, m_index, Get_Message(m_boxes, nullptr));
+        Enter_Date(m_boxes, m_index, Get_Message(m_boxes.app));
         return;
     }
     // The same month of another year is on show (the calendar was moved
@@ -231,10 +232,10 @@ void Edit_Frm::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    if (m_boxes.app.editFrm == this)
-        m_boxes.app.editFrm = nullptr;
-    if (m_boxes.app.mainFrm)
-        m_boxes.app.mainFrm->restartCompactTimer();
+    if (windows(m_boxes.app).editFrm == this)
+        windows(m_boxes.app).editFrm = nullptr;
+    if (Main_Frm *mainFrm = windows(m_boxes.app).mainFrm)
+        mainFrm->restartCompactTimer();
 }
 
 void Edit_Frm::closeEvent(QCloseEvent *event)
@@ -243,14 +244,14 @@ void Edit_Frm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int Index)
+Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int index)
 {
     Support::App &app = boxes.app;
-    const QDate date = boxDate(app, Index);
+    const QDate date = boxDate(app, index);
     if (!date.isValid())
         return nullptr;
 
-    Edit_Frm *editor = app.editFrm.data();
+    Edit_Frm *editor = windows(app).editFrm.data();
     if (editor && editor->hasPendingChanges()) {
         const Core::MsgResult answer =
             app.prompter.show(Edit_Frm::tr("Save changes for the %1?").arg(editor->Date_Lbl->text()), title,
@@ -258,7 +259,7 @@ Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int Index)
         if (answer == Core::MsgResult::Yes) {
             editor->Apply_Btn_Click();
             // A refused or failed save keeps its day in the editor, as Cancel.
-            if (app.editFrm == editor && editor->hasPendingChanges()) {
+            if (windows(app).editFrm == editor && editor->hasPendingChanges()) {
                 editor->Message_Txt->setFocus();
                 return nullptr;
             }
@@ -268,14 +269,14 @@ Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int Index)
         }
     }
     // A saved editor has closed and is on its way out.
-    editor = app.editFrm.data();
+    editor = windows(app).editFrm.data();
     if (!editor)
         editor = new Edit_Frm(boxes, owner);
 
-    editor->openDay(Index, date);
+    editor->openDay(index, date);
     // A save needs the store: it loads while the user types, once the
     // editor is on the screen.
-    Support::afterFirstFrame(editor, [boxes] { loadStoreAside(boxes); });
+    Support::afterFirstFrame(editor, [&app = boxes.app] { app.dataFile.loadAside(); });
     editor->show();
     editor->raise();
     editor->activateWindow();

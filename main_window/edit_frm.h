@@ -28,7 +28,7 @@ protected:
 
 /// The event editor: a fixed-size window, not modal, that edits the text of
 /// one day and whether it recurs every year. One exists at a time
-/// (App::editFrm); it is deleted when it closes.
+/// (Windows::editFrm); it is deleted when it closes.
 class Edit_Frm : public QDialog {
     Q_OBJECT
 public:
@@ -92,10 +92,10 @@ private:
 /// month and year (Tuesday 5th March 2002).
 [[nodiscard]] QString editorDateCaption(const Core::CalendarLocale &locale, QDate date);
 
-/// Opens the editor on the day of box Index of the shown month. Unsaved
+/// Opens the editor on the day of box index of the shown month. Unsaved
 /// changes of another day are asked about first (Yes saves them, No drops
 /// them, Cancel keeps that day in the editor). Returns the editor, or null
 /// when it stays on its day or the box holds no day.
-Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int Index);
+Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int index);
 
 } // namespace Tavrin::MainWindow

@@ -11,6 +11,7 @@
 #include "main_window/colours.h"
 #include "main_window/edit_frm.h"
 #include "main_window/splash_frm.h"
+#include "main_window/window_registry.h"
 #include "main_window/window_shape.h"
 #include "support/app.h"
 #include "support/first_frame.h"
@@ -110,7 +111,7 @@ Main_Frm::Main_Frm(Support::App &app, QWidget *parent)
 
     connectHandlers();
 
-    m_app.mainFrm = this;
+    windows(m_app).mainFrm = this;
 }
 
 Main_Frm::~Main_Frm()
@@ -165,8 +166,8 @@ bool Main_Frm::Form_Load(Support::SingleInstance &instance)
         return false;
     }
     Core::Load_Settings(state, m_app.settings);
-    Themes::Get_Wallpaper_Stuff_At_Start(m_app, state.Pack_Name, this);
-    Which_Style(DDD_Style(state));
+    Themes::getWallpaperStuffAtStart(m_app, state.Pack_Name, this);
+    Which_Style(m_labels, DDD_Style(state));
     const QDate today = m_app.clock.today();
     Setup_Boxes(today.month(), today.year());
     state.Shown_Year = qint16(today.year());
@@ -176,7 +177,7 @@ bool Main_Frm::Form_Load(Support::SingleInstance &instance)
     Set_Day_Headers();
     setToday(today);
     No_ShowDesktop_and_IconColours();
-    Set_Colours();
+    Set_Colours(m_labels, state);
     Mark_Today();
     // The window maps first and the events are fitted into their boxes
     // while it does: nothing is drawn before the event loop runs, so the
@@ -188,7 +189,7 @@ bool Main_Frm::Form_Load(Support::SingleInstance &instance)
     // made, waits for the first frame; windows opened later have it.
     Support::afterFirstFrame(this, useProgramIcon);
     m_app.desktop.sendRequests();
-    Load_Dates();
+    Load_Dates(dayBoxes());
     Dectect_Date_Timer.start();
     if (state.Auto_Compact == 1)
         Compact_Timer.start();
@@ -231,8 +232,8 @@ void Main_Frm::Setup_Boxes(int month, int year)
         m_labels.Box_Lbl[i]->setAccessibleName(dayBoxName(Core::boxDate(month, year, m_app.locale.firstDayOfWeek(), i)));
     }
     Hide_Misc_Boxes();
-    Position_Form(m_app.state.effectivePosition());
-    TransparentForm();
+    placeWindow();
+    TransparentForm(this, m_app.desktop);
 }
 
 void Main_Frm::Set_Day_Headers()
@@ -253,67 +254,26 @@ void Main_Frm::Mark_Today()
         m_labels.Box_Lbl[i]->setToday(i == index);
 }
 
-void Main_Frm::Load_Dates()
+void Main_Frm::placeWindow()
 {
-    MainWindow::Load_Dates(dayBoxes());
-}
-
-void Main_Frm::Get_Wallpaper_Stuff(const QString &Pack)
-{
-    Themes::Get_Wallpaper_Stuff(m_app, Pack);
-}
-
-void Main_Frm::Which_Style(qint16 Style)
-{
-    MainWindow::Which_Style(m_labels, Style);
-}
-
-void Main_Frm::TransparentForm()
-{
-    MainWindow::TransparentForm(this, m_app.desktop);
-}
-
-void Main_Frm::Position_Form(qint16 Pos)
-{
-    MainWindow::Position_Form(m_labels, GetDesktopRect(true), Pos, m_app.state);
-}
-
-void Main_Frm::Set_Colours()
-{
-    MainWindow::Set_Colours(m_labels, m_app.state);
-}
-
-void Main_Frm::Colour_Boxes()
-{
-    MainWindow::Colour_Boxes(m_labels, m_app.state);
-}
-
-void Main_Frm::Colour_Nums()
-{
-    MainWindow::Colour_Nums(m_labels, m_app.state);
-}
-
-void Main_Frm::Colour_Texts()
-{
-    MainWindow::Colour_Texts(m_labels, m_app.state);
-}
-
-void Main_Frm::Colour_Menus()
-{
-    MainWindow::Colour_Menus(m_labels, m_app.state);
+    Position_Form(m_labels, GetDesktopRect(m_app.desktop, true, size()), m_app.state.effectivePosition(), m_app.state);
 }
 
 void Main_Frm::applySettings()
 {
     Core::AppState &state = m_app.state;
-    Get_Wallpaper_Stuff(state.Pack_Name);
-    Which_Style(DDD_Style(state));
+    Themes::Get_Wallpaper_Stuff(m_app, state.Pack_Name);
+    Which_Style(m_labels, DDD_Style(state));
     updateTitle();
+    if (state.Auto_Compact == 1)
+        restartCompactTimer();
+    else
+        Compact_Timer.stop();
     if (state.Is_Compact) {
         // The grid stays hidden until the window expands, which lays it out.
-        Set_Colours();
-        TransparentForm();
-        Position_Form(state.effectivePosition());
+        Set_Colours(m_labels, state);
+        TransparentForm(this, m_app.desktop);
+        placeWindow();
         return;
     }
     rebuildShownMonth();
@@ -324,6 +284,31 @@ void Main_Frm::eventsChanged()
     // The boxes are emptied first: a day whose entry went must lose its text.
     rebuildShownMonth();
     emit eventsReread();
+}
+
+void Main_Frm::beginPreview()
+{
+    Dectect_Date_Timer.stop();
+    setEnabled(false);
+}
+
+void Main_Frm::showPreviewTitle(const QString &text)
+{
+    m_labels.Which_Month_Lbl->setText(text);
+}
+
+void Main_Frm::applyStyleAndPosition()
+{
+    Which_Style(m_labels, DDD_Style(m_app.state));
+    TransparentForm(this, m_app.desktop);
+    placeWindow();
+}
+
+void Main_Frm::endPreview()
+{
+    applyStyleAndPosition();
+    setEnabled(true);
+    Dectect_Date_Timer.start();
 }
 
 void Main_Frm::updateTitle()
@@ -343,12 +328,12 @@ void Main_Frm::rebuildShownMonth()
         return;
     Set_Day_Headers();
     Setup_Boxes(m_app.state.Shown_Month, m_app.state.Shown_Year);
-    Set_Colours();
+    Set_Colours(m_labels, m_app.state);
     Mark_Today();
     // Last: the day's alert or a read error opens a modal message here, whose
     // event loop runs the timers and the user's clicks. The month is drawn in
     // full behind it, and nothing after it relies on what it may change.
-    Load_Dates();
+    Load_Dates(dayBoxes());
 }
 
 void Main_Frm::redrawMonth()
@@ -357,22 +342,17 @@ void Main_Frm::redrawMonth()
     rebuildShownMonth();
 }
 
-QRect Main_Frm::GetDesktopRect(bool ReturnAsTwips) const
-{
-    return MainWindow::GetDesktopRect(m_app.desktop, ReturnAsTwips, size());
-}
-
 void Main_Frm::Set_Repos()
 {
-    Last_Desk_Height = GetDesktopRect(true).height();
+    Last_Desk_Height = GetDesktopRect(m_app.desktop, true, size()).height();
 }
 
 void Main_Frm::RePosition()
 {
-    const QRect workArea = GetDesktopRect(true);
+    const QRect workArea = GetDesktopRect(m_app.desktop, true, size());
     if (workArea.height() == Last_Desk_Height)
         return;
-    Position_Form(m_app.state.effectivePosition());
+    placeWindow();
     Last_Desk_Height = workArea.height();
 }
 
@@ -386,7 +366,7 @@ void Main_Frm::No_ShowDesktop_and_IconColours()
     }
     auto *splash = new Splash_Frm(Support::twipsGeometry(this),
                                   Support::twipsGeometry(m_labels.Box_Lbl[boxCount - 1]).top());
-    m_app.splashFrm = splash;
+    windows(m_app).splashFrm = splash;
     // Shown once the event loop runs, after the calendar itself: building a
     // second window first would hold back the calendar's own appearance.
     QTimer::singleShot(0, splash, &QWidget::show);
@@ -400,11 +380,11 @@ void Main_Frm::No_ShowDesktop_and_IconColours()
     // A desktop that restarts takes the calendar along to another layer, in
     // the same coordinates: a new native window needs its shape again, but
     // the place stays, wherever the user may have dropped the window.
-    m_app.desktop.setLayerChangedHandler([this] { TransparentForm(); });
+    m_app.desktop.setLayerChangedHandler([this] { TransparentForm(this, m_app.desktop); });
     // Monitors plugged, unplugged or made primary: the set place on the
     // primary monitor's work area again.
     m_app.desktop.setMonitorsChangedHandler([this] {
-        Position_Form(m_app.state.effectivePosition());
+        placeWindow();
         Set_Repos();
     });
 }
@@ -424,7 +404,7 @@ void Main_Frm::Popup_Months()
 void Main_Frm::Popup_Years()
 {
     Core::AppState &state = m_app.state;
-    std::unique_ptr<QMenu> menu = buildYearMenu(state.Shown_Year, state.Is_Compact, this);
+    std::unique_ptr<QMenu> menu = buildYearMenu(state.Shown_Year, state.Is_Compact, m_app.locale, this);
     const int choice = m_menuRunner(*menu);
     menu.reset();
     switch (choice) {
@@ -549,8 +529,8 @@ void Main_Frm::changeDay(QDate today)
     state.Shown_Year = qint16(today.year());
     updateTitle();
     Set_Day_Headers();
-    Get_Wallpaper_Stuff(state.Pack_Name);
-    Which_Style(DDD_Style(state));
+    Themes::Get_Wallpaper_Stuff(m_app, state.Pack_Name);
+    Which_Style(m_labels, DDD_Style(state));
     if (!state.Is_Compact) {
         rebuildShownMonth();
     } else {
@@ -563,7 +543,7 @@ void Main_Frm::changeDay(QDate today)
 
 bool Main_Frm::calendarInUse() const
 {
-    return isOpen(m_app.settingsFrm) || isOpen(m_app.editFrm) || m_app.BalloonVisible;
+    return isOpen(windows(m_app).settingsFrm) || isOpen(windows(m_app).editFrm) || windows(m_app).BalloonVisible;
 }
 
 void Main_Frm::Compact_Timer_Timer()
@@ -585,6 +565,15 @@ void Main_Frm::restartCompactTimer()
     Compact_Timer.start();
 }
 
+void Main_Frm::comeForward()
+{
+    if (m_app.state.Is_Compact)
+        Which_Month_Lbl_DblClick();
+    restartCompactTimer();
+    raise();
+    activateWindow();
+}
+
 void Main_Frm::Which_Month_Lbl_DblClick()
 {
     Core::AppState &state = m_app.state;
@@ -597,7 +586,7 @@ void Main_Frm::Which_Month_Lbl_DblClick()
             day->setVisible(false);
         m_labels.Prev_Month_Lbl->setVisible(false);
         m_labels.Next_Month_Lbl->setVisible(false);
-        TransparentForm();
+        TransparentForm(this, m_app.desktop);
         state.Is_Compact = true;
         return;
     }
@@ -616,11 +605,6 @@ void Main_Frm::showToday()
     m_app.state.Shown_Month = qint16(today.month());
     m_app.state.Shown_Year = qint16(today.year());
     redrawMonth();
-}
-
-void Main_Frm::showTodaysEvent()
-{
-    MainWindow::showTodaysEvent(m_app);
 }
 
 void Main_Frm::switchBoxStyle()
@@ -642,10 +626,10 @@ void Main_Frm::switchBoxStyle()
         state.Style = state.Style == 0 ? 1 : 0;
         Core::storeSetting(m_app.settings, state, Core::Keys::Style);
     }
-    Which_Style(state.Style);
-    TransparentForm();
-    Load_Dates();
-    Position_Form(state.effectivePosition());
+    Which_Style(m_labels, state.Style);
+    TransparentForm(this, m_app.desktop);
+    Load_Dates(dayBoxes());
+    placeWindow();
 }
 
 void Main_Frm::Form_KeyUp(int keyCode, int)
@@ -653,7 +637,7 @@ void Main_Frm::Form_KeyUp(int keyCode, int)
     restartCompactTimer();
     switch (keyCode) {
     case keyF1:
-        showTodaysEvent();
+        showTodaysEvent(m_app);
         break;
     case keyF2:
         Prev_Month_Lbl_MouseUp(leftButton, 0, 0, 0);

@@ -37,25 +37,65 @@ public:
     /// month's events (and raises today's alert) and starts the timers.
     [[nodiscard]] bool Form_Load(Support::SingleInstance &instance);
 
-    [[nodiscard]] CalendarLabels &labels() { return m_labels; }
+    /// The labels, to be read: the balloon places itself by a day's caption.
     [[nodiscard]] const CalendarLabels &labels() const { return m_labels; }
     /// Today as day ":" month ":" year, as last seen by the date watch.
     [[nodiscard]] QString todayStamp() const { return m_todayStamp; }
     /// How popup menus are run; tests choose an item without a menu loop.
     void setMenuRunner(MenuRunner runner) { m_menuRunner = std::move(runner); }
 
-    // What the settings dialog, the importers and the command line call.
+    // What the other windows, the importers and the program call.
     /// Makes the settings in the App's state take effect: the theme pack of
     /// the current month and its wallpaper, the box style, the title, then
     /// the shown month rebuilt (headers, boxes, position and shape, event
-    /// texts, colours, today). A compact window keeps its grid hidden and
-    /// takes the colours, shape and position only.
+    /// texts, colours, today); the compact timer runs with automatic compact
+    /// mode on and is stopped with it off. A compact window keeps its grid
+    /// hidden and takes the colours, shape and position only.
     void applySettings();
     /// calendar.dat has changed (an editor's save, an import, the dialog's
     /// events): the shown month's boxes take the file's texts again. Every
     /// writer of the file calls this.
     void eventsChanged();
+    /// The twelve-month wallpaper preview begins: the date watch stops and
+    /// the window takes no input until endPreview().
+    void beginPreview();
+    /// The preview's title in place of the month's; the clock's next tick
+    /// after endPreview() puts the month's back.
+    void showPreviewTitle(const QString &text);
+    /// The box style and the position in force (the theme pack's where the
+    /// settings take them from it): the boxes laid out, the window re-shaped
+    /// and moved.
+    void applyStyleAndPosition();
+    /// The preview has ended and the state is as before it: the window takes
+    /// the style and position in force, takes input again and the date watch
+    /// runs.
+    void endPreview();
+    /// Headers, boxes, events, colours and today, without the title; nothing
+    /// while compact. Every balloon asks for it when it opens.
+    void rebuildShownMonth();
+    /// A new idle minute for the compact timer, while full and with
+    /// automatic compact mode on: the user did something in a window of the
+    /// calendar's.
+    void restartCompactTimer();
+    /// Another start of the program or the alert's notification asks for the
+    /// calendar: it leaves compact mode and comes forward.
+    void comeForward();
+    /// Shows the month of day and opens the event editor on it.
+    void editDay(QDate day);
 
+signals:
+    /// The window has closed: the program ends.
+    void closed();
+    /// eventsChanged() has run: whatever shows the file's events reads it again.
+    void eventsReread();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
     // The month grid.
     void Reset_Boxes();
     void Hide_Misc_Boxes();
@@ -63,36 +103,14 @@ public:
     void Setup_Boxes(int month, int year);
     void Set_Day_Headers();
     void Mark_Today();
-    /// Fills the boxes of the shown month with their event texts; raises the
-    /// day's alert.
-    void Load_Dates();
-    /// Chooses the theme pack Pack for the current month and applies its
-    /// wallpaper.
-    void Get_Wallpaper_Stuff(const QString &Pack);
-    /// Lays the grid out for box style Style (0 thin, else square).
-    void Which_Style(qint16 Style);
-    /// Re-shapes the window to its visible labels.
-    void TransparentForm();
-    /// Moves the window to position code Pos in the work area.
-    void Position_Form(qint16 Pos);
-
-    // Colouring all labels: Set_Colours is the four below, in this order.
-    void Set_Colours();
-    void Colour_Boxes();
-    void Colour_Nums();
-    void Colour_Texts();
-    void Colour_Menus();
+    /// Moves the window to the position in force in the work area.
+    void placeWindow();
 
     /// The redraw after a change of the shown month: the title, and unless
     /// compact, headers, boxes, events, colours and today.
     void redrawMonth();
-    /// Headers, boxes, events, colours and today, without the title; nothing
-    /// while compact. Every balloon asks for it when it opens.
-    void rebuildShownMonth();
 
     // Desktop placement.
-    /// The work area, in twips unless ReturnAsTwips is false (pixels).
-    [[nodiscard]] QRect GetDesktopRect(bool ReturnAsTwips = true) const;
     /// Records the work-area height, so that RePosition can tell a change.
     void Set_Repos();
     /// Positions the window again when the work-area height has changed.
@@ -108,10 +126,6 @@ public:
     // Timers and keys.
     void Dectect_Date_Timer_Timer();
     void Compact_Timer_Timer();
-    /// A new idle minute for the compact timer, while full and with
-    /// automatic compact mode on. Compact_Timer itself is started and stopped
-    /// directly (Compact_Timer.start(), Compact_Timer.stop()).
-    void restartCompactTimer();
     /// F1 to F12 by their key codes (112 to 123).
     void Form_KeyUp(int keyCode, int shift);
 
@@ -138,36 +152,9 @@ public:
     void Box_Caption_Lbl_MouseDown(int index, int button, int shift, int x, int y);
     void Box_Lbl_MouseUp(int index, int button, int shift, int x, int y);
     void Box_Caption_Lbl_MouseUp(int index, int button, int shift, int x, int y);
-    /// Opens the event editor on the day of box Index.
-    void Edit_Box(int Index);
     /// The box menu at the cursor: Clear, Edit, Settings, Exit.
-    void Popup_Menu(int Index);
+    void Popup_Menu(int index);
 
-    QTimer Dectect_Date_Timer;
-    QTimer Compact_Timer;
-
-    /// The work-area height (twips) at the last check.
-    int Last_Desk_Height = 0;
-    /// Where the left button went down on the title (twips, in the label),
-    /// and the window's left and top edge at that moment.
-    int Drag_X = 0;
-    int Drag_Y = 0;
-    int Drag_Left = 0;
-    int Drag_Top = 0;
-
-signals:
-    /// The window has closed: the program ends.
-    void closed();
-    /// eventsChanged() has run: whatever shows the file's events reads it again.
-    void eventsReread();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     void connectHandlers();
     /// The arrows as buttons, the day boxes as days that take the focus.
     void setUpKeyboard();
@@ -203,13 +190,25 @@ private:
     void changeDay(QDate today);
     void stepMonth(int delta);
     void showToday();
-    void showTodaysEvent();
     void switchBoxStyle();
     /// The event editor, the settings dialog or a balloon is open.
     [[nodiscard]] bool calendarInUse() const;
     [[nodiscard]] bool draggingPermitted() const;
 
     Support::App &m_app;
+    /// Children of the window under their own names, where tests find them.
+    QTimer Dectect_Date_Timer{this};
+    QTimer Compact_Timer{this};
+
+    /// The work-area height (twips) at the last check.
+    int Last_Desk_Height = 0;
+    /// Where the left button went down on the title (twips, in the label),
+    /// and the window's left and top edge at that moment.
+    int Drag_X = 0;
+    int Drag_Y = 0;
+    int Drag_Left = 0;
+    int Drag_Top = 0;
+
     CalendarLabels m_labels;
     QDate m_today;
     QString m_todayStamp;

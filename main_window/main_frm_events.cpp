@@ -4,6 +4,7 @@
 #include "main_window/main_frm.h"
 
 #include "core/dates.h"
+#include "core/month_grid.h"
 #include "main_window/balloon.h"
 #include "main_window/box_menu.h"
 #include "main_window/edit_frm.h"
@@ -43,17 +44,30 @@ void Main_Frm::connectBoxHandlers()
 
 DayBoxes Main_Frm::dayBoxes()
 {
-    return {m_app, m_app.events, m_labels};
+    return {m_app, m_labels};
+}
+
+void Main_Frm::editDay(QDate day)
+{
+    Core::AppState &state = m_app.state;
+    if (state.Shown_Month != day.month() || state.Shown_Year != day.year()) {
+        state.Shown_Month = qint16(day.month());
+        state.Shown_Year = qint16(day.year());
+        redrawMonth();
+    }
+    const int index = Core::boxOfDate(state.Shown_Month, state.Shown_Year, m_app.locale.firstDayOfWeek(), day);
+    if (index >= 0)
+        Edit_Box(dayBoxes(), this, index);
 }
 
 void Main_Frm::Box_Lbl_DblClick(int index)
 {
-    Edit_Box(index);
+    Edit_Box(dayBoxes(), this, index);
 }
 
 void Main_Frm::Box_Caption_Lbl_DblClick(int index)
 {
-    Edit_Box(index);
+    Edit_Box(dayBoxes(), this, index);
 }
 
 void Main_Frm::Box_Lbl_MouseDown(int index, int button, int, int, int)
@@ -79,26 +93,21 @@ void Main_Frm::Box_Caption_Lbl_MouseUp(int, int, int, int, int)
     m_app.state.Mouse_Released = true;
 }
 
-void Main_Frm::Edit_Box(int Index)
+void Main_Frm::Popup_Menu(int index)
 {
-    MainWindow::Edit_Box(dayBoxes(), this, Index);
+    popupBoxMenu(index, false);
 }
 
-void Main_Frm::Popup_Menu(int Index)
-{
-    popupBoxMenu(Index, false);
-}
-
-void Main_Frm::popupBoxMenu(int Index, bool atBox)
+void Main_Frm::popupBoxMenu(int index, bool atBox)
 {
     std::unique_ptr<QMenu> menu = buildBoxMenu(this);
     if (atBox) {
-        const QWidget *box = m_labels.Box_Lbl[Index];
+        const QWidget *box = m_labels.Box_Lbl[index];
         menu->setProperty(menuPlaceProperty, box->mapToGlobal(box->rect().center()));
     }
     const int command = m_menuRunner(*menu);
     menu.reset();
-    runBoxMenuCommand(dayBoxes(), this, Index, command);
+    runBoxMenuCommand(dayBoxes(), this, index, command);
 }
 
 void Main_Frm::balloonHoldTest(int index)

@@ -6,6 +6,7 @@
 
 #include "core/month_grid.h"
 #include "main_window/box_menu.h"
+#include "main_window/edit_frm.h"
 #include "support/app.h"
 
 #include <QKeyEvent>
@@ -34,7 +35,7 @@ void Main_Frm::setUpKeyboard()
         // A click on the caption focuses its box.
         caption->setPartOf(box);
         caption->setFocusProxy(box);
-        connect(box, &CalendarLabel::pressed, this, [this, i] { Edit_Box(i); });
+        connect(box, &CalendarLabel::pressed, this, [this, i] { Edit_Box(dayBoxes(), this, i); });
         connect(box, &CalendarLabel::menuRequested, this, [this, i] { popupBoxMenu(i, true); });
     }
 }
@@ -116,7 +117,7 @@ bool Main_Frm::dayKey(QKeyEvent *event)
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (box >= 0) {
-            Edit_Box(box);
+            Edit_Box(dayBoxes(), this, box);
             return true;
         }
         if (focusWidget() == m_labels.Prev_Month_Lbl || focusWidget() == m_labels.Next_Month_Lbl) {

@@ -48,7 +48,7 @@ std::unique_ptr<QMenu> buildMonthMenu(int shownMonth, int shownYear, QDate today
     return menu;
 }
 
-std::unique_ptr<QMenu> buildYearMenu(int shownYear, bool compact, QWidget *owner)
+std::unique_ptr<QMenu> buildYearMenu(int shownYear, bool compact, const Core::CalendarLocale &locale, QWidget *owner)
 {
     auto menu = std::make_unique<QMenu>(owner);
     menu->setObjectName(QStringLiteral("Year_Menu"));
@@ -58,7 +58,7 @@ std::unique_ptr<QMenu> buildYearMenu(int shownYear, bool compact, QWidget *owner
     }
     const auto addYear = [&](int offset, int id) {
         const int year = shownYear + offset;
-        QAction *action = addItem(*menu, QString::number(year), id);
+        QAction *action = addItem(*menu, locale.number(year), id);
         action->setEnabled(year >= Core::minYear && year <= Core::maxYear);
     };
     addYear(-2, twoYearsBackItemId);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/calendar_locale.h"
+
 #include <QDate>
 #include <QtGlobal>
 
@@ -31,7 +33,8 @@ inline constexpr int twoYearsOnItemId = 5;
 /// The year menu: shown year - 2, - 1, "Current Month\Year", + 1, + 2 with
 /// ids 1 to 5; in compact mode only "Expand" with id 999. Years outside
 /// 100-9999, which the date functions do not cover, are greyed.
-[[nodiscard]] std::unique_ptr<QMenu> buildYearMenu(int shownYear, bool compact, QWidget *owner);
+[[nodiscard]] std::unique_ptr<QMenu> buildYearMenu(int shownYear, bool compact, const Core::CalendarLocale &locale,
+                                                   QWidget *owner);
 
 /// The command id carried by a menu item; 0 for none.
 [[nodiscard]] int menuItemId(const QAction *action);

@@ -4,7 +4,9 @@
 #include "core/data_file_lock.h"
 #include "core/dates.h"
 #include "core/event_file.h"
+#include "core/event_store.h"
 #include "main_window/main_frm.h"
+#include "main_window/window_registry.h"
 #include "settings_dialog/tab_controls.h"
 #include "support/app.h"
 
@@ -92,7 +94,7 @@ EventsTab::EventsTab(Support::App &app, QFrame *frame) : QObject(frame), m_app(a
 
 void EventsTab::followMainWindow()
 {
-    MainWindow::Main_Frm *mainFrm = m_app.mainFrm.data();
+    MainWindow::Main_Frm *mainFrm = MainWindow::windows(m_app).mainFrm.data();
     if (!mainFrm || mainFrm == m_followed)
         return;
     m_followed = mainFrm;
@@ -139,7 +141,7 @@ void EventsTab::Reset_Vars()
 
 std::optional<Core::FileError> EventsTab::readStats()
 {
-    const Core::StatsResult result = Core::Load_Stats(Core::dataFilePath(m_app.programFolder), m_app.clock.today());
+    const Core::StatsResult result = Core::loadStats(Core::dataFilePath(m_app.programFolder), m_app.clock.today());
     m_stats = result.stats;
     if (!result.error && result.found)
         Write_Labels();

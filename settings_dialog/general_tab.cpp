@@ -138,7 +138,7 @@ void GeneralTab::Get_Startup_Value()
     Startup_Chk->setChecked(m_app.logonStart && m_app.logonStart->isEnabled(executablePath()));
 }
 
-void GeneralTab::Write_Startup_Value()
+void GeneralTab::writeStartupValue()
 {
     if (!m_app.logonStart)
         return;

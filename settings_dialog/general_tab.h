@@ -59,7 +59,7 @@ public:
     /// Sets or clears the logon-start entry from Startup_Chk. A refused
     /// write changes nothing and is not reported; the box shows the real
     /// state the next time the dialog opens.
-    void Write_Startup_Value();
+    void writeStartupValue();
 
     /// The executable the logon-start entry starts.
     [[nodiscard]] static QString executablePath();

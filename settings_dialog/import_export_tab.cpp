@@ -11,6 +11,7 @@
 #include "exchange/ical_io.h"
 #include "exchange/text_listing.h"
 #include "main_window/main_frm.h"
+#include "main_window/window_registry.h"
 #include "settings_dialog/events_tab.h"
 #include "settings_dialog/tab_controls.h"
 #include "support/app.h"
@@ -138,7 +139,7 @@ void ImportExportTab::Import_Btn_Click(int index)
     case 0: Import_Data_File(); break;
     case 1: Import_Config(); break;
     case 2: Import_CSV(); break;
-    case 3: Import_Ical(); break;
+    case 3: importIcal(); break;
     default: break;
     }
 }
@@ -150,7 +151,7 @@ void ImportExportTab::Export_Btn_Click(int index)
     case 1: Export_Config(); break;
     case 2: Export_Text(); break;
     case 3: Export_CSV(); break;
-    case 4: Export_Ical(); break;
+    case 4: exportIcal(); break;
     default: break;
     }
 }
@@ -182,8 +183,8 @@ void ImportExportTab::warn(const QString &text)
 
 void ImportExportTab::eventsChanged()
 {
-    if (m_app.mainFrm)
-        m_app.mainFrm->eventsChanged();
+    if (MainWindow::Main_Frm *mainFrm = MainWindow::windows(m_app).mainFrm)
+        mainFrm->eventsChanged();
 }
 
 bool ImportExportTab::chooseSaveFile(const QString &dialogTitle, const QString &filter, const QString &extension)
@@ -304,7 +305,7 @@ void ImportExportTab::Import_CSV()
     }
 }
 
-void ImportExportTab::Export_Ical()
+void ImportExportTab::exportIcal()
 {
     if (!chooseSaveFile(QCoreApplication::translate("ICalendar", Exchange::icalExportTitle), QCoreApplication::translate("ICalendar", Exchange::icalFilter),
                         QStringLiteral(".ics")))
@@ -317,7 +318,7 @@ void ImportExportTab::Export_Ical()
         warn(result.message);
 }
 
-void ImportExportTab::Import_Ical()
+void ImportExportTab::importIcal()
 {
     if (!chooseOpenFile(QCoreApplication::translate("ICalendar", Exchange::icalImportTitle), QCoreApplication::translate("ICalendar", Exchange::icalFilter)))
         return;
@@ -372,8 +373,9 @@ void ImportExportTab::Import_Config()
         const BusyPointer busy;
         const std::optional<QString> text = Core::readTextFile(dialog().FileName);
         loaded = text && Exchange::Import_Config(*text, m_app.state, m_app.settings, &Themes::isPackName);
-        if (loaded && m_app.mainFrm)
-            m_app.mainFrm->applySettings();
+        MainWindow::Main_Frm *mainFrm = MainWindow::windows(m_app).mainFrm;
+        if (loaded && mainFrm)
+            mainFrm->applySettings();
     }
     if (!loaded) {
         warn(tr("Error when importing configuration from file."));

@@ -62,8 +62,8 @@ public:
 
     void Export_CSV();
     void Import_CSV();
-    void Export_Ical();
-    void Import_Ical();
+    void exportIcal();
+    void importIcal();
     void Export_Text();
     void Export_Config();
     void Import_Config();

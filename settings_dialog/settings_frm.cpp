@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "main_window/main_frm.h"
+#include "main_window/window_registry.h"
 #include "settings_dialog/about_tab.h"
 #include "settings_dialog/click_label.h"
 #include "settings_dialog/colours_tab.h"
@@ -46,12 +47,12 @@ constexpr int buttonTop = 4680;
 constexpr int buttonWidth = 1140;
 constexpr int buttonHeight = 330;
 
-std::array<QString, SettingsFrm::tabCount> tabCaptions()
+std::array<QString, Settings_Frm::tabCount> tabCaptions()
 {
     // "&&" shows as one "&" on the tab.
-    return {SettingsFrm::tr("Events"),    SettingsFrm::tr("Colours"),       SettingsFrm::tr("Settings"),
-            SettingsFrm::tr("Style && Position"), SettingsFrm::tr("Tooltips"), SettingsFrm::tr("Wallpaper"),
-            SettingsFrm::tr("Import\\Export"),   SettingsFrm::tr("About")};
+    return {Settings_Frm::tr("Events"),    Settings_Frm::tr("Colours"),       Settings_Frm::tr("Settings"),
+            Settings_Frm::tr("Style && Position"), Settings_Frm::tr("Tooltips"), Settings_Frm::tr("Wallpaper"),
+            Settings_Frm::tr("Import\\Export"),   Settings_Frm::tr("About")};
 }
 
 // A flag is on only when it is 1; a check box shows it so.
@@ -108,7 +109,7 @@ public:
 
 } // namespace
 
-SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), m_app(app)
+Settings_Frm::Settings_Frm(Support::App &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
     setObjectName(QStringLiteral("Settings_Frm"));
     setWindowTitle(tr("Tavrin Settings"));
@@ -172,20 +173,20 @@ SettingsFrm::SettingsFrm(Support::App &app, QWidget *parent) : QDialog(parent), 
     for (QRadioButton *option : findChildren<QRadioButton *>())
         option->installEventFilter(chosenOption);
 
-    connect(TabStrip1, &TabStrip::currentChanged, this, &SettingsFrm::TabStrip1_Click);
-    connect(Ok_Btn, &QPushButton::clicked, this, &SettingsFrm::Ok_Btn_Click);
-    connect(Cancel_Btn, &QPushButton::clicked, this, &SettingsFrm::Cancel_Btn_Click);
-    connect(Apply_Btn, &QPushButton::clicked, this, &SettingsFrm::Apply_Btn_Click);
+    connect(TabStrip1, &TabStrip::currentChanged, this, &Settings_Frm::TabStrip1_Click);
+    connect(Ok_Btn, &QPushButton::clicked, this, &Settings_Frm::Ok_Btn_Click);
+    connect(Cancel_Btn, &QPushButton::clicked, this, &Settings_Frm::Cancel_Btn_Click);
+    connect(Apply_Btn, &QPushButton::clicked, this, &Settings_Frm::Apply_Btn_Click);
 }
 
-SettingsFrm::~SettingsFrm() = default;
+Settings_Frm::~Settings_Frm() = default;
 
-MainWindow::Main_Frm *SettingsFrm::mainFrm() const
+MainWindow::Main_Frm *Settings_Frm::mainFrm() const
 {
-    return m_app.mainFrm.data();
+    return MainWindow::windows(m_app).mainFrm.data();
 }
 
-void SettingsFrm::Form_Load()
+void Settings_Frm::Form_Load()
 {
     const Core::AppState &state = m_app.state;
     eventsTab->Write_Month_Titles();
@@ -225,7 +226,7 @@ void SettingsFrm::Form_Load()
     stylePositionTab->Preview_Position();
 }
 
-void SettingsFrm::Load_Settings()
+void Settings_Frm::Load_Settings()
 {
     const Core::AppState &state = m_app.state;
     StylePositionTab &style = *stylePositionTab;
@@ -267,25 +268,25 @@ void SettingsFrm::Load_Settings()
     }
 }
 
-void SettingsFrm::Position_Frames()
+void Settings_Frm::Position_Frames()
 {
     for (QFrame *frame : Settings_Fra)
         Support::moveTwips(frame, frameRect.topLeft());
 }
 
-void SettingsFrm::None_Vis()
+void Settings_Frm::None_Vis()
 {
     for (QFrame *frame : Settings_Fra)
         frame->setVisible(false);
 }
 
-qint16 SettingsFrm::Which_Tab() const
+qint16 Settings_Frm::Which_Tab() const
 {
     const int index = TabStrip1->currentIndex();
     return index < 0 ? 0 : qint16(index + 1);
 }
 
-void SettingsFrm::TabStrip1_Click()
+void Settings_Frm::TabStrip1_Click()
 {
     None_Vis();
     const int tab = Which_Tab();
@@ -293,7 +294,7 @@ void SettingsFrm::TabStrip1_Click()
         Settings_Fra[tab - 1]->setVisible(true);
 }
 
-void SettingsFrm::selectTab(int number)
+void Settings_Frm::selectTab(int number)
 {
     // Selecting the tab already selected shows its frame all the same.
     if (TabStrip1->currentIndex() == number - 1)
@@ -302,19 +303,21 @@ void SettingsFrm::selectTab(int number)
         TabStrip1->setCurrentIndex(number - 1);
 }
 
-void SettingsFrm::Apply_Btn_Click()
+void Settings_Frm::Apply_Btn_Click()
 {
     Save_Colours();
     Save_General_Settings();
     Save_Other_DM();
     Save_Theme();
     Save_Bar_Settings();
+    // Once, for everything saved: the pack's picture is set a single time.
+    if (MainWindow::Main_Frm *frm = mainFrm())
+        frm->applySettings();
 }
 
-void SettingsFrm::Save_Colours()
+void Settings_Frm::Save_Colours()
 {
     Core::AppState &state = m_app.state;
-    MainWindow::Main_Frm *frm = mainFrm();
     const ColoursTab &colours = *coloursTab;
     struct Swatch {
         int target;
@@ -334,19 +337,6 @@ void SettingsFrm::Save_Colours()
         if (colour == state.*swatch.field)
             continue;
         state.*swatch.field = colour;
-        if (frm) {
-            switch (swatch.target) {
-            case ColoursTab::Normal:
-                frm->Colour_Boxes();
-                // Colouring every box covers today's mark; it goes back on.
-                frm->Mark_Today();
-                break;
-            case ColoursTab::Today: frm->Mark_Today(); break;
-            case ColoursTab::Num: frm->Colour_Nums(); break;
-            case ColoursTab::Text: frm->Colour_Texts(); break;
-            default: frm->Colour_Menus(); break;
-            }
-        }
         store(m_app, swatch.key);
     }
     const qint16 source = colours.Col_Other_Opt->isChecked() ? 1 : 0;
@@ -360,11 +350,9 @@ void SettingsFrm::Save_Colours()
         store(m_app, Core::Keys::Back_Colour);
         store(m_app, Core::Keys::Fore_Colour);
     }
-    if (frm)
-        frm->Colour_Menus();
 }
 
-void SettingsFrm::Save_General_Settings()
+void Settings_Frm::Save_General_Settings()
 {
     Core::AppState &state = m_app.state;
     GeneralTab &general = *generalTab;
@@ -383,12 +371,6 @@ void SettingsFrm::Save_General_Settings()
     if (valueOf(general.Auto_Compact_Chk) != state.Auto_Compact) {
         state.Auto_Compact = valueOf(general.Auto_Compact_Chk);
         store(m_app, Core::Keys::Auto_Compact);
-        if (MainWindow::Main_Frm *frm = mainFrm()) {
-            if (state.Auto_Compact != 0)
-                frm->Compact_Timer.start();
-            else
-                frm->Compact_Timer.stop();
-        }
     }
     // With a stored style that no option shows, none is selected until the
     // user chooses one.
@@ -398,10 +380,10 @@ void SettingsFrm::Save_General_Settings()
             store(m_app, Core::Keys::Tooltips);
         }
     }
-    general.Write_Startup_Value();
+    general.writeStartupValue();
 }
 
-void SettingsFrm::Save_Other_DM()
+void Settings_Frm::Save_Other_DM()
 {
     Core::AppState &state = m_app.state;
     state.Use_Other_Display_Mode = wallpaperTab->Other_Display_Chk->isChecked();
@@ -412,7 +394,7 @@ void SettingsFrm::Save_Other_DM()
     store(m_app, Core::Keys::Other_Display_Mode);
 }
 
-void SettingsFrm::Save_Theme()
+void Settings_Frm::Save_Theme()
 {
     Core::AppState &state = m_app.state;
     const qint16 useThemes = valueOf(wallpaperTab->Theme_Use_Chk);
@@ -449,30 +431,17 @@ void SettingsFrm::Save_Theme()
         state.Style = 0;
     store(m_app, Core::Keys::Style);
 
-    MainWindow::Main_Frm *frm = mainFrm();
-    const bool packStyle = themeStyle == 1 && state.Use_Themes == 1;
-    if (frm && (!packStyle || !pack.isEmpty())) {
-        frm->Get_Wallpaper_Stuff(pack);
-        frm->Which_Style(packStyle ? state.Theme_Style : state.Style);
-        frm->TransparentForm();
-        frm->Load_Dates();
-    }
-
-    if (themePos == 1 && state.Use_Themes == 1) {
-        if (frm && !pack.isEmpty())
-            frm->Position_Form(state.Theme_Pos);
+    // The position comes from the pack: nothing is stored.
+    if (themePos == 1 && state.Use_Themes == 1)
         return;
-    }
     if (manual)
         state.Alignment = manualPosition;
     else if (set)
         state.Alignment = stylePositionTab->Get_Set_Position();
     store(m_app, Core::Keys::Alignment);
-    if (frm)
-        frm->Position_Form(state.Alignment);
 }
 
-void SettingsFrm::Save_Bar_Settings()
+void Settings_Frm::Save_Bar_Settings()
 {
     Core::AppState &state = m_app.state;
     const GeneralTab &general = *generalTab;
@@ -487,7 +456,7 @@ void SettingsFrm::Save_Bar_Settings()
     store(m_app, Core::Keys::Bar_Date_Format);
 }
 
-QStringList SettingsFrm::configValues() const
+QStringList Settings_Frm::configValues() const
 {
     const Core::AppState &state = m_app.state;
     const StylePositionTab &style = *stylePositionTab;
@@ -540,23 +509,23 @@ QStringList SettingsFrm::configValues() const
             number(tooltips)};
 }
 
-void SettingsFrm::Ok_Btn_Click()
+void Settings_Frm::Ok_Btn_Click()
 {
     Apply_Btn_Click();
     close();
 }
 
-void SettingsFrm::Cancel_Btn_Click()
+void Settings_Frm::Cancel_Btn_Click()
 {
     close();
 }
 
-void SettingsFrm::reject()
+void Settings_Frm::reject()
 {
     close();
 }
 
-void SettingsFrm::keyPressEvent(QKeyEvent *event)
+void Settings_Frm::keyPressEvent(QKeyEvent *event)
 {
     // A list acts on Return itself (the Events list removes its line) and
     // then lets the key go on: it must not press OK as well.
@@ -568,7 +537,7 @@ void SettingsFrm::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void SettingsFrm::closeEvent(QCloseEvent *event)
+void Settings_Frm::closeEvent(QCloseEvent *event)
 {
     // The twelve-month preview puts the desktop back when it ends; until
     // then the dialog stays.
@@ -581,29 +550,27 @@ void SettingsFrm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void SettingsFrm::Form_Unload()
+void Settings_Frm::Form_Unload()
 {
     Core::AppState &state = m_app.state;
     state.Settings_Tab = Which_Tab();
     store(m_app, Core::Keys::Settings_Tab);
-    if (!state.Is_Compact && state.Auto_Compact == 1) {
-        if (MainWindow::Main_Frm *frm = mainFrm())
-            frm->Compact_Timer.start();
-    }
+    if (MainWindow::Main_Frm *frm = mainFrm())
+        frm->restartCompactTimer();
 }
 
 void showSettingsDialog(Support::App &app)
 {
-    if (QWidget *open = app.settingsFrm.data()) {
+    if (QWidget *open = MainWindow::windows(app).settingsFrm.data()) {
         open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
         open->show();
         open->raise();
         open->activateWindow();
         return;
     }
-    auto *dialog = new SettingsFrm(app);
+    auto *dialog = new Settings_Frm(app);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    app.settingsFrm = dialog;
+    MainWindow::windows(app).settingsFrm = dialog;
     dialog->Form_Load();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         dialog->move(screen->availableGeometry().center() - dialog->rect().center());

@@ -36,8 +36,8 @@ class WallpaperTab;
 /// The settings dialog, "Tavrin Settings": eight tabs over eight frames in
 /// one rectangle, and OK, Cancel and Apply. It loads its controls from the
 /// App's state when it opens; the tabs edit only their controls; Apply copies
-/// them back into the state, stores them and has the calendar redraw what
-/// changed; closing it in any way stores the tab it was on.
+/// them back into the state, stores them and has the calendar apply them;
+/// closing it in any way stores the tab it was on.
 ///
 /// One rule holds for every control of every tab: setting a control's value
 /// from code runs its change handler exactly as a user's change does. The
@@ -45,7 +45,7 @@ class WallpaperTab;
 /// too (QAbstractButton::toggled, QComboBox::currentIndexChanged,
 /// QAbstractSlider::valueChanged), never to clicked or activated; loading the
 /// dialog relies on it.
-class SettingsFrm : public QDialog {
+class Settings_Frm : public QDialog {
     Q_OBJECT
 public:
     static constexpr int tabCount = 8;
@@ -59,8 +59,8 @@ public:
     static constexpr int borderWidth = 45;
     static constexpr int captionHeight = 285;
 
-    explicit SettingsFrm(Support::App &app, QWidget *parent = nullptr);
-    ~SettingsFrm() override;
+    explicit Settings_Frm(Support::App &app, QWidget *parent = nullptr);
+    ~Settings_Frm() override;
 
     TabStrip *TabStrip1 = nullptr;
     std::array<QFrame *, tabCount> Settings_Fra{};
@@ -91,12 +91,15 @@ public:
     /// Shows the frame of the selected tab only.
     void TabStrip1_Click();
 
+    /// The five saves, then the calendar takes what they stored.
     void Apply_Btn_Click();
     void Ok_Btn_Click();
     void Cancel_Btn_Click();
     /// Every closing: stores the tab and lets the compact timer run again.
     void Form_Unload();
 
+    /// Each save copies its controls into the state and stores what it
+    /// must; none of them redraws.
     void Save_Colours();
     void Save_General_Settings();
     void Save_Other_DM();

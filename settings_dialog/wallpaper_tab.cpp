@@ -4,7 +4,7 @@
 #include "core/text_files.h"
 #include "core/placement.h"
 #include "main_window/main_frm.h"
-#include "settings_dialog/end_request_watch.h"
+#include "main_window/window_registry.h"
 #include "settings_dialog/monitor_preview.h"
 #include "settings_dialog/set_positions.h"
 #include "settings_dialog/style_position_tab.h"
@@ -21,20 +21,122 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QSocketNotifier>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#endif
 
 namespace Tavrin::SettingsDialog {
 
 namespace {
 
 constexpr float previewMonthSeconds = 3.0f;
+
+#ifdef Q_OS_UNIX
+constexpr std::array<int, 3> endSignals{SIGTERM, SIGHUP, SIGINT};
+std::array<struct sigaction, 3> previousActions{};
+int signalPipe[2] = {-1, -1};
+
+extern "C" void onEndSignal(int)
+{
+    const int savedErrno = errno;
+    const char byte = 1;
+    // Only async-signal-safe work here: the event loop does the rest.
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    errno = savedErrno;
+}
+#endif
+
+// Notices, while it lives, that the program is asked to end: the
+// application told to quit, the desktop session ending, or SIGTERM, SIGHUP
+// or SIGINT. Those signals no longer kill the program at once: the preview
+// puts things back and then quits (signalled() tells it to); the previous
+// signal actions return with the watch. One watch at a time.
+class EndRequestWatch final : public QObject {
+public:
+    EndRequestWatch()
+    {
+        if (QCoreApplication *application = QCoreApplication::instance()) {
+            application->installEventFilter(this);
+            connect(application, &QCoreApplication::aboutToQuit, this, &EndRequestWatch::request);
+            if (auto *gui = qobject_cast<QGuiApplication *>(application))
+                connect(gui, &QGuiApplication::commitDataRequest, this, &EndRequestWatch::request);
+        }
+#ifdef Q_OS_UNIX
+        if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+            signalPipe[0] = signalPipe[1] = -1;
+            return;
+        }
+        m_notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, &EndRequestWatch::signalArrived);
+        struct sigaction action = {};
+        action.sa_handler = onEndSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < endSignals.size(); ++i)
+            ::sigaction(endSignals[i], &action, &previousActions[i]);
+#endif
+    }
+    ~EndRequestWatch() override
+    {
+#ifdef Q_OS_UNIX
+        if (signalPipe[0] >= 0) {
+            for (std::size_t i = 0; i < endSignals.size(); ++i)
+                ::sigaction(endSignals[i], &previousActions[i], nullptr);
+            delete m_notifier;
+            ::close(signalPipe[0]);
+            ::close(signalPipe[1]);
+            signalPipe[0] = signalPipe[1] = -1;
+        }
+#endif
+    }
+    EndRequestWatch(const EndRequestWatch &) = delete;
+    EndRequestWatch &operator=(const EndRequestWatch &) = delete;
+
+    [[nodiscard]] bool requested() const { return m_requested; }
+    /// One of the signals arrived: the program is to quit once put back.
+    [[nodiscard]] bool signalled() const { return m_signalled; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit)
+            request();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void request() { m_requested = true; }
+    void signalArrived()
+    {
+#ifdef Q_OS_UNIX
+        char bytes[16];
+        while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+        }
+#endif
+        m_signalled = true;
+        request();
+    }
+
+    bool m_requested = false;
+    bool m_signalled = false;
+    QSocketNotifier *m_notifier = nullptr;
+};
 
 QString boxStyleName(qint16 style)
 {
@@ -53,17 +155,6 @@ QString displayModeName(qint16 mode)
     default:
         return QString();
     }
-}
-
-// The calendar takes the box style and the position in force, as the main
-// window does after a change of theme.
-void placeCalendar(const Support::App &app, MainWindow::Main_Frm *main)
-{
-    if (!main)
-        return;
-    main->Which_Style(app.state.effectiveStyle());
-    main->TransparentForm();
-    main->Position_Form(app.state.effectivePosition());
 }
 
 } // namespace
@@ -334,16 +425,14 @@ void WallpaperTab::Preview_Btn_Click()
     QPointer<WallpaperTab> self(this);
     const std::function<void(float)> wait = m_previewWait;
     QPointer<QWidget> dialog(m_frame->window());
-    QPointer<MainWindow::Main_Frm> main = app.mainFrm;
+    QPointer<MainWindow::Main_Frm> main = MainWindow::windows(app).mainFrm;
     const QString pack = Packs_Cbo->currentText();
     // Ending the program while the preview runs still puts everything back.
     EndRequestWatch endRequest;
 
     m_previewRunning = true;
-    if (main) {
-        main->Dectect_Date_Timer.stop();
-        main->setEnabled(false);
-    }
+    if (main)
+        main->beginPreview();
     updatePackControls();
     dialog->showMinimized();
     dialog->setEnabled(false);
@@ -370,9 +459,10 @@ void WallpaperTab::Preview_Btn_Click()
 
     for (qint16 month = 1; month <= 12 && !endRequest.requested(); ++month) {
         if (main)
-            main->labels().Which_Month_Lbl->setText(tr("Preview Mode - ") + app.locale.monthName(month));
+            main->showPreviewTitle(tr("Preview Mode - ") + app.locale.monthName(month));
         Themes::Preview_Wallpaper_Stuff(app, pack, month);
-        placeCalendar(app, main);
+        if (main)
+            main->applyStyleAndPosition();
         wait(previewMonthSeconds);
     }
 
@@ -393,12 +483,8 @@ void WallpaperTab::Preview_Btn_Click()
         state.Theme_Style = kept.Theme_Style;
         state.Theme_Pos = kept.Theme_Pos;
     }
-    placeCalendar(app, main);
-
-    if (main) {
-        main->setEnabled(true);
-        main->Dectect_Date_Timer.start();
-    }
+    if (main)
+        main->endPreview();
     if (self) {
         m_previewRunning = false;
         updatePackControls();

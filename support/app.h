@@ -4,37 +4,33 @@
 #include "core/app_state.h"
 #include "core/calendar_locale.h"
 #include "core/clock.h"
-#include "core/event_file.h"
-#include "core/month_prefetch.h"
+#include "core/data_file.h"
 #include "core/prompter.h"
 #include "core/settings_store.h"
-#include "core/store_load.h"
 #include "support/platform/desktop_shell.h"
 #include "support/platform/logon_start.h"
 #include "support/platform/wallpaper.h"
 
-#include <QDialog>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-namespace Tavrin::MainWindow {
-class Main_Frm;
-class Edit_Frm;
-class Splash_Frm;
-} // namespace Tavrin::MainWindow
-
 namespace Tavrin::Support {
 
 class FileChooser;
 class DesktopNotifier;
 
+/// What a layer above this one keeps for a run beside the context, made by
+/// that layer when it first needs it and ended with the App.
+struct AppPart {
+    virtual ~AppPart() = default;
+};
+
 /// The application context: one per run, made in main() (or by a test) and
-/// passed by reference to every window. It owns the event store, and nothing
-/// it is handed.
+/// passed by reference to every window. It owns the data file's state, and
+/// nothing it is handed.
 struct App {
     App(Core::SettingsStore &settingsStore, Core::Prompter &messagePrompter, Core::Clock &localClock,
         Core::CalendarLocale calendarLocale, DesktopShell &desktopShell, QString folder)
@@ -61,34 +57,15 @@ struct App {
     DesktopNotifier *notifier = nullptr;
     /// The folder of calendar.dat and the theme packs, without a trailing separator.
     QString programFolder;
-    /// The entries of calendar.dat as the last change of events loaded them.
-    Core::EventStore events;
-    /// A load of calendar.dat for events, started when the editor opened
-    /// without needing the store; every use of events hands it over first.
-    Core::StoreLoad eventsLoad;
-    /// The shown month's days as the last redraw read them from calendar.dat.
-    std::optional<Core::MonthScan> shownMonthScan;
-    /// The shown month's events, read while the program started; null once
-    /// taken, or where nobody started a read.
-    Core::MonthPrefetch *monthPrefetch = nullptr;
+    /// calendar.dat in the program folder, as the running program holds it.
+    Core::DataFile dataFile{programFolder};
 
-    /// The windows that exist once each, null while the window is not open:
-    /// Main_Frm sets mainFrm, and splashFrm when it shows the splash; Edit_Frm
-    /// sets and clears editFrm; showSettingsDialog sets settingsFrm. A window
-    /// that goes clears its pointer. Include the window's header to use it.
-    QPointer<MainWindow::Main_Frm> mainFrm;
-    QPointer<MainWindow::Edit_Frm> editFrm;
-    /// The settings dialog (SettingsDialog::SettingsFrm). Held as its QDialog
-    /// base: the windows below the dialog only open, raise and close it.
-    QPointer<QDialog> settingsFrm;
-    QPointer<MainWindow::Splash_Frm> splashFrm;
+    /// The windows open in this run, as main_window registers them
+    /// (MainWindow::windows); empty until the first window asks.
+    std::unique_ptr<AppPart> windows;
 
     /// Opens the settings dialog, not modal. Set by whoever links the dialog.
     std::function<void()> showSettingsDialog;
-
-    /// A balloon tooltip window is open; the compact timer leaves the window
-    /// full while it is set.
-    bool BalloonVisible = false;
 };
 
 } // namespace Tavrin::Support

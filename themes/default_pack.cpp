@@ -371,14 +371,16 @@ bool writePicture(const QString &pack, int month)
 // A small file written whole under its name by a rename, like writeNew but
 // without waiting for the disk: the start-up waits for this one, and a
 // flush to disk can take longer than the whole start. A program that ends
-// half-way leaves no file of that name.
+// half-way leaves no file of that name. Whatever stands at the part's name
+// (a link included) goes first: the part is always a new regular file.
 bool writeNewUnsynced(const QString &path, const QByteArray &bytes)
 {
     if (QFileInfo::exists(path))
         return true;
     const QString part = path + QStringLiteral(".part");
+    (void)QFile::remove(part);
     QFile file(part);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size()) {
         qCWarning(Core::lcThemes) << "a file of the Default pack cannot be written:" << part << file.errorString();
         file.remove();
         return false;

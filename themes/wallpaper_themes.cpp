@@ -58,7 +58,7 @@ void Get_Wallpaper_Stuff(Support::App &app, const QString &pack)
     setMonthWallpaper(app, pack, month, *theme);
 }
 
-void Get_Wallpaper_Stuff_At_Start(Support::App &app, const QString &pack, QWidget *window)
+void getWallpaperStuffAtStart(Support::App &app, const QString &pack, QWidget *window)
 {
     if (app.state.Use_Themes == 0)
         return;
@@ -98,16 +98,9 @@ void Preview_Wallpaper_Stuff(Support::App &app, const QString &pack, qint16 mont
 
 QString wallpaperStyleWord(qint16 mode)
 {
-    switch (mode) {
-    case 2:
-        return QStringLiteral("STRETCH");
-    case 1:
-        return QStringLiteral("TILED");
-    case 0:
-        return QStringLiteral("CENTER");
-    default:
+    if (mode < 0 || mode > 2)
         return QString();
-    }
+    return QString::fromLatin1(Support::layoutWord(&Support::LayoutWords::styleWord, Support::WallpaperLayout(mode)));
 }
 
 void Set_Wallpaper(Support::App &app, const QString &path, qint16 mode)
@@ -119,11 +112,9 @@ void Change_Wallpaper(Support::App &app, const QString &path, const QString &sty
 {
     if (!app.wallpaper)
         return;
-    Support::WallpaperLayout layout = Support::WallpaperLayout::Stretch;
-    if (styleWord == QLatin1String("CENTER"))
-        layout = Support::WallpaperLayout::Centre;
-    else if (styleWord == QLatin1String("TILED"))
-        layout = Support::WallpaperLayout::Tile;
+    // Any other word than the table's stretches, the empty one included.
+    const Support::WallpaperLayout layout = Support::layoutOfWord(&Support::LayoutWords::styleWord, styleWord)
+                                                .value_or(Support::WallpaperLayout::Stretch);
     // A desktop that refuses the picture keeps what it had; the wallpaper
     // service logs why, nothing is shown.
     (void)app.wallpaper->setWallpaper(path, layout);

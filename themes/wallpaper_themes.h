@@ -24,7 +24,7 @@ void Get_Wallpaper_Stuff(Support::App &app, const QString &pack);
 /// off, another pack is chosen or the month has changed by then. On a first
 /// run the "Default" pack is begun here, so that it exists for the lookup,
 /// and the month's picture is drawn just before it is needed.
-void Get_Wallpaper_Stuff_At_Start(Support::App &app, const QString &pack, QWidget *window);
+void getWallpaperStuffAtStart(Support::App &app, const QString &pack, QWidget *window);
 
 /// Applies the pack for the given month whether themes are on or not, and
 /// sets the wallpaper only when its picture or layout differs from what the

@@ -819,6 +819,13 @@ An event every year on 29 February shows only in leap years.</source>
     </message>
 </context>
 <context>
+    <name>SettingsModule</name>
+    <message>
+        <source>The settings cannot be opened: %1, a part of Tavrin, is missing or damaged. Installing Tavrin again mends it.</source>
+        <translation>لا يمكن فتح الإعدادات: %1، وهو جزء من Tavrin، مفقود أو تالف. إعادة تثبيت Tavrin تصلح ذلك.</translation>
+    </message>
+</context>
+<context>
     <name>Tavrin::MainWindow::CalendarLabel</name>
     <message>
         <source>No event</source>
@@ -1296,7 +1303,7 @@ An event every year on 29 February shows only in leap years.</source>
     </message>
 </context>
 <context>
-    <name>Tavrin::SettingsDialog::SettingsFrm</name>
+    <name>Tavrin::SettingsDialog::Settings_Frm</name>
     <message>
         <source>Events</source>
         <translation>الأحداث</translation>

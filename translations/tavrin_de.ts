@@ -684,6 +684,13 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
     </message>
 </context>
 <context>
+    <name>SettingsModule</name>
+    <message>
+        <source>The settings cannot be opened: %1, a part of Tavrin, is missing or damaged. Installing Tavrin again mends it.</source>
+        <translation>Die Einstellungen können nicht geöffnet werden: %1, ein Teil von Tavrin, fehlt oder ist beschädigt. Eine erneute Installation von Tavrin behebt das.</translation>
+    </message>
+</context>
+<context>
     <name>Tavrin::MainWindow::CalendarLabel</name>
     <message>
         <source>No event</source>
@@ -1149,7 +1156,7 @@ Ein jährlicher Termin am 29. Februar erscheint nur in Schaltjahren.</translatio
     </message>
 </context>
 <context>
-    <name>Tavrin::SettingsDialog::SettingsFrm</name>
+    <name>Tavrin::SettingsDialog::Settings_Frm</name>
     <message>
         <source>Events</source>
         <translation>Termine</translation>

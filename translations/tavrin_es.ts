@@ -684,6 +684,13 @@ Se recortaron %n textos a %1 caracteres.</numerusform>
     </message>
 </context>
 <context>
+    <name>SettingsModule</name>
+    <message>
+        <source>The settings cannot be opened: %1, a part of Tavrin, is missing or damaged. Installing Tavrin again mends it.</source>
+        <translation>No se pueden abrir los ajustes: %1, una parte de Tavrin, falta o está dañado. Volver a instalar Tavrin lo soluciona.</translation>
+    </message>
+</context>
+<context>
     <name>Tavrin::MainWindow::CalendarLabel</name>
     <message>
         <source>No event</source>
@@ -1149,7 +1156,7 @@ Se recortaron %n textos a %1 caracteres.</numerusform>
     </message>
 </context>
 <context>
-    <name>Tavrin::SettingsDialog::SettingsFrm</name>
+    <name>Tavrin::SettingsDialog::Settings_Frm</name>
     <message>
         <source>Events</source>
         <translation>Eventos</translation>

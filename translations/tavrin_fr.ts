@@ -684,6 +684,13 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
     </message>
 </context>
 <context>
+    <name>SettingsModule</name>
+    <message>
+        <source>The settings cannot be opened: %1, a part of Tavrin, is missing or damaged. Installing Tavrin again mends it.</source>
+        <translation>Impossible d’ouvrir les paramètres : %1, une partie de Tavrin, est absent ou endommagé. Réinstaller Tavrin corrige le problème.</translation>
+    </message>
+</context>
+<context>
     <name>Tavrin::MainWindow::CalendarLabel</name>
     <message>
         <source>No event</source>
@@ -1149,7 +1156,7 @@ Un événement annuel le 29 février n’apparaît que les années bissextiles.<
     </message>
 </context>
 <context>
-    <name>Tavrin::SettingsDialog::SettingsFrm</name>
+    <name>Tavrin::SettingsDialog::Settings_Frm</name>
     <message>
         <source>Events</source>
         <translation>Événements</translation>

@@ -649,6 +649,13 @@ An event every year on 29 February shows only in leap years.</source>
     </message>
 </context>
 <context>
+    <name>SettingsModule</name>
+    <message>
+        <source>The settings cannot be opened: %1, a part of Tavrin, is missing or damaged. Installing Tavrin again mends it.</source>
+        <translation>設定を開けません: Tavrin の一部である %1 が見つからないか壊れています。Tavrin を再インストールすると直ります。</translation>
+    </message>
+</context>
+<context>
     <name>Tavrin::MainWindow::CalendarLabel</name>
     <message>
         <source>No event</source>
@@ -1111,7 +1118,7 @@ An event every year on 29 February shows only in leap years.</source>
     </message>
 </context>
 <context>
-    <name>Tavrin::SettingsDialog::SettingsFrm</name>
+    <name>Tavrin::SettingsDialog::Settings_Frm</name>
     <message>
         <source>Events</source>
         <translation>予定</translation>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// `tavrin today` and `tavrin list` as whole processes, start to exit, on a
+// `tavrin today`, `list` and `add` as whole processes, start to exit, on a
 // 100,000-entry calendar.dat: budget under 30 ms. /bin/true is the floor of
 // starting any process here.
 #include "../generated_data.h"
@@ -34,7 +34,9 @@ QTemporaryDir &home()
     return dir;
 }
 
-void runProcess(benchmark::State &state, std::vector<std::string> arguments)
+// Runs a process to its end, its output to /dev/null; aborts unless it ends
+// with status 0 or 1.
+void runToEnd(std::vector<std::string> arguments)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -43,16 +45,20 @@ void runProcess(benchmark::State &state, std::vector<std::string> arguments)
     for (std::string &argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-            std::abort();
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
-            std::abort();
-    }
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        std::abort();
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        std::abort();
     posix_spawn_file_actions_destroy(&actions);
+}
+
+void runProcess(benchmark::State &state, const std::vector<std::string> &arguments)
+{
+    for (auto _ : state)
+        runToEnd(arguments);
 }
 
 void floorProcess(benchmark::State &state)
@@ -61,9 +67,17 @@ void floorProcess(benchmark::State &state)
 }
 BENCHMARK(floorProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The program measured: this build's, or TAVRIN_BENCH_PROGRAM (another
+// build's, to compare two on the same machine).
+std::string program()
+{
+    const char *other = std::getenv("TAVRIN_BENCH_PROGRAM");
+    return other && *other ? other : TAVRIN_BINARY;
+}
+
 void tavrin(benchmark::State &state, std::vector<std::string> command)
 {
-    std::vector<std::string> arguments{TAVRIN_BINARY, "--home", home().path().toStdString()};
+    std::vector<std::string> arguments{program(), "--home", home().path().toStdString()};
     arguments.insert(arguments.end(), command.begin(), command.end());
     runProcess(state, arguments);
 }
@@ -77,6 +91,16 @@ BENCHMARK_CAPTURE(tavrin, list_json, std::vector<std::string>{"list", "--json"})
 BENCHMARK_CAPTURE(tavrin, list_a_year, std::vector<std::string>{"list", "2002-01-01", "2002-12-31"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Each run sets another text on a day, so that every one writes the file.
+void add(benchmark::State &state)
+{
+    const std::string folder = home().path().toStdString();
+    int run = 0;
+    for (auto _ : state)
+        runToEnd({program(), "--home", folder, "add", "2002-03-06", "text " + std::to_string(run++ % 2)});
+}
+BENCHMARK(add)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -37,6 +37,41 @@ struct WallpaperState {
 [[nodiscard]] WallpaperLayout layoutFromWindowsValues(const QString &tileWallpaper,
                                                       const QString &wallpaperStyle);
 
+/// Each mechanism's own word for a layout, a row a layout in the order of
+/// the enum: the one table the backends and the theme packs turn layouts
+/// into what they store, and back.
+struct LayoutWords {
+    WallpaperLayout layout;
+    const char *styleWord;      // the theme packs' and the settings' word
+    const char *tileWallpaper;  // the Windows-style "TileWallpaper" value
+    const char *wallpaperStyle; // the Windows-style "WallpaperStyle" value
+    const char *gnome;          // GSettings' picture-options nick
+    const char *pcmanfm;        // pcmanfm's wallpaper_mode
+    int xfconf;                 // xfdesktop's image-style
+    int plasma;                 // Plasma's FillMode
+    const char *headless;       // the headless service's style
+};
+inline constexpr LayoutWords layoutWords[] = {
+    {WallpaperLayout::Centre, "CENTER", "0", "0", "centered", "center", 1, 6, "centre"},
+    {WallpaperLayout::Tile, "TILED", "1", "0", "wallpaper", "tile", 2, 3, "tile"},
+    {WallpaperLayout::Stretch, "STRETCH", "0", "2", "stretched", "stretch", 3, 0, "stretch"},
+};
+static_assert(layoutWords[int(WallpaperLayout::Centre)].layout == WallpaperLayout::Centre
+              && layoutWords[int(WallpaperLayout::Tile)].layout == WallpaperLayout::Tile
+              && layoutWords[int(WallpaperLayout::Stretch)].layout == WallpaperLayout::Stretch);
+
+/// The word of the layout in one column of layoutWords:
+/// layoutWord(&LayoutWords::gnome, layout).
+template<typename Word>
+[[nodiscard]] constexpr Word layoutWord(Word LayoutWords::*column, WallpaperLayout layout)
+{
+    return layoutWords[int(layout)].*column;
+}
+/// The layout whose word in the column is word; nothing for a word not in
+/// the table, which each mechanism reads its own way.
+[[nodiscard]] std::optional<WallpaperLayout> layoutOfWord(const char *LayoutWords::*column, QStringView word);
+[[nodiscard]] std::optional<WallpaperLayout> layoutOfWord(int LayoutWords::*column, int word);
+
 /// What a desktop's wallpaper mechanism holds of the picture it shows, in
 /// its own terms, kept to be put back exactly. Each backend keeps its own.
 class WallpaperSnapshot {

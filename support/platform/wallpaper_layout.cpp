@@ -18,12 +18,30 @@ WallpaperLayout layoutFromDisplayMode(int mode)
 
 QString tileWallpaperValue(WallpaperLayout layout)
 {
-    return layout == WallpaperLayout::Tile ? QStringLiteral("1") : QStringLiteral("0");
+    return QString::fromLatin1(layoutWord(&LayoutWords::tileWallpaper, layout));
 }
 
 QString wallpaperStyleValue(WallpaperLayout layout)
 {
-    return layout == WallpaperLayout::Stretch ? QStringLiteral("2") : QStringLiteral("0");
+    return QString::fromLatin1(layoutWord(&LayoutWords::wallpaperStyle, layout));
+}
+
+std::optional<WallpaperLayout> layoutOfWord(const char *LayoutWords::*column, QStringView word)
+{
+    for (const LayoutWords &row : layoutWords) {
+        if (word == QLatin1String(row.*column))
+            return row.layout;
+    }
+    return std::nullopt;
+}
+
+std::optional<WallpaperLayout> layoutOfWord(int LayoutWords::*column, int word)
+{
+    for (const LayoutWords &row : layoutWords) {
+        if (word == row.*column)
+            return row.layout;
+    }
+    return std::nullopt;
 }
 
 WallpaperLayout layoutFromWindowsValues(const QString &tileWallpaper, const QString &wallpaperStyle)

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/calendar_locale.h"
 #include "core/event_file.h"
+#include "core/event_record.h"
+#include "core/month_scan.h"
+#include "core/event_store.h"
 #include "core/store_load.h"
 #include "core/text_files.h"
 #include "support_lib/data_file_bytes.h"
+#include "support_lib/file_day_text.h"
 #include "support_lib/scripted_prompter.h"
 
 #include <QDir>
@@ -45,6 +49,8 @@ private slots:
     void missingFileKeepsTheStore();
     void checkForPre_data();
     void checkForPre();
+    void setKeyText_data();
+    void setKeyText();
     void writeNewLineLeavesTheStore();
     void textsSurviveWriteAndReload();
     void getMessage_data();
@@ -238,6 +244,58 @@ void TestEventFile::checkForPre()
     QCOMPARE(readBytes(m_path), after);
 }
 
+void TestEventFile::setKeyText_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Failure>("result");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray both = records({"5/3/9999=Y", "1/1/2003=x", "5/3/2002=A", "5/3/2002=B"});
+    QTest::newRow("first with the key, in place")
+        << both << "5/3/2002" << "C" << Failure() << true
+        << records({"5/3/9999=Y", "1/1/2003=x", "5/3/2002=C", "5/3/2002=B"});
+    QTest::newRow("the yearly key leaves the one-off") << both << "5/3/9999" << "Z" << Failure() << true
+                                                       << records({"5/3/9999=Z", "1/1/2003=x", "5/3/2002=A",
+                                                                   "5/3/2002=B"});
+    QTest::newRow("emptied, removed") << both << "5/3/2002" << "" << Failure() << true
+                                      << records({"5/3/9999=Y", "1/1/2003=x", "5/3/2002=B"});
+    QTest::newRow("a yearly entry is not the day's one-off")
+        << records({"5/3/9999=Y"}) << "5/3/2002" << "A" << Failure() << false
+        << records({"5/3/9999=Y", "5/3/2002=A"});
+    QTest::newRow("padded key is another key") << records({"05/03/2002=A"}) << "5/3/2002" << "B" << Failure()
+                                               << false << records({"05/03/2002=A", "5/3/2002=B"});
+    QTest::newRow("nothing to remove, nothing written")
+        << QByteArray("\"1/1/2003=x\"\n") << "5/3/2002" << "" << Failure() << false
+        << QByteArray("\"1/1/2003=x\"\n");
+    QTest::newRow("other records made records in UTF-8")
+        << QByteArray("\xEF\xBB\xBF\"4/3/2002=Caf\xE9\"\n  7/3/2002=a\"b , \"5/3/2002=A\"\r\n\"9/3/2002=z\"") << "5/3/2002"
+        << "B" << Failure() << true << records({"4/3/2002=Caf\xC3\xA9", "7/3/2002=a'b", "5/3/2002=B", "9/3/2002=z"});
+    const QByteArray damaged("\"5/3/2002=A\"\r\nplain words\r\n");
+    QTest::newRow("not a calendar, never written") << damaged << "5/3/2002" << "B"
+                                                   << Failure(FileError::Code::Refused) << false << damaged;
+}
+
+void TestEventFile::setKeyText()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(Failure, result);
+    QFETCH(QByteArray, after);
+
+    putBytes(m_path, before);
+    // As the command line loads it: the bytes read, then given over.
+    EventStore store;
+    QCOMPARE(failure(store.loadBytes(readBytes(m_path))), result ? Failure(FileError::Code::Malformed) : Failure());
+    bool found = false;
+    QCOMPARE(failure(store.setKeyText(m_path, key, text, &found)), result);
+    QTEST(found, "found");
+    QCOMPARE(readBytes(m_path), after);
+}
+
 void TestEventFile::writeNewLineLeavesTheStore()
 {
     EventStore store;
@@ -262,7 +320,7 @@ void TestEventFile::textsSurviveWriteAndReload()
         const QString key = QStringLiteral("%1/4/2002").arg(i + 1);
         QCOMPARE(store.Load_File(m_path), std::nullopt);
         QCOMPARE(store.Check_For_Pre(m_path, key, texts[i], false), std::nullopt);
-        QCOMPARE(EventStore::Get_Message(m_path, key), texts[i]);
+        QCOMPARE(fileDayText(m_path, key), texts[i]);
     }
     QCOMPARE(store.Load_File(m_path), std::nullopt);
     QCOMPARE(store.size(), texts.size());
@@ -308,22 +366,22 @@ void TestEventFile::getMessage()
     putBytes(m_path, bytes);
     bool yearly = false;
     std::optional<FileError> error = FileError{FileError::Code::WriteFailed, {}};
-    QTEST(EventStore::Get_Message(m_path, key, &yearly, &error), "text");
+    QTEST(fileDayText(m_path, key, &yearly, &error), "text");
     QTEST(yearly, "yearlyMatched");
     QTEST(failure(error), "error");
     // Through the store, the same answer.
     EventStore store;
     yearly = false;
     error = FileError{FileError::Code::WriteFailed, {}};
-    QTEST(store.messageOf(m_path, key, &yearly, &error), "text");
+    QTEST(store.dayText(m_path, key, &yearly, &error), "text");
     QTEST(yearly, "yearlyMatched");
     QTEST(failure(error), "error");
 
     QVERIFY(QFile::remove(m_path));
-    QCOMPARE(EventStore::Get_Message(m_path, key, &yearly, &error), QString());
+    QCOMPARE(fileDayText(m_path, key, &yearly, &error), QString());
     QCOMPARE(yearly, false);
     QCOMPARE(error, std::nullopt);
-    QCOMPARE(store.messageOf(m_path, key, &yearly, &error), QString());
+    QCOMPARE(store.dayText(m_path, key, &yearly, &error), QString());
     QCOMPARE(yearly, false);
     QCOMPARE(error, std::nullopt);
 }
@@ -386,11 +444,11 @@ void TestEventFile::editorWorksOnTheKindShown()
     putBytes(m_path, records(before));
     // Every lookup the editor opens with tells the same text and kind.
     bool isYearly = !shownYearly;
-    QCOMPARE(EventStore::Get_Message(m_path, key, &isYearly), shown);
+    QCOMPARE(fileDayText(m_path, key, &isYearly), shown);
     QCOMPARE(isYearly, shownYearly);
     EventStore store;
     isYearly = !shownYearly;
-    QCOMPARE(store.messageOf(m_path, key, &isYearly), shown);
+    QCOMPARE(store.dayText(m_path, key, &isYearly), shown);
     QCOMPARE(isYearly, shownYearly);
     const std::optional<ParsedEntryView> day = parseEntryView(key + u'=');
     QVERIFY(day);
@@ -407,17 +465,17 @@ void TestEventFile::unchangedFileIsNotReadAgain()
 {
     putBytes(m_path, records({"5/3/2002=A", "6/3/2002=B"}));
     EventStore store;
-    QCOMPARE(store.messageOf(m_path, "5/3/2002"), QStringLiteral("A"));
-    QCOMPARE(store.messageOf(m_path, "6/3/2002"), QStringLiteral("B"));
+    QCOMPARE(store.dayText(m_path, "5/3/2002"), QStringLiteral("A"));
+    QCOMPARE(store.dayText(m_path, "6/3/2002"), QStringLiteral("B"));
     QCOMPARE(store.Load_File(m_path), std::nullopt);
     QCOMPARE(store.fileReads(), 1);
 
     // Its own write leaves the store in step; a new line does not.
     QCOMPARE(store.Check_For_Pre(m_path, "5/3/2002", "C", false), std::nullopt);
-    QCOMPARE(store.messageOf(m_path, "5/3/2002"), QStringLiteral("C"));
+    QCOMPARE(store.dayText(m_path, "5/3/2002"), QStringLiteral("C"));
     QCOMPARE(store.fileReads(), 1);
     QCOMPARE(store.Check_For_Pre(m_path, "7/3/2002", "D", false), std::nullopt);
-    QCOMPARE(store.messageOf(m_path, "7/3/2002"), QStringLiteral("D"));
+    QCOMPARE(store.dayText(m_path, "7/3/2002"), QStringLiteral("D"));
     QCOMPARE(store.fileReads(), 2);
 }
 
@@ -467,7 +525,7 @@ void TestEventFile::storeLoadedAsideIsHandedOver()
     QFETCH(bool, partial);
     putBytes(m_path, bytes);
     EventStore store;
-    QCOMPARE(store.messageOf(m_path, "5/3/2002"), QStringLiteral("A"));
+    QCOMPARE(store.dayText(m_path, "5/3/2002"), QStringLiteral("A"));
     store.release();
     QCOMPARE(store.size(), 0);
     QVERIFY(!store.isInStep(m_path));
@@ -521,10 +579,10 @@ void TestEventFile::monthBoxes()
     QCOMPARE(events.texts[3], std::optional<QString>("a=b")); // 1 January 2003 is a Wednesday
 
     // A missing file shows an empty month without a failure; so does an empty one.
-    events = Load_Month_Events(m_path, query);
+    events = readMonthEvents(m_path, query);
     QCOMPARE(events.error, std::nullopt);
     putBytes(m_path, {});
-    events = Load_Month_Events(m_path, query);
+    events = readMonthEvents(m_path, query);
     QCOMPARE(events.error, std::nullopt);
     QVERIFY(std::none_of(events.texts.begin(), events.texts.end(), [](const auto &t) { return t.has_value(); }));
 }
@@ -534,7 +592,7 @@ void TestEventFile::monthStopsAtFirstBadEntry()
     for (const char *bad : {"5/3=one slash", "x/3/2002=letters", "no equals", "5/-3/2002=sign"}) {
         putBytes(m_path, records({"1/3/2002=before", "2/3/2002=alert", bad, "3/3/2002=after", "2/3/2002=later"}));
         const MonthEventsQuery query{3, 2002, Qt::Monday, QDate(2002, 3, 3), false, 1};
-        const MonthEvents events = Load_Month_Events(m_path, query);
+        const MonthEvents events = readMonthEvents(m_path, query);
         QCOMPARE(failure(events.error), Failure(FileError::Code::Malformed));
         QCOMPARE(events.texts[4], std::optional<QString>("before"));
         QCOMPARE(events.texts[5], std::optional<QString>("alert"));
@@ -542,7 +600,7 @@ void TestEventFile::monthStopsAtFirstBadEntry()
         QCOMPARE(events.alertText, std::nullopt); // today's entry came after the failure
     }
     putBytes(m_path, "\"1/3/2002=before\"\r\n\"2/3/2002=cut");
-    const MonthEvents events = Load_Month_Events(m_path, {3, 2002, Qt::Monday, QDate(2002, 3, 5)});
+    const MonthEvents events = readMonthEvents(m_path, {3, 2002, Qt::Monday, QDate(2002, 3, 5)});
     QCOMPARE(failure(events.error), Failure(FileError::Code::Malformed));
     QCOMPARE(events.texts[4], std::optional<QString>("before"));
 }
@@ -555,7 +613,7 @@ void TestEventFile::outOfRangeNumbersAreNoFailure()
                                       "5/3/99999999999=huge", "3/3/2002=today", "6/3/2002=after"});
     putBytes(m_path, bytes);
     const MonthEventsQuery query{3, 2002, Qt::Monday, QDate(2002, 3, 3), false, 1};
-    const MonthEvents events = Load_Month_Events(m_path, query);
+    const MonthEvents events = readMonthEvents(m_path, query);
     QCOMPARE(events.error, std::nullopt);
     QCOMPARE(events.texts[3], std::optional<QString>("day 0")); // the box before the 1st
     QCOMPARE(events.texts[35], std::optional<QString>("day 32"));
@@ -579,14 +637,14 @@ void TestEventFile::bytesDecodeAsTheWholeFileWould()
     // of its own, after the file's.
     putBytes(m_path, "\xEF\xBB\xBF\"5/3/2002=caf\xC3\xA9\"\r\n\"6/3/2002=\xE9t\xE9\"\r\n"
                        "\"7/3/2002=\xEF\xBB\xBFmark\"\r\n");
-    const MonthEvents events = Load_Month_Events(m_path, {3, 2002, Qt::Monday, QDate(2002, 3, 6), false, 1});
+    const MonthEvents events = readMonthEvents(m_path, {3, 2002, Qt::Monday, QDate(2002, 3, 6), false, 1});
     QCOMPARE(events.error, std::nullopt);
     QCOMPARE(events.texts[8], std::optional<QString>(QStringLiteral("café")));
     QCOMPARE(events.texts[9], std::optional<QString>(QStringLiteral("été")));
     QCOMPARE(events.texts[10], std::optional<QString>(QStringLiteral("\uFEFFmark")));
     QCOMPARE(events.alertText, std::optional<QString>(QStringLiteral("été")));
-    QCOMPARE(EventStore::Get_Message(m_path, "6/3/2002"), QStringLiteral("été"));
-    QCOMPARE(EventStore::Get_Message(m_path, "5/3/2002"), QStringLiteral("café"));
+    QCOMPARE(fileDayText(m_path, "6/3/2002"), QStringLiteral("été"));
+    QCOMPARE(fileDayText(m_path, "5/3/2002"), QStringLiteral("café"));
 }
 
 void TestEventFile::alert_data()

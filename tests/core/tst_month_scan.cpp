@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/event_file.h"
+#include "core/month_scan.h"
+#include "core/event_store.h"
 #include "core/text_files.h"
 #include "support_lib/data_file_bytes.h"
+#include "support_lib/file_day_text.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -223,7 +226,7 @@ void TestMonthScan::keyTextIsTheLookups()
     const QByteArray bytes = records(entries);
     QVERIFY(writeBytes(path, bytes));
     bool yearly = false;
-    const QString text = EventStore::Get_Message(path, key, &yearly);
+    const QString text = fileDayText(path, key, &yearly);
 
     // Read whole, in parts that join, and in pieces that cut the fields.
     QBuffer device;

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end runners (sourced, not run): a scratch folder, an X
-# server of its own with openbox, checks that count failures, helpers that
-# read windows with xprop, xwininfo and xdotool, and the environment that
-# starts the real calendar with its own folders and libfaketime preloaded.
+# server of its own with openbox, checks that count failures, a desktop's
+# environment and session bus, helpers that read windows with xprop, xwininfo
+# and xdotool, and the environment that starts the real calendar with its own
+# folders and libfaketime preloaded.
 # Everything started here is stopped by process id when the runner exits.
 #
 #   source lib.sh
@@ -115,6 +116,38 @@ start_session() {
     done
     root_id=$(($(xwininfo -root | awk '/Window id:/ {print $4}')))
     echo "# display $DISPLAY"
+}
+
+# --- a desktop's session ----------------------------------------------------
+
+# make_desk_env DIR: fills desk_env, the whole environment of a desktop's
+# programs (started with env -i): folders of their own under DIR, made here,
+# and a session bus of their own at DIR/bus. Runners append what their
+# desktop needs; a later entry wins. Call it once DISPLAY is the session's.
+make_desk_env() {
+    mkdir -p "$1/home" "$1/runtime"
+    chmod 700 "$1/runtime"
+    desk_bus=$1/bus
+    desk_env=(PATH="$PATH" DISPLAY="$DISPLAY" HOME="$1/home" XDG_CONFIG_HOME="$1/home/config"
+        XDG_CACHE_HOME="$1/home/cache" XDG_DATA_HOME="$1/home/data" XDG_RUNTIME_DIR="$1/runtime"
+        XDG_CONFIG_DIRS=/etc/xdg XDG_DATA_DIRS=/usr/local/share:/usr/share LANG=C.UTF-8
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$desk_bus" NO_AT_BRIDGE=1)
+}
+desk_run() { env -i "${desk_env[@]}" "$@"; }
+# desk_start LOG COMMAND...: in the background with desk_env alone, as a
+# process of its own, whose id is $! and is recorded to be stopped.
+desk_start() {
+    local log=$1
+    shift
+    (exec env -i "${desk_env[@]}" "$@") >>"$log" 2>&1 &
+    started+=("$!")
+}
+# start_bus: the session bus of desk_env. The bus starts the services it
+# activates (xfconfd, dconf, gvfs) with its own environment: the session's,
+# never the runner's HOME. False when it does not come up.
+start_bus() {
+    desk_start /dev/null dbus-daemon --session --nofork --nopidfile --address="unix:path=$desk_bus"
+    wait_until 5 test -S "$desk_bus"
 }
 
 # --- helpers on windows ----------------------------------------------------

@@ -23,12 +23,10 @@ e2e_begin dbus-daemon dbus-send xwd
 [[ -x $tavrin ]] || { echo "FAIL: $tavrin is not an executable"; exit 1; }
 start_session
 
-# A session bus of its own: its address comes back on a pipe into a file.
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus-address" >/dev/null 2>&1 &
-started+=("$!")
-bus_known() { [[ -s $work/bus-address ]]; }
-wait_until 10 bus_known || { echo "FAIL: the session bus did not start"; exit 1; }
-export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus-address")
+# A session bus of its own.
+make_desk_env "$work/session"
+start_bus || { echo "FAIL: the session bus did not start"; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$desk_bus"
 
 # The accessibility bus (the launcher runs its own bus daemon) and the
 # registry on it; the launcher announces itself as org.a11y.Bus.

@@ -32,10 +32,9 @@ wait_until 5 workarea_is "0, 0, 1280, 760" || fail "the panel's strut did not ta
 make_tavrin_env
 # A session bus of its own: a second start asks the first copy over it to
 # come forward.
-dbus-daemon --session --nofork --address="unix:path=$work/bus" >/dev/null 2>&1 &
-started+=("$!")
-wait_until 5 test -S "$work/bus" || fail "the session bus did not start"
-tavrin_env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus")
+make_desk_env "$work/session"
+start_bus || fail "the session bus did not start"
+tavrin_env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$desk_bus")
 env -i "${tavrin_env[@]}" "$tavrin" >"$work/tavrin.log" 2>&1 &
 pid=$!
 started+=("$pid")

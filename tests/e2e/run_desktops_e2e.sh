@@ -41,32 +41,6 @@ icons_of() {
     esac
 }
 
-# The desktop programs' environment: folders and a session bus of their own;
-# settings in a key file, so that gsettings run here reaches them.
-set_desk_env() {
-    desk_env=(PATH="$PATH" DISPLAY="$DISPLAY" HOME="$desk/home" XDG_CONFIG_HOME="$desk/home/config"
-        XDG_CACHE_HOME="$desk/home/cache" XDG_DATA_HOME="$desk/home/data" XDG_RUNTIME_DIR="$desk/runtime"
-        XDG_CONFIG_DIRS=/etc/xdg XDG_DATA_DIRS=/usr/local/share:/usr/share LANG=C.UTF-8
-        GSETTINGS_BACKEND=keyfile DBUS_SESSION_BUS_ADDRESS="unix:path=$desk/bus" NO_AT_BRIDGE=1)
-}
-desk_run() { env -i "${desk_env[@]}" "$@"; }
-# desk_start LOG COMMAND...: in the background as a process of its own,
-# whose id is $! and is recorded to be stopped.
-desk_start() {
-    local log=$1
-    shift
-    (exec env -i "${desk_env[@]}" "$@") >>"$log" 2>&1 &
-    started+=("$!")
-}
-
-# The bus starts the services it activates (xfconfd, dconf, gvfs) with its
-# own environment: the session's, not the runner's HOME.
-start_bus() {
-    (exec env -i "${desk_env[@]}" dbus-daemon --session --nofork --nopidfile --address="unix:path=$desk/bus") \
-        >/dev/null 2>&1 &
-    started+=("$!")
-    wait_until 5 test -S "$desk/bus"
-}
 # Every process on the session's bus (the desktop's programs and what the
 # bus started for them, which runs on its own), each with its HOME.
 service_homes() {
@@ -141,12 +115,13 @@ run_desktop() {
     local mark=${#started[@]} x y try hits full
     work=$top/$name
     desk=$work/desktop
-    mkdir -p "$desk/home" "$desk/runtime"
-    chmod 700 "$desk/runtime"
+    mkdir -p "$desk" # and $work, where start_server writes the display number
     echo "# $name: $(wm_of "$name") with $(icons_of "$name")"
     start_server || { fail "$name: no free display for Xvfb"; return; }
     root_id=$(($(xwininfo -root | awk '/Window id:/ {print $4}')))
-    set_desk_env
+    # Settings in a key file, so that gsettings run here reaches them.
+    make_desk_env "$desk"
+    desk_env+=(GSETTINGS_BACKEND=keyfile)
     start_bus || { fail "$name: no session bus"; stop_since "$mark"; return; }
     # nemo refuses to draw a desktop for root unless told to.
     desk_run gsettings set org.nemo.preferences treat-root-as-normal true 2>/dev/null

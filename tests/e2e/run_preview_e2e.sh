@@ -122,27 +122,16 @@ stop_since 0
 
 if command -v xfdesktop >/dev/null && command -v xfwm4 >/dev/null && command -v xfconf-query >/dev/null; then
     desk=$work/xfce
-    mkdir -p "$desk/home" "$desk/runtime"
-    chmod 700 "$desk/runtime"
     start_server || fail "xfdesktop: no free display for Xvfb"
-    desk_env=(PATH="$PATH" DISPLAY="$DISPLAY" HOME="$desk/home" XDG_CONFIG_HOME="$desk/home/config"
-        XDG_CACHE_HOME="$desk/home/cache" XDG_DATA_HOME="$desk/home/data" XDG_RUNTIME_DIR="$desk/runtime"
-        XDG_CONFIG_DIRS=/etc/xdg XDG_DATA_DIRS=/usr/local/share:/usr/share LANG=C.UTF-8
-        DBUS_SESSION_BUS_ADDRESS="unix:path=$desk/bus" NO_AT_BRIDGE=1)
-    # The services it starts (xfconfd) take the session's HOME, not the runner's.
-    (exec env -i "${desk_env[@]}" dbus-daemon --session --nofork --nopidfile --address="unix:path=$desk/bus") \
-        >/dev/null 2>&1 &
-    started+=("$!")
-    wait_until 5 test -S "$desk/bus" || fail "xfdesktop: no session bus"
-    (exec env -i "${desk_env[@]}" xfwm4 --compositor=off --sm-client-disable) >>"$desk/wm.log" 2>&1 &
-    started+=("$!")
+    make_desk_env "$desk"
+    start_bus || fail "xfdesktop: no session bus"
+    desk_start "$desk/wm.log" xfwm4 --compositor=off --sm-client-disable
     wait_until 15 wm_running || fail "xfdesktop: xfwm4 did not start"
-    (exec env -i "${desk_env[@]}" xfdesktop --disable-wm-check) >>"$desk/icons.log" 2>&1 &
-    started+=("$!")
+    desk_start "$desk/icons.log" xfdesktop --disable-wm-check
     make_tavrin_env
-    tavrin_env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$desk/bus")
+    tavrin_env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$desk_bus")
     if start_tavrin xfdesktop XDG_CURRENT_DESKTOP=XFCE; then
-        xfconf() { env -i "${desk_env[@]}" xfconf-query -c xfce4-desktop "$@" 2>/dev/null; }
+        xfconf() { desk_run xfconf-query -c xfce4-desktop "$@" 2>/dev/null; }
         picture=$program/Default/7.jpg
         backdrops=$(xfconf -l | grep '/last-image$')
         [[ -n $backdrops ]] || backdrops=/backdrop/screen0/monitorscreen/workspace0/last-image

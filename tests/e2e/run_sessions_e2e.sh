@@ -234,23 +234,14 @@ icons_window_at() {
 inside() { local w; w=$(calendar_window) && [[ $(parent_of "$w") -eq $1 ]]; }
 
 case_monitors() {
-    local desk=$work/desktop left right cal
-    mkdir -p "$desk/home" "$desk/runtime" "$work/xorg.d"
-    chmod 700 "$desk/runtime"
+    local desk=$work/desktop desk_env desk_bus left right cal
+    mkdir -p "$work/xorg.d"
     start_xorg || { fail "monitors: Xorg with two dummy monitors did not start"; return; }
-    local desk_env=(PATH="$PATH" DISPLAY="$DISPLAY" HOME="$desk/home" XDG_CONFIG_HOME="$desk/home/config"
-        XDG_CACHE_HOME="$desk/home/cache" XDG_DATA_HOME="$desk/home/data" XDG_RUNTIME_DIR="$desk/runtime"
-        XDG_CONFIG_DIRS=/etc/xdg XDG_DATA_DIRS=/usr/local/share:/usr/share LANG=C.UTF-8
-        DBUS_SESSION_BUS_ADDRESS="unix:path=$desk/bus" NO_AT_BRIDGE=1)
-    (exec env -i "${desk_env[@]}" dbus-daemon --session --nofork --nopidfile --address="unix:path=$desk/bus") \
-        >/dev/null 2>&1 &
-    started+=("$!")
-    wait_until 5 test -S "$desk/bus" || { fail "monitors: no session bus"; return; }
-    (exec env -i "${desk_env[@]}" openbox --sm-disable) >"$work/openbox.log" 2>&1 &
-    started+=("$!")
+    make_desk_env "$desk"
+    start_bus || { fail "monitors: no session bus"; return; }
+    desk_start "$work/openbox.log" openbox --sm-disable
     wait_until 15 wm_running || { fail "monitors: openbox did not start"; return; }
-    (exec env -i "${desk_env[@]}" pcmanfm --desktop) >"$work/pcmanfm.log" 2>&1 &
-    started+=("$!")
+    desk_start "$work/pcmanfm.log" pcmanfm --desktop
     if ! wait_until 30 icons_window_at 1280 >/dev/null || ! wait_until 5 icons_window_at 0 >/dev/null; then
         fail "monitors: pcmanfm drew no icons window per monitor"
         return

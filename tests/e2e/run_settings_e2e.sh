@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The settings dialog of the real calendar on an X server of its own (Xvfb and
-# openbox, the date fixed by libfaketime): F8 opens it on the Style &&
-# Position tab, the position sliders go to the top right, OK stores the
-# position and the calendar moves there; a second F8 opens it again on the
-# tab it was closed on, Ctrl+Shift+Tab and Ctrl+Tab go back and forward a
-# tab, and Escape closes it.
+# openbox, the date fixed by libfaketime): the calendar starts without it,
+# F8 loads and opens it on the Style && Position tab, the position sliders
+# go to the top right, OK stores the position and the calendar moves there;
+# a second F8 opens it again on the tab it was closed on, Ctrl+Shift+Tab and
+# Ctrl+Tab go back and forward a tab, and Escape closes it.
 #   run_settings_e2e.sh PATH_TO_TAVRIN
 # Exit status: 0 all checks passed, 1 a check failed, 77 a tool is missing.
 set -uo pipefail
@@ -52,7 +52,18 @@ click_in() { # window, x twips, y twips
     xdotool mousemove --sync $((wx + $(px "$2"))) $((wy + $(px "$3"))) click 1
 }
 
+# The started calendar has loaded neither the dialog, nor the command line's
+# exchange code, nor libical; F8 loads the dialog's module, and libical with it.
+loaded() { grep -c -E "/$1[^/]*\$" "/proc/$pid/maps"; }
+for part in tavrin-settings.so tavrin-command-line.so libical; do
+    check "the started calendar has not loaded $part" 0 "$(loaded "$part")"
+done
+((($(loaded tavrin-calendar.so)) > 0)) && pass "the calendar's library is loaded" || fail "no tavrin-calendar.so in the maps"
+
 open_with_f8 && pass "F8 opens the settings dialog" || { fail "F8 opened no dialog"; e2e_finish "$work/tavrin.log"; }
+for part in tavrin-settings.so libical; do
+    ((($(loaded "$part")) > 0)) && pass "the dialog loaded $part" || fail "the dialog did not load $part"
+done
 dialog=$(settings_dialog)
 count_dialogs() {
     local w

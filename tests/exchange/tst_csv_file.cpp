@@ -2,6 +2,7 @@
 #include "core/calendar_locale.h"
 #include "core/dates.h"
 #include "core/event_file.h"
+#include "core/event_store.h"
 #include "core/events_overview.h"
 #include "core/text_files.h"
 #include "exchange/csv_file.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/event_file.h"
+#include "core/event_store.h"
 #include "exchange/event_merge.h"
 #include "support_lib/data_file_bytes.h"
 

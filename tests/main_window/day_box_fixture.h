@@ -43,7 +43,7 @@ struct DayBoxFixture : WindowFixture {
     MainWindow::CalendarLabel *caption(int day) { return labels().Box_Caption_Lbl[size_t(boxOf(day))]; }
     MainWindow::CalendarLabel *box(int day) { return labels().Box_Lbl[size_t(boxOf(day))]; }
 
-    MainWindow::Edit_Frm *editor() const { return qobject_cast<MainWindow::Edit_Frm *>(app.editFrm.data()); }
+    MainWindow::Edit_Frm *editor() { return MainWindow::windows(app).editFrm.data(); }
     /// Double-clicks the day's caption, as the user opens the editor.
     MainWindow::Edit_Frm *openEditor(int day)
     {
@@ -61,7 +61,7 @@ struct DayBoxFixture : WindowFixture {
     {
         app.state.Shown_Month = qint16(month);
         app.state.Shown_Year = qint16(year);
-        frm->redrawMonth();
+        redraw();
     }
 };
 

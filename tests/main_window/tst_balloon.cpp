@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "calendar_timers.h"
+
 #include "main_window/balloon.h"
 #include "main_window/main_frm.h"
 #include "main_window/text_fitting.h"
+#include "main_window/window_registry.h"
 #include "support_lib/fake_clock.h"
 #include "support_lib/memory_settings_store.h"
 #include "support_lib/scripted_prompter.h"
@@ -15,6 +18,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -39,7 +43,7 @@ struct Fixture {
     frmBalloon *balloon(const QString &text = QStringLiteral("Dentist"), const QString &icon = QStringLiteral("i"),
                         qint32 posX = 1500, qint32 posY = 1500)
     {
-        auto *b = new frmBalloon(app, app.mainFrm.data());
+        auto *b = new frmBalloon(app, MainWindow::windows(app).mainFrm.data());
         b->SetBalloon(QStringLiteral("05/03/2002"), text, posX, posY, icon, false, 0, 1620, 4680,
                       QStringLiteral("Tahoma, if exists"), 8);
         return b;
@@ -63,8 +67,8 @@ struct MainWindowFixture {
         app.state.Alignment = 7;
         app.state.Manual_PosX = topLeftTwips.x();
         app.state.Manual_PosY = topLeftTwips.y();
-        window.Which_Style(1);
-        window.Position_Form(app.state.Alignment);
+        app.state.Style = 1;
+        window.applyStyleAndPosition();
     }
     /// A box carries March's last day number once the month is laid out.
     bool monthLaidOut() const
@@ -74,7 +78,7 @@ struct MainWindowFixture {
     }
 
     Main_Frm window;
-    CalendarLabels &labels;
+    const CalendarLabels &labels;
 };
 
 const QString longText = QStringLiteral(
@@ -102,6 +106,7 @@ private slots:
     void placementRule();
     void placement_data();
     void placement();
+    void placementOnAttachedWindow();
     void givenPosition_data();
     void givenPosition();
     void closesOnClick_data();
@@ -120,7 +125,7 @@ void TstBalloon::looks()
     QCOMPARE(b->objectName(), QStringLiteral("frmBalloon"));
     QVERIFY(b->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(b->isWindow());
-    QVERIFY(f.app.BalloonVisible);
+    QVERIFY(MainWindow::windows(f.app).BalloonVisible);
 
     const QColor paper(255, 255, 238);
     const QColor ink = QApplication::palette().color(QPalette::ToolTipText);
@@ -377,6 +382,29 @@ void TstBalloon::placement()
     QCOMPARE(b->GetBalloonLeft(qint16(box)), placed.left());
 }
 
+void TstBalloon::placementOnAttachedWindow()
+{
+    // The desktop's icons window of a primary monitor right of another one:
+    // the calendar sits inside it at its own coordinates, the balloon goes
+    // next to the box on the screen.
+    Fixture f;
+    QWidget icons;
+    icons.setGeometry(1280, 100, 1024, 738);
+    icons.show();
+    MainWindowFixture main(f.app, QPoint(1500, 750));
+    main.window.winId();
+    main.window.windowHandle()->setParent(icons.windowHandle());
+    main.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+    f.app.state.Balloon_Index = 9;
+    frmBalloon *b = f.balloon(QStringLiteral("Dentist"), QStringLiteral("i"), 0, 0);
+
+    const QRect caption = Support::twipsGeometry(main.labels.Box_Caption_Lbl[9]);
+    const QRect placed = Support::twipsGeometry(b);
+    QCOMPARE(placed.top(), 100 * 15 + 750 + caption.bottom() + 1);
+    QCOMPARE(placed.left(), 1280 * 15 + 1500 + caption.right() + 1);
+}
+
 void TstBalloon::givenPosition_data()
 {
     QTest::addColumn<qint32>("posX");
@@ -435,8 +463,8 @@ void TstBalloon::closesOnClick()
     const QPoint at = widget == b ? QPoint(b->width() / 2, b->height() - 4) : widget->rect().center();
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
     QTRY_VERIFY(b.isNull());
-    QVERIFY(!f.app.BalloonVisible);
-    QCOMPARE(main.window.Compact_Timer.isActive(), restarts);
+    QVERIFY(!MainWindow::windows(f.app).BalloonVisible);
+    QCOMPARE(Testing::compactTimer(main.window)->isActive(), restarts);
 }
 
 void TstBalloon::staysOpenWithoutAClick()
@@ -454,7 +482,7 @@ void TstBalloon::staysOpenWithoutAClick()
     QTest::qWait(20);
     QVERIFY(!b.isNull());
     QVERIFY(b->isVisible());
-    QVERIFY(f.app.BalloonVisible);
+    QVERIFY(MainWindow::windows(f.app).BalloonVisible);
 }
 
 void TstBalloon::closesOnFocusLoss()
@@ -473,8 +501,8 @@ void TstBalloon::closesOnFocusLoss()
 
     other.activateWindow();
     QTRY_VERIFY(b.isNull());
-    QVERIFY(!f.app.BalloonVisible);
-    QVERIFY(main.window.Compact_Timer.isActive());
+    QVERIFY(!MainWindow::windows(f.app).BalloonVisible);
+    QVERIFY(Testing::compactTimer(main.window)->isActive());
 }
 
 void TstBalloon::oneBalloonAtATime()
@@ -486,10 +514,10 @@ void TstBalloon::oneBalloonAtATime()
     second->show();
     QTRY_VERIFY(first.isNull());
     // The first one's closing does not clear the flag the second one holds.
-    QVERIFY(f.app.BalloonVisible);
+    QVERIFY(MainWindow::windows(f.app).BalloonVisible);
     closeBalloons(f.app);
     QTRY_VERIFY(second.isNull());
-    QVERIFY(!f.app.BalloonVisible);
+    QVERIFY(!MainWindow::windows(f.app).BalloonVisible);
 }
 
 void TstBalloon::balloonTooltip_data()
@@ -511,7 +539,6 @@ void TstBalloon::balloonTooltip()
     Fixture f(locale);
     MainWindowFixture main(f.app, QPoint(1500, 750));
     f.app.state.Balloon_Index = qint16(box);
-    main.window.Reset_Boxes();
 
     QPointer<frmBalloon> b = Balloon_Tooltip(f.app, main.labels.Box_Caption_Lbl[size_t(box)], QStringLiteral("Dentist"));
     QVERIFY(b);
@@ -523,7 +550,7 @@ void TstBalloon::balloonTooltip()
     QCOMPARE(b->lblText->font().pointSizeF(), 8.0);
     QCOMPARE(Support::twipsGeometry(b).topLeft(), QPoint(b->GetBalloonLeft(qint16(box)), b->GetBalloonTop(qint16(box))));
     QVERIFY(main.monthLaidOut());
-    QVERIFY(f.app.BalloonVisible);
+    QVERIFY(MainWindow::windows(f.app).BalloonVisible);
 }
 
 QTEST_MAIN(TstBalloon)

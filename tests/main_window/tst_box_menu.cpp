@@ -97,13 +97,18 @@ void TestBoxMenu::clear_data()
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("year");
     QTest::addColumn<QStringList>("after");
+    // What the day shows once cleared: the entry still in force for it.
+    QTest::addColumn<QString>("shown");
 
     QTest::newRow("one-off, first match removed")
         << QStringList{"1/1/2002=X", "9/3/2002=A", "9/3/9999=B"} << 3 << 2002
-        << QStringList{"1/1/2002=X", "9/3/9999=B"};
+        << QStringList{"1/1/2002=X", "9/3/9999=B"} << "B";
+    QTest::newRow("one-off after the yearly entry")
+        << QStringList{"9/3/9999=B", "9/3/2002=A"} << 3 << 2002 << QStringList{"9/3/9999=B"} << "B";
     QTest::newRow("yearly, seen from another year")
-        << QStringList{"9/3/9999=B", "10/3/2002=C"} << 3 << 2007 << QStringList{"10/3/2002=C"};
-    QTest::newRow("day without entry") << QStringList{"10/3/2002=C"} << 3 << 2002 << QStringList{"10/3/2002=C"};
+        << QStringList{"9/3/9999=B", "10/3/2002=C"} << 3 << 2007 << QStringList{"10/3/2002=C"} << QString();
+    QTest::newRow("day without entry") << QStringList{"10/3/2002=C"} << 3 << 2002 << QStringList{"10/3/2002=C"}
+                                       << QString();
 }
 
 void TestBoxMenu::clear()
@@ -112,6 +117,7 @@ void TestBoxMenu::clear()
     QFETCH(int, month);
     QFETCH(int, year);
     QFETCH(QStringList, after);
+    QFETCH(QString, shown);
 
     DayBoxFixture f;
     QVERIFY(f.writeData(records(entries)));
@@ -127,9 +133,13 @@ void TestBoxMenu::clear()
     QCOMPARE(items, (QStringList{"Clear", "Edit", "Settings", "Exit"}));
     QCOMPARE(f.data(), records(after));
     QVERIFY(f.prompter.messages().empty());
-    QCOMPARE(f.caption(9)->text(), QString());
-    QCOMPARE(f.caption(9)->toolTip(), QString());
-    QCOMPARE(f.box(9)->toolTip(), QString());
+    QCOMPARE(f.caption(9)->toolTip(), shown);
+    QCOMPARE(f.box(9)->toolTip(), shown);
+    // The caption as the month read afresh shows it.
+    const QString caption = f.caption(9)->text();
+    QCOMPARE(caption.isEmpty(), shown.isEmpty());
+    f.frm->eventsChanged();
+    QCOMPARE(f.caption(9)->text(), caption);
     QCOMPARE(f.app.state.Selected_Key, QStringLiteral("9/3/%1").arg(year));
     QCOMPARE(f.editor(), editor);
     QCOMPARE(editor->Message_Txt->toPlainText(), "unsaved");
@@ -167,7 +177,7 @@ void TestBoxMenu::dismissedDoesNothing()
     chooseFromMenu(f, 12, 0);
     QCOMPARE(f.caption(12)->text(), caption);
     QCOMPARE(f.data(), records({"12/3/2002=twelve"}));
-    QVERIFY(f.app.editFrm.isNull());
+    QVERIFY(MainWindow::windows(f.app).editFrm.isNull());
 }
 
 void TestBoxMenu::exitClosesEveryWindow()
@@ -182,7 +192,7 @@ void TestBoxMenu::exitClosesEveryWindow()
     QVERIFY(editor);
     DayBoxFixture::type(editor, "never asked about");
     QDialog settings;
-    f.app.settingsFrm = &settings;
+    MainWindow::windows(f.app).settingsFrm = &settings;
     settings.show();
     f.app.state.Balloon_Index = qint16(f.boxOf(12));
     QPointer<MainWindow::frmBalloon> balloon(MainWindow::Balloon_Tooltip(f.app, f.caption(12), "twelve"));
@@ -191,9 +201,9 @@ void TestBoxMenu::exitClosesEveryWindow()
 
     chooseFromMenu(f, 12, MainWindow::exitItemId);
     QVERIFY(f.prompter.messages().empty());
-    QVERIFY(f.app.editFrm.isNull());
+    QVERIFY(MainWindow::windows(f.app).editFrm.isNull());
     QVERIFY(!settings.isVisible());
-    QVERIFY(!f.app.BalloonVisible);
+    QVERIFY(!MainWindow::windows(f.app).BalloonVisible);
     QVERIFY(!f.frm->isVisible());
     QCOMPARE(closed.count(), 1);
     QCOMPARE(f.data(), records({"12/3/2002=twelve"}));

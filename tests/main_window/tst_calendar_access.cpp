@@ -78,16 +78,18 @@ void TestCalendarAccess::treeReadsWhatIsShown()
     WindowFixture f;
     QVERIFY(f.load());
     // A text that fitting breaks into lines, and one with a break of its own.
-    const DayBoxes boxes{f.app, f.app.events, f.labels()};
+    CalendarLabels labels = f.labels();
+    const DayBoxes boxes{f.app, labels};
     Enter_Date(boxes, todayBox, QStringLiteral("Added from the shell with a text too long for its box"));
     Enter_Date(boxes, todayBox + 1, QStringLiteral("Two\nlines"));
     QCOMPARE(Testing::accessibleFaults(f.frm.get()), QStringList());
 
     // The editor and the box menu read as shown too.
-    f.frm->Edit_Box(todayBox);
-    QVERIFY(f.app.editFrm);
-    QCOMPARE(Testing::accessibleFaults(f.app.editFrm.data()), QStringList());
-    QCOMPARE(face(f.app.editFrm->Message_Txt)->text(QAccessible::Name), QStringLiteral("Event text"));
+    emit f.labels().Box_Lbl[todayBox]->doubleClicked();
+    MainWindow::Edit_Frm *editor = MainWindow::windows(f.app).editFrm.data();
+    QVERIFY(editor);
+    QCOMPARE(Testing::accessibleFaults(editor), QStringList());
+    QCOMPARE(face(editor->Message_Txt)->text(QAccessible::Name), QStringLiteral("Event text"));
     std::unique_ptr<QMenu> menu = buildBoxMenu(f.frm.get());
     QCOMPARE(Testing::accessibleFaults(menu.get()), QStringList());
 }
@@ -96,8 +98,8 @@ void TestCalendarAccess::dayBoxIsOneElement()
 {
     WindowFixture f;
     QVERIFY(f.load());
-    CalendarLabels &l = f.labels();
-    const DayBoxes boxes{f.app, f.app.events, l};
+    CalendarLabels l = f.labels();
+    const DayBoxes boxes{f.app, l};
     const QString text = QStringLiteral("Added from the shell with a text too long for its box");
     Enter_Date(boxes, todayBox, text);
     QVERIFY(l.Box_Caption_Lbl[todayBox]->text().contains(QLatin1Char('\n')));
@@ -122,7 +124,7 @@ void TestCalendarAccess::dayBoxIsOneElement()
 
     // A screen reader's press opens the editor on the day.
     today->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(f.app.editFrm);
+    QVERIFY(MainWindow::windows(f.app).editFrm);
     QCOMPARE(f.app.state.Selected_Key, QStringLiteral("5/3/2002"));
 }
 
@@ -216,7 +218,7 @@ void TestCalendarAccess::returnOpensTheEditor()
     QTest::keyClick(f.frm.get(), Qt::Key_Down);
     QTest::keyClick(f.frm->focusWidget(), Qt::Key_Right);
     QTest::keyClick(f.frm->focusWidget(), key);
-    QVERIFY(f.app.editFrm);
+    QVERIFY(MainWindow::windows(f.app).editFrm);
     QCOMPARE(f.app.state.Selected_Key, QStringLiteral("6/3/2002"));
 }
 
@@ -247,7 +249,7 @@ void TestCalendarAccess::menuKeys()
     QCOMPARE(runs, 1);
     // At the box, not wherever the mouse happens to be.
     QCOMPARE(at, box->mapToGlobal(box->rect().center()));
-    QVERIFY(f.app.editFrm);
+    QVERIFY(MainWindow::windows(f.app).editFrm);
     QCOMPARE(f.app.state.Selected_Key, QStringLiteral("5/3/2002"));
 }
 
@@ -255,7 +257,7 @@ void TestCalendarAccess::tabStops()
 {
     WindowFixture f;
     QVERIFY(loadActive(f));
-    CalendarLabels &l = f.labels();
+    const CalendarLabels &l = f.labels();
     const QList<QWidget *> order{l.Prev_Month_Lbl, l.Which_Month_Lbl, l.Next_Month_Lbl, l.Box_Lbl[todayBox]};
     l.Prev_Month_Lbl->setFocus(Qt::TabFocusReason);
     for (int i = 1; i <= order.size(); ++i) {

@@ -202,7 +202,7 @@ void TestEditFrm::saves()
 
     QCOMPARE(f.data(), records(after));
     QVERIFY(f.prompter.messages().empty());
-    QVERIFY(f.app.editFrm.isNull());
+    QVERIFY(MainWindow::windows(f.app).editFrm.isNull());
     Testing::deleteClosedWindows();
     QVERIFY(!f.frm->findChild<Edit_Frm *>());
     QVERIFY(f.app.state.Alert_Shown);
@@ -218,7 +218,7 @@ void TestEditFrm::saves()
     QCOMPARE(f.box(otherDay)->toolTip(), saved);
     // And the same after a redraw from the file.
     const QString shown = f.caption(otherDay)->text();
-    f.frm->redrawMonth();
+    f.frm->eventsChanged();
     QCOMPARE(f.caption(otherDay)->text(), shown);
 }
 
@@ -279,7 +279,7 @@ void TestEditFrm::savesTheKindShown()
     // The box shows what the file now shows on the day, before and after a
     // redraw.
     QCOMPARE(f.caption(otherDay)->toolTip(), boxAfter);
-    f.frm->redrawMonth();
+    f.frm->eventsChanged();
     QCOMPARE(f.caption(otherDay)->toolTip(), boxAfter);
 }
 
@@ -338,7 +338,7 @@ void TestEditFrm::closesWithoutSaving()
     Edit_Frm *editor = f.openEditor(otherDay);
     QVERIFY(editor);
     DayBoxFixture::type(editor, "changed");
-    f.frm->Compact_Timer.stop();
+    f.compactTimer()->stop();
 
     if (how == "cancel")
         QTest::mouseClick(editor->Cancel_Btn, Qt::LeftButton);
@@ -347,12 +347,12 @@ void TestEditFrm::closesWithoutSaving()
     else
         editor->close();
 
-    QVERIFY(f.app.editFrm.isNull());
+    QVERIFY(MainWindow::windows(f.app).editFrm.isNull());
     QCOMPARE(f.data(), records({"9/3/2002=A"}));
     QVERIFY(f.prompter.messages().empty());
     QVERIFY(f.caption(otherDay)->text().startsWith("A"));
     // Closing the editor begins a new idle minute.
-    QVERIFY(f.frm->Compact_Timer.isActive());
+    QVERIFY(f.compactTimer()->isActive());
 }
 
 void TestEditFrm::keysInTheText()
@@ -369,7 +369,7 @@ void TestEditFrm::keysInTheText()
 
     // Enter presses OK.
     QTest::keyClick(editor->Message_Txt, Qt::Key_Return);
-    QVERIFY(f.app.editFrm.isNull());
+    QVERIFY(MainWindow::windows(f.app).editFrm.isNull());
     QCOMPARE(f.data(), records({"9/3/2002=ab\r\ncd"}));
 }
 
@@ -523,8 +523,8 @@ void TestEditFrm::changesAroundTheOpeningAreSeen()
     // Unless the file changed since, the text came from the shown month's
     // read, and the store loads once the editor is on the screen.
     const bool fromMonth = outsideBeforeOpening.isEmpty();
-    QCOMPARE(f.app.events.fileReads(), fromMonth ? 0 : 1);
-    QTRY_COMPARE(f.app.eventsLoad.isPending(), fromMonth);
+    QCOMPARE(f.app.dataFile.storeReads(), fromMonth ? 0 : 1);
+    QTRY_COMPARE(f.app.dataFile.isLoadingAside(), fromMonth);
 
     // Saved at once, the load possibly still running.
     const bool damaged = after.endsWith("cut");
@@ -536,7 +536,7 @@ void TestEditFrm::changesAroundTheOpeningAreSeen()
     QTest::mouseClick(editor->Ok_Btn, Qt::LeftButton);
 
     QCOMPARE(f.data(), after);
-    QVERIFY(!f.app.eventsLoad.isPending());
+    QVERIFY(!f.app.dataFile.isLoadingAside());
     if (damaged) {
         QCOMPARE(f.prompter.messages().size(), size_t(2));
         QCOMPARE(f.prompter.messages().front().text, "Error loading in data file.");
@@ -545,7 +545,7 @@ void TestEditFrm::changesAroundTheOpeningAreSeen()
         QVERIFY(editor->hasPendingChanges());
     } else {
         QVERIFY(f.prompter.messages().empty());
-        QVERIFY(f.app.editFrm.isNull());
+        QVERIFY(MainWindow::windows(f.app).editFrm.isNull());
     }
 }
 

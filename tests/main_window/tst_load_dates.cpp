@@ -248,7 +248,7 @@ void TestLoadDates::dateWatchRunsBehindTheAlert()
     QVERIFY(f.writeData(records({"6/3/2002=Dentist"})));
     f.clock.set({QDate(2002, 3, 5), QTime(23, 59, 59)});
     QVERIFY(f.load());
-    f.frm->Dectect_Date_Timer.setInterval(5);
+    f.dateTimer()->setInterval(5);
     // The user leaves the midnight alert open while the next day begins:
     // the title behind it must follow the clock.
     QString titleBehindAlert;

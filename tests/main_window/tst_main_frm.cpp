@@ -82,7 +82,7 @@ void showMonth(WindowFixture &f, int month, int year)
 {
     f.app.state.Shown_Month = qint16(month);
     f.app.state.Shown_Year = qint16(year);
-    f.frm->redrawMonth();
+    f.redraw();
 }
 
 } // namespace
@@ -180,10 +180,10 @@ void TestMainFrm::startUp()
     QCOMPARE(Support::twipsGeometry(f.frm.get()), windowTwips);
     QVERIFY(!f.desktop.lastShape().isEmpty());
 
-    QVERIFY(f.frm->Dectect_Date_Timer.isActive());
-    QCOMPARE(f.frm->Dectect_Date_Timer.interval(), 1000);
-    QCOMPARE(f.frm->Compact_Timer.isActive(), compactTimer);
-    QCOMPARE(f.frm->Compact_Timer.interval(), 60000);
+    QVERIFY(f.dateTimer()->isActive());
+    QCOMPARE(f.dateTimer()->interval(), 1000);
+    QCOMPARE(f.compactTimer()->isActive(), compactTimer);
+    QCOMPARE(f.compactTimer()->interval(), 60000);
     QVERIFY(f.prompter.messages().empty());
 }
 
@@ -251,7 +251,7 @@ void TestMainFrm::secondCopyEndsWithMessage()
     // Nothing else of the start-up ran.
     QCOMPARE(int(f.app.state.Shown_Year), 0);
     QCOMPARE(f.settings.writeCount(), 0);
-    QVERIFY(!f.frm->Dectect_Date_Timer.isActive());
+    QVERIFY(!f.dateTimer()->isActive());
     QVERIFY(running.isHeld());
 }
 
@@ -310,13 +310,13 @@ void TestMainFrm::desktopAttachment()
 
     QCOMPARE(f.desktop.attachedWindow() == f.frm.get(), attachedWithSplash);
     // The splash window follows once the event loop runs.
-    QCOMPARE(!f.app.splashFrm.isNull(), attachedWithSplash);
+    QCOMPARE(!MainWindow::windows(f.app).splashFrm.isNull(), attachedWithSplash);
     if (attachedWithSplash)
-        QTRY_VERIFY(f.app.splashFrm->isVisible());
+        QTRY_VERIFY(MainWindow::windows(f.app).splashFrm->isVisible());
     QCOMPARE(f.app.state.Icon_Back_Colour, iconBack);
     QCOMPARE(f.app.state.Icon_Text_Colour, iconText);
     QCOMPARE(back(f.frm.get()), iconBack == -1 ? Core::desktopGreyColour : iconBack);
-    delete f.app.splashFrm.data();
+    delete MainWindow::windows(f.app).splashFrm.data();
 
     if (!attachedWithSplash)
         return;
@@ -495,7 +495,7 @@ void TestMainFrm::compactModeByHand()
 {
     WindowFixture f;
     QVERIFY(f.load());
-    CalendarLabels &l = f.labels();
+    const CalendarLabels &l = f.labels();
 
     QTest::mouseDClick(l.Which_Month_Lbl, Qt::LeftButton);
     QVERIFY(f.app.state.Is_Compact);
@@ -552,14 +552,14 @@ void TestMainFrm::menusFromLabels()
     QVERIFY(f.load());
     showMonth(f, 6, 2002);
     if (compact)
-        f.frm->Which_Month_Lbl_DblClick();
+        emit f.labels().Which_Month_Lbl->doubleClicked();
     QStringList menusRun;
     f.frm->setMenuRunner([&](QMenu &menu) {
         menusRun.append(menu.objectName());
         return choice;
     });
 
-    CalendarLabels &l = f.labels();
+    const CalendarLabels &l = f.labels();
     QWidget *target = label == "prev" ? l.Prev_Month_Lbl : label == "next" ? l.Next_Month_Lbl : l.Which_Month_Lbl;
     QTest::mousePress(target, Qt::RightButton);
     QTest::mouseRelease(target, Qt::RightButton);
@@ -622,7 +622,7 @@ void TestMainFrm::dayChange()
 
     WindowFixture f;
     QVERIFY(f.load());
-    CalendarLabels &l = f.labels();
+    const CalendarLabels &l = f.labels();
     f.clock.set(lastSecond);
     f.tick();
     showMonth(f, shownMonth, shownYear);
@@ -674,7 +674,11 @@ void TestMainFrm::workAreaChange()
     f.desktop.setWorkArea(workArea);
     f.tick();
     QCOMPARE(Support::twipsGeometry(f.frm.get()).topLeft(), topLeft);
-    QCOMPARE(f.frm->Last_Desk_Height, workArea.height() * 15);
+    // The height is taken as seen: the next tick on the same work area
+    // leaves a window moved meanwhile where it is.
+    f.frm->move(0, 0);
+    f.tick();
+    QCOMPARE(f.frm->pos(), QPoint(0, 0));
 }
 
 void TestMainFrm::compactTimerCycle()
@@ -682,23 +686,23 @@ void TestMainFrm::compactTimerCycle()
     WindowFixture f;
     f.settings.setValue("Settings", "Auto Compact", "1");
     QVERIFY(f.load());
-    CalendarLabels &l = f.labels();
+    const CalendarLabels &l = f.labels();
 
-    f.frm->Compact_Timer_Timer();
+    Testing::fire(f.compactTimer());
     QVERIFY(f.app.state.Is_Compact);
     QVERIFY(f.app.state.Auto_Compacted);
-    QVERIFY(!f.frm->Compact_Timer.isActive());
+    QVERIFY(!f.compactTimer()->isActive());
     QVERIFY(gridHidden(l));
 
     emit l.Which_Month_Lbl->mouseMove(0, 0, 100, 100);
     QVERIFY(!f.app.state.Is_Compact);
     QVERIFY(!f.app.state.Auto_Compacted);
-    QVERIFY(f.frm->Compact_Timer.isActive());
+    QVERIFY(f.compactTimer()->isActive());
     QCOMPARE(shownBoxes(l), range(4, 34));
     QCOMPARE(markedBoxes(l), QList<int>{8});
 
     // The next idle minute compacts it again.
-    f.frm->Compact_Timer_Timer();
+    Testing::fire(f.compactTimer());
     QVERIFY(f.app.state.Is_Compact);
 }
 
@@ -720,26 +724,26 @@ void TestMainFrm::compactTimerLeavesCalendarInUse()
     QDialog settings;
     QPointer<QWidget> window;
     if (inUse == "editor") {
-        f.frm->Edit_Box(8);
-        window = f.app.editFrm.data();
+        emit f.labels().Box_Lbl[8]->doubleClicked();
+        window = MainWindow::windows(f.app).editFrm.data();
     } else if (inUse == "settings") {
-        f.app.settingsFrm = &settings;
+        MainWindow::windows(f.app).settingsFrm = &settings;
         settings.show();
         window = &settings;
     } else {
-        f.app.BalloonVisible = true;
+        MainWindow::windows(f.app).BalloonVisible = true;
     }
 
-    f.frm->Compact_Timer_Timer();
+    Testing::fire(f.compactTimer());
     QVERIFY(!f.app.state.Is_Compact);
-    QVERIFY(!f.frm->Compact_Timer.isActive());
+    QVERIFY(!f.compactTimer()->isActive());
 
     // Closing it starts a new minute.
     if (window)
         window->close();
-    f.app.BalloonVisible = false;
+    MainWindow::windows(f.app).BalloonVisible = false;
     f.frm->restartCompactTimer();
-    QVERIFY(f.frm->Compact_Timer.isActive());
+    QVERIFY(f.compactTimer()->isActive());
 }
 
 void TestMainFrm::handCompactIgnoresHoverAndTimer()
@@ -753,7 +757,7 @@ void TestMainFrm::handCompactIgnoresHoverAndTimer()
     emit f.labels().Which_Month_Lbl->mouseMove(0, 0, 100, 100);
     QVERIFY(f.app.state.Is_Compact);
     // The minute begun before the key ends: the window stays compact.
-    f.frm->Compact_Timer_Timer();
+    Testing::fire(f.compactTimer());
     QVERIFY(f.app.state.Is_Compact);
     QVERIFY(!f.app.state.Auto_Compacted);
 }
@@ -782,10 +786,10 @@ void TestMainFrm::compactTimerRestarts()
     WindowFixture f;
     f.settings.setValue("Settings", "Auto Compact", autoCompact);
     QVERIFY(f.load());
-    CalendarLabels &l = f.labels();
+    const CalendarLabels &l = f.labels();
     if (compact)
-        f.frm->Which_Month_Lbl_DblClick();
-    f.frm->Compact_Timer.stop();
+        emit f.labels().Which_Month_Lbl->doubleClicked();
+    f.compactTimer()->stop();
 
     if (source == "key")
         QTest::keyClick(f.frm.get(), Qt::Key_A);
@@ -802,7 +806,7 @@ void TestMainFrm::compactTimerRestarts()
     else
         emit l.Which_Month_Lbl->mouseMove(0, 0, 10, 10);
 
-    QCOMPARE(f.frm->Compact_Timer.isActive(), running);
+    QCOMPARE(f.compactTimer()->isActive(), running);
     QCOMPARE(f.app.state.Is_Compact, compact);
 }
 

@@ -62,7 +62,7 @@ void TestScriptCoverage::titleAndHeadersShow()
     const MainWindow::CalendarLabels &l = f.labels();
     // The month's name in the title: a month other than today's.
     f.app.state.Shown_Month = 4;
-    f.frm->redrawMonth();
+    f.redraw();
     QVERIFY(!l.Which_Month_Lbl->text().isEmpty());
     QCOMPARE(missingGlyphs(l.Which_Month_Lbl), 0);
     for (const MainWindow::CalendarLabel *day : l.Day_Lbl) {

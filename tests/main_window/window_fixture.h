@@ -4,7 +4,10 @@
 // headless desktop and a temporary program folder.
 #pragma once
 
+#include "calendar_timers.h"
+
 #include "main_window/main_frm.h"
+#include "main_window/window_registry.h"
 #include "support/qt_services.h"
 #include "support_lib/app_doubles.h"
 
@@ -16,6 +19,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -40,13 +44,17 @@ struct WindowFixture : TemporaryFolder, AppDoubles<> {
         frm = std::make_unique<MainWindow::Main_Frm>(app);
         return frm->Form_Load(instance);
     }
-    MainWindow::CalendarLabels &labels() { return frm->labels(); }
+    const MainWindow::CalendarLabels &labels() const { return frm->labels(); }
+    QTimer *dateTimer() const { return Testing::dateTimer(*frm); }
+    QTimer *compactTimer() const { return Testing::compactTimer(*frm); }
     /// One tick of the date watch, and the change of day it may start.
     void tick()
     {
-        frm->Dectect_Date_Timer_Timer();
+        fire(dateTimer());
         QCoreApplication::sendPostedEvents(frm.get(), QEvent::MetaCall);
     }
+    /// F5: the shown month drawn again, title and all.
+    void redraw() { QTest::keyClick(frm.get(), Qt::Key_F5); }
 
     /// A theme pack in the program folder whose March has the details
     /// "style-position-mode", chosen and switched on in the settings; false

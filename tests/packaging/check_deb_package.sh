@@ -33,14 +33,20 @@ for file in bin/tavrin share/icons/hicolor/scalable/apps/$app_id.svg share/metai
     [[ -f $usr/$file ]] || fail "not installed: /usr/$file"
 done
 [[ -d $usr/share/tavrin/packs ]] || fail "no /usr/share/tavrin/packs"
-module=$(find "$usr/lib" -name tavrin-calendar.so)
-notify_module=$(find "$usr/lib" -name tavrin-notify.so)
-[[ -n $module && -n $notify_module ]] || fail "no calendar or notification module"
-for elf in "$usr/bin/tavrin" "$module" "$notify_module"; do
-    if readelf -d "$elf" | grep -Eq 'RPATH|RUNPATH'; then
-        fail "$elf has a run path: $(readelf -d "$elf" | grep -E 'RPATH|RUNPATH')"
-    fi
+# The program's own libraries, in a folder of their own: each finds the
+# others there through a run path relative to itself, never the build tree.
+libraries=$(dirname "$(find "$usr/lib" -name libtavrin-core.so)")
+[[ $libraries == "$usr"/lib*/tavrin ]] || fail "no libtavrin-core.so in a tavrin folder under /usr/lib"
+for name in libtavrin-core.so tavrin-calendar.so tavrin-settings.so tavrin-command-line.so tavrin-notify.so; do
+    [[ -f $libraries/$name ]] || fail "not installed: $libraries/$name"
 done
+for elf in "$usr/bin/tavrin" "$libraries"/*.so; do
+    runpath=$(readelf -d "$elf" | sed -n 's/.*R\(UN\)\{0,1\}PATH.*\[\(.*\)\]/\2/p')
+    [[ -z $runpath || $runpath == '$ORIGIN'* ]] || fail "$elf has a run path outside its own place: $runpath"
+    missing=$(ldd "$elf" | grep 'not found' || true)
+    [[ -z $missing ]] || fail "$elf cannot be loaded: $missing"
+done
+[[ $(readelf -d "$usr/bin/tavrin" | grep -c 'NEEDED.*ical') == 0 ]] || fail "the program itself needs libical"
 
 desktop-file-validate "$usr/share/applications/$app_id.desktop" || fail "desktop-file-validate"
 grep -qx "Icon=$app_id" "$usr/share/applications/$app_id.desktop" || fail "the desktop file's icon is not $app_id"
@@ -56,11 +62,16 @@ version=$("$usr/bin/tavrin" --version)
 "$usr/bin/tavrin" add "$(date +%F)" "Today's event"
 message=$(DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus "$usr/bin/tavrin" today --notify 2>&1 >/dev/null)
 [[ $message == "tavrin: no desktop notification service answered" ]] || fail "today --notify said: $message"
-# A wrong option reaches the calendar's own parser: the module loaded.
+# A wrong option reaches the command line's parser: its module loaded.
 set +e
-message=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work "$usr/bin/tavrin" --no-such-option 2>&1)
+message=$("$usr/bin/tavrin" --no-such-option 2>&1)
 set -e
-[[ $message == *"no-such-option"* && $message != *"cannot be loaded"* ]] || fail "the calendar said: $message"
+[[ $message == *"no-such-option"* && $message != *"cannot be loaded"* ]] || fail "the command line said: $message"
+# Without a display the calendar says so: the calendar and its libraries loaded.
+set +e
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work "$usr/bin/tavrin" 2>&1)
+set -e
+[[ $message == *"no display could be opened"* ]] || fail "the calendar said: $message"
 
 "${dpkg_root[@]}" --purge tavrin >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg --purge"; }
 left=$(find "$root" -mindepth 1 -path "$admin" -prune -o -print | grep -Ev "^$root/(var/lib|var|usr|usr/share|usr/lib)$" || true)

@@ -5,8 +5,11 @@
 // and the settings dialog opened from it.
 #pragma once
 
+#include "../main_window/calendar_timers.h"
+
 #include "core/settings_store.h"
 #include "main_window/main_frm.h"
+#include "main_window/window_registry.h"
 #include "settings_dialog/settings_frm.h"
 #include "support/qt_services.h"
 #include "support_lib/app_doubles.h"
@@ -36,12 +39,15 @@ public:
         m_values.setValue(section, key, text);
         writes << QStringLiteral("%1/%2=%3").arg(section, key, text);
     }
-    /// The keys written, in order, without sections and values.
-    [[nodiscard]] QStringList keysWritten() const
+    /// The keys written, in order, without sections and values; only those
+    /// of section when one is given.
+    [[nodiscard]] QStringList keysWritten(const QString &section = {}) const
     {
         QStringList keys;
-        for (const QString &w : writes)
-            keys << w.section(QLatin1Char('/'), 1).section(QLatin1Char('='), 0, 0);
+        for (const QString &w : writes) {
+            if (section.isEmpty() || w.section(QLatin1Char('/'), 0, 0) == section)
+                keys << w.section(QLatin1Char('/'), 1).section(QLatin1Char('='), 0, 0);
+        }
         return keys;
     }
     QStringList writes;
@@ -63,11 +69,14 @@ struct DialogFixture : TemporaryFolder, AppDoubles<RecordingStore> {
     }
     ~DialogFixture()
     {
-        delete app.settingsFrm.data();
+        delete MainWindow::windows(app).settingsFrm.data();
     }
 
     Support::SingleInstance instance;
     std::unique_ptr<MainWindow::Main_Frm> frm;
+
+    QTimer *dateTimer() const { return Testing::dateTimer(*frm); }
+    QTimer *compactTimer() const { return Testing::compactTimer(*frm); }
 
     void set(const QString &key, const QString &text)
     {
@@ -117,10 +126,10 @@ struct DialogFixture : TemporaryFolder, AppDoubles<RecordingStore> {
     }
 
     /// Opens the dialog as F8 does.
-    SettingsDialog::SettingsFrm *open()
+    SettingsDialog::Settings_Frm *open()
     {
         app.showSettingsDialog();
-        return qobject_cast<SettingsDialog::SettingsFrm *>(app.settingsFrm.data());
+        return qobject_cast<SettingsDialog::Settings_Frm *>(MainWindow::windows(app).settingsFrm.data());
     }
 };
 

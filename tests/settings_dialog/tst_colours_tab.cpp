@@ -20,7 +20,7 @@ using namespace Tavrin;
 using Tavrin::Core::colourValue;
 using Tavrin::SettingsDialog::ColoursTab;
 using Tavrin::SettingsDialog::palettePicture;
-using Tavrin::SettingsDialog::SettingsFrm;
+using Tavrin::SettingsDialog::Settings_Frm;
 using Tavrin::Testing::DialogFixture;
 
 namespace {
@@ -51,7 +51,7 @@ void clickPalette(ColoursTab &tab, int x, int y)
 }
 
 struct ColoursFixture : DialogFixture {
-    SettingsFrm *dialog = nullptr;
+    Settings_Frm *dialog = nullptr;
     ColoursTab *tab = nullptr;
 
     bool openOnColours()

@@ -23,7 +23,7 @@
 
 using namespace Tavrin;
 using Tavrin::SettingsDialog::GeneralTab;
-using Tavrin::SettingsDialog::SettingsFrm;
+using Tavrin::SettingsDialog::Settings_Frm;
 using Tavrin::Testing::DialogFixture;
 
 // Takes the addresses QDesktopServices is asked to open.
@@ -68,7 +68,7 @@ private slots:
         f.set(QStringLiteral("Bar Date Format"), datePattern);
         QVERIFY(f.loadCalendar());
         f.app.state.Shown_Month = qint16(shownMonth);
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         GeneralTab &tab = *dialog->generalTab;
         QCOMPARE(tab.Bar_Preview_Lbl->text(), preview);
         QCOMPARE(tab.Bar_Date_Cbo->currentIndex(), GeneralTab::datePatterns().indexOf(datePattern));
@@ -93,7 +93,7 @@ private slots:
     {
         DialogFixture f;
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         const QLabel *preview = dialog->generalTab->Bar_Preview_Lbl;
         QVERIFY(preview->font().bold() && preview->font().italic());
         QCOMPARE(preview->alignment(), Qt::AlignCenter);
@@ -139,7 +139,7 @@ private slots:
             QVERIFY(block.open(QIODevice::WriteOnly));
         }
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         QCOMPARE(dialog->generalTab->Startup_Chk->isChecked(), entryBefore);
         dialog->generalTab->Startup_Chk->setChecked(check);
         dialog->Ok_Btn_Click();
@@ -173,7 +173,7 @@ private slots:
         Support::Linux::XdgAutostartService autostart(f.folder.filePath(QStringLiteral("config")), {});
         f.app.logonStart = &autostart;
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         dialog->generalTab->Startup_Chk->setChecked(true);
         dialog->Ok_Btn_Click();
 
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(f.loadCalendar());
         f.app.state.Alert_Style = stored;
         f.app.state.Show_Alerts = 1;
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         GeneralTab &general = *dialog->generalTab;
         QCOMPARE(general.Alert_Notify_Chk->text(), QStringLiteral("Show alerts as notifications"));
         QCOMPARE(general.Alert_Notify_Chk->isChecked(), stored == 1);
@@ -275,7 +275,7 @@ private slots:
     {
         DialogFixture f;
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         const SettingsDialog::AboutTab &about = *dialog->aboutTab;
         QCOMPARE(about.Label9->text(), QStringLiteral("Tavrin"));
         // The project's version, as the build gives it.

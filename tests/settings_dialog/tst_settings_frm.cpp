@@ -35,7 +35,7 @@
 
 using namespace Tavrin;
 using Tavrin::SettingsDialog::ColoursTab;
-using Tavrin::SettingsDialog::SettingsFrm;
+using Tavrin::SettingsDialog::Settings_Frm;
 using Tavrin::Testing::DialogFixture;
 
 namespace {
@@ -44,10 +44,10 @@ namespace {
 constexpr int todayBox = 8;
 constexpr int otherBox = 9;
 
-int visibleFrame(const SettingsFrm &dialog)
+int visibleFrame(const Settings_Frm &dialog)
 {
     int shown = -1;
-    for (int i = 0; i < SettingsFrm::tabCount; ++i) {
+    for (int i = 0; i < Settings_Frm::tabCount; ++i) {
         if (dialog.Settings_Fra[i]->isVisibleTo(&dialog)) {
             if (shown != -1)
                 return -2; // more than one
@@ -60,7 +60,7 @@ int visibleFrame(const SettingsFrm &dialog)
 enum class Closing { Ok, Cancel, TitleBar, Escape };
 enum class ThemeCase { ThinBoxes, TopRight, Manual, PackPosition, NoPack, ThemesOff };
 
-void closeBy(SettingsFrm *dialog, Closing how)
+void closeBy(Settings_Frm *dialog, Closing how)
 {
     switch (how) {
     case Closing::Ok: QTest::mouseClick(dialog->Ok_Btn, Qt::LeftButton); break;
@@ -91,7 +91,7 @@ private slots:
     {
         DialogFixture f;
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         QVERIFY(dialog);
         QCOMPARE(dialog->objectName(), QStringLiteral("Settings_Frm"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Tavrin Settings"));
@@ -119,7 +119,7 @@ private slots:
     {
         DialogFixture f;
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         SettingsDialog::TabStrip &strip = *dialog->TabStrip1;
         const QRect page = strip.pageRect();
@@ -169,7 +169,7 @@ private slots:
         DialogFixture f;
         f.set(QStringLiteral("Settings Tab"), QString::number(tab));
         QVERIFY(f.loadCalendar());
-        QPointer<SettingsFrm> dialog = f.open();
+        QPointer<Settings_Frm> dialog = f.open();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         // A colour picked and not applied yet: Restore Defaults would lose it.
         constexpr qint32 picked = 0x123456;
@@ -194,7 +194,7 @@ private slots:
         f.writeEvents({QStringLiteral("12/3/2002=Dentist")});
         f.set(QStringLiteral("Settings Tab"), QStringLiteral("1"));
         QVERIFY(f.loadCalendar());
-        QPointer<SettingsFrm> dialog = f.open();
+        QPointer<Settings_Frm> dialog = f.open();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         dialog->eventsTab->Overview_Opt->setChecked(true);
         QListView *list = dialog->eventsTab->Events_Lst;
@@ -236,7 +236,7 @@ private slots:
         DialogFixture f;
         f.set(QStringLiteral("Settings Tab"), QString::number(from));
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         for (QWidget *focus : {static_cast<QWidget *>(dialog->Cancel_Btn), static_cast<QWidget *>(dialog->TabStrip1)}) {
             dialog->TabStrip1->setCurrentIndex(from - 1);
@@ -270,7 +270,7 @@ private slots:
         for (const QString &setting : std::as_const(settings))
             f.set(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         // Into the group forwards from the strip, backwards from OK.
         for (const auto &[start, key] : {std::pair{static_cast<QWidget *>(dialog->TabStrip1), Qt::Key_Tab},
@@ -322,9 +322,9 @@ private slots:
         Support::installFontSubstitutions();
         DialogFixture f;
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         QStringList cut;
-        for (int i = 0; i < SettingsFrm::tabCount; ++i) {
+        for (int i = 0; i < Settings_Frm::tabCount; ++i) {
             dialog->TabStrip1->setCurrentIndex(i);
             for (const QString &control : Testing::DialogTabFixture::cutCaptions(dialog->Settings_Fra[i]))
                 cut << dialog->TabStrip1->tabText(i) + QStringLiteral(": ") + control;
@@ -361,7 +361,7 @@ private slots:
         if (!stored.isNull())
             f.set(QStringLiteral("Settings Tab"), stored);
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         QCOMPARE(int(dialog->Which_Tab()), tab);
         QCOMPARE(visibleFrame(*dialog), tab - 1);
         QVERIFY(f.settings.writes.isEmpty());
@@ -380,11 +380,11 @@ private slots:
         QFETCH(Closing, closing);
         DialogFixture f;
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         dialog->TabStrip1->setCurrentIndex(5);
         QCOMPARE(visibleFrame(*dialog), 5);
-        QPointer<SettingsFrm> first = dialog;
+        QPointer<Settings_Frm> first = dialog;
         closeBy(dialog, closing);
         QTRY_VERIFY(!first);
         QVERIFY(f.settings.writes.contains(QStringLiteral("Settings/Settings Tab=6")));
@@ -399,13 +399,13 @@ private slots:
         DialogFixture f;
         QVERIFY(f.loadCalendar());
         QTest::keyRelease(f.frm.get(), Qt::Key_F8);
-        auto *dialog = qobject_cast<SettingsFrm *>(f.app.settingsFrm.data());
+        auto *dialog = qobject_cast<Settings_Frm *>(MainWindow::windows(f.app).settingsFrm.data());
         QVERIFY(dialog && dialog->isVisible());
         // An edit made meanwhile survives: the open dialog is not loaded again.
         dialog->generalTab->Alert_Chk->setChecked(false);
         dialog->TabStrip1->setCurrentIndex(1);
         QTest::keyRelease(f.frm.get(), Qt::Key_F8);
-        QCOMPARE(f.app.settingsFrm.data(), dialog);
+        QCOMPARE(MainWindow::windows(f.app).settingsFrm.data(), dialog);
         QVERIFY(!dialog->generalTab->Alert_Chk->isChecked());
         QCOMPARE(int(dialog->Which_Tab()), 2);
     }
@@ -427,7 +427,7 @@ private slots:
         if (themePosition)
             f.useThemePack(QStringLiteral("1-4-0"));
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         QVERIFY(f.settings.writes.isEmpty());
         QTest::mouseClick(dialog->Apply_Btn, Qt::LeftButton);
         QCOMPARE(f.settings.keysWritten().join(QLatin1Char(',')), keys.join(QLatin1Char(',')));
@@ -449,7 +449,7 @@ private slots:
         DialogFixture f;
         QVERIFY(f.loadCalendar());
         const Core::AppState before = f.app.state;
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         dialog->generalTab->Alert_Chk->setChecked(false);
         dialog->generalTab->Auto_Compact_Chk->setChecked(true);
         dialog->generalTab->Startup_Chk->setChecked(true);
@@ -483,12 +483,12 @@ private slots:
         QFETCH(QStringList, keys);
         DialogFixture f;
         QVERIFY(f.loadCalendar());
-        MainWindow::CalendarLabels &labels = f.frm->labels();
-        SettingsFrm *dialog = f.open();
+        const MainWindow::CalendarLabels &labels = f.frm->labels();
+        Settings_Frm *dialog = f.open();
         constexpr qint32 picked = 0x123456;
         pickColour(*dialog->coloursTab, target, picked);
-        dialog->Save_Colours();
-        QCOMPARE(f.settings.keysWritten(), keys);
+        QTest::mouseClick(dialog->Apply_Btn, Qt::LeftButton);
+        QCOMPARE(f.settings.keysWritten(QStringLiteral("Colours")), keys);
         QCOMPARE(f.settings.writes.front().section(QLatin1Char('='), 1), QString::number(picked));
         const auto back = [](QWidget *w) { return Support::backColour(w).value_or(-1); };
         const auto fore = [](QWidget *w) { return Support::foreColour(w).value_or(-1); };
@@ -527,10 +527,10 @@ private slots:
         QVERIFY(f.loadCalendar());
         f.app.state.Icon_Back_Colour = -1;
         f.app.state.Icon_Text_Colour = 0x00FF00;
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         (chooseOthers ? dialog->coloursTab->Col_Other_Opt : dialog->coloursTab->Col_Sys_Opt)->setChecked(true);
-        dialog->Save_Colours();
-        QCOMPARE(f.settings.keysWritten(), keys);
+        QTest::mouseClick(dialog->Apply_Btn, Qt::LeftButton);
+        QCOMPARE(f.settings.keysWritten(QStringLiteral("Colours")), keys);
         QCOMPARE(f.app.state.Menu_Colour_Source, chooseOthers ? 1 : 0);
         QCOMPARE(Support::foreColour(f.frm->labels().Which_Month_Lbl).value_or(-1),
                  chooseOthers ? f.app.state.Fore_Colour : 0x00FF00);
@@ -548,23 +548,25 @@ private slots:
         DialogFixture f;
         f.set(QStringLiteral("Auto Compact"), compact ? QStringLiteral("0") : QStringLiteral("1"));
         QVERIFY(f.loadCalendar());
-        QCOMPARE(f.frm->Compact_Timer.isActive(), !compact);
-        SettingsFrm *dialog = f.open();
+        QCOMPARE(f.compactTimer()->isActive(), !compact);
+        Settings_Frm *dialog = f.open();
         dialog->generalTab->Auto_Compact_Chk->setChecked(compact);
         dialog->generalTab->Alert_Chk->setChecked(false);
         dialog->generalTab->Allow_Dragging_Chk->setChecked(false);
         dialog->Save_General_Settings();
         QCOMPARE(f.settings.writes, (QStringList{"Settings/Show Alerts=0", "Settings/Allow Dragging=0",
                                                  QStringLiteral("Settings/Auto Compact=%1").arg(compact ? 1 : 0)}));
-        QCOMPARE(f.frm->Compact_Timer.isActive(), compact);
+        // Apply has the calendar take it.
+        QTest::mouseClick(dialog->Apply_Btn, Qt::LeftButton);
+        QCOMPARE(f.compactTimer()->isActive(), compact);
         // While the dialog is open the calendar stays full.
         if (compact) {
-            f.frm->Compact_Timer_Timer();
+            Testing::fire(f.compactTimer());
             QVERIFY(!f.app.state.Is_Compact);
         }
-        f.frm->Compact_Timer.stop();
+        f.compactTimer()->stop();
         dialog->close();
-        QCOMPARE(f.frm->Compact_Timer.isActive(), compact);
+        QCOMPARE(f.compactTimer()->isActive(), compact);
     }
 
     void themeRedraws_data()
@@ -595,7 +597,7 @@ private slots:
         const QSize size = frm.size();
         f.frm->move(0, 0);
         f.writeEvents({QStringLiteral("6/3/2002=Dentist")});
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         SettingsDialog::StylePositionTab &style = *dialog->stylePositionTab;
         switch (which) {
         case ThemeCase::ThinBoxes: style.Style2_Opt->setChecked(true); break;
@@ -606,8 +608,11 @@ private slots:
         case ThemeCase::ThemesOff: dialog->wallpaperTab->Theme_Use_Chk->setChecked(false); break;
         }
         f.wallpaper.clearRequests();
-        dialog->Save_Theme();
-        QCOMPARE(f.settings.keysWritten().join(QLatin1Char(',')), keys.join(QLatin1Char(',')));
+        QTest::mouseClick(dialog->Apply_Btn, Qt::LeftButton);
+        // Save_Theme's keys, between those Apply always stores.
+        const QStringList stored = QStringList{"Use Other Display Mode", "Other Display Mode"} + keys
+                                   + QStringList{"Bar Time", "Bar Time Format", "Bar Date Format"};
+        QCOMPARE(f.settings.keysWritten().join(QLatin1Char(',')), stored.join(QLatin1Char(',')));
         const QString event = frm.labels().Box_Caption_Lbl[otherBox]->text();
         const QRect work = f.desktop.workArea();
         switch (which) {
@@ -618,6 +623,8 @@ private slots:
             break;
         case ThemeCase::TopRight:
         case ThemeCase::PackPosition:
+        // With no pack chosen, the pack in force stays and is shown.
+        case ThemeCase::NoPack:
             QCOMPARE(f.app.state.Alignment, which == ThemeCase::TopRight ? 4 : 8);
             QVERIFY(frm.geometry().right() > work.center().x() && frm.y() < work.center().y());
             QVERIFY(event.startsWith(QLatin1String("Dentist")));
@@ -625,11 +632,6 @@ private slots:
         case ThemeCase::Manual:
             QCOMPARE(f.app.state.Alignment, 7);
             QCOMPARE(frm.pos(), QPoint(100, 200));
-            break;
-        case ThemeCase::NoPack:
-            // The pack's style with no pack: the calendar is left as it was.
-            QVERIFY(event.isEmpty());
-            QCOMPARE(frm.pos(), QPoint(0, 0));
             break;
         case ThemeCase::ThemesOff:
             QCOMPARE(f.app.state.Use_Themes, 0);
@@ -647,7 +649,7 @@ private slots:
     {
         DialogFixture f;
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         dialog->generalTab->Bar_Time_Chk->setChecked(true);
         dialog->generalTab->Bar_Time_Cbo->setCurrentIndex(3);
         dialog->generalTab->Bar_Date_Cbo->setCurrentIndex(4);
@@ -661,7 +663,7 @@ private slots:
     {
         DialogFixture f;
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         QCOMPARE(dialog->configValues(), Exchange::configValues(f.app.state));
         dialog->generalTab->Bar_Time_Chk->setChecked(true);
         dialog->generalTab->Bar_Date_Cbo->setCurrentIndex(0);
@@ -690,7 +692,7 @@ private slots:
         f.set(QStringLiteral("Pack Name"), QStringLiteral("../../etc"));
         QVERIFY(f.loadCalendar());
         const size_t messages = f.prompter.messages().size();
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         QVERIFY(f.settings.writes.isEmpty());
         QCOMPARE(int(dialog->Which_Tab()), 1);
         QCOMPARE(visibleFrame(*dialog), 0);
@@ -720,7 +722,7 @@ private slots:
     {
         DialogFixture f;
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         const QList<QWidget *> widgets = dialog->findChildren<QWidget *>();
         for (QWidget *w : widgets) {
             // Qt's own parts of composite widgets are named by their owners.
@@ -768,7 +770,7 @@ private slots:
         QFETCH(QString, name);
         DialogFixture f;
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         auto *widget = dialog->findChild<QWidget *>(control);
         QVERIFY(widget);
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
@@ -784,8 +786,8 @@ private slots:
     {
         DialogFixture f;
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
-        for (int i = 0; i < SettingsFrm::tabCount; ++i) {
+        Settings_Frm *dialog = f.open();
+        for (int i = 0; i < Settings_Frm::tabCount; ++i) {
             dialog->TabStrip1->setCurrentIndex(i);
             QCOMPARE(Testing::accessibleFaults(dialog), QStringList());
         }
@@ -824,7 +826,7 @@ private slots:
         DialogFixture f;
         f.set(QStringLiteral("Settings Tab"), QString::number(tab));
         QVERIFY(f.loadCalendar());
-        SettingsFrm *dialog = f.open();
+        Settings_Frm *dialog = f.open();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         // From the tab strip, through the tab's controls (an option group is one
         // stop, its chosen option: the colours' own by default), to the buttons.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_tab_fixture.h"
 #include "main_window/balloon.h"
+#include "main_window/window_registry.h"
 #include "settings_dialog/tooltips_tab.h"
 #include "support/qt_services.h"
 #include "support/twips.h"
@@ -162,7 +163,7 @@ void TstTooltipsTab::balloonBeyondTheExample()
         QPoint(f.tab->TipExample_Lbl->width(), f.tab->TipExample_Lbl->height()));
     const QRect placed = Support::twipsGeometry(open.first());
     QCOMPARE(placed.topLeft(), QPoint(Support::pixelsToTwipsX(corner.x()), Support::pixelsToTwipsY(corner.y())));
-    QVERIFY(f.app.BalloonVisible);
+    QVERIFY(MainWindow::windows(f.app).BalloonVisible);
 }
 
 void TstTooltipsTab::captionsFit()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_tab_fixture.h"
+#include "../main_window/calendar_timers.h"
 #include "main_window/main_frm.h"
+#include "main_window/window_registry.h"
 #include "settings_dialog/style_position_tab.h"
 #include "settings_dialog/wallpaper_tab.h"
 #include "support/qt_services.h"
@@ -374,7 +376,7 @@ void TstWallpaperTab::twelveMonthPreview()
     Support::SingleInstance instance(f.scratch.path());
     MainWindow::Main_Frm main(f.app);
     QVERIFY(main.Form_Load(instance));
-    f.app.mainFrm = &main;
+    MainWindow::windows(f.app).mainFrm = &main;
     // With themes on, the start turns March's picture into the bitmap after
     // the window's first frame; that is over before the preview begins.
     if (themesOn)
@@ -407,7 +409,7 @@ void TstWallpaperTab::twelveMonthPreview()
         if (waits.size() == 5) {
             during = previewed(f.app.state);
             QVERIFY(!main.isEnabled());
-            QVERIFY(!main.Dectect_Date_Timer.isActive());
+            QVERIFY(!Testing::dateTimer(main)->isActive());
             QVERIFY(!f.dialog->isEnabled());
             QVERIFY(!f.paperTab->Preview_Btn->isEnabled());
             QCOMPARE(main.labels().Which_Month_Lbl->text(), QStringLiteral("Preview Mode - May"));
@@ -434,12 +436,12 @@ void TstWallpaperTab::twelveMonthPreview()
     QCOMPARE(main.geometry(), mainBefore);
     QCOMPARE(main.labels().Which_Month_Lbl->text(), QStringLiteral("Preview Mode - December"));
     QVERIFY(main.isEnabled());
-    QVERIFY(main.Dectect_Date_Timer.isActive());
+    QVERIFY(Testing::dateTimer(main)->isActive());
     QVERIFY(f.dialog->isEnabled());
     QVERIFY(f.paperTab->Preview_Btn->isEnabled());
     QVERIFY(!f.paperTab->previewRunning());
     QVERIFY(f.prompter.messages().empty());
-    f.app.mainFrm = nullptr;
+    MainWindow::windows(f.app).mainFrm = nullptr;
 }
 
 void TstWallpaperTab::previewEndsWithTheProgram_data()

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/platform/linux/pcmanfm_wallpaper.h"
+#include "support/platform/linux/xcb_helpers.h"
+
+#include "x_session.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -225,8 +229,67 @@ private slots:
         QCOMPARE(PcmanfmWallpaperService(m_program, {m_dir->filePath(QStringLiteral("x.conf"))}).current(), std::nullopt);
     }
 
+    void desktopShownAsksTheDisplay()
+    {
+        XSession session;
+        if (!session.start())
+            QSKIP(qPrintable(session.why()));
+        const QByteArray display = qgetenv("DISPLAY");
+        const auto restore = qScopeGuard([&display] { qputenv("DISPLAY", display); });
+        qputenv("DISPLAY", session.display().toLatin1());
+        xcb_connection_t *c = xcb_connect(session.display().toLatin1().constData(), nullptr);
+        const auto disconnect = qScopeGuard([c] { xcb_disconnect(c); });
+        QVERIFY(!xcb_connection_has_error(c));
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        QVERIFY(!Linux::pcmanfmDesktopShown());
+
+        // An unmanaged child of the root, of pcmanfm's class: a desktop only
+        // once its type says so.
+        const xcb_window_t loose = pcmanfmWindow(c, root, true);
+        QVERIFY(!Linux::pcmanfmDesktopShown());
+        setDesktopType(c, loose);
+        QVERIFY(Linux::pcmanfmDesktopShown());
+        xcb_destroy_window(c, loose);
+        syncWithServer(c);
+        QVERIFY(!Linux::pcmanfmDesktopShown());
+
+        // One the window manager took, no longer the root's child: found in
+        // its client list.
+        const xcb_window_t managed = pcmanfmWindow(c, root, false);
+        setDesktopType(c, managed);
+        xcb_map_window(c, managed);
+        syncWithServer(c);
+        QTRY_VERIFY(Linux::pcmanfmDesktopShown());
+    }
+
 private:
     static bool desktopShown() { return true; }
+
+    static void syncWithServer(xcb_connection_t *c)
+    {
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+
+    static xcb_window_t pcmanfmWindow(xcb_connection_t *c, xcb_window_t root, bool overrideRedirect)
+    {
+        const xcb_window_t w = xcb_generate_id(c);
+        const uint32_t override = overrideRedirect ? 1 : 0;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, 0, 0, 64, 64, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &override);
+        const char windowClass[] = "pcmanfm\0Pcmanfm";
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof windowClass,
+                            windowClass);
+        syncWithServer(c);
+        return w;
+    }
+
+    static void setDesktopType(xcb_connection_t *c, xcb_window_t w)
+    {
+        const xcb_atom_t desktop = Linux::internAtom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Linux::internAtom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
+                            32, 1, &desktop);
+        syncWithServer(c);
+    }
 
     QString writeFake(const QString &name, int status)
     {

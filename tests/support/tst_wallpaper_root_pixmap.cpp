@@ -144,7 +144,7 @@ private slots:
         const uint32_t black = m_screen->black_pixel;
         xcb_change_window_attributes(m_c, m_screen->root, XCB_CW_BACK_PIXEL, &black);
         xcb_clear_area(m_c, 0, m_screen->root, 0, 0, 0, 0);
-        xcb_aux_sync();
+        syncWithServer();
         // Another program's root pixmap of one colour.
         xcb_connection_t *owner = nullptr;
         xcb_pixmap_t theirs = XCB_NONE;
@@ -254,10 +254,10 @@ private slots:
         const xcb_pixmap_t other = xcb_generate_id(m_c);
         xcb_create_pixmap(m_c, m_screen->root_depth, other, m_screen->root, 4, 4);
         xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_screen->root, m_xroot, XCB_ATOM_PIXMAP, 32, 1, &other);
-        xcb_aux_sync();
+        syncWithServer();
         QCOMPARE(service.current(), std::nullopt);
         xcb_free_pixmap(m_c, other);
-        xcb_aux_sync();
+        syncWithServer();
     }
 
     void stalePropertiesAreReplaced()
@@ -269,7 +269,7 @@ private slots:
         for (const xcb_atom_t name : {m_xroot, m_esetroot})
             xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_screen->root, name, XCB_ATOM_PIXMAP, 32, 1, &gone);
         xcb_free_pixmap(m_c, gone);
-        xcb_aux_sync();
+        syncWithServer();
 
         RootPixmapWallpaperService service(m_display, storeFile());
         QVERIFY2(service.setWallpaper(m_picturePath, WallpaperLayout::Tile), qPrintable(service.lastError()));
@@ -302,7 +302,7 @@ private slots:
         const xcb_window_t esetroot = window ? id : xcb_window_t(XCB_NONE);
         xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_screen->root, m_esetroot, XCB_ATOM_PIXMAP, 32, 1,
                             &esetroot);
-        xcb_aux_sync();
+        syncWithServer();
 
         RootPixmapWallpaperService service(m_display, storeFile());
         QVERIFY2(service.setWallpaper(m_picturePath, WallpaperLayout::Tile), qPrintable(service.lastError()));
@@ -438,7 +438,7 @@ private slots:
 private:
     QString storeFile() const { return m_dir.filePath(QStringLiteral("wallpaper.conf")); }
 
-    void xcb_aux_sync() { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
+    void syncWithServer() { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
 
     xcb_atom_t atom(const char *name)
     {

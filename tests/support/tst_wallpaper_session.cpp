@@ -71,6 +71,17 @@ private slots:
         QCOMPARE(layoutFromWindowsValues(tileWallpaper, wallpaperStyle), layout);
     }
 
+    void layoutWordsReadBack()
+    {
+        // A word a mechanism reads back names one layout only.
+        for (const LayoutWords &row : layoutWords) {
+            for (const auto column : {&LayoutWords::styleWord, &LayoutWords::gnome, &LayoutWords::pcmanfm})
+                QCOMPARE(layoutOfWord(column, QString::fromLatin1(row.*column)), std::optional(row.layout));
+            for (const auto column : {&LayoutWords::xfconf, &LayoutWords::plasma})
+                QCOMPARE(layoutOfWord(column, row.*column), std::optional(row.layout));
+        }
+    }
+
     void windowsValuesOfOthers_data()
     {
         QTest::addColumn<QString>("tileWallpaper");

@@ -101,6 +101,8 @@ private slots:
     void defaultPackWrittenOnceAndLoads();
     void defaultPackBegunThenCompleted();
     void defaultPictureNeverDrawnThroughALink();
+    void defaultPackBegunNeverThroughALink_data();
+    void defaultPackBegunNeverThroughALink();
     void defaultPackNotWrittenBesideAnotherPack();
     void defaultPackDrawnInSteps_data();
     void defaultPackDrawnInSteps();
@@ -583,6 +585,29 @@ void TestThemePack::defaultPictureNeverDrawnThroughALink()
     QVERIFY(!QFile::exists(outside));
     QVERIFY(!QFileInfo(picture).isSymLink());
     QCOMPARE(QImageReader(picture).size(), QSize(kDefaultPictureWidth, kDefaultPictureHeight));
+}
+
+void TestThemePack::defaultPackBegunNeverThroughALink_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::newRow("the mark's") << ".being-drawn.part";
+    QTest::newRow("the details'") << "settings.ini.part";
+}
+
+void TestThemePack::defaultPackBegunNeverThroughALink()
+{
+    QFETCH(QString, part);
+    PackFixture f;
+    const QString outside = f.scratch.filePath("elsewhere.txt");
+    QVERIFY(PackFixture::writeFile(outside, "kept"));
+    QVERIFY(QDir().mkpath(f.packPath(kDefaultPackName)));
+    QVERIFY(QFile::link(outside, f.filePath(kDefaultPackName, part)));
+    QVERIFY(beginDefaultPack(f.app.programFolder));
+    QCOMPARE(readAll(outside), QByteArray("kept"));
+    const QFileInfo details(f.filePath(kDefaultPackName, "settings.ini"));
+    QVERIFY(details.isFile() && !details.isSymLink());
+    QCOMPARE(Get_Paper_Details(f.app, 3, kDefaultPackName), QStringLiteral("1-0-2"));
+    QVERIFY(!QFileInfo(f.filePath(kDefaultPackName, part)).isSymLink());
 }
 
 void TestThemePack::defaultPackBegunThenCompleted()

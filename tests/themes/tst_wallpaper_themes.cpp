@@ -178,7 +178,7 @@ void TestWallpaperThemes::startUpSetsPictureAfterFirstFrame()
     const QString bmp = f.filePath(pack, "3.bmp");
 
     QWidget window;
-    Get_Wallpaper_Stuff_At_Start(f.app, pack, &window);
+    getWallpaperStuffAtStart(f.app, pack, &window);
     // The style and position are there for the layout; the picture waits.
     QCOMPARE(f.app.state.Theme_Style, style);
     QCOMPARE(f.app.state.Theme_Pos, pos);
@@ -215,7 +215,7 @@ void TestWallpaperThemes::startUpPictureDroppedOnceStale()
     QVERIFY(f.makePack("Sea", "3=0-4-1\r\n4=0-4-1\r\n", {3, 4}));
     f.app.state.Pack_Name = "Sea";
     QWidget window;
-    Get_Wallpaper_Stuff_At_Start(f.app, "Sea", &window);
+    getWallpaperStuffAtStart(f.app, "Sea", &window);
     if (change == "themes")
         f.app.state.Use_Themes = 0;
     else if (change == "pack")

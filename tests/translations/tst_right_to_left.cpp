@@ -44,7 +44,7 @@ Places placesIn(Qt::LayoutDirection direction)
     Places places;
     if (!f.loadCalendar())
         return places;
-    MainWindow::CalendarLabels &labels = f.frm->labels();
+    const MainWindow::CalendarLabels &labels = f.frm->labels();
     places.windowWidth = f.frm->width();
     places.box0 = labels.Box_Lbl[0]->geometry();
     places.box6 = labels.Box_Lbl[6]->geometry();
@@ -53,7 +53,7 @@ Places placesIn(Qt::LayoutDirection direction)
     places.next = labels.Next_Month_Lbl->geometry();
     places.previousText = labels.Prev_Month_Lbl->text();
     places.nextText = labels.Next_Month_Lbl->text();
-    SettingsDialog::SettingsFrm *dialog = f.open();
+    SettingsDialog::Settings_Frm *dialog = f.open();
     if (!dialog)
         return places;
     places.dialogWidth = dialog->width();

@@ -21,7 +21,7 @@ namespace {
 
 // The controls of the open dialog whose caption is cut, by object name, with
 // what they need and have.
-QMap<QString, QString> cutControls(SettingsDialog::SettingsFrm &dialog)
+QMap<QString, QString> cutControls(SettingsDialog::Settings_Frm &dialog)
 {
     QStringList cut;
     SettingsDialog::TabStrip &strip = *dialog.TabStrip1;
@@ -80,7 +80,7 @@ void TstTranslatedWindows::initTestCase()
     Support::installFontSubstitutions();
     Testing::DialogFixture f;
     QVERIFY(f.loadCalendar());
-    SettingsDialog::SettingsFrm *dialog = f.open();
+    SettingsDialog::Settings_Frm *dialog = f.open();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     m_cutInEnglish = cutControls(*dialog);
@@ -116,7 +116,7 @@ void TstTranslatedWindows::settingsDialog()
 
     Testing::DialogFixture f;
     QVERIFY(f.loadCalendar());
-    SettingsDialog::SettingsFrm *dialog = f.open();
+    SettingsDialog::Settings_Frm *dialog = f.open();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QCOMPARE(dialog->TabStrip1->tabText(0), eventsTab);
@@ -145,8 +145,8 @@ void TstTranslatedWindows::editor()
     Testing::DialogFixture f;
     QVERIFY(f.loadCalendar());
     // 9 March 2002: box 12 of a Monday-first week.
-    f.frm->Box_Lbl_DblClick(12);
-    MainWindow::Edit_Frm *editor = f.app.editFrm.data();
+    emit f.frm->labels().Box_Lbl[12]->doubleClicked();
+    MainWindow::Edit_Frm *editor = MainWindow::windows(f.app).editFrm.data();
     QVERIFY(editor);
     QCOMPARE(editor->Cancel_Btn->text(), cancel);
     QStringList cut;

@@ -5,19 +5,6 @@ namespace Tavrin::Support {
 
 namespace {
 
-QString layoutWord(WallpaperLayout layout)
-{
-    switch (layout) {
-    case WallpaperLayout::Centre:
-        return QStringLiteral("centre");
-    case WallpaperLayout::Tile:
-        return QStringLiteral("tile");
-    case WallpaperLayout::Stretch:
-        break;
-    }
-    return QStringLiteral("stretch");
-}
-
 struct HeadlessSnapshot final : WallpaperSnapshot {
     HeadlessSnapshot(std::optional<WallpaperState> s, QString w) : state(std::move(s)), style(std::move(w)) {}
     std::optional<WallpaperState> state;
@@ -32,7 +19,7 @@ bool HeadlessWallpaperService::setWallpaper(const QString &path, WallpaperLayout
     if (!m_supported)
         return false;
     m_current = WallpaperState{path, layout};
-    m_style = path.isEmpty() ? QString() : layoutWord(layout);
+    m_style = path.isEmpty() ? QString() : QString::fromLatin1(layoutWord(&LayoutWords::headless, layout));
     return true;
 }
 

@@ -97,31 +97,14 @@ void LazyBus::watchService(const QString &service, std::function<bool()> failed,
 
 int xfconfImageStyle(std::optional<WallpaperLayout> layout)
 {
-    if (!layout)
-        return 0;
-    switch (*layout) {
-    case WallpaperLayout::Centre:
-        return 1;
-    case WallpaperLayout::Tile:
-        return 2;
-    case WallpaperLayout::Stretch:
-        break;
-    }
-    return 3;
+    return layout ? layoutWord(&LayoutWords::xfconf, *layout) : 0;
 }
 
 std::optional<WallpaperLayout> layoutFromXfconfImageStyle(int style)
 {
-    switch (style) {
-    case 0:
+    if (style == 0)
         return std::nullopt;
-    case 1:
-        return WallpaperLayout::Centre;
-    case 2:
-        return WallpaperLayout::Tile;
-    default:
-        return WallpaperLayout::Stretch;
-    }
+    return layoutOfWord(&LayoutWords::xfconf, style).value_or(WallpaperLayout::Stretch);
 }
 
 XfconfWallpaperService::XfconfWallpaperService(QString busAddress, QStringList monitors)
@@ -345,29 +328,14 @@ bool XfconfWallpaperService::restore(std::unique_ptr<WallpaperSnapshot> snapshot
 
 int plasmaFillMode(WallpaperLayout layout)
 {
-    switch (layout) {
-    case WallpaperLayout::Centre:
-        return 6;
-    case WallpaperLayout::Tile:
-        return 3;
-    case WallpaperLayout::Stretch:
-        break;
-    }
-    return 0;
+    return layoutWord(&LayoutWords::plasma, layout);
 }
 
 WallpaperLayout layoutFromPlasmaFillMode(int fillMode)
 {
-    switch (fillMode) {
-    case 6:
-        return WallpaperLayout::Centre;
-    case 3:
-    case 4: // tiled vertically
-    case 5: // tiled horizontally
+    if (fillMode == 4 || fillMode == 5) // tiled vertically, horizontally
         return WallpaperLayout::Tile;
-    default:
-        return WallpaperLayout::Stretch;
-    }
+    return layoutOfWord(&LayoutWords::plasma, fillMode).value_or(WallpaperLayout::Stretch);
 }
 
 PlasmaWallpaperService::PlasmaWallpaperService(QString busAddress) : m_bus(std::move(busAddress)) {}

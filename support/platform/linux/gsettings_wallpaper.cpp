@@ -40,26 +40,14 @@ struct GSettingsSnapshot final : WallpaperSnapshot {
 
 const char *pictureOptionsNick(WallpaperLayout layout)
 {
-    switch (layout) {
-    case WallpaperLayout::Centre:
-        return "centered";
-    case WallpaperLayout::Tile:
-        return "wallpaper";
-    case WallpaperLayout::Stretch:
-        break;
-    }
-    return "stretched";
+    return layoutWord(&LayoutWords::gnome, layout);
 }
 
 std::optional<WallpaperLayout> layoutFromPictureOptions(const QString &nick)
 {
     if (nick == QLatin1String("none"))
         return std::nullopt;
-    if (nick == QLatin1String("centered"))
-        return WallpaperLayout::Centre;
-    if (nick == QLatin1String("wallpaper"))
-        return WallpaperLayout::Tile;
-    return WallpaperLayout::Stretch;
+    return layoutOfWord(&LayoutWords::gnome, nick).value_or(WallpaperLayout::Stretch);
 }
 
 GSettingsWallpaperService::GSettingsWallpaperService(Desktop desktop, QString schemaDirectory)

@@ -2,6 +2,7 @@
 #include "support/platform/linux/pcmanfm_wallpaper.h"
 
 #include "support/platform/linux/key_file.h"
+#include "support/platform/linux/xcb_helpers.h"
 
 #include "core/logging.h"
 
@@ -13,10 +14,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
+#include <algorithm>
 
 namespace Tavrin::Support::Linux {
 
@@ -42,96 +40,42 @@ QStringList defaultConfigFiles()
     return files;
 }
 
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-template<typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
-xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
-{
-    Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-QByteArray propertyBytes(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
-{
-    Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
-    if (!reply)
-        return {};
-    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
-                      xcb_get_property_value_length(reply.get()));
-}
-
 } // namespace
 
 bool pcmanfmDesktopShown()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return false;
-    int screenNumber = 0;
-    xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
+    xcb_screen_t *screen = nullptr;
+    const XcbConnection connection = connectToDisplay(QString(), &screen);
+    if (!connection)
         return false;
+    xcb_connection_t *c = connection.get();
+    const xcb_atom_t desktopType = internAtom(c, "_NET_WM_WINDOW_TYPE_DESKTOP", true);
+    const xcb_atom_t windowType = internAtom(c, "_NET_WM_WINDOW_TYPE", true);
+    if (desktopType == XCB_ATOM_NONE)
+        return false;
+    for (const xcb_window_t w : topLevelWindows(c, screen->root)) {
+        if (!takeText(c, askProperty(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING)).toLower().contains("pcmanfm"))
+            continue;
+        const std::vector<xcb_atom_t> types = takeValues<xcb_atom_t>(c, askProperty(c, w, windowType, XCB_ATOM_ATOM));
+        if (std::find(types.begin(), types.end(), desktopType) != types.end())
+            return true;
     }
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screenNumber && it.rem; ++i)
-        xcb_screen_next(&it);
-    bool shown = false;
-    if (it.rem) {
-        // Managed windows, and the root's children where no manager runs.
-        QList<xcb_window_t> windows;
-        const xcb_atom_t desktopType = internAtom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
-        const xcb_atom_t windowType = internAtom(c, "_NET_WM_WINDOW_TYPE");
-        if (const xcb_atom_t list = internAtom(c, "_NET_CLIENT_LIST"); list != XCB_ATOM_NONE) {
-            const QByteArray ids = propertyBytes(c, it.data->root, list, XCB_ATOM_WINDOW);
-            for (qsizetype i = 0; i + 4 <= ids.size(); i += 4)
-                windows.append(*reinterpret_cast<const xcb_window_t *>(ids.constData() + i));
-        }
-        if (Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, it.data->root), nullptr)); tree) {
-            const xcb_window_t *children = xcb_query_tree_children(tree.get());
-            windows.append(QList<xcb_window_t>(children, children + xcb_query_tree_children_length(tree.get())));
-        }
-        for (const xcb_window_t w : std::as_const(windows)) {
-            if (!propertyBytes(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).toLower().contains("pcmanfm"))
-                continue;
-            const QByteArray types = propertyBytes(c, w, windowType, XCB_ATOM_ATOM);
-            for (qsizetype i = 0; i + 4 <= types.size() && !shown; i += 4)
-                shown = desktopType != XCB_ATOM_NONE
-                    && *reinterpret_cast<const xcb_atom_t *>(types.constData() + i) == desktopType;
-            if (shown)
-                break;
-        }
-    }
-    xcb_disconnect(c);
-    return shown;
+    return false;
 }
 
 QString pcmanfmWallpaperMode(WallpaperLayout layout)
 {
-    switch (layout) {
-    case WallpaperLayout::Centre:
-        return QStringLiteral("center");
-    case WallpaperLayout::Tile:
-        return QStringLiteral("tile");
-    case WallpaperLayout::Stretch:
-        break;
-    }
-    return QStringLiteral("stretch");
+    return QString::fromLatin1(layoutWord(&LayoutWords::pcmanfm, layout));
 }
 
 std::optional<WallpaperLayout> layoutFromPcmanfmWallpaperMode(const QString &mode)
 {
     if (mode == QLatin1String("color"))
         return std::nullopt;
-    if (mode == QLatin1String("center"))
-        return WallpaperLayout::Centre;
-    if (mode == QLatin1String("tile"))
-        return WallpaperLayout::Tile;
-    return WallpaperLayout::Stretch; // stretch, fit, crop, screen
+    // fit, crop and screen scale the picture too.
+    return layoutOfWord(&LayoutWords::pcmanfm, mode).value_or(WallpaperLayout::Stretch);
 }
 
 PcmanfmWallpaperService::PcmanfmWallpaperService(QString program, QStringList configFiles,

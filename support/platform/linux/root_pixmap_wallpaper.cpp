@@ -2,6 +2,7 @@
 #include "support/platform/linux/root_pixmap_wallpaper.h"
 
 #include "support/bitmap_rows.h"
+#include "support/platform/linux/xcb_helpers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,12 +13,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace Tavrin::Support::Linux {
@@ -27,41 +25,9 @@ namespace {
 // The most a band of the root takes while it is drawn.
 constexpr int kBandBytes = 256 * 1024;
 
-struct ConnectionDeleter {
-    void operator()(xcb_connection_t *c) const { xcb_disconnect(c); }
-};
-using Connection = std::unique_ptr<xcb_connection_t, ConnectionDeleter>;
-
-template<typename T>
-struct ReplyPtr : std::unique_ptr<T, decltype(&std::free)> {
-    explicit ReplyPtr(T *p) : std::unique_ptr<T, decltype(&std::free)>(p, &std::free) {}
-};
-
-Connection connectTo(const QString &display, xcb_screen_t **screen)
-{
-    int screenNumber = 0;
-    const QByteArray name = display.toLocal8Bit();
-    Connection c(xcb_connect(name.isEmpty() ? nullptr : name.constData(), &screenNumber));
-    if (!c || xcb_connection_has_error(c.get()))
-        return {};
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c.get()));
-    for (int i = 0; i < screenNumber && it.rem; ++i)
-        xcb_screen_next(&it);
-    if (!it.rem)
-        return {};
-    *screen = it.data;
-    return c;
-}
-
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    ReplyPtr reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 xcb_pixmap_t pixmapProperty(xcb_connection_t *c, xcb_window_t root, xcb_atom_t property)
 {
-    ReplyPtr reply(xcb_get_property_reply(
+    XcbReply reply(xcb_get_property_reply(
         c, xcb_get_property(c, 0, root, property, XCB_ATOM_PIXMAP, 0, 1), nullptr));
     if (!reply || reply->type != XCB_ATOM_PIXMAP || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
         return XCB_NONE;
@@ -123,7 +89,7 @@ QImage toServerFormat(xcb_connection_t *c, const xcb_screen_t *screen, const QIm
 // every one of ours has been answered.
 bool noErrors(xcb_connection_t *c)
 {
-    ReplyPtr sync(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    XcbReply sync(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     bool ok = sync != nullptr;
     while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
         if (event->response_type == 0)
@@ -157,12 +123,12 @@ bool putImage(xcb_connection_t *c, xcb_pixmap_t pixmap, xcb_gcontext_t gc, int d
 bool isPixmap(xcb_connection_t *c, xcb_drawable_t id)
 {
     xcb_generic_error_t *error = nullptr;
-    ReplyPtr geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), &error));
+    XcbReply geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), &error));
     std::free(error);
     if (!geometry)
         return false;
     error = nullptr;
-    ReplyPtr attributes(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), &error));
+    XcbReply attributes(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), &error));
     std::free(error);
     return !attributes;
 }
@@ -186,7 +152,7 @@ void freePrevious(xcb_connection_t *c, xcb_window_t root, xcb_atom_t xroot, xcb_
 xcb_pixmap_t copyPixmap(xcb_connection_t *c, xcb_window_t root, xcb_pixmap_t source)
 {
     xcb_generic_error_t *error = nullptr;
-    ReplyPtr geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, source), &error));
+    XcbReply geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, source), &error));
     std::free(error);
     if (!geometry)
         return XCB_NONE;
@@ -207,7 +173,7 @@ xcb_pixmap_t copyPixmap(xcb_connection_t *c, xcb_window_t root, xcb_pixmap_t sou
 // What the root held before: both properties, and the copy of a pixmap
 // that the next setter would free, on a connection of its own.
 struct RootSnapshot final : WallpaperSnapshot {
-    Connection connection;
+    XcbConnection connection;
     xcb_window_t root = XCB_NONE;
     uint32_t black = 0;
     xcb_pixmap_t xroot = XCB_NONE;
@@ -235,7 +201,7 @@ bool RootPixmapWallpaperService::isSupported() const
 {
     if (!m_reachable) {
         xcb_screen_t *screen = nullptr;
-        m_reachable = connectTo(m_display, &screen) != nullptr;
+        m_reachable = connectToDisplay(m_display, &screen) != nullptr;
     }
     return *m_reachable;
 }
@@ -376,15 +342,15 @@ bool RootPixmapWallpaperService::setWallpaper(const QString &path, WallpaperLayo
     }
 
     xcb_screen_t *screen = nullptr;
-    Connection c = connectTo(m_display, &screen);
+    XcbConnection c = connectToDisplay(m_display, &screen);
     m_reachable = c != nullptr;
     if (!c) {
         m_lastError = QStringLiteral("cannot open the X display");
         return false;
     }
     const xcb_window_t root = screen->root;
-    const xcb_atom_t xroot = atom(c.get(), "_XROOTPMAP_ID");
-    const xcb_atom_t esetroot = atom(c.get(), "ESETROOT_PMAP_ID");
+    const xcb_atom_t xroot = internAtom(c.get(), "_XROOTPMAP_ID");
+    const xcb_atom_t esetroot = internAtom(c.get(), "ESETROOT_PMAP_ID");
     if (xroot == XCB_ATOM_NONE || esetroot == XCB_ATOM_NONE) {
         m_lastError = QStringLiteral("cannot intern the root pixmap atoms");
         return false;
@@ -465,14 +431,14 @@ std::unique_ptr<WallpaperSnapshot> RootPixmapWallpaperService::snapshot()
 {
     auto kept = std::make_unique<RootSnapshot>();
     xcb_screen_t *screen = nullptr;
-    kept->connection = connectTo(m_display, &screen);
+    kept->connection = connectToDisplay(m_display, &screen);
     if (!kept->connection)
         return nullptr;
     xcb_connection_t *c = kept->connection.get();
     kept->root = screen->root;
     kept->black = screen->black_pixel;
-    const xcb_atom_t xroot = atom(c, "_XROOTPMAP_ID");
-    const xcb_atom_t esetroot = atom(c, "ESETROOT_PMAP_ID");
+    const xcb_atom_t xroot = internAtom(c, "_XROOTPMAP_ID");
+    const xcb_atom_t esetroot = internAtom(c, "ESETROOT_PMAP_ID");
     if (xroot == XCB_ATOM_NONE || esetroot == XCB_ATOM_NONE)
         return nullptr;
     kept->xroot = pixmapProperty(c, kept->root, xroot);
@@ -494,8 +460,8 @@ bool RootPixmapWallpaperService::restore(std::unique_ptr<WallpaperSnapshot> snap
         return false;
     xcb_connection_t *c = kept->connection.get();
     const xcb_window_t root = kept->root;
-    const xcb_atom_t xroot = atom(c, "_XROOTPMAP_ID");
-    const xcb_atom_t esetroot = atom(c, "ESETROOT_PMAP_ID");
+    const xcb_atom_t xroot = internAtom(c, "_XROOTPMAP_ID");
+    const xcb_atom_t esetroot = internAtom(c, "ESETROOT_PMAP_ID");
     // The pixmap that was shown, or its copy when the preview freed it.
     const xcb_pixmap_t shown = kept->copy != XCB_NONE ? kept->copy : kept->xrootValid ? kept->xroot : XCB_NONE;
     // Ours, set since (the preview's last picture), goes.
@@ -549,10 +515,10 @@ std::optional<WallpaperState> RootPixmapWallpaperService::current() const
     // What we stored holds only while the root still shows our pixmap;
     // another program may have set a picture since.
     xcb_screen_t *screen = nullptr;
-    Connection c = connectTo(m_display, &screen);
+    XcbConnection c = connectToDisplay(m_display, &screen);
     if (!c)
         return std::nullopt;
-    const xcb_atom_t xroot = atom(c.get(), "_XROOTPMAP_ID");
+    const xcb_atom_t xroot = internAtom(c.get(), "_XROOTPMAP_ID");
     if (xroot == XCB_ATOM_NONE || pixmapProperty(c.get(), screen->root, xroot) != pixmap)
         return std::nullopt;
     return WallpaperState{path, record->layout};

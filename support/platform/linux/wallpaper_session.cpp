@@ -6,16 +6,13 @@
 #include "support/platform/linux/gsettings_wallpaper.h"
 #include "support/platform/linux/pcmanfm_wallpaper.h"
 #include "support/platform/linux/root_pixmap_wallpaper.h"
+#include "support/platform/linux/xcb_helpers.h"
 #include "support/platform/linux/xdg_autostart.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 
 namespace Tavrin::Support::Linux {
@@ -47,57 +44,19 @@ std::optional<WallpaperMechanism> probeDesktopWindow()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return std::nullopt;
-    int screenNumber = 0;
-    xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
+    xcb_screen_t *screen = nullptr;
+    const XcbConnection connection = connectToDisplay(QString(), &screen);
+    if (!connection)
         return std::nullopt;
+    xcb_connection_t *c = connection.get();
+    for (const xcb_window_t w : topLevelWindows(c, screen->root)) {
+        const QByteArray windowClass = takeText(c, askProperty(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING)).toLower();
+        if (windowClass.contains("xfdesktop"))
+            return WallpaperMechanism::Xfconf;
+        if (windowClass.contains("pcmanfm"))
+            return WallpaperMechanism::Pcmanfm;
     }
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screenNumber && it.rem; ++i)
-        xcb_screen_next(&it);
-    std::optional<WallpaperMechanism> found;
-    if (it.rem) {
-        QList<xcb_window_t> windows;
-        const char *listName = "_NET_CLIENT_LIST";
-        auto *atomReply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::strlen(listName), listName), nullptr);
-        if (atomReply && atomReply->atom != XCB_ATOM_NONE) {
-            auto *list = xcb_get_property_reply(
-                c, xcb_get_property(c, 0, it.data->root, atomReply->atom, XCB_ATOM_WINDOW, 0, 4096), nullptr);
-            if (list && list->format == 32) {
-                const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(list));
-                for (int i = 0; i < xcb_get_property_value_length(list) / 4; ++i)
-                    windows.append(ids[i]);
-            }
-            std::free(list);
-        }
-        std::free(atomReply);
-        auto *tree = xcb_query_tree_reply(c, xcb_query_tree(c, it.data->root), nullptr);
-        if (tree) {
-            const xcb_window_t *children = xcb_query_tree_children(tree);
-            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
-                windows.append(children[i]);
-            std::free(tree);
-        }
-        for (const xcb_window_t w : std::as_const(windows)) {
-            auto *cls = xcb_get_property_reply(
-                c, xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64), nullptr);
-            if (cls) {
-                const QByteArray value(static_cast<const char *>(xcb_get_property_value(cls)),
-                                       xcb_get_property_value_length(cls));
-                std::free(cls);
-                const QByteArray lower = value.toLower();
-                if (lower.contains("xfdesktop"))
-                    found = WallpaperMechanism::Xfconf;
-                else if (lower.contains("pcmanfm"))
-                    found = WallpaperMechanism::Pcmanfm;
-                if (found)
-                    break;
-            }
-        }
-    }
-    xcb_disconnect(c);
-    return found;
+    return std::nullopt;
 }
 
 // A path as the log shows it: the empty one removes the picture.

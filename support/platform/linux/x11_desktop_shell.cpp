@@ -3,6 +3,7 @@
 
 #include "support/platform/desktop_work_area.h"
 #include "support/platform/linux/desktop_icon_colours.h"
+#include "support/platform/linux/xcb_helpers.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,19 +21,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace Tavrin::Support::Linux {
 
 namespace {
-
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-template<typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
 
 // Interned once per name: the program talks to one server, whose atoms live
 // as long as it does.
@@ -51,9 +45,7 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
     const QByteArray key(name);
     if (auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
-    Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
-    const xcb_atom_t id = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    const xcb_atom_t id = internAtom(c, name);
     if (id != XCB_ATOM_NONE)
         cache.insert(key, id);
     return id;
@@ -83,51 +75,10 @@ void takeFixedAtoms(xcb_connection_t *c, const AtomCookies &cookies)
 {
     QHash<QByteArray, xcb_atom_t> &cache = atomCache();
     for (std::size_t i = 0; i < fixedAtomNames.size(); ++i) {
-        Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookies[i], nullptr));
+        XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookies[i], nullptr));
         if (reply && reply->atom != XCB_ATOM_NONE)
             cache.insert(QByteArray(fixedAtomNames[i]), reply->atom);
     }
-}
-
-// Properties we read are short lists; this bounds what a broken client can
-// make us copy.
-constexpr uint32_t maxPropertyLongs = 1 << 16;
-
-xcb_get_property_cookie_t askProperty(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property,
-                                      xcb_atom_t type)
-{
-    return xcb_get_property(c, 0, window, property, type, 0, maxPropertyLongs);
-}
-
-template<typename T>
-std::vector<T> takeValues(xcb_connection_t *c, xcb_get_property_cookie_t cookie)
-{
-    static_assert(sizeof(T) == 4);
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr));
-    if (!reply || reply->format != 32 || reply->type == XCB_ATOM_NONE)
-        return {};
-    const auto *data = static_cast<const T *>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / 4;
-    return std::vector<T>(data, data + count);
-}
-
-std::optional<std::vector<uint32_t>> takeValuesIfSet(xcb_connection_t *c, xcb_get_property_cookie_t cookie)
-{
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr));
-    if (!reply || reply->type == XCB_ATOM_NONE || reply->format != 32)
-        return std::nullopt;
-    const auto *data = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / 4;
-    return std::vector<uint32_t>(data, data + count);
-}
-
-QByteArray takeText(xcb_connection_t *c, xcb_get_property_cookie_t cookie)
-{
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr));
-    if (!reply || reply->format != 8)
-        return {};
-    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
-                      xcb_get_property_value_length(reply.get()));
 }
 
 QStringList processArguments(quint32 pid)
@@ -146,7 +97,7 @@ void addEventMask(xcb_connection_t *c, xcb_window_t window, uint32_t mask,
                   xcb_get_window_attributes_cookie_t asked)
 {
     // The mask is per client: keep what Qt selected on the same window.
-    Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(c, asked, nullptr));
+    XcbReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(c, asked, nullptr));
     if (!attributes)
         return;
     const uint32_t merged = attributes->your_event_mask | mask;
@@ -341,8 +292,8 @@ std::optional<X11DesktopShell::Host> X11DesktopShell::findHost() const
     std::vector<QRect> rects;
     std::vector<xcb_window_t> windows;
     for (xcb_window_t window : desktops) {
-        Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
-        Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+        XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+        XcbReply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
             c, xcb_translate_coordinates(c, window, m_root, 0, 0), nullptr));
         if (!geometry || !origin)
             continue;
@@ -667,7 +618,7 @@ QRect X11DesktopShell::computeWorkArea() const
     const auto clientsCookie = askProperty(c, m_root, atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
     const auto supported = takeValues<uint32_t>(c, supportedCookie);
     const auto desktop = takeValues<uint32_t>(c, desktopCookie);
-    const auto clients = takeValuesIfSet(c, clientsCookie);
+    const auto clients = takeValuesIfSet<uint32_t>(c, clientsCookie);
 
     // Per-monitor work areas, but only from a manager that says it keeps
     // them: values left on the root by an earlier manager go stale.
@@ -731,7 +682,7 @@ bool X11DesktopShell::nearHost(quint32 window) const
     if (window == XCB_NONE || window == XCB_INPUT_FOCUS_POINTER_ROOT || window == m_root || window == m_host)
         return true;
     auto parentOf = [this](xcb_window_t w) -> xcb_window_t {
-        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, w), nullptr));
+        XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, w), nullptr));
         return tree ? tree->parent : xcb_window_t(XCB_NONE);
     };
     for (xcb_window_t w = window; w != XCB_NONE && w != m_root; w = parentOf(w))
@@ -748,7 +699,7 @@ void X11DesktopShell::reclaimFocus()
     m_reclaimQueued = false;
     if (!m_window || m_layer != Layer::InsideIconsWindow)
         return;
-    Reply<xcb_get_input_focus_reply_t> focus(
+    XcbReply<xcb_get_input_focus_reply_t> focus(
         xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     if (!focus || focus->focus == xcb_window_t(m_window->winId()) || !nearHost(focus->focus))
         return;
