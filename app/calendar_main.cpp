@@ -78,9 +78,11 @@ extern "C" Q_DECL_EXPORT int tavrinCalendarMain(Tavrin::App::CalendarStart &star
     QApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "A month calendar that lives on the desktop."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "A month calendar that lives on the desktop."));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("home"), QCoreApplication::translate("CommandLine", "Keep calendar.dat and the theme packs in <dir>."),
+    parser.addOption({QStringLiteral("home"),
+                      QCoreApplication::translate("CommandLine", "Keep calendar.dat and the theme packs in <dir>."),
                       QCoreApplication::translate("CommandLine", "dir")});
     // Given by the logon-start entry; the start is the same.
     parser.addOption({QStringLiteral("autostart"), QCoreApplication::translate("CommandLine", "Started at logon.")});

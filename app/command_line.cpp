@@ -138,14 +138,11 @@ public:
         if (command == u"add")
             return add(arguments);
         if (command == u"remove")
-            return arguments.size() == 1 ? remove(arguments.first())
-                                         : fail(tr("usage: tavrin remove DATE [--yearly]"));
+            return arguments.size() == 1 ? remove(arguments.first()) : fail(tr("usage: tavrin remove DATE [--yearly]"));
         if (command == u"import")
-            return arguments.size() == 1 ? importFile(arguments.first())
-                                         : fail(tr("usage: tavrin import FILE"));
+            return arguments.size() == 1 ? importFile(arguments.first()) : fail(tr("usage: tavrin import FILE"));
         if (command == u"export")
-            return arguments.size() == 1 ? exportFile(arguments.first())
-                                         : fail(tr("usage: tavrin export FILE"));
+            return arguments.size() == 1 ? exportFile(arguments.first()) : fail(tr("usage: tavrin export FILE"));
         return fail(tr("unknown command '%1' (try tavrin --help)").arg(command));
     }
 
@@ -176,16 +173,13 @@ private:
         }
         switch (failure) {
         case Core::ReadFailure::Missing: return QByteArray();
-        case Core::ReadFailure::NotRegular:
-            fail(tr("%1 is not a regular file").arg(m_dataPath));
-            break;
+        case Core::ReadFailure::NotRegular: fail(tr("%1 is not a regular file").arg(m_dataPath)); break;
         case Core::ReadFailure::TooLarge:
-            fail(tr("%1 is larger than %2 MB, more than a calendar holds")
-                     .arg(m_dataPath)
-                     .arg(maxDataFileBytes >> 20));
+            fail(tr("%1 is larger than %2 MB, more than a calendar holds").arg(m_dataPath).arg(maxDataFileBytes >> 20));
             break;
         case Core::ReadFailure::Unreadable:
-            fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + u')');
+            fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath
+                 + u')');
             break;
         }
         return std::nullopt;
@@ -259,7 +253,8 @@ private:
                 skip(fieldLine(), tr("%1 names no day").arg(QLatin1StringView(field->first(eq))));
                 continue;
             }
-            const QString refused = visit(DataEntry{entry->day, entry->month, entry->year, field->first(eq), field->sliced(eq + 1)});
+            const QString refused = visit(
+                DataEntry{entry->day, entry->month, entry->year, field->first(eq), field->sliced(eq + 1)});
             if (!refused.isEmpty())
                 skip(fieldLine(), refused);
         }
@@ -347,7 +342,8 @@ private:
     static void notify(const QString &text)
     {
         void *module = App::openModule("tavrin-notify.so");
-        const auto notifyMain = module ? reinterpret_cast<App::NotifyMain>(::dlsym(module, App::notifyMainName)) : nullptr;
+        const auto notifyMain = module ? reinterpret_cast<App::NotifyMain>(::dlsym(module, App::notifyMainName))
+                                       : nullptr;
         if (notifyMain && !notifyMain(text))
             fail(tr("no desktop notification service answered"));
     }
@@ -440,13 +436,15 @@ private:
         if (store.loadBytes(std::move(*bytes))) {
             (void)dataEntries();
             const QString where = m_broken.isEmpty() ? QString() : QStringLiteral(", ") + m_broken;
-            return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (") + m_dataPath + where + u')');
+            return fail(QCoreApplication::translate("DataFile", Core::dataFileLoadError) + QStringLiteral(" (")
+                        + m_dataPath + where + u')');
         }
         // Only that entry is changed: every other record is written back
         // as the file holds it.
         if (!store.setKeyText(m_dataPath, key, text, found))
             return Success;
-        return fail(QCoreApplication::translate("DataFile", Core::dataFileSaveError) + QStringLiteral(" (") + m_dataPath + u')');
+        return fail(QCoreApplication::translate("DataFile", Core::dataFileSaveError) + QStringLiteral(" (") + m_dataPath
+                    + u')');
     }
 
     // The key of the day's entry of the kind asked for.
@@ -487,7 +485,8 @@ private:
         const int status = change(kindKey(*day), QString(), &found);
         if (status != Success || found)
             return status;
-        return fail((yearly ? tr("no yearly event on %1") : tr("no one-off event on %1")).arg(isoDate(*day)), NothingFound);
+        return fail((yearly ? tr("no yearly event on %1") : tr("no one-off event on %1")).arg(isoDate(*day)),
+                    NothingFound);
     }
 
     int importFile(const QString &path)
@@ -507,8 +506,7 @@ private:
             return result.import.imported > 0 ? Success : NothingFound;
         case Exchange::IcalFileResult::Unreadable:
         case Exchange::IcalFileResult::NotCalendar:
-        case Exchange::IcalFileResult::Failed:
-            break;
+        case Exchange::IcalFileResult::Failed: break;
         }
         return fail(result.message + QStringLiteral(" (") + path + u')');
     }
@@ -564,24 +562,27 @@ private:
                 const Core::ParsedEntryView numbers{entry.day, entry.month, entry.year, {}};
                 records.append({i, Core::occurrenceDate(numbers, m_today), entry.year == yearlyYear, texts[i], {}});
             }
-            std::stable_sort(records.begin(), records.end(),
-                             [](const Core::OverviewRecord &a, const Core::OverviewRecord &b) { return a.date < b.date; });
+            std::stable_sort(
+                records.begin(), records.end(),
+                [](const Core::OverviewRecord &a, const Core::OverviewRecord &b) { return a.date < b.date; });
             const bool csv = suffix == u"csv";
             const bool iso = m_parser.isSet(QStringLiteral("iso"));
-            bytes = csv ? Exchange::csvExportBytes(records, m_locale, iso) : Exchange::textListingBytes(records, m_locale);
+            bytes = csv ? Exchange::csvExportBytes(records, m_locale, iso)
+                        : Exchange::textListingBytes(records, m_locale);
             exported = records.size();
             kind = csv ? Csv : Text;
         }
         if (!Core::writeExportFile(path, bytes)) {
-            return fail(kind == Ical  ? QCoreApplication::translate("ICalendar", Exchange::icalExportError) + QStringLiteral(" (") + path + u')'
-                        : kind == Csv ? tr("Error when exporting to CSV file. (%1)").arg(path)
-                                      : tr("Error when exporting to text file. (%1)").arg(path));
+            return fail(kind == Ical ? QCoreApplication::translate("ICalendar", Exchange::icalExportError)
+                                + QStringLiteral(" (") + path + u')'
+                            : kind == Csv ? tr("Error when exporting to CSV file. (%1)").arg(path)
+                                          : tr("Error when exporting to text file. (%1)").arg(path));
         }
         const int count = int(exported);
-        print((kind == Ical ? QCoreApplication::translate("ICalendar", "Successfully exported %n events to the iCalendar file...\n\n%1",
-                                                          nullptr, count)
-               : kind == Csv ? tr("Successfully exported %n events to the CSV file...\n\n%1\n", nullptr, count)
-                             : tr("Successfully exported %n events to the text file...\n\n%1\n", nullptr, count))
+        print((kind == Ical ? QCoreApplication::translate(
+                   "ICalendar", "Successfully exported %n events to the iCalendar file...\n\n%1", nullptr, count)
+                   : kind == Csv ? tr("Successfully exported %n events to the CSV file...\n\n%1\n", nullptr, count)
+                                 : tr("Successfully exported %n events to the text file...\n\n%1\n", nullptr, count))
                   .arg(path)
               + (kind == Ical ? QStringLiteral("\n") : QString()));
         return found(true);
@@ -607,28 +608,28 @@ int run(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(Runner::tr(
-        "A month calendar that lives on the desktop; without a command it shows the calendar.\n\n"
-        "Commands:\n"
-        "  today                    today's event, as its day box shows it\n"
-        "  list [FROM [TO]]         the events of a range, by default this month\n"
-        "  add DATE TEXT            sets the day's one-off event (for that date only)\n"
-        "  add DATE TEXT --yearly   sets the day's yearly event (every year)\n"
-        "  remove DATE              removes the day's one-off event\n"
-        "  remove DATE --yearly     removes the day's yearly event\n"
-        "  import FILE              merges the events of a .ics or .csv file\n"
-        "  export FILE              writes every event to a .ics, .csv or .txt file\n\n"
-        "A day can hold a one-off and a yearly event; add and remove touch only the\n"
-        "kind they are told. DATE is YYYY-MM-DD or the locale's short date. A text\n"
-        "longer than 4000 characters is cut to that length.\n\n"
-        "Exit status: 0 done; 1 nothing found (no event, or no entry of that kind to\n"
-        "remove); 2 bad usage or input, nothing changed; 3 done, but entries of\n"
-        "calendar.dat that cannot be read were skipped (today, list, export: each is\n"
-        "named with its line on standard error)."));
+    parser.setApplicationDescription(
+        Runner::tr("A month calendar that lives on the desktop; without a command it shows the calendar.\n\n"
+                   "Commands:\n"
+                   "  today                    today's event, as its day box shows it\n"
+                   "  list [FROM [TO]]         the events of a range, by default this month\n"
+                   "  add DATE TEXT            sets the day's one-off event (for that date only)\n"
+                   "  add DATE TEXT --yearly   sets the day's yearly event (every year)\n"
+                   "  remove DATE              removes the day's one-off event\n"
+                   "  remove DATE --yearly     removes the day's yearly event\n"
+                   "  import FILE              merges the events of a .ics or .csv file\n"
+                   "  export FILE              writes every event to a .ics, .csv or .txt file\n\n"
+                   "A day can hold a one-off and a yearly event; add and remove touch only the\n"
+                   "kind they are told. DATE is YYYY-MM-DD or the locale's short date. A text\n"
+                   "longer than 4000 characters is cut to that length.\n\n"
+                   "Exit status: 0 done; 1 nothing found (no event, or no entry of that kind to\n"
+                   "remove); 2 bad usage or input, nothing changed; 3 done, but entries of\n"
+                   "calendar.dat that cannot be read were skipped (today, list, export: each is\n"
+                   "named with its line on standard error)."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({QStringLiteral("home"), Runner::tr("Keep calendar.dat and the theme packs in <dir>."),
-                      Runner::tr("dir")});
+    parser.addOption(
+        {QStringLiteral("home"), Runner::tr("Keep calendar.dat and the theme packs in <dir>."), Runner::tr("dir")});
     parser.addOption({QStringLiteral("json"), Runner::tr("today, list: print a JSON array of events.")});
     parser.addOption({QStringLiteral("yearly"), Runner::tr("add, remove: the event every year.")});
     parser.addOption({QStringLiteral("iso"), Runner::tr("export: CSV dates as YYYY-MM-DD.")});

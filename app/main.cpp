@@ -34,8 +34,9 @@ bool commandLineWanted(int argc, char **argv)
     // usage is answered the same way whatever the word.
     static constexpr const char *calendarOptions[] = {"home", "autostart"};
     static constexpr const char *qtValueOptions[] = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry", "qwindowgeometry",
-        "qwindowicon", "qwindowtitle", "style", "stylesheet", "session", "name", "title", "visual", "qmljsdebugger"};
+        "platform",    "platformpluginpath", "platformtheme", "plugin",     "display", "geometry", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle",       "style",         "stylesheet", "session", "name",     "title",
+        "visual",      "qmljsdebugger"};
     static constexpr const char *qtFlagOptions[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
     const auto named = [](std::string_view option, const auto &names) {
         return std::any_of(std::begin(names), std::end(names), [option](const char *name) { return option == name; });
@@ -83,8 +84,8 @@ int main(int argc, char **argv)
 
     // A subcommand runs without a display and before any window exists.
     if (commandLineWanted(argc, argv)) {
-        const auto commandLineMain =
-            reinterpret_cast<App::CommandLineMain>(moduleEntry("tavrin-command-line.so", App::commandLineMainName));
+        const auto commandLineMain = reinterpret_cast<App::CommandLineMain>(
+            moduleEntry("tavrin-command-line.so", App::commandLineMainName));
         // Without it nothing was changed, as for bad usage.
         return commandLineMain ? commandLineMain(argc, argv) : 2;
     }
@@ -100,8 +101,8 @@ int main(int argc, char **argv)
     Core::MonthPrefetch monthPrefetch(Core::dataFilePath(start.programFolder), today.month(), today.year(), today);
     start.monthPrefetch = &monthPrefetch;
 
-    const auto calendarMain =
-        reinterpret_cast<App::CalendarMain>(moduleEntry("tavrin-calendar.so", App::calendarMainName));
+    const auto calendarMain = reinterpret_cast<App::CalendarMain>(
+        moduleEntry("tavrin-calendar.so", App::calendarMainName));
     if (!calendarMain)
         return 1;
     Core::startMark("module");

@@ -115,7 +115,9 @@ void BM_ImportCsvMillion(benchmark::State &state)
     const QDate first(2000, 1, 1);
     for (int i = 0; i < rows; ++i) {
         const QDate date = first.addDays(random.bounded(41 * 365));
-        csv += QStringLiteral("\"Row %1\",\"%2\",\"%3\"\r\n").arg(i).arg(locale().shortDate(date), Bench::someText(random));
+        csv += QStringLiteral("\"Row %1\",\"%2\",\"%3\"\r\n")
+                   .arg(i)
+                   .arg(locale().shortDate(date), Bench::someText(random));
     }
     if (!Core::writeFileAtomically(csvPath, Core::encodeText(csv)))
         std::abort();

@@ -41,15 +41,18 @@ QByteArray tenThousandEvents()
         case 0: text += "DTSTART;VALUE=DATE:" + date + "\r\nDTEND;VALUE=DATE:" + date + "\r\n"; break;
         case 1: text += "DTSTART:" + date + "T093000Z\r\n"; break;
         case 2: text += "DTSTART;TZID=Europe/Berlin:" + date + "T180000\r\n"; break;
-        case 3: text += "DTSTART;VALUE=DATE:" + date + "\r\nDTEND;VALUE=DATE:"
-                     + day.addDays(3).toString("yyyyMMdd").toLatin1() + "\r\n"; break;
+        case 3:
+            text += "DTSTART;VALUE=DATE:" + date
+                + "\r\nDTEND;VALUE=DATE:" + day.addDays(3).toString("yyyyMMdd").toLatin1() + "\r\n";
+            break;
         default: text += "DTSTART;VALUE=DATE:" + date + "\r\n"; break;
         }
         if (i % 10 == 0)
             text += "RRULE:FREQ=YEARLY\r\n";
         else if (i % 10 == 5)
             text += "RRULE:FREQ=WEEKLY;COUNT=6\r\n";
-        text += "SUMMARY:Meeting number " + QByteArray::number(i) + " about the plans for the coming quar\r\n ter\\, with notes\r\n";
+        text += "SUMMARY:Meeting number " + QByteArray::number(i)
+            + " about the plans for the coming quar\r\n ter\\, with notes\r\n";
         text += "END:VEVENT\r\n";
     }
     return text + "END:VCALENDAR\r\n";
@@ -67,7 +70,8 @@ void importTenThousand(benchmark::State &state)
         if (!Core::writeFileAtomically(Core::dataFilePath(dir.path()), data))
             std::abort();
         state.ResumeTiming();
-        const Exchange::IcalFileResult result = Exchange::importIcalFile(dir.path(), ics, today, QTimeZone("Europe/London"));
+        const Exchange::IcalFileResult result = Exchange::importIcalFile(dir.path(), ics, today,
+                                                                         QTimeZone("Europe/London"));
         if (result.status != Exchange::IcalFileResult::Done || result.import.imported != 10000)
             std::abort();
     }
@@ -83,9 +87,11 @@ void importTwoHundredThousandPeak(benchmark::State &state)
     QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Corp//Calendar 1.0//EN\r\n";
     for (int i = 0; i < 200000; ++i) {
         const QByteArray date = today.addDays(random.bounded(-300, 1500)).toString("yyyyMMdd").toLatin1();
-        text += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i) + "@example.com\r\nDTSTAMP:20020101T000000Z\r\n"
-            "DTSTART;VALUE=DATE:" + date + "\r\nSUMMARY:Meeting number " + QByteArray::number(i)
-            + " about the plans\r\nLOCATION:Room " + QByteArray::number(i % 50) + "\r\nEND:VEVENT\r\n";
+        text += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i)
+            + "@example.com\r\nDTSTAMP:20020101T000000Z\r\n"
+              "DTSTART;VALUE=DATE:"
+            + date + "\r\nSUMMARY:Meeting number " + QByteArray::number(i) + " about the plans\r\nLOCATION:Room "
+            + QByteArray::number(i % 50) + "\r\nEND:VEVENT\r\n";
     }
     text += "END:VCALENDAR\r\n";
     const QString ics = dir.filePath("in.ics");
@@ -97,7 +103,8 @@ void importTwoHundredThousandPeak(benchmark::State &state)
         QFile::remove(Core::dataFilePath(dir.path()));
         const pid_t child = fork();
         if (child == 0) {
-            const Exchange::IcalFileResult result = Exchange::importIcalFile(dir.path(), ics, today, QTimeZone("Europe/London"));
+            const Exchange::IcalFileResult result = Exchange::importIcalFile(dir.path(), ics, today,
+                                                                             QTimeZone("Europe/London"));
             _exit(result.status == Exchange::IcalFileResult::Done && result.import.imported == 200000 ? 0 : 1);
         }
         int status = 0;

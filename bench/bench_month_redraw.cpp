@@ -37,7 +37,8 @@ QStringList generatedEntries(int entryCount)
 {
     QStringList entries = Bench::generatedEntries(entryCount);
     for (int day = 1; day <= 31; ++day)
-        entries[day * 997] = QStringLiteral("%1/3/2002=Day %1 of the shown month, a text long enough to be cut").arg(day);
+        entries[day * 997] =
+            QStringLiteral("%1/3/2002=Day %1 of the shown month, a text long enough to be cut").arg(day);
     return entries;
 }
 
@@ -71,8 +72,14 @@ void redraw(benchmark::State &state, const QString &style)
     }
 }
 
-void BM_MonthRedrawSquare(benchmark::State &state) { redraw(state, QStringLiteral("1")); }
-void BM_MonthRedrawThin(benchmark::State &state) { redraw(state, QStringLiteral("0")); }
+void BM_MonthRedrawSquare(benchmark::State &state)
+{
+    redraw(state, QStringLiteral("1"));
+}
+void BM_MonthRedrawThin(benchmark::State &state)
+{
+    redraw(state, QStringLiteral("0"));
+}
 
 // One iteration is one change of month: F4 and F2 in turn.
 void BM_MonthChange(benchmark::State &state)

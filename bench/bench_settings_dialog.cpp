@@ -59,7 +59,7 @@ void writePacks(const QString &folder)
         QByteArray details;
         for (int month = 1; month <= 12; ++month)
             details += "\"" + QByteArray::number(month) + "=1-" + QByteArray::number(month % 10 == 7 ? 0 : month % 10)
-                       + "-2\"\r\n";
+                + "-2\"\r\n";
         QFile ini(pack + QStringLiteral("/settings.ini"));
         if (ini.open(QIODevice::WriteOnly))
             ini.write(details);
@@ -118,8 +118,14 @@ void openDialog(benchmark::State &state, bool themes)
     }
 }
 
-void BM_OpenSettingsDialog(benchmark::State &state) { openDialog(state, false); }
-void BM_OpenSettingsDialogThemes(benchmark::State &state) { openDialog(state, true); }
+void BM_OpenSettingsDialog(benchmark::State &state)
+{
+    openDialog(state, false);
+}
+void BM_OpenSettingsDialogThemes(benchmark::State &state)
+{
+    openDialog(state, true);
+}
 
 } // namespace
 

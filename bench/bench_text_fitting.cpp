@@ -57,10 +57,22 @@ void fitting(benchmark::State &state, qint16 style, bool mixedScripts)
     }
 }
 
-void BM_FitSquare(benchmark::State &state) { fitting(state, 1, false); }
-void BM_FitThin(benchmark::State &state) { fitting(state, 0, false); }
-void BM_FitSquareMixedScripts(benchmark::State &state) { fitting(state, 1, true); }
-void BM_FitThinMixedScripts(benchmark::State &state) { fitting(state, 0, true); }
+void BM_FitSquare(benchmark::State &state)
+{
+    fitting(state, 1, false);
+}
+void BM_FitThin(benchmark::State &state)
+{
+    fitting(state, 0, false);
+}
+void BM_FitSquareMixedScripts(benchmark::State &state)
+{
+    fitting(state, 1, true);
+}
+void BM_FitThinMixedScripts(benchmark::State &state)
+{
+    fitting(state, 0, true);
+}
 
 } // namespace
 

@@ -18,8 +18,8 @@ constexpr quint32 dataSeed = 20020305;
 /// break in twenty a line break.
 inline QString someText(QRandomGenerator &random)
 {
-    static const QStringList words = {"Dentist", "9:30", "meeting", "with", "Anna,", "call", "Bob",
-                                      "birthday", "pay", "rent", "train", "to", "Leeds", "=", "gym"};
+    static const QStringList words = {"Dentist", "9:30", "meeting", "with", "Anna,", "call", "Bob", "birthday",
+                                      "pay",     "rent", "train",   "to",   "Leeds", "=",    "gym"};
     QString text;
     const int wordCount = random.bounded(2, 9);
     for (int w = 0; w < wordCount; ++w) {

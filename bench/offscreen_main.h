@@ -21,14 +21,14 @@ inline void releaseKey(QWidget *window, Qt::Key key)
 
 } // namespace Tavrin::Bench
 
-#define TAVRIN_BENCHMARK_OFFSCREEN_MAIN()                                                                          \
-    int main(int argc, char **argv)                                                                                \
-    {                                                                                                              \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                        \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                                               \
-        QApplication application(argc, argv);                                                                      \
-        benchmark::Initialize(&argc, argv);                                                                        \
-        benchmark::RunSpecifiedBenchmarks();                                                                       \
-        benchmark::Shutdown();                                                                                     \
-        return 0;                                                                                                  \
+#define TAVRIN_BENCHMARK_OFFSCREEN_MAIN()                                                                              \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        QApplication application(argc, argv);                                                                          \
+        benchmark::Initialize(&argc, argv);                                                                            \
+        benchmark::RunSpecifiedBenchmarks();                                                                           \
+        benchmark::Shutdown();                                                                                         \
+        return 0;                                                                                                      \
     }

@@ -43,8 +43,8 @@ BoxGeometry layOut(const StyleMeasures &m)
         const QRect box(firstBoxLeft + column * (m.boxWidth + m.gap), firstBoxTop + row * (m.boxHeight + m.gap),
                         m.boxWidth, m.boxHeight);
         g.boxes[std::size_t(i)] = box;
-        g.captions[std::size_t(i)] =
-            QRect(box.left() + m.captionDx, box.top() + m.captionDy, m.captionWidth, m.captionHeight);
+        g.captions[std::size_t(i)] = QRect(box.left() + m.captionDx, box.top() + m.captionDy, m.captionWidth,
+                                           m.captionHeight);
     }
     for (int j = 0; j < daysPerWeek; ++j)
         g.headers[std::size_t(j)] = QRect(g.boxes[std::size_t(j)].left(), headerTop, m.boxWidth, headerHeight);

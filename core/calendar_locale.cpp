@@ -101,7 +101,10 @@ CalendarLocale::CalendarLocale(QLocale locale)
     m_numbers.setNumberOptions(m_numbers.numberOptions() | QLocale::OmitGroupSeparator);
 }
 
-Qt::DayOfWeek CalendarLocale::firstDayOfWeek() const { return m_locale.firstDayOfWeek(); }
+Qt::DayOfWeek CalendarLocale::firstDayOfWeek() const
+{
+    return m_locale.firstDayOfWeek();
+}
 
 QString CalendarLocale::dayName(int day, QLocale::FormatType format) const
 {
@@ -149,8 +152,7 @@ QString CalendarLocale::dayOrdinal(int day) const
 {
     const QString plain = number(day);
     switch (m_locale.language()) {
-    case QLocale::English:
-        return plain + Get_Day_Suffix(day);
+    case QLocale::English: return plain + Get_Day_Suffix(day);
     // The day with a full stop.
     case QLocale::German:
     case QLocale::Danish:
@@ -164,19 +166,14 @@ QString CalendarLocale::dayOrdinal(int day) const
     case QLocale::Serbian:
     case QLocale::Hungarian:
     case QLocale::Latvian:
-    case QLocale::Turkish:
-        return plain + u'.';
+    case QLocale::Turkish: return plain + u'.';
     // Only the first of the month is an ordinal.
-    case QLocale::French:
-        return day == 1 ? plain + QStringLiteral("er") : plain;
+    case QLocale::French: return day == 1 ? plain + QStringLiteral("er") : plain;
     // The day with the counter for days.
     case QLocale::Japanese:
-    case QLocale::Chinese:
-        return plain + QStringLiteral("日");
-    case QLocale::Korean:
-        return plain + QStringLiteral("일");
-    default:
-        return plain;
+    case QLocale::Chinese: return plain + QStringLiteral("日");
+    case QLocale::Korean: return plain + QStringLiteral("일");
+    default: return plain;
     }
 }
 
@@ -210,7 +207,10 @@ QString CalendarLocale::shortDateFormat() const
     return joinFormat(pieces);
 }
 
-QString CalendarLocale::shortDate(QDate date) const { return m_locale.toString(date, shortDateFormat()); }
+QString CalendarLocale::shortDate(QDate date) const
+{
+    return m_locale.toString(date, shortDateFormat());
+}
 
 QDate CalendarLocale::parseShortDate(const QString &text) const
 {
@@ -229,7 +229,10 @@ QDate CalendarLocale::parseShortDate(const QString &text) const
     return m_locale.toDate(trimmed, joinFormat(pieces));
 }
 
-QString CalendarLocale::longDate(QDate date) const { return m_locale.toString(date, QLocale::LongFormat); }
+QString CalendarLocale::longDate(QDate date) const
+{
+    return m_locale.toString(date, QLocale::LongFormat);
+}
 
 QString CalendarLocale::dateTime(const QDateTime &dateTime) const
 {

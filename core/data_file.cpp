@@ -8,7 +8,9 @@
 
 namespace Tavrin::Core {
 
-DataFile::DataFile(const QString &programFolder) : m_programFolder(programFolder) {}
+DataFile::DataFile(const QString &programFolder) : m_programFolder(programFolder)
+{
+}
 
 QString DataFile::path() const
 {

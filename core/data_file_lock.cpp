@@ -76,7 +76,7 @@ OwnChange lastOwnChange(const QString &dataPath)
 
 FileStamp fileStamp(const QString &path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {};
     FileStamp stamp;

@@ -43,7 +43,10 @@ qint16 Start_Box(int month, int year, Qt::DayOfWeek firstDayOfWeek)
     return qint16((first.dayOfWeek() - int(firstDayOfWeek) + 7) % 7);
 }
 
-int DaysInMonth(QDate date) { return date.isValid() ? date.daysInMonth() : 0; }
+int DaysInMonth(QDate date)
+{
+    return date.isValid() ? date.daysInMonth() : 0;
+}
 
 QString Get_Day_Suffix(int day)
 {

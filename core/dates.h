@@ -44,9 +44,8 @@ struct BarText {
 
 /// The title bar text for the shown month at the moment now. When the shown
 /// month is not today's, the month's full name " - " year, without time.
-[[nodiscard]] BarText Get_Bar_Text(bool showTime, const QString &timePattern, const QString &datePattern,
-                                   int shownYear, int shownMonth, const QDateTime &now,
-                                   const CalendarLocale &locale);
+[[nodiscard]] BarText Get_Bar_Text(bool showTime, const QString &timePattern, const QString &datePattern, int shownYear,
+                                   int shownMonth, const QDateTime &now, const CalendarLocale &locale);
 
 /// The title text from the state's settings; an unknown date pattern writes
 /// the fallback under "Bar Date Format" in the store, leaving the field as it is.

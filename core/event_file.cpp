@@ -14,7 +14,8 @@ void showDataFileError(Prompter &prompter, const std::optional<FileError> &error
 {
     if (!error)
         return;
-    const QString text = QCoreApplication::translate("DataFile", error->isLoad() ? dataFileLoadError : dataFileSaveError);
+    const QString text = QCoreApplication::translate("DataFile",
+                                                     error->isLoad() ? dataFileLoadError : dataFileSaveError);
     prompter.show(text, QCoreApplication::translate("DataFile", dataFileErrorTitle), MsgIcon::Critical, MsgButtons::Ok);
 }
 

@@ -60,8 +60,14 @@ struct RecordKey {
 // redraw.
 namespace RecordDetail {
 
-inline char16_t unit(QChar c) { return c.unicode(); }
-inline char16_t unit(char c) { return static_cast<unsigned char>(c); }
+inline char16_t unit(QChar c)
+{
+    return c.unicode();
+}
+inline char16_t unit(char c)
+{
+    return static_cast<unsigned char>(c);
+}
 
 // A decimal number of ASCII digits only; -1 for anything else. Values are
 // capped well above every valid day, month and year so that a long run of
@@ -149,7 +155,10 @@ std::optional<RecordKey> recordKeyOf(View entry)
 [[nodiscard]] qsizetype entryKeyEnd(QByteArrayView entry);
 
 /// The size of one record of the entry: the entry and four bytes.
-[[nodiscard]] constexpr qsizetype recordSize(qsizetype entrySize) { return entrySize + 4; }
+[[nodiscard]] constexpr qsizetype recordSize(qsizetype entrySize)
+{
+    return entrySize + 4;
+}
 
 /// Writes one record, '"' entry '"' CR LF, with the entry's double quotes
 /// as apostrophes (the format has no escape for them); returns the end of

@@ -33,10 +33,7 @@ quint32 entryKeyHash(QByteArrayView entry)
 /// A key the store's entries are compared with: its bytes and hash. A key
 /// holding "=" is the key of no entry: its hash, even, is no entry's.
 struct LookupKey {
-    explicit LookupKey(const QString &text)
-        : bytes(text.toUtf8()), hash(bytes.contains('=') ? 2 : keyHash(bytes))
-    {
-    }
+    explicit LookupKey(const QString &text) : bytes(text.toUtf8()), hash(bytes.contains('=') ? 2 : keyHash(bytes)) { }
     /// The entry's key, the part before its first "=", is this one (the
     /// hashes compared first).
     [[nodiscard]] bool isKeyOf(QByteArrayView entry) const
@@ -310,8 +307,8 @@ std::optional<FileError> EventStore::writeWithNew(const QString &path, const QSt
     return writePieces(path, &added);
 }
 
-std::optional<FileError> EventStore::Check_For_Pre(const QString &path, const QString &selectedKey,
-                                                   const QString &text, bool yearly)
+std::optional<FileError> EventStore::Check_For_Pre(const QString &path, const QString &selectedKey, const QString &text,
+                                                   bool yearly)
 {
     if (m_partial)
         return FileError{FileError::Code::Refused, path};
@@ -340,8 +337,7 @@ qsizetype EventStore::findKey(const QString &key) const
     return -1;
 }
 
-std::optional<FileError> EventStore::saveAt(const QString &path, qsizetype i, const QString &key,
-                                            const QString &text)
+std::optional<FileError> EventStore::saveAt(const QString &path, qsizetype i, const QString &key, const QString &text)
 {
     if (i < 0)
         return text.isEmpty() ? std::nullopt : writeWithNew(path, key, text);
@@ -399,8 +395,7 @@ std::optional<FileError> EventStore::changeAt(const QString &path, qsizetype i, 
     return error;
 }
 
-QString EventStore::dayText(const QString &path, const QString &dayKey, bool *isYearly,
-                            std::optional<FileError> *error)
+QString EventStore::dayText(const QString &path, const QString &dayKey, bool *isYearly, std::optional<FileError> *error)
 {
     if (error)
         error->reset();

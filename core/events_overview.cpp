@@ -219,12 +219,12 @@ StatsResult loadStats(const QString &path, QDate today)
 const std::array<QString, 12> &monthTitles()
 {
     static const char *const names[12] = {
-        QT_TRANSLATE_NOOP("EventsOverview", "Jan: "), QT_TRANSLATE_NOOP("EventsOverview", "Feb: "),
-        QT_TRANSLATE_NOOP("EventsOverview", "Mar: "), QT_TRANSLATE_NOOP("EventsOverview", "Apr: "),
-        QT_TRANSLATE_NOOP("EventsOverview", "May: "), QT_TRANSLATE_NOOP("EventsOverview", "Jun: "),
+        QT_TRANSLATE_NOOP("EventsOverview", "Jan: "),  QT_TRANSLATE_NOOP("EventsOverview", "Feb: "),
+        QT_TRANSLATE_NOOP("EventsOverview", "Mar: "),  QT_TRANSLATE_NOOP("EventsOverview", "Apr: "),
+        QT_TRANSLATE_NOOP("EventsOverview", "May: "),  QT_TRANSLATE_NOOP("EventsOverview", "Jun: "),
         QT_TRANSLATE_NOOP("EventsOverview", "July: "), QT_TRANSLATE_NOOP("EventsOverview", "Aug: "),
-        QT_TRANSLATE_NOOP("EventsOverview", "Sep: "), QT_TRANSLATE_NOOP("EventsOverview", "Oct: "),
-        QT_TRANSLATE_NOOP("EventsOverview", "Nov: "), QT_TRANSLATE_NOOP("EventsOverview", "Dec: "),
+        QT_TRANSLATE_NOOP("EventsOverview", "Sep: "),  QT_TRANSLATE_NOOP("EventsOverview", "Oct: "),
+        QT_TRANSLATE_NOOP("EventsOverview", "Nov: "),  QT_TRANSLATE_NOOP("EventsOverview", "Dec: "),
     };
     static const std::array<QString, 12> titles = [] {
         std::array<QString, 12> texts;

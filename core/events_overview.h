@@ -86,7 +86,7 @@ private:
 /// exports of many entries meet the same days again and again.
 class ShortDates {
 public:
-    explicit ShortDates(const CalendarLocale &locale) : m_locale(locale) {}
+    explicit ShortDates(const CalendarLocale &locale) : m_locale(locale) { }
     [[nodiscard]] const QString &operator()(QDate date);
 
 private:

@@ -35,7 +35,7 @@ public:
     /// The text must outlive the reader (and any view it handed out).
     /// fieldPending carries on after a comma read by an earlier reader: one
     /// more field follows, blank or not.
-    explicit BasicFieldReader(View text, bool fieldPending = false) : m_text(text), m_fieldPending(fieldPending) {}
+    explicit BasicFieldReader(View text, bool fieldPending = false) : m_text(text), m_fieldPending(fieldPending) { }
 
     /// The next field; nothing at the end of the text or on a malformed field.
     [[nodiscard]] std::optional<Owned> next()

@@ -25,8 +25,14 @@ namespace Tavrin::Core {
 
 namespace {
 
-QString textOf(QStringView text) { return text.toString(); }
-QString textOf(QByteArrayView bytes) { return decodeTextPart(bytes); }
+QString textOf(QStringView text)
+{
+    return text.toString();
+}
+QString textOf(QByteArrayView bytes)
+{
+    return decodeTextPart(bytes);
+}
 
 /// Gathers, over the fields of a data file in order, what lands on the days
 /// of one month and the first entry of one date. The texts are kept as they
@@ -66,7 +72,8 @@ public:
             m_texts[std::size_t(day)] = owned(text);
             quint8 &match = m_keyMatches[std::size_t(day)];
             if (plain)
-                match = MonthDays::AnyKeyMatch | MonthDays::LastIsKeyMatch | (everyYear ? MonthDays::YearlyKeyMatch : 0);
+                match = MonthDays::AnyKeyMatch | MonthDays::LastIsKeyMatch
+                    | (everyYear ? MonthDays::YearlyKeyMatch : 0);
             else
                 match &= quint8(~MonthDays::LastIsKeyMatch);
         }
@@ -351,11 +358,13 @@ MonthDays scanMonthDays(const QString &path, int month, int year, QDate date, in
     if (parts <= 0)
         parts = size >= partedFileSize ? std::clamp(QThread::idealThreadCount(), 1, 4) : 1;
     const QList<qint64> starts = parts > 1 ? partStarts(fd, size, parts) : QList<qint64>{0};
-    std::vector<DayCollector<QByteArrayView>> found(std::size_t(starts.size()), DayCollector<QByteArrayView>(month, year, date));
+    std::vector<DayCollector<QByteArrayView>> found(std::size_t(starts.size()),
+                                                    DayCollector<QByteArrayView>(month, year, date));
     std::vector<PiecesEnd> ends(found.size());
     const auto scanPart = [&](std::size_t k) {
         const qint64 stopAt = k + 1 < found.size() ? starts[qsizetype(k) + 1] : toTheEnd;
-        ends[k] = takePieces(readFrom(starts[qsizetype(k)]), starts[qsizetype(k)], false, stopAt, dataFilePiece, found[k]);
+        ends[k] = takePieces(readFrom(starts[qsizetype(k)]), starts[qsizetype(k)], false, stopAt, dataFilePiece,
+                             found[k]);
     };
     std::vector<std::future<void>> others;
     for (std::size_t k = 1; k < found.size(); ++k) {

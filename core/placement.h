@@ -19,8 +19,7 @@ constexpr int bottomMarginTwips = 75;
 /// `lastRowBottomTwips` is the bottom of the last visible row of boxes (the
 /// bottom positions use it instead of the window's height). Codes 0-9 are
 /// the set positions and 7 the manual one; any other code moves nothing.
-[[nodiscard]] std::optional<QPoint> positionFor(int code, const QRect &workAreaTwips,
-                                                const QSize &windowTwips, int lastRowBottomTwips,
-                                                int manualX, int manualY);
+[[nodiscard]] std::optional<QPoint> positionFor(int code, const QRect &workAreaTwips, const QSize &windowTwips,
+                                                int lastRowBottomTwips, int manualX, int manualY);
 
 } // namespace Tavrin::Core

@@ -30,8 +30,8 @@ QString defaultProgramFolder()
 {
     // The generic data folder plus our name gives ~/.local/share/Tavrin
     // whatever organisation name the application has set.
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' + programTitle();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/'
+        + programTitle();
     return QDir::cleanPath(QDir(folder).absolutePath());
 }
 

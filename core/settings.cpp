@@ -22,33 +22,55 @@ const std::vector<KeyField> &keyFields()
     static const std::vector<KeyField> table = {
         {{Keys::Style, settingsSection, QStringLiteral("Style"), QStringLiteral("1")}, &AppState::Style},
         {{Keys::Alignment, settingsSection, QStringLiteral("Alignment"), QStringLiteral("0")}, &AppState::Alignment},
-        {{Keys::Today_Colour, coloursSection, QStringLiteral("Today"), QStringLiteral("16761024")}, &AppState::Today_Colour},
-        {{Keys::Normal_Colour, coloursSection, QStringLiteral("Normal"), QStringLiteral("16777215")}, &AppState::Normal_Colour},
-        {{Keys::Fore_Colour, coloursSection, QStringLiteral("Fore"), QStringLiteral("16777215")}, &AppState::Fore_Colour},
-        {{Keys::Num_Colour, coloursSection, QStringLiteral("Num"), QStringLiteral("-2147483630")}, &AppState::Num_Colour},
-        {{Keys::Text_Colour, coloursSection, QStringLiteral("Text"), QStringLiteral("-2147483630")}, &AppState::Text_Colour},
-        {{Keys::Back_Colour, coloursSection, QStringLiteral("Back"), QStringLiteral("8390687")}, &AppState::Back_Colour},
-        {{Keys::Menu_Colour_Source, coloursSection, QStringLiteral("Menu Colour Source"), QStringLiteral("1")}, &AppState::Menu_Colour_Source},
-        {{Keys::Pack_Name, settingsSection, QStringLiteral("Pack Name"), QStringLiteral("Default")}, &AppState::Pack_Name},
+        {{Keys::Today_Colour, coloursSection, QStringLiteral("Today"), QStringLiteral("16761024")},
+         &AppState::Today_Colour},
+        {{Keys::Normal_Colour, coloursSection, QStringLiteral("Normal"), QStringLiteral("16777215")},
+         &AppState::Normal_Colour},
+        {{Keys::Fore_Colour, coloursSection, QStringLiteral("Fore"), QStringLiteral("16777215")},
+         &AppState::Fore_Colour},
+        {{Keys::Num_Colour, coloursSection, QStringLiteral("Num"), QStringLiteral("-2147483630")},
+         &AppState::Num_Colour},
+        {{Keys::Text_Colour, coloursSection, QStringLiteral("Text"), QStringLiteral("-2147483630")},
+         &AppState::Text_Colour},
+        {{Keys::Back_Colour, coloursSection, QStringLiteral("Back"), QStringLiteral("8390687")},
+         &AppState::Back_Colour},
+        {{Keys::Menu_Colour_Source, coloursSection, QStringLiteral("Menu Colour Source"), QStringLiteral("1")},
+         &AppState::Menu_Colour_Source},
+        {{Keys::Pack_Name, settingsSection, QStringLiteral("Pack Name"), QStringLiteral("Default")},
+         &AppState::Pack_Name},
         {{Keys::Use_Themes, settingsSection, QStringLiteral("Use Themes"), QStringLiteral("0")}, &AppState::Use_Themes},
-        {{Keys::Use_Theme_Pos, settingsSection, QStringLiteral("Use Theme Pos"), QStringLiteral("1")}, &AppState::Use_Theme_Pos},
-        {{Keys::Use_Theme_Style, settingsSection, QStringLiteral("Use Theme Style"), QStringLiteral("1")}, &AppState::Use_Theme_Style},
-        {{Keys::Show_Alerts, settingsSection, QStringLiteral("Show Alerts"), QStringLiteral("1")}, &AppState::Show_Alerts},
-        {{Keys::Allow_Dragging, settingsSection, QStringLiteral("Allow Dragging"), QStringLiteral("1")}, &AppState::Allow_Dragging},
+        {{Keys::Use_Theme_Pos, settingsSection, QStringLiteral("Use Theme Pos"), QStringLiteral("1")},
+         &AppState::Use_Theme_Pos},
+        {{Keys::Use_Theme_Style, settingsSection, QStringLiteral("Use Theme Style"), QStringLiteral("1")},
+         &AppState::Use_Theme_Style},
+        {{Keys::Show_Alerts, settingsSection, QStringLiteral("Show Alerts"), QStringLiteral("1")},
+         &AppState::Show_Alerts},
+        {{Keys::Allow_Dragging, settingsSection, QStringLiteral("Allow Dragging"), QStringLiteral("1")},
+         &AppState::Allow_Dragging},
         {{Keys::Bar_Time, settingsSection, QStringLiteral("Bar Time"), QStringLiteral("False")}, &AppState::Bar_Time},
-        {{Keys::Bar_Time_Format, settingsSection, QStringLiteral("Bar Time Format"), QStringLiteral("H:mm")}, &AppState::Bar_Time_Format},
-        {{Keys::Bar_Date_Format, settingsSection, QStringLiteral("Bar Date Format"), QStringLiteral("d Month - yyyy")}, &AppState::Bar_Date_Format},
+        {{Keys::Bar_Time_Format, settingsSection, QStringLiteral("Bar Time Format"), QStringLiteral("H:mm")},
+         &AppState::Bar_Time_Format},
+        {{Keys::Bar_Date_Format, settingsSection, QStringLiteral("Bar Date Format"), QStringLiteral("d Month - yyyy")},
+         &AppState::Bar_Date_Format},
         // The manual position is kept in 32 bits so that positions beyond
         // 32767 twips (about 2184 pixels) survive a restart.
-        {{Keys::Manual_PosX, settingsSection, QStringLiteral("Manual_PosX"), QStringLiteral("0")}, &AppState::Manual_PosX},
-        {{Keys::Manual_PosY, settingsSection, QStringLiteral("Manual_PosY"), QStringLiteral("0")}, &AppState::Manual_PosY},
-        {{Keys::Use_Other_Display_Mode, settingsSection, QStringLiteral("Use Other Display Mode"), QStringLiteral("False")}, &AppState::Use_Other_Display_Mode},
-        {{Keys::Other_Display_Mode, settingsSection, QStringLiteral("Other Display Mode"), QStringLiteral("0")}, &AppState::Other_Display_Mode},
-        {{Keys::Auto_Compact, settingsSection, QStringLiteral("Auto Compact"), QStringLiteral("0")}, &AppState::Auto_Compact},
+        {{Keys::Manual_PosX, settingsSection, QStringLiteral("Manual_PosX"), QStringLiteral("0")},
+         &AppState::Manual_PosX},
+        {{Keys::Manual_PosY, settingsSection, QStringLiteral("Manual_PosY"), QStringLiteral("0")},
+         &AppState::Manual_PosY},
+        {{Keys::Use_Other_Display_Mode, settingsSection, QStringLiteral("Use Other Display Mode"),
+          QStringLiteral("False")},
+         &AppState::Use_Other_Display_Mode},
+        {{Keys::Other_Display_Mode, settingsSection, QStringLiteral("Other Display Mode"), QStringLiteral("0")},
+         &AppState::Other_Display_Mode},
+        {{Keys::Auto_Compact, settingsSection, QStringLiteral("Auto Compact"), QStringLiteral("0")},
+         &AppState::Auto_Compact},
         {{Keys::Tooltips, settingsSection, QStringLiteral("Tooltips"), QStringLiteral("1")}, &AppState::Tooltips},
-        {{Keys::Settings_Tab, settingsSection, QStringLiteral("Settings Tab"), QStringLiteral("4")}, &AppState::Settings_Tab},
+        {{Keys::Settings_Tab, settingsSection, QStringLiteral("Settings Tab"), QStringLiteral("4")},
+         &AppState::Settings_Tab},
         // 0 the alert in a message box, 1 as a desktop notification.
-        {{Keys::Alert_Style, settingsSection, QStringLiteral("Alert Style"), QStringLiteral("0")}, &AppState::Alert_Style},
+        {{Keys::Alert_Style, settingsSection, QStringLiteral("Alert Style"), QStringLiteral("0")},
+         &AppState::Alert_Style},
     };
     return table;
 }
@@ -221,9 +243,15 @@ std::optional<bool> boolFromText(QStringView text)
     return nonZero(number->whole) || nonZero(number->fraction);
 }
 
-QString textFromInt(qint64 value) { return QString::number(value); }
+QString textFromInt(qint64 value)
+{
+    return QString::number(value);
+}
 
-QString textFromBool(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString textFromBool(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 QString settingText(const AppState &state, Keys::Key key)
 {

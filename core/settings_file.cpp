@@ -36,7 +36,10 @@ std::optional<QString> headerName(QStringView trimmed)
     return std::nullopt;
 }
 
-bool hasBreak(const QString &text) { return text.contains(u'\n') || text.contains(u'\r'); }
+bool hasBreak(const QString &text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
 
 } // namespace
 

@@ -49,7 +49,6 @@ ConfigLine Load_Config_Line(QStringView line, Core::AppState &state, Core::Setti
 /// Applies every field of a configuration file (the data file's field rules)
 /// in order, the last of a repeated name winning. False at the first line that
 /// fails or at a quote never closed; the lines before it stay applied.
-bool Import_Config(QStringView fileText, Core::AppState &state, Core::SettingsStore &store,
-                   PackNameCheck isPackName);
+bool Import_Config(QStringView fileText, Core::AppState &state, Core::SettingsStore &store, PackNameCheck isPackName);
 
 } // namespace Tavrin::Exchange

@@ -268,10 +268,10 @@ bool Check_CSV_Headings(const QStringList &headings, CsvColumns &columns)
     columns = CsvColumns();
     for (qsizetype n = 0; n < headings.size(); ++n) {
         const QString heading = headings[n].trimmed().toLower();
-        qsizetype *column = heading == u"start date"    ? &columns.startDate
-                            : heading == u"description" ? &columns.description
-                            : heading == u"subject"     ? &columns.subject
-                                                        : nullptr;
+        qsizetype *column = heading == u"start date" ? &columns.startDate
+            : heading == u"description"              ? &columns.description
+            : heading == u"subject"                  ? &columns.subject
+                                                     : nullptr;
         if (column && *column < 0)
             *column = n;
     }
@@ -446,8 +446,7 @@ CsvFileResult importCsvFile(const QString &programFolder, const QString &path, c
     return result;
 }
 
-QByteArray csvExportBytes(const QList<Core::OverviewRecord> &records, const Core::CalendarLocale &locale,
-                          bool isoDates)
+QByteArray csvExportBytes(const QList<Core::OverviewRecord> &records, const Core::CalendarLocale &locale, bool isoDates)
 {
     const QString time = QStringLiteral("12:00:00 AM");
     Core::ShortDates dates(locale);

@@ -29,7 +29,7 @@ namespace Tavrin::Exchange {
 class CsvReader {
 public:
     /// The text must outlive the reader.
-    explicit CsvReader(QStringView text) : m_text(text) {}
+    explicit CsvReader(QStringView text) : m_text(text) { }
 
     /// The fields of the next record; nothing at the end or on a malformed file.
     /// Only the first maxFields are kept: the others are read past, so that
@@ -106,9 +106,9 @@ enum class DayMonthOrder {
 struct CsvImport {
     enum Status {
         Ok,
-        BadHeadings,  ///< no heading line with the three headings
-        Malformed,    ///< a quote is never closed
-        BadDate,      ///< a start date that cannot be read
+        BadHeadings, ///< no heading line with the three headings
+        Malformed,   ///< a quote is never closed
+        BadDate,     ///< a start date that cannot be read
     } status = Ok;
     QList<ImportedEvent> staged; ///< the events read before the end or the failure
     int skipped = 0;             ///< events without a start date

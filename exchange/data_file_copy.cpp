@@ -25,8 +25,8 @@ CopyResult Export_Data_File(const QString &programFolder, const QString &target)
 
 bool isOwnDataFile(const QString &programFolder, const QString &path)
 {
-    struct stat own {};
-    struct stat chosen {};
+    struct stat own { };
+    struct stat chosen { };
     if (::stat(QFile::encodeName(Core::dataFilePath(programFolder)).constData(), &own) != 0
         || ::stat(QFile::encodeName(path).constData(), &chosen) != 0)
         return false;

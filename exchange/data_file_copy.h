@@ -7,9 +7,9 @@ namespace Tavrin::Exchange {
 
 enum class CopyResult {
     Copied,
-    NoDataFile, ///< the program folder holds no calendar.dat
+    NoDataFile,   ///< the program folder holds no calendar.dat
     NotADataFile, ///< the chosen file does not load as a data file
-    Failed,     ///< reading or writing failed; the target is as it was
+    Failed,       ///< reading or writing failed; the target is as it was
 };
 
 /// Copies calendar.dat byte for byte to the target.

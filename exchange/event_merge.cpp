@@ -138,8 +138,7 @@ struct KeyPlaces {
 
 } // namespace
 
-MergeResult Merge_Imported_Events(const QString &programFolder, const QList<ImportedEvent> &events,
-                                  MergeCounts *counts)
+MergeResult Merge_Imported_Events(const QString &programFolder, const QList<ImportedEvent> &events, MergeCounts *counts)
 {
     MergeCounts counted;
     for (const ImportedEvent &event : events) {

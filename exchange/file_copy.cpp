@@ -10,7 +10,8 @@ bool copyFileAtomically(const QString &from, const QString &to, Core::LinkAtPath
     const std::optional<QByteArray> bytes = Core::readFileBytes(from);
     if (!bytes)
         return false;
-    return links == Core::LinkAtPath::Follow ? Core::writeExportFile(to, *bytes) : Core::writeFileAtomically(to, *bytes);
+    return links == Core::LinkAtPath::Follow ? Core::writeExportFile(to, *bytes)
+                                             : Core::writeFileAtomically(to, *bytes);
 }
 
 bool Check_Extension(const QString &fileName, QStringView extension)

@@ -67,8 +67,7 @@ void quietLibical()
 QByteArray utf8Text(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        auto decoder = QStringDecoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
-                                                                   : QStringDecoder::Utf16BE);
+        auto decoder = QStringDecoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         return QString(decoder(bytes)).toUtf8();
     }
     if (!bytes.contains('\0'))
@@ -143,8 +142,7 @@ Outline outline(QByteArrayView text, int depthLimit)
             if (depth == 1) {
                 inCalendar = sameName(kind, "VCALENDAR");
                 found.calendar = found.calendar || inCalendar;
-            } else if (depth == 2 && inCalendar
-                       && (sameName(kind, "VEVENT") || sameName(kind, "VTIMEZONE"))) {
+            } else if (depth == 2 && inCalendar && (sameName(kind, "VEVENT") || sameName(kind, "VTIMEZONE"))) {
                 blockStart = lineStart;
                 blockIsEvent = sameName(kind, "VEVENT");
                 recurrenceId = false;
@@ -485,8 +483,8 @@ bool gregorian(const icalrecurrencetype &rule)
 bool plainYearly(const icalrecurrencetype &rule, const icaltimetype &start, icalcomponent *event)
 {
     return rule.freq == ICAL_YEARLY_RECURRENCE && rule.count == 0 && icaltime_is_null_time(rule.until)
-        && rule.interval <= 1 && (!rule.rscale || rule.skip == ICAL_SKIP_OMIT) && emptyList(rule.by_second) && emptyList(rule.by_minute)
-        && emptyList(rule.by_hour) && emptyList(rule.by_day) && emptyList(rule.by_year_day)
+        && rule.interval <= 1 && (!rule.rscale || rule.skip == ICAL_SKIP_OMIT) && emptyList(rule.by_second)
+        && emptyList(rule.by_minute) && emptyList(rule.by_hour) && emptyList(rule.by_day) && emptyList(rule.by_year_day)
         && emptyList(rule.by_week_no) && emptyList(rule.by_set_pos) && onlyValue(rule.by_month, start.month)
         && onlyValue(rule.by_month_day, start.day) && !hasProperty(event, ICAL_EXDATE_PROPERTY)
         && !hasProperty(event, ICAL_RDATE_PROPERTY);
@@ -565,8 +563,7 @@ bool anyDayFits(const icalrecurrencetype &rule, QDate first, QDate last)
     for (QDate day = first; day <= last; day = day.addDays(1)) {
         if (!inList(rule.by_month, ICAL_BY_MONTH_SIZE, day.month(), day.month())
             || !inList(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE, day.day(), day.day() - day.daysInMonth() - 1)
-            || !inList(rule.by_year_day, ICAL_BY_YEARDAY_SIZE, day.dayOfYear(),
-                       day.dayOfYear() - day.daysInYear() - 1))
+            || !inList(rule.by_year_day, ICAL_BY_YEARDAY_SIZE, day.dayOfYear(), day.dayOfYear() - day.daysInYear() - 1))
             continue;
         if (emptyList(rule.by_day))
             return true;
@@ -609,8 +606,8 @@ QByteArray uidOf(icalcomponent *event)
 class Reader {
 public:
     Reader(QDate today, const QTimeZone &localZone, const IcalLimits &limits)
-        : m_localZone(localZone), m_limits(limits), m_windowStart(today.addYears(-1)),
-          m_windowEnd(today.addYears(5)), m_stepsLeft(limits.stepsPerFile), m_msLeft(limits.msPerFile)
+        : m_localZone(localZone), m_limits(limits), m_windowStart(today.addYears(-1)), m_windowEnd(today.addYears(5)),
+          m_stepsLeft(limits.stepsPerFile), m_msLeft(limits.msPerFile)
     {
     }
 
@@ -634,7 +631,8 @@ public:
                 m_overrides[uidOf(event.get())].add(*when);
         }
         for (const Block &block : found.events)
-            if (const Component event = parseBlock(block); event && icalcomponent_isa(event.get()) == ICAL_VEVENT_COMPONENT)
+            if (const Component event = parseBlock(block);
+                event && icalcomponent_isa(event.get()) == ICAL_VEVENT_COMPONENT)
                 readEvent(event.get(), block.text);
     }
 
@@ -664,8 +662,7 @@ private:
         }
         if (text.size() > maxEntryTextLength) {
             // Not inside a pair of surrogates.
-            text.truncate(text[maxEntryTextLength - 1].isHighSurrogate() ? maxEntryTextLength - 1
-                                                                         : maxEntryTextLength);
+            text.truncate(text[maxEntryTextLength - 1].isHighSurrogate() ? maxEntryTextLength - 1 : maxEntryTextLength);
             ++result.textsCut;
         }
         if (result.events.size() >= m_limits.entriesPerFile) {
@@ -673,8 +670,7 @@ private:
             return;
         }
         icalproperty *ruleProperty = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-        const icalrecurrencetype rule =
-            ruleProperty ? icalproperty_get_rrule(ruleProperty) : icalrecurrencetype{};
+        const icalrecurrencetype rule = ruleProperty ? icalproperty_get_rrule(ruleProperty) : icalrecurrencetype{};
         const bool recurs = ruleProperty && rule.freq != ICAL_NO_RECURRENCE;
         if (recurs && !gregorian(rule)) {
             ++result.otherCalendar;
@@ -944,8 +940,9 @@ public:
             // is a key of its own) and its copy, not with its text, so that a
             // calendar that imports the file again after an edit replaces
             // the event.
-            QByteArray uid = QCryptographicHash::hash((entryKey(entries[i]).toString() + u'\n' + QString::number(copies[i])).toUtf8(),
-                                                      QCryptographicHash::Sha1)
+            QByteArray uid = QCryptographicHash::hash(
+                                 (entryKey(entries[i]).toString() + u'\n' + QString::number(copies[i])).toUtf8(),
+                                 QCryptographicHash::Sha1)
                                  .toHex();
             uid += "@tavrin";
             icalproperty_set_uid(m_uid.get(), uid.constData());
@@ -953,9 +950,8 @@ public:
             // line is the summary, the whole text the description.
             const qsizetype lineBreak = parsed->text.indexOf(u'\n');
             const QByteArray text = parsed->text.toUtf8();
-            icalproperty_set_summary(m_summary.get(),
-                                     lineBreak < 0 ? text.constData()
-                                                   : parsed->text.first(lineBreak).toUtf8().constData());
+            icalproperty_set_summary(
+                m_summary.get(), lineBreak < 0 ? text.constData() : parsed->text.first(lineBreak).toUtf8().constData());
             bytes += m_begin;
             bytes += propertyText(m_uid.get());
             bytes += m_stamp;
@@ -1094,8 +1090,8 @@ IcalExport icalBytes(const QStringList &entries, QDate today, const QDateTime &n
 
 QString icalImportMessage(const IcalImport &import, const QString &path)
 {
-    QString message = QCoreApplication::translate("ICalendar", "Successfully imported %n events from the iCalendar file...", nullptr,
-                                                      import.imported);
+    QString message = QCoreApplication::translate(
+        "ICalendar", "Successfully imported %n events from the iCalendar file...", nullptr, import.imported);
     QStringList reasons;
     const auto reason = [&reasons](int count, const char *why) {
         if (count > 0)
@@ -1105,26 +1101,31 @@ QString icalImportMessage(const IcalImport &import, const QString &path)
     reason(import.withoutStart, QT_TRANSLATE_N_NOOP("ICalendar", "%n without a start date"));
     reason(import.withoutText, QT_TRANSLATE_N_NOOP("ICalendar", "%n without a summary"));
     reason(import.outOfRange, QT_TRANSLATE_N_NOOP("ICalendar", "%n outside the dates the calendar holds"));
-    reason(import.outsideWindow, QT_TRANSLATE_N_NOOP("ICalendar", "%n repeating only outside the imported years "
-                                                                  "(from one year ago to five years ahead)"));
+    reason(import.outsideWindow,
+           QT_TRANSLATE_N_NOOP("ICalendar",
+                               "%n repeating only outside the imported years "
+                               "(from one year ago to five years ahead)"));
     reason(import.stoppedAtLimit,
            QT_TRANSLATE_N_NOOP("ICalendar", "%n repeating beyond the limit of repeats before the imported years"));
     reason(import.tooFrequent,
            QT_TRANSLATE_N_NOOP("ICalendar", "%n repeating every second or minute without end, or by too fine a rule"));
-    reason(import.otherCalendar, QT_TRANSLATE_N_NOOP("ICalendar", "%n repeating in a calendar other than the Gregorian"));
+    reason(import.otherCalendar,
+           QT_TRANSLATE_N_NOOP("ICalendar", "%n repeating in a calendar other than the Gregorian"));
     reason(import.overLimit, QT_TRANSLATE_N_NOOP("ICalendar", "%n beyond the number of events one file may bring"));
     if (!reasons.isEmpty())
         message += QCoreApplication::translate("ICalendar", "\n\nSkipped %n events: %1.", nullptr, import.skipped())
                        .arg(reasons.join(QCoreApplication::translate("ICalendar", ", ")));
     if (import.cutShort > 0)
-        message += QCoreApplication::translate("ICalendar", "\n\n%n repeating events were cut short at the limit of their repeats.",
+        message += QCoreApplication::translate("ICalendar",
+                                               "\n\n%n repeating events were cut short at the limit of their repeats.",
                                                nullptr, import.cutShort);
     if (import.textsCut > 0)
         message += QCoreApplication::translate("ICalendar", "\n\n%n texts were cut to %1 characters.", nullptr,
                                                import.textsCut)
                        .arg(maxEntryTextLength);
     if (import.leapDayYearly)
-        message += QCoreApplication::translate("ICalendar", "\n\nAn event every year on 29 February shows only in leap years.");
+        message += QCoreApplication::translate("ICalendar",
+                                               "\n\nAn event every year on 29 February shows only in leap years.");
     message += QStringLiteral("\n\n") + path;
     return message;
 }
@@ -1139,8 +1140,9 @@ std::optional<QByteArray> importBytes(const QString &path, QString *why)
     std::optional<QByteArray> bytes = Core::readFileBytes(path, maxImportFileBytes, &failure);
     if (!bytes)
         *why = failure == Core::ReadFailure::TooLarge
-            ? QCoreApplication::translate("ICalendar", "The file is too large to import: an iCalendar file may "
-                                                       "hold up to %1 MB.")
+            ? QCoreApplication::translate("ICalendar",
+                                          "The file is too large to import: an iCalendar file may "
+                                          "hold up to %1 MB.")
                   .arg(maxImportFileBytes >> 20)
             : QCoreApplication::translate("ICalendar", icalImportError);
     return bytes;
@@ -1174,8 +1176,7 @@ IcalFileResult importIcalFile(const QString &programFolder, const QString &path,
         return result;
     case MergeResult::LoadFailed:
     case MergeResult::BadEvent:
-    case MergeResult::WriteFailed:
-        break;
+    case MergeResult::WriteFailed: break;
     }
     result.status = merged == MergeResult::LoadFailed ? IcalFileResult::Unreadable : IcalFileResult::Failed;
     result.message = QCoreApplication::translate("ICalendar", icalImportError);
@@ -1198,8 +1199,9 @@ IcalFileResult exportIcalFile(const QString &programFolder, const QString &path,
         return result;
     }
     result.exported = written.exported;
-    result.message = QCoreApplication::translate("ICalendar", "Successfully exported %n events to the iCalendar file...\n\n%1", nullptr,
-                                                 written.exported)
+    result.message = QCoreApplication::translate("ICalendar",
+                                                 "Successfully exported %n events to the iCalendar file...\n\n%1",
+                                                 nullptr, written.exported)
                          .arg(path);
     return result;
 }

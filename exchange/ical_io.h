@@ -30,14 +30,14 @@ struct IcalImport {
     int imported = 0;
     /// Events left out, by reason.
     int cancelled = 0;
-    int withoutStart = 0;     ///< no DTSTART, or one that is not a date
-    int withoutText = 0;      ///< neither SUMMARY nor DESCRIPTION
-    int outOfRange = 0;       ///< only days the calendar cannot hold
-    int outsideWindow = 0;    ///< repeats, none from a year ago to five years ahead
-    int stoppedAtLimit = 0;   ///< repeats cut at their limit before the first day in the window
-    int tooFrequent = 0;      ///< every second or minute without end, or too fine a rule to follow
-    int otherCalendar = 0;    ///< a rule in a calendar other than the Gregorian (RSCALE)
-    int overLimit = 0;        ///< beyond what one file may bring in
+    int withoutStart = 0;   ///< no DTSTART, or one that is not a date
+    int withoutText = 0;    ///< neither SUMMARY nor DESCRIPTION
+    int outOfRange = 0;     ///< only days the calendar cannot hold
+    int outsideWindow = 0;  ///< repeats, none from a year ago to five years ahead
+    int stoppedAtLimit = 0; ///< repeats cut at their limit before the first day in the window
+    int tooFrequent = 0;    ///< every second or minute without end, or too fine a rule to follow
+    int otherCalendar = 0;  ///< a rule in a calendar other than the Gregorian (RSCALE)
+    int overLimit = 0;      ///< beyond what one file may bring in
     /// Recurring events whose expansion was cut at its limit; their entries
     /// up to it are kept.
     int cutShort = 0;
@@ -118,11 +118,11 @@ inline constexpr char icalExportError[] = QT_TRANSLATE_NOOP("ICalendar", "Error 
 /// How reading or writing a file went, and the message that says so.
 struct IcalFileResult {
     enum Status {
-        Done,       ///< imported or exported
-        Unchanged,  ///< an import that found nothing new: calendar.dat is as it was
-        Unreadable, ///< the file (or calendar.dat) could not be read, or is too large; nothing changed
+        Done,        ///< imported or exported
+        Unchanged,   ///< an import that found nothing new: calendar.dat is as it was
+        Unreadable,  ///< the file (or calendar.dat) could not be read, or is too large; nothing changed
         NotCalendar, ///< the file is not an iCalendar file; nothing changed
-        Failed,     ///< the change could not be written; calendar.dat is as it was
+        Failed,      ///< the change could not be written; calendar.dat is as it was
     } status = Done;
     QString message;
     /// Of an import: what the file gave. Of an export: the events written.

@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QString argument = QString::fromUtf8(bytes);
     const QByteArray line = "[Desktop Entry]\nExec=" + escapeKeyFileValue(quoteExecArgument(argument)).toUtf8() + "\n";
-    const auto back = splitExecValue(unescapeKeyFileValue(parseKeyFileGroup(line, QStringLiteral("Desktop Entry"))
-                                                              .value(QStringLiteral("Exec"))));
+    const auto back = splitExecValue(
+        unescapeKeyFileValue(parseKeyFileGroup(line, QStringLiteral("Desktop Entry")).value(QStringLiteral("Exec"))));
     if (!back || back->size() != 1 || back->constFirst() != argument)
         __builtin_trap();
     return 0;

@@ -69,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer device;
     device.setData(bytes);
     check(device.open(QIODevice::ReadOnly));
-    const MonthEvents inPieces =
-        monthEventsOf(scanMonthDays(device, query.shownMonth, query.shownYear, query.today, size % 13 + 1), query);
+    const MonthEvents inPieces = monthEventsOf(
+        scanMonthDays(device, query.shownMonth, query.shownYear, query.today, size % 13 + 1), query);
     check(inPieces.texts == events.texts && inPieces.alertText == events.alertText && inPieces.error == events.error);
 
     // Writing the fields and reading them back gives them again; a double

@@ -20,8 +20,7 @@ void check(bool condition)
         __builtin_trap();
 }
 
-void checkOthersKept(const SettingsFile &before, const SettingsFile &after, const QString &section,
-                     const QString &key)
+void checkOthersKept(const SettingsFile &before, const SettingsFile &after, const QString &section, const QString &key)
 {
     for (const auto &[s, k] : before.keys()) {
         if (s != section || k != key)

@@ -21,8 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (int part = 0; part < 3; ++part) {
             const auto number = Tavrin::Core::themeDetailsPart(*details, part);
             // The whole and its parts must agree.
-            if (parsed && (!number || *number != (part == 0 ? parsed->boxStyle : part == 1 ? parsed->position
-                                                                                           : parsed->displayMode)))
+            if (parsed
+                && (!number
+                    || *number
+                        != (part == 0       ? parsed->boxStyle
+                                : part == 1 ? parsed->position
+                                            : parsed->displayMode)))
                 __builtin_trap();
         }
     }

@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     // A monitor and root of sane size, as the X server reports them.
     const QSize root(int(values[0] % 32768), int(values[1] % 32768));
-    const QRect monitor(int(values[2] % 32768), int(values[3] % 32768), int(values[4] % 32768),
-                        int(values[5] % 32768));
+    const QRect monitor(int(values[2] % 32768), int(values[3] % 32768), int(values[4] % 32768), int(values[5] % 32768));
     const std::vector<quint32> rest(values.begin() + 6, values.end());
 
     std::vector<Strut> struts;

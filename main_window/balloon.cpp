@@ -88,9 +88,9 @@ QPixmap informationIcon()
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(darkBlue);
-    painter.drawRect(7, 3, 2, 2);   // the dot
-    painter.drawRect(7, 6, 2, 6);   // the stem
-    painter.drawRect(6, 6, 1, 1);   // its serifs
+    painter.drawRect(7, 3, 2, 2); // the dot
+    painter.drawRect(7, 6, 2, 6); // the stem
+    painter.drawRect(6, 6, 1, 1); // its serifs
     painter.drawRect(6, 11, 4, 1);
     painter.end();
     return icon;
@@ -191,10 +191,12 @@ void frmBalloon::SetBalloon(const QString &sTitle, const QString &sText, qint32 
     if (Main_Frm *mainFrm = windows(m_app).mainFrm)
         mainFrm->rebuildShownMonth();
 
-    Support::moveTwips(this, QPoint(Support::twipsGeometry(this).left(),
-                                    lPosY != 0 ? lPosY : GetBalloonTop(m_app.state.Balloon_Index)));
-    Support::moveTwips(this, QPoint(lPosX != 0 ? lPosX : GetBalloonLeft(m_app.state.Balloon_Index),
-                                    Support::twipsGeometry(this).top()));
+    Support::moveTwips(
+        this,
+        QPoint(Support::twipsGeometry(this).left(), lPosY != 0 ? lPosY : GetBalloonTop(m_app.state.Balloon_Index)));
+    Support::moveTwips(
+        this,
+        QPoint(lPosX != 0 ? lPosX : GetBalloonLeft(m_app.state.Balloon_Index), Support::twipsGeometry(this).top()));
 }
 
 void frmBalloon::HideBalloon()
@@ -211,8 +213,7 @@ QRect frmBalloon::captionTwips(qint16 index) const
     // The caption's place inside the main window, whether it sits on the
     // window itself or inside its box.
     QRect twips = Support::twipsGeometry(caption);
-    for (const QWidget *parent = caption->parentWidget(); parent && parent != mainFrm;
-         parent = parent->parentWidget())
+    for (const QWidget *parent = caption->parentWidget(); parent && parent != mainFrm; parent = parent->parentWidget())
         twips.translate(Support::twipsGeometry(parent).topLeft());
     return twips;
 }
@@ -355,11 +356,26 @@ void frmBalloon::Form_Resize()
     SetRoundRegion();
 }
 
-void frmBalloon::Form_Click() { HideBalloon(); }
-void frmBalloon::Form_LostFocus() { HideBalloon(); }
-void frmBalloon::lblTitle_Click() { HideBalloon(); }
-void frmBalloon::lblText_Click() { HideBalloon(); }
-void frmBalloon::imgDisplayIcon_Click() { HideBalloon(); }
+void frmBalloon::Form_Click()
+{
+    HideBalloon();
+}
+void frmBalloon::Form_LostFocus()
+{
+    HideBalloon();
+}
+void frmBalloon::lblTitle_Click()
+{
+    HideBalloon();
+}
+void frmBalloon::lblText_Click()
+{
+    HideBalloon();
+}
+void frmBalloon::imgDisplayIcon_Click()
+{
+    HideBalloon();
+}
 
 void frmBalloon::SetRoundRegion()
 {

@@ -20,13 +20,13 @@ namespace Tavrin::MainWindow {
 /// the caption when it ends above the work area's bottom, else above it with
 /// a 125-twip gap. mainTop is the main window's top, caption* the caption's
 /// place inside it, all in twips.
-[[nodiscard]] qint32 balloonTopFor(qint32 mainTop, qint32 captionTop, qint32 captionHeight,
-                                   qint32 balloonHeight, qint32 workAreaHeight);
+[[nodiscard]] qint32 balloonTopFor(qint32 mainTop, qint32 captionTop, qint32 captionHeight, qint32 balloonHeight,
+                                   qint32 workAreaHeight);
 
 /// The left edge (screen twips): right of the caption when it ends left of the
 /// work area's right edge, else left of the caption, touching it.
-[[nodiscard]] qint32 balloonLeftFor(qint32 mainLeft, qint32 captionLeft, qint32 captionWidth,
-                                    qint32 balloonWidth, qint32 workAreaWidth);
+[[nodiscard]] qint32 balloonLeftFor(qint32 mainLeft, qint32 captionLeft, qint32 captionWidth, qint32 balloonWidth,
+                                    qint32 workAreaWidth);
 
 /// True when a font family named exactly "Tahoma" is installed. A font
 /// substitution for the name does not count.
@@ -54,9 +54,9 @@ public:
     /// "MS Sans Serif". bShowClose, lAutoCloseAfter, lHeight and lWidth are
     /// accepted and have no effect. Also has the main window lay its month
     /// out again (Main_Frm::rebuildShownMonth).
-    void SetBalloon(const QString &sTitle, const QString &sText, qint32 lPosX, qint32 lPosY,
-                    const QString &sIcon, bool bShowClose, qint32 lAutoCloseAfter, qint32 lHeight,
-                    qint32 lWidth, const QString &sFont, double iFontSize);
+    void SetBalloon(const QString &sTitle, const QString &sText, qint32 lPosX, qint32 lPosY, const QString &sIcon,
+                    bool bShowClose, qint32 lAutoCloseAfter, qint32 lHeight, qint32 lWidth, const QString &sFont,
+                    double iFontSize);
 
     /// Closes (unloads) the balloon.
     void HideBalloon();

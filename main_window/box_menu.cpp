@@ -136,21 +136,14 @@ std::unique_ptr<QMenu> buildBoxMenu(QWidget *owner)
 void runBoxMenuCommand(const DayBoxes &boxes, QWidget *mainWindow, int index, int command)
 {
     switch (command) {
-    case clearItemId:
-        clearDayBox(boxes, index);
-        break;
-    case editItemId:
-        Edit_Box(boxes, mainWindow, index);
-        break;
+    case clearItemId: clearDayBox(boxes, index); break;
+    case editItemId: Edit_Box(boxes, mainWindow, index); break;
     case settingsItemId:
         if (boxes.app.showSettingsDialog)
             boxes.app.showSettingsDialog();
         break;
-    case exitItemId:
-        closeProgramWindows(boxes.app, mainWindow);
-        break;
-    default:
-        break;
+    case exitItemId: closeProgramWindows(boxes.app, mainWindow); break;
+    default: break;
     }
 }
 

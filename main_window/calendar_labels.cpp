@@ -44,8 +44,7 @@ QPoint twipsOf(const QWidget *label, const QMouseEvent *event)
 // button with a press action.
 class AccessibleCalendarLabel : public QAccessibleWidget {
 public:
-    explicit AccessibleCalendarLabel(CalendarLabel *label)
-        : QAccessibleWidget(label, roleOf(label->kind()))
+    explicit AccessibleCalendarLabel(CalendarLabel *label) : QAccessibleWidget(label, roleOf(label->kind()))
     {
         if (label->kind() != CalendarLabel::Kind::Text)
             addControllingSignal(QStringLiteral("pressed()"));
@@ -73,8 +72,7 @@ public:
                 return event.isEmpty() ? CalendarLabel::tr("No event") : event;
             }
             return l->accessibleDescription();
-        default:
-            return QAccessibleWidget::text(t);
+        default: return QAccessibleWidget::text(t);
         }
     }
 
@@ -120,7 +118,7 @@ private:
 // The calendar window: its labels, save the captions read with their boxes.
 class AccessibleCalendarWindow : public QAccessibleWidget {
 public:
-    explicit AccessibleCalendarWindow(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+    explicit AccessibleCalendarWindow(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) { }
 
     int childCount() const override { return int(elements().size()); }
 
@@ -284,8 +282,8 @@ void TitleLabel::paintEvent(QPaintEvent *event)
     // paints it, with one painter: the background beneath it, the frame where
     // the change reaches it (a new text repaints the inside only), the text.
     const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
-    const bool ownPaint = plain && alignment() == Qt::AlignCenter && margin() == 0 && !wordWrap() &&
-                          pixmap().isNull() && !buddy() && !focusRingShown();
+    const bool ownPaint = plain && alignment() == Qt::AlignCenter && margin() == 0 && !wordWrap() && pixmap().isNull()
+        && !buddy() && !focusRingShown();
     QPainter painter(this);
     // What the parent paints beneath a label without a background of its
     // own: its background brush, aligned to the parent.

@@ -41,10 +41,8 @@ bool hasBreaks(const QString &text)
         case QChar::DirLRI:
         case QChar::DirFSI:
         case QChar::DirPDF:
-        case QChar::DirPDI:
-            return true;
-        default:
-            break;
+        case QChar::DirPDI: return true;
+        default: break;
         }
     }
     return false;
@@ -127,7 +125,8 @@ void CentredLine::learnPairs(const QString &probe)
     QTextLayout layout(probe, m_font);
     const std::optional<QTextLine> line = layOutLine(layout);
     const QList<QGlyphRun> runs = line ? layout.glyphRuns() : QList<QGlyphRun>();
-    if (runs.size() != 1 || runs.first().glyphIndexes().size() != probe.size() || runs.first().rawFont() != m_run.rawFont())
+    if (runs.size() != 1 || runs.first().glyphIndexes().size() != probe.size()
+        || runs.first().rawFont() != m_run.rawFont())
         return;
     const QList<quint32> glyphs = runs.first().glyphIndexes();
     const QList<QPointF> positions = runs.first().positions();

@@ -34,7 +34,7 @@ QString toEditorText(QString text)
     return text;
 }
 
-template<typename Widget>
+template <typename Widget>
 Widget *place(Widget *widget, const char *name, const QRect &twips)
 {
     widget->setObjectName(QLatin1String(name));
@@ -78,7 +78,7 @@ QString quotationMarkWarning()
 QString editorDateCaption(const Core::CalendarLocale &locale, QDate date)
 {
     return locale.dayName(date.dayOfWeek()) + u' ' + locale.dayOrdinal(date.day()) + u' '
-           + locale.monthNameWithDay(date.month()) + u' ' + locale.number(date.year());
+        + locale.monthNameWithDay(date.month()) + u' ' + locale.number(date.year());
 }
 
 Edit_Frm::Edit_Frm(const DayBoxes &boxes, QWidget *owner)
@@ -96,8 +96,7 @@ Edit_Frm::Edit_Frm(const DayBoxes &boxes, QWidget *owner)
     Date_Lbl->setTextFormat(Qt::PlainText);
     Message_Txt = place(new MessageTextEdit(this), "Message_Txt", QRect(45, 450, 4830, 1950));
     Message_Txt->setAccessibleName(tr("Event text"));
-    Every_Year_Chk = place(new QCheckBox(tr("Every year"), this), "Every_Year_Chk",
-                           QRect(90, 2555, 1140, 210));
+    Every_Year_Chk = place(new QCheckBox(tr("Every year"), this), "Every_Year_Chk", QRect(90, 2555, 1140, 210));
     Ok_Btn = makeButton(this, "Ok_Btn", tr("OK"), QRect(1305, 2475, 1140, 330));
     Cancel_Btn = makeButton(this, "Cancel_Btn", tr("Cancel"), QRect(2520, 2475, 1140, 330));
     Apply_Btn = makeButton(this, "Apply_Btn", tr("Apply"), QRect(3735, 2475, 1140, 330));
@@ -109,8 +108,9 @@ Edit_Frm::Edit_Frm(const DayBoxes &boxes, QWidget *owner)
     QPoint topLeft;
     if (screen)
         topLeft = screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2);
-    Support::setTwipsGeometry(this, QRect(Support::pixelsToTwipsX(topLeft.x()), Support::pixelsToTwipsY(topLeft.y()),
-                                          clientWidthTwips, clientHeightTwips));
+    Support::setTwipsGeometry(this,
+                              QRect(Support::pixelsToTwipsX(topLeft.x()), Support::pixelsToTwipsY(topLeft.y()),
+                                    clientWidthTwips, clientHeightTwips));
     setFixedSize(size);
     // A caption longer than its place (a translation) widens its control.
     Support::growToCaptions(this);
@@ -253,9 +253,9 @@ Edit_Frm *Edit_Box(const DayBoxes &boxes, QWidget *owner, int index)
 
     Edit_Frm *editor = windows(app).editFrm.data();
     if (editor && editor->hasPendingChanges()) {
-        const Core::MsgResult answer =
-            app.prompter.show(Edit_Frm::tr("Save changes for the %1?").arg(editor->Date_Lbl->text()), title,
-                              Core::MsgIcon::Question, Core::MsgButtons::YesNoCancel);
+        const Core::MsgResult answer = app.prompter.show(
+            Edit_Frm::tr("Save changes for the %1?").arg(editor->Date_Lbl->text()), title, Core::MsgIcon::Question,
+            Core::MsgButtons::YesNoCancel);
         if (answer == Core::MsgResult::Yes) {
             editor->Apply_Btn_Click();
             // A refused or failed save keeps its day in the editor, as Cancel.

@@ -39,7 +39,6 @@ constexpr int keyF8 = 119;
 constexpr int keyF9 = 120;
 constexpr int keyF12 = 123;
 
-
 QString stampOf(QDate date)
 {
     return QStringLiteral("%1:%2:%3").arg(date.day()).arg(date.month()).arg(date.year());
@@ -144,9 +143,8 @@ void Main_Frm::connectHandlers()
     for (int i = 0; i < boxCount; ++i) {
         connect(l.Box_Lbl[i], &CalendarLabel::mouseMove, this,
                 [this, i](int button, int shift, int x, int y) { Box_Lbl_MouseMove(i, button, shift, x, y); });
-        connect(l.Box_Caption_Lbl[i], &CalendarLabel::mouseMove, this, [this, i](int button, int shift, int x, int y) {
-            Box_Caption_Lbl_MouseMove(i, button, shift, x, y);
-        });
+        connect(l.Box_Caption_Lbl[i], &CalendarLabel::mouseMove, this,
+                [this, i](int button, int shift, int x, int y) { Box_Caption_Lbl_MouseMove(i, button, shift, x, y); });
     }
     connectBoxHandlers();
 
@@ -229,7 +227,8 @@ void Main_Frm::Setup_Boxes(int month, int year)
         if (grid.captions[i].isEmpty())
             continue;
         setCaption(m_labels.Box_Lbl[i], grid.captions[i]);
-        m_labels.Box_Lbl[i]->setAccessibleName(dayBoxName(Core::boxDate(month, year, m_app.locale.firstDayOfWeek(), i)));
+        m_labels.Box_Lbl[i]->setAccessibleName(
+            dayBoxName(Core::boxDate(month, year, m_app.locale.firstDayOfWeek(), i)));
     }
     Hide_Misc_Boxes();
     placeWindow();
@@ -246,8 +245,8 @@ void Main_Frm::Set_Day_Headers()
 void Main_Frm::Mark_Today()
 {
     const Core::AppState &state = m_app.state;
-    const int index =
-        Core::boxOfDate(state.Shown_Month, state.Shown_Year, m_app.locale.firstDayOfWeek(), m_app.clock.today());
+    const int index = Core::boxOfDate(state.Shown_Month, state.Shown_Year, m_app.locale.firstDayOfWeek(),
+                                      m_app.clock.today());
     if (index >= 0)
         Support::setBackColour(m_labels.Box_Lbl[index], state.Today_Colour);
     for (int i = 0; i < boxCount; ++i)
@@ -360,8 +359,8 @@ void Main_Frm::No_ShowDesktop_and_IconColours()
 {
     const Support::DesktopProbe probe = m_app.desktop.probe();
     if (!probe.desktopFound) {
-        qCInfo(Core::lcDesktop).noquote() << m_app.desktop.backendName()
-                                          << "desktop: no desktop layer, the calendar is an ordinary window";
+        qCInfo(Core::lcDesktop).noquote()
+            << m_app.desktop.backendName() << "desktop: no desktop layer, the calendar is an ordinary window";
         return;
     }
     auto *splash = new Splash_Frm(Support::twipsGeometry(this),
@@ -429,8 +428,7 @@ void Main_Frm::Popup_Years()
         state.Shown_Year = qint16(today.year());
         break;
     }
-    default:
-        return;
+    default: return;
     }
     redrawMonth();
 }
@@ -512,7 +510,8 @@ void Main_Frm::Dectect_Date_Timer_Timer()
     // (the new day's alert, a missing theme, a read error) run modal loops,
     // and Qt fires no timer again while its own handler is running, which
     // would stop the clock and the date watch behind an open message.
-    QMetaObject::invokeMethod(this, [this, today] { changeDay(today); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, today] { changeDay(today); }, Qt::QueuedConnection);
 }
 
 void Main_Frm::setToday(QDate today)
@@ -636,33 +635,18 @@ void Main_Frm::Form_KeyUp(int keyCode, int)
 {
     restartCompactTimer();
     switch (keyCode) {
-    case keyF1:
-        showTodaysEvent(m_app);
-        break;
-    case keyF2:
-        Prev_Month_Lbl_MouseUp(leftButton, 0, 0, 0);
-        break;
-    case keyF3:
-        showToday();
-        break;
-    case keyF4:
-        Next_Month_Lbl_MouseUp(leftButton, 0, 0, 0);
-        break;
-    case keyF5:
-        redrawMonth();
-        break;
+    case keyF1: showTodaysEvent(m_app); break;
+    case keyF2: Prev_Month_Lbl_MouseUp(leftButton, 0, 0, 0); break;
+    case keyF3: showToday(); break;
+    case keyF4: Next_Month_Lbl_MouseUp(leftButton, 0, 0, 0); break;
+    case keyF5: redrawMonth(); break;
     case keyF8:
         if (m_app.showSettingsDialog)
             m_app.showSettingsDialog();
         break;
-    case keyF9:
-        switchBoxStyle();
-        break;
-    case keyF12:
-        Which_Month_Lbl_DblClick();
-        break;
-    default:
-        break;
+    case keyF9: switchBoxStyle(); break;
+    case keyF12: Which_Month_Lbl_DblClick(); break;
+    default: break;
     }
 }
 

@@ -57,8 +57,9 @@ void Main_Frm::Which_Month_Lbl_MouseMove(int button, int, int x, int y)
         CalendarLabel *title = m_labels.Which_Month_Lbl;
         const QPoint pointer = title->mapToGlobal(QPoint(Support::twipsToPixelsX(x), Support::twipsToPixelsY(y)));
         const QPoint inWindow = title->mapTo(this, QPoint(0, 0));
-        Support::moveTwips(this, QPoint(Support::pixelsToTwipsX(pointer.x() - inWindow.x()) - Drag_X,
-                                        Support::pixelsToTwipsY(pointer.y() - inWindow.y()) - Drag_Y));
+        Support::moveTwips(this,
+                           QPoint(Support::pixelsToTwipsX(pointer.x() - inWindow.x()) - Drag_X,
+                                  Support::pixelsToTwipsY(pointer.y() - inWindow.y()) - Drag_Y));
     }
     if (!state.Is_Compact && state.Auto_Compact == 1) {
         restartCompactTimer();
@@ -83,8 +84,8 @@ void Main_Frm::Which_Month_Lbl_MouseUp(int button, int, int, int)
     Core::storeSetting(m_app.settings, state, Core::Keys::Manual_PosX);
     Core::storeSetting(m_app.settings, state, Core::Keys::Manual_PosY);
 
-    const bool manualInForce =
-        state.Alignment == manualPosition && !(state.Use_Themes == 1 && state.Use_Theme_Pos == 1);
+    const bool manualInForce = state.Alignment == manualPosition
+        && !(state.Use_Themes == 1 && state.Use_Theme_Pos == 1);
     const QPoint edges = pixelEdges(this);
     if (edges.x() == Drag_Left || edges.y() == Drag_Top || manualInForce)
         return;

@@ -31,14 +31,12 @@ void Main_Frm::connectBoxHandlers()
         connect(l.Box_Caption_Lbl[i], &CalendarLabel::doubleClicked, this, [this, i] { Box_Caption_Lbl_DblClick(i); });
         connect(l.Box_Lbl[i], &CalendarLabel::mouseDown, this,
                 [this, i](int button, int shift, int x, int y) { Box_Lbl_MouseDown(i, button, shift, x, y); });
-        connect(l.Box_Caption_Lbl[i], &CalendarLabel::mouseDown, this, [this, i](int button, int shift, int x, int y) {
-            Box_Caption_Lbl_MouseDown(i, button, shift, x, y);
-        });
+        connect(l.Box_Caption_Lbl[i], &CalendarLabel::mouseDown, this,
+                [this, i](int button, int shift, int x, int y) { Box_Caption_Lbl_MouseDown(i, button, shift, x, y); });
         connect(l.Box_Lbl[i], &CalendarLabel::mouseUp, this,
                 [this, i](int button, int shift, int x, int y) { Box_Lbl_MouseUp(i, button, shift, x, y); });
-        connect(l.Box_Caption_Lbl[i], &CalendarLabel::mouseUp, this, [this, i](int button, int shift, int x, int y) {
-            Box_Caption_Lbl_MouseUp(i, button, shift, x, y);
-        });
+        connect(l.Box_Caption_Lbl[i], &CalendarLabel::mouseUp, this,
+                [this, i](int button, int shift, int x, int y) { Box_Caption_Lbl_MouseUp(i, button, shift, x, y); });
     }
 }
 

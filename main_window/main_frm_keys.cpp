@@ -23,7 +23,8 @@ void Main_Frm::setUpKeyboard()
     l.Next_Month_Lbl->setAccessibleName(tr("Next month"));
     // Tab reaches the top bar (focusNextPrevChild); a click there starts a
     // drag, not a focus.
-    for (CalendarLabel *bar : std::initializer_list<CalendarLabel *>{l.Prev_Month_Lbl, l.Which_Month_Lbl, l.Next_Month_Lbl})
+    for (CalendarLabel *bar :
+         std::initializer_list<CalendarLabel *>{l.Prev_Month_Lbl, l.Which_Month_Lbl, l.Next_Month_Lbl})
         bar->setFocusStop(true);
     connect(l.Prev_Month_Lbl, &CalendarLabel::pressed, this, [this] { stepMonth(-1); });
     connect(l.Next_Month_Lbl, &CalendarLabel::pressed, this, [this] { stepMonth(1); });
@@ -134,8 +135,7 @@ bool Main_Frm::dayKey(QKeyEvent *event)
             return false;
         popupBoxMenu(box, true);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

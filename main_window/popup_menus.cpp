@@ -24,7 +24,6 @@ constexpr std::array<const char *, 12> monthAbbreviations{
     QT_TRANSLATE_NOOP("MonthMenu", "Sep"), QT_TRANSLATE_NOOP("MonthMenu", "Oct"),
     QT_TRANSLATE_NOOP("MonthMenu", "Nov"), QT_TRANSLATE_NOOP("MonthMenu", "Dec")};
 
-
 QAction *addItem(QMenu &menu, const QString &text, int id)
 {
     QAction *action = menu.addAction(text);

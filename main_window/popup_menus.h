@@ -27,8 +27,7 @@ inline constexpr int twoYearsOnItemId = 5;
 
 /// The month menu: "Jan" to "Dec" with ids 1 to 12. The shown month is
 /// greyed; when the shown year is today's, today's month reads "- Mar".
-[[nodiscard]] std::unique_ptr<QMenu> buildMonthMenu(int shownMonth, int shownYear, QDate today,
-                                                    QWidget *owner);
+[[nodiscard]] std::unique_ptr<QMenu> buildMonthMenu(int shownMonth, int shownYear, QDate today, QWidget *owner);
 
 /// The year menu: shown year - 2, - 1, "Current Month\Year", + 1, + 2 with
 /// ids 1 to 5; in compact mode only "Expand" with id 999. Years outside

@@ -46,13 +46,16 @@ char32_t codePointBefore(QStringView text, qsizetype p, qsizetype *start = nullp
     return codePointAt(text, q);
 }
 
-bool isRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+bool isRegionalIndicator(char32_t c)
+{
+    return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
 
 bool isControl(char32_t c)
 {
     const auto category = QChar::category(c);
     return category == QChar::Other_Control || category == QChar::Separator_Line
-           || category == QChar::Separator_Paragraph;
+        || category == QChar::Separator_Paragraph;
 }
 
 /// Characters that never start a cluster: marks, the joiner, emoji
@@ -61,8 +64,8 @@ bool extendsCluster(char32_t c)
 {
     const auto category = QChar::category(c);
     return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing
-           || category == QChar::Mark_SpacingCombining || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF)
-           || (c >= 0xE0020 && c <= 0xE007F);
+        || category == QChar::Mark_SpacingCombining || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF)
+        || (c >= 0xE0020 && c <= 0xE007F);
 }
 
 bool isPictographic(char32_t c)
@@ -187,7 +190,7 @@ private:
 /// on its own, the widest counting. Whole lines are measured once.
 class PrefixWidths {
 public:
-    PrefixWidths(const QFontMetrics &metrics, QStringView text) : m_metrics(metrics), m_text(text) {}
+    PrefixWidths(const QFontMetrics &metrics, QStringView text) : m_metrics(metrics), m_text(text) { }
 
     int width(qsizetype end)
     {

@@ -17,13 +17,12 @@ QRect GetDesktopRect(const Support::DesktopShell &desktop, bool returnAsTwips, c
                  Support::pixelsToTwipsX(area.width()), Support::pixelsToTwipsY(area.height()));
 }
 
-void Position_Form(CalendarLabels &labels, const QRect &workAreaTwips, qint16 pos,
-                   const Core::AppState &state)
+void Position_Form(CalendarLabels &labels, const QRect &workAreaTwips, qint16 pos, const Core::AppState &state)
 {
     // The bottom positions follow the last row the month uses, not the
     // window's own height, which always covers six rows.
     const CalendarLabel *lastRow = labels.Box_Lbl[35]->isVisibleTo(labels.window) ? labels.Box_Lbl[35]
-                                                                                    : labels.Box_Lbl[28];
+                                                                                  : labels.Box_Lbl[28];
     const QRect lastBox = Support::twipsGeometry(lastRow);
     const QRect window = Support::twipsGeometry(labels.window);
     const auto topLeft = Core::positionFor(pos, workAreaTwips, window.size(), lastBox.top() + lastBox.height(),

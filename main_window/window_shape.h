@@ -24,8 +24,7 @@ namespace Tavrin::MainWindow {
 /// size is unchanged. The bottom positions measure from the last visible row
 /// of boxes (Box_Lbl(35) when shown, else Box_Lbl(28)). An unknown code
 /// moves nothing.
-void Position_Form(CalendarLabels &labels, const QRect &workAreaTwips, qint16 pos,
-                   const Core::AppState &state);
+void Position_Form(CalendarLabels &labels, const QRect &workAreaTwips, qint16 pos, const Core::AppState &state);
 
 /// The shape a window takes, in its own pixel coordinates: the frame and
 /// title (nothing for a frameless window) plus the union of the visible

@@ -83,8 +83,8 @@ AboutTab::AboutTab(Support::App &, QFrame *frame) : QObject(frame)
                   tr("Designed for %1.").arg(QStringLiteral(TAVRIN_DESIGNED_FOR)), 11.25);
     Label8 = text(frame, QStringLiteral("Label8"), {450, 2745, 1725, 285}, tr("Please visit the"), 11.25);
     const QUrl address = linkAddress();
-    Link_Lbl = text<ClickLabel>(frame, QStringLiteral("Link_Lbl"), {2160, 2745, 1140, 285},
-                                linkCaption(address), 11.25, Qt::AlignCenter);
+    Link_Lbl = text<ClickLabel>(frame, QStringLiteral("Link_Lbl"), {2160, 2745, 1140, 285}, linkCaption(address), 11.25,
+                                Qt::AlignCenter);
     QFont link = Link_Lbl->font();
     link.setUnderline(true);
     Link_Lbl->setFont(link);

@@ -7,7 +7,9 @@
 
 namespace Tavrin::SettingsDialog {
 
-ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)
 {

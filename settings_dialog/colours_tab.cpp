@@ -72,7 +72,7 @@ QPoint insidePicture(QPoint p)
 int buttonCode(Qt::MouseButtons buttons)
 {
     return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0)
-           | (buttons & Qt::MiddleButton ? 4 : 0);
+        | (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
 qint32 defaultColour(Core::Keys::Key key)
@@ -179,12 +179,8 @@ void PalettePicture::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down: step = {0, 1}; break;
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        emit clicked();
-        return;
-    default:
-        QFrame::keyPressEvent(event);
-        return;
+    case Qt::Key_Enter: emit clicked(); return;
+    default: QFrame::keyPressEvent(event); return;
     }
     m_keyPoint = insidePicture(m_keyPoint + step);
     update();
@@ -272,8 +268,8 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
         makeTarget(i);
     const QString system = tr("Use System Colours");
     const QString others = tr("Use Others...");
-    Col_Sys_Opt = makeControl<QRadioButton>(Top_Menu_Fra, QStringLiteral("Col_Sys_Opt"), {120, 270, 2340, 255},
-                                            system, system);
+    Col_Sys_Opt = makeControl<QRadioButton>(Top_Menu_Fra, QStringLiteral("Col_Sys_Opt"), {120, 270, 2340, 255}, system,
+                                            system);
     Col_Other_Opt = makeControl<QRadioButton>(Top_Menu_Fra, QStringLiteral("Col_Other_Opt"), {120, 570, 2340, 255},
                                               others, others);
     for (QRadioButton *option : {Col_Sys_Opt, Col_Other_Opt})
@@ -293,30 +289,27 @@ ColoursTab::ColoursTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     Col_Back_Pic = m_swatches[Back];
     Col_Fore_Pic = m_swatches[Fore];
 
-    Colour_Preview_Fra =
-        group(frame, QStringLiteral("Colour_Preview_Fra"), {0, 1665, 3285, 2175}, tr("Preview"));
+    Colour_Preview_Fra = group(frame, QStringLiteral("Colour_Preview_Fra"), {0, 1665, 3285, 2175}, tr("Preview"));
     Preview_Prev_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Prev_Lbl"), {120, 300, 285, 285},
                                     QStringLiteral("<"), Qt::AlignCenter);
-    Preview_Month_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Month_Lbl"),
-                                     {405, 300, 2760, 285}, tr("April"), Qt::AlignCenter);
+    Preview_Month_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Month_Lbl"), {405, 300, 2760, 285},
+                                     tr("April"), Qt::AlignCenter);
     QFont bar = Preview_Month_Lbl->font();
     bar.setBold(true);
     Preview_Month_Lbl->setFont(bar);
     Preview_Prev_Lbl->setFont(bar);
     // Each event text lies inside its box, in front of it.
-    Preview_Style0_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Style0_Lbl"),
-                                      {120, 720, 3045, 285}, QStringLiteral(" 1)"),
-                                      Qt::AlignLeft | Qt::AlignVCenter);
+    Preview_Style0_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Style0_Lbl"), {120, 720, 3045, 285},
+                                      QStringLiteral(" 1)"), Qt::AlignLeft | Qt::AlignVCenter);
     Preview_Caption0_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Caption0_Lbl"),
-                                        {600, 750, 2505, 225}, tr("This is an..."),
-                                        Qt::AlignLeft | Qt::AlignVCenter);
-    Preview_Today_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Today_Lbl"),
-                                     {120, 1110, 3045, 285}, QStringLiteral(" ?)"), Qt::AlignLeft | Qt::AlignVCenter);
+                                        {600, 750, 2505, 225}, tr("This is an..."), Qt::AlignLeft | Qt::AlignVCenter);
+    Preview_Today_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Today_Lbl"), {120, 1110, 3045, 285},
+                                     QStringLiteral(" ?)"), Qt::AlignLeft | Qt::AlignVCenter);
     Preview_Caption_Today_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Caption_Today_Lbl"),
                                              {600, 1140, 2505, 225}, tr("This is an..."),
                                              Qt::AlignLeft | Qt::AlignVCenter);
-    Preview_Style1_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Style1_Lbl"),
-                                      {120, 1500, 3045, 555}, QStringLiteral(" 1"));
+    Preview_Style1_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Style1_Lbl"), {120, 1500, 3045, 555},
+                                      QStringLiteral(" 1"));
     Preview_Caption1_Lbl = previewLabel(Colour_Preview_Fra, QStringLiteral("Preview_Caption1_Lbl"),
                                         {180, 1740, 2925, 255}, tr("This is an example."),
                                         Qt::AlignLeft | Qt::AlignVCenter);
@@ -470,9 +463,7 @@ void ColoursTab::Pal_Click()
     const qint32 value = txCol.toInt();
     Support::setBackColour(m_swatches[Colour_Target], value);
     switch (Colour_Target) {
-    case Today:
-        Support::setBackColour(Preview_Today_Lbl, value);
-        break;
+    case Today: Support::setBackColour(Preview_Today_Lbl, value); break;
     case Normal:
         Support::setBackColour(Preview_Style1_Lbl, value);
         Support::setBackColour(Preview_Style0_Lbl, value);
@@ -485,8 +476,7 @@ void ColoursTab::Pal_Click()
         for (QLabel *caption : {Preview_Caption1_Lbl, Preview_Caption0_Lbl, Preview_Caption_Today_Lbl})
             Support::setForeColour(caption, value);
         break;
-    default:
-        break;
+    default: break;
     }
     if (!Col_Sys_Opt->isChecked())
         previewOwnTopBar();
@@ -528,9 +518,9 @@ void ColoursTab::Col_Other_Opt_Click()
 
 void ColoursTab::Default_Cols_Btn_Click()
 {
-    static constexpr std::array<Core::Keys::Key, targetCount> keys{
-        Core::Keys::Today_Colour, Core::Keys::Normal_Colour, Core::Keys::Num_Colour,
-        Core::Keys::Text_Colour,  Core::Keys::Back_Colour,   Core::Keys::Fore_Colour};
+    static constexpr std::array<Core::Keys::Key, targetCount> keys{Core::Keys::Today_Colour, Core::Keys::Normal_Colour,
+                                                                   Core::Keys::Num_Colour,   Core::Keys::Text_Colour,
+                                                                   Core::Keys::Back_Colour,  Core::Keys::Fore_Colour};
     for (int i = 0; i < targetCount; ++i)
         Support::setBackColour(m_swatches[i], defaultColour(keys.at(i)));
     Support::setBackColour(Preview_Today_Lbl, swatchColour(Today));

@@ -34,8 +34,8 @@ EventsTab::EventsTab(Support::App &app, QFrame *frame) : QObject(frame), m_app(a
                                              tr("Events Overview"), tr("Events Overview"));
     Stats_Opt->setChecked(true);
 
-    Events_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Events_Fra"), {0, 360, 2520, 3480},
-                                        tr("Events"), tr("Events"));
+    Events_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Events_Fra"), {0, 360, 2520, 3480}, tr("Events"),
+                                        tr("Events"));
     const auto statsLabel = [](QWidget *parent, const char *name, int top) {
         return makeControl<QLabel>(parent, QLatin1String(name), {120, top, 2280, 255}, QString());
     };
@@ -51,12 +51,11 @@ EventsTab::EventsTab(Support::App &app, QFrame *frame) : QObject(frame), m_app(a
                                                  {120 + 1200 * (i / 6), 360 + 480 * (i % 6), 1140, 255}, QString());
     }
 
-    Overview_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Overview_Fra"), {0, 360, 5145, 3480},
-                                          tr("Overview"), tr("Overview"));
+    Overview_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Overview_Fra"), {0, 360, 5145, 3480}, tr("Overview"),
+                                          tr("Overview"));
     Sort_Cbo = makeControl<QComboBox>(Overview_Fra, QStringLiteral("Sort_Cbo"), {120, 270, 2400, 315},
                                       tr("Sort order"));
-    Sort_Cbo->addItems({tr("Ascending Date"), tr("Descending Date"),
-                        tr("Date Added")});
+    Sort_Cbo->addItems({tr("Ascending Date"), tr("Descending Date"), tr("Date Added")});
     Events_Lst = makeControl<QListView>(Overview_Fra, QStringLiteral("Events_Lst"), {120, 690, 4905, 2340},
                                         tr("Events"));
     Events_Lst->setAccessibleName(tr("Events"));
@@ -234,16 +233,15 @@ void EventsTab::Events_Lst_DblClick(int row)
     std::optional<QString> entry;
     const QList<Core::OverviewRecord> &records = Dates_Lst.records();
     if (m_linesAreRecords && records.size() == m_lines->rowCount()) {
-        const Core::OverviewRecord &record =
-            records.at(Dates_Lst.order() == Core::SortOrder::DescendingDate ? records.size() - 1 - row : row);
+        const Core::OverviewRecord &record = records.at(
+            Dates_Lst.order() == Core::SortOrder::DescendingDate ? records.size() - 1 - row : row);
         position = record.position;
         entry = record.entry.toString();
     } else {
         entry = Core::overviewLineEntry(line, m_app.locale);
     }
-    const Core::MsgResult answer =
-        m_app.prompter.show(tr("Do you really want to remove the event..\n\n") + line, title,
-                            Core::MsgIcon::Question, Core::MsgButtons::YesNoCancel);
+    const Core::MsgResult answer = m_app.prompter.show(tr("Do you really want to remove the event..\n\n") + line, title,
+                                                       Core::MsgIcon::Question, Core::MsgButtons::YesNoCancel);
     if (answer != Core::MsgResult::Yes || !entry)
         return;
     if (const QDate date = Core::overviewLineDate(line, m_app.locale); date.isValid())

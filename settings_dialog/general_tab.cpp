@@ -82,8 +82,7 @@ GeneralTab::GeneralTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     Bar_Preview_Lbl->setAccessibleName(QString());
     // Room for "Time:" beside its box: the list starts a little later and
     // reaches up to "Date:".
-    Bar_Time_Chk = control<QCheckBox>(Frame11, QStringLiteral("Bar_Time_Chk"), {90, 810, 870, 255},
-                                      tr("Time:"));
+    Bar_Time_Chk = control<QCheckBox>(Frame11, QStringLiteral("Bar_Time_Chk"), {90, 810, 870, 255}, tr("Time:"));
     Bar_Time_Cbo = list(Frame11, QStringLiteral("Bar_Time_Cbo"), {975, 765, 1260, 330}, timePatterns());
     Label2 = control<QLabel>(Frame11, QStringLiteral("Label2"), {2250, 825, 420, 195}, tr("Date:"));
     Bar_Date_Cbo = list(Frame11, QStringLiteral("Bar_Date_Cbo"), {2655, 765, 2400, 330}, datePatterns());
@@ -114,17 +113,26 @@ GeneralTab::GeneralTab(Support::App &app, QFrame *frame) : QObject(frame), m_app
     connect(Bar_Date_Cbo, &QComboBox::currentIndexChanged, this, &GeneralTab::Bar_Date_Cbo_Click);
 }
 
-void GeneralTab::Bar_Time_Chk_Click() { refreshPreview(); }
-void GeneralTab::Bar_Time_Cbo_Click() { refreshPreview(); }
-void GeneralTab::Bar_Date_Cbo_Click() { refreshPreview(); }
+void GeneralTab::Bar_Time_Chk_Click()
+{
+    refreshPreview();
+}
+void GeneralTab::Bar_Time_Cbo_Click()
+{
+    refreshPreview();
+}
+void GeneralTab::Bar_Date_Cbo_Click()
+{
+    refreshPreview();
+}
 
 void GeneralTab::refreshPreview()
 {
     // The preview shows the text an unknown pattern gives but leaves the
     // stored pattern alone: the dialog stores nothing before Apply.
-    const Core::BarText bar =
-        Core::Get_Bar_Text(Bar_Time_Chk->isChecked(), Bar_Time_Cbo->currentText(), Bar_Date_Cbo->currentText(),
-                           m_app.state.Shown_Year, m_app.state.Shown_Month, m_app.clock.now(), m_app.locale);
+    const Core::BarText bar = Core::Get_Bar_Text(Bar_Time_Chk->isChecked(), Bar_Time_Cbo->currentText(),
+                                                 Bar_Date_Cbo->currentText(), m_app.state.Shown_Year,
+                                                 m_app.state.Shown_Month, m_app.clock.now(), m_app.locale);
     Bar_Preview_Lbl->setText(bar.text);
 }
 
@@ -149,8 +157,7 @@ void GeneralTab::writeStartupValue()
         if (QDir::cleanPath(m_app.programFolder) != Core::defaultProgramFolder())
             arguments << QStringLiteral("--home") << m_app.programFolder;
         m_app.logonStart->setEnabled(executablePath(), arguments);
-    }
-    else
+    } else
         m_app.logonStart->clear();
 }
 

@@ -35,12 +35,12 @@ namespace {
 const QString title = QStringLiteral("Tavrin");
 const QString twoBreaks = QStringLiteral("\n\n");
 constexpr char csvFilter[] = QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::ImportExportTab",
-                                              "Comma Separated Values File (*.csv)|*.csv");
+                                               "Comma Separated Values File (*.csv)|*.csv");
 constexpr char textFilter[] = QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::ImportExportTab", "Text File (*.txt)|*.txt");
-constexpr char configFilter[] =
-    QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::ImportExportTab", "Configuration File (*.ini)|*.ini");
-constexpr char dataFilter[] =
-    QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::ImportExportTab", "Data File (calendar.dat)|*.dat");
+constexpr char configFilter[] = QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::ImportExportTab",
+                                                  "Configuration File (*.ini)|*.ini");
+constexpr char dataFilter[] = QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::ImportExportTab",
+                                                "Data File (calendar.dat)|*.dat");
 
 /// The busy pointer for as long as the object lives.
 class BusyPointer {
@@ -106,8 +106,8 @@ QToolButton *pictureButton(QWidget *parent, const char *name, int index, int lef
 
 ImportExportTab::ImportExportTab(Support::App &app, QFrame *frame) : QObject(frame), m_app(app)
 {
-    Import_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Import_Fra"), {0, 0, 5145, 1605},
-                                        tr("Import"), tr("Import"));
+    Import_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Import_Fra"), {0, 0, 5145, 1605}, tr("Import"),
+                                        tr("Import"));
     Import_Btn[0] = pictureButton(Import_Fra, "Import_Btn", 0, 120, tr("Data File"), "DAT", true);
     Import_Btn[1] = pictureButton(Import_Fra, "Import_Btn", 1, 1365, tr("Configuration"), "INI", true);
     Import_Btn[2] = pictureButton(Import_Fra, "Import_Btn", 2, 2610, tr("from CSV File"), "CSV", true);
@@ -115,8 +115,8 @@ ImportExportTab::ImportExportTab(Support::App &app, QFrame *frame) : QObject(fra
 
     // The page has no room for a second row of full buttons: the Export
     // frame reaches down to the page's bottom and its second row is lower.
-    Export_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Export_Fra"), {0, 1725, 5145, 2115},
-                                        tr("Export"), tr("Export"));
+    Export_Fra = makeControl<QGroupBox>(frame, QStringLiteral("Export_Fra"), {0, 1725, 5145, 2115}, tr("Export"),
+                                        tr("Export"));
     Export_Btn[0] = pictureButton(Export_Fra, "Export_Btn", 0, 120, tr("Data File"), "DAT", false);
     Export_Btn[1] = pictureButton(Export_Fra, "Export_Btn", 1, 1365, tr("Configuration"), "INI", false);
     Export_Btn[2] = pictureButton(Export_Fra, "Export_Btn", 2, 2610, tr("to Text File"), "TXT", false);
@@ -201,8 +201,7 @@ bool ImportExportTab::chooseSaveFile(const QString &dialogTitle, const QString &
             chooser.FileName += extension;
         if (!Core::File_Exists(chooser.FileName))
             return true;
-        if (m_app.prompter.show(tr("Overwrite existing file?"), title, Core::MsgIcon::Question,
-                                Core::MsgButtons::YesNo)
+        if (m_app.prompter.show(tr("Overwrite existing file?"), title, Core::MsgIcon::Question, Core::MsgButtons::YesNo)
             == Core::MsgResult::Yes)
             return true;
     }
@@ -260,8 +259,7 @@ void ImportExportTab::Export_CSV()
         warn(tr("Error when exporting to CSV file."));
         return;
     }
-    inform(tr("Successfully exported %n events to the CSV file...", nullptr, int(records->size())) + twoBreaks
-           + path);
+    inform(tr("Successfully exported %n events to the CSV file...", nullptr, int(records->size())) + twoBreaks + path);
 }
 
 void ImportExportTab::Import_CSV()
@@ -307,11 +305,11 @@ void ImportExportTab::Import_CSV()
 
 void ImportExportTab::exportIcal()
 {
-    if (!chooseSaveFile(QCoreApplication::translate("ICalendar", Exchange::icalExportTitle), QCoreApplication::translate("ICalendar", Exchange::icalFilter),
-                        QStringLiteral(".ics")))
+    if (!chooseSaveFile(QCoreApplication::translate("ICalendar", Exchange::icalExportTitle),
+                        QCoreApplication::translate("ICalendar", Exchange::icalFilter), QStringLiteral(".ics")))
         return;
-    const Exchange::IcalFileResult result =
-        Exchange::exportIcalFile(m_app.programFolder, dialog().FileName, m_app.clock.today());
+    const Exchange::IcalFileResult result = Exchange::exportIcalFile(m_app.programFolder, dialog().FileName,
+                                                                     m_app.clock.today());
     if (result.status == Exchange::IcalFileResult::Done)
         inform(result.message);
     else
@@ -320,7 +318,8 @@ void ImportExportTab::exportIcal()
 
 void ImportExportTab::importIcal()
 {
-    if (!chooseOpenFile(QCoreApplication::translate("ICalendar", Exchange::icalImportTitle), QCoreApplication::translate("ICalendar", Exchange::icalFilter)))
+    if (!chooseOpenFile(QCoreApplication::translate("ICalendar", Exchange::icalImportTitle),
+                        QCoreApplication::translate("ICalendar", Exchange::icalFilter)))
         return;
     Exchange::IcalFileResult result;
     {
@@ -347,8 +346,7 @@ void ImportExportTab::Export_Text()
         warn(tr("Error when exporting to text file."));
         return;
     }
-    inform(tr("Successfully exported %n events to the text file...", nullptr, int(records->size())) + twoBreaks
-           + path);
+    inform(tr("Successfully exported %n events to the text file...", nullptr, int(records->size())) + twoBreaks + path);
 }
 
 void ImportExportTab::Export_Config()
@@ -394,9 +392,7 @@ void ImportExportTab::Export_Data_File()
         return;
     const QString path = dialog().FileName;
     switch (Exchange::Export_Data_File(m_app.programFolder, path)) {
-    case Exchange::CopyResult::Copied:
-        inform(tr("Successfully exported data file to...") + twoBreaks + path);
-        break;
+    case Exchange::CopyResult::Copied: inform(tr("Successfully exported data file to...") + twoBreaks + path); break;
     case Exchange::CopyResult::NoDataFile:
         warn(tr("Can't find data file! This could be because you havn't created any events yet?"));
         break;
@@ -419,8 +415,8 @@ void ImportExportTab::Import_Data_File()
             tr("You already have a working data file. Importing another one will completely overwrite "
                "the old one and you will lose all data. Are you absolutely sure you want to do this?")
             + twoBreaks
-            + tr("Replace current file 'calendar.dat' modified on %1").arg(
-                m_app.locale.dateTime(QFileInfo(dataPath).lastModified()))
+            + tr("Replace current file 'calendar.dat' modified on %1")
+                  .arg(m_app.locale.dateTime(QFileInfo(dataPath).lastModified()))
             + twoBreaks
             + tr("with new file '%1' modified on %2")
                   .arg(dialog().FileTitle, m_app.locale.dateTime(QFileInfo(path).lastModified()));

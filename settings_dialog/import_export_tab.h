@@ -19,7 +19,7 @@ class QToolButton;
 namespace Tavrin::Support {
 struct App;
 class OpenSaveDialog;
-}
+} // namespace Tavrin::Support
 
 namespace Tavrin::SettingsDialog {
 

@@ -22,7 +22,6 @@
 #include "support/twips.h"
 #include "themes/wallpaper_themes.h"
 
-
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -50,9 +49,10 @@ constexpr int buttonHeight = 330;
 std::array<QString, Settings_Frm::tabCount> tabCaptions()
 {
     // "&&" shows as one "&" on the tab.
-    return {Settings_Frm::tr("Events"),    Settings_Frm::tr("Colours"),       Settings_Frm::tr("Settings"),
-            Settings_Frm::tr("Style && Position"), Settings_Frm::tr("Tooltips"), Settings_Frm::tr("Wallpaper"),
-            Settings_Frm::tr("Import\\Export"),   Settings_Frm::tr("About")};
+    return {Settings_Frm::tr("Events"),         Settings_Frm::tr("Colours"),
+            Settings_Frm::tr("Settings"),       Settings_Frm::tr("Style && Position"),
+            Settings_Frm::tr("Tooltips"),       Settings_Frm::tr("Wallpaper"),
+            Settings_Frm::tr("Import\\Export"), Settings_Frm::tr("About")};
 }
 
 // A flag is on only when it is 1; a check box shows it so.
@@ -98,7 +98,8 @@ public:
             || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason))
             return false;
         for (QRadioButton *other : option->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly)) {
-            if (other->isChecked() && other->autoExclusive() && other->isEnabled() && other->isVisibleTo(option->window())) {
+            if (other->isChecked() && other->autoExclusive() && other->isEnabled()
+                && other->isVisibleTo(option->window())) {
                 other->setFocus(reason);
                 return true;
             }
@@ -481,27 +482,14 @@ QStringList Settings_Frm::configValues() const
         if (tooltipsTab->Tips_Opt[i]->isChecked())
             tooltips = qint16(i);
     }
-    return {number(boxStyle),
-            number(position),
-            number(colours.swatchColour(ColoursTab::Today)),
-            number(colours.swatchColour(ColoursTab::Normal)),
-            number(colours.swatchColour(ColoursTab::Fore)),
-            number(colours.swatchColour(ColoursTab::Num)),
-            number(colours.swatchColour(ColoursTab::Text)),
-            number(colours.swatchColour(ColoursTab::Back)),
-            number(colours.Col_Other_Opt->isChecked() ? 1 : 0),
-            flag(general.Alert_Chk),
-            flag(wallpaper.Theme_Use_Chk),
-            flag(style.Theme_Pos_Chk),
-            flag(style.Theme_Style_Chk),
-            flag(general.Allow_Dragging_Chk),
-            flag(general.Bar_Time_Chk),
-            general.Bar_Time_Cbo->currentText(),
-            general.Bar_Date_Cbo->currentText(),
-            number(state.Manual_PosX),
-            number(state.Manual_PosY),
-            flag(wallpaper.Other_Display_Chk),
-            number(wallpaper.Display_Cbo->currentIndex()),
+    return {number(boxStyle), number(position), number(colours.swatchColour(ColoursTab::Today)),
+            number(colours.swatchColour(ColoursTab::Normal)), number(colours.swatchColour(ColoursTab::Fore)),
+            number(colours.swatchColour(ColoursTab::Num)), number(colours.swatchColour(ColoursTab::Text)),
+            number(colours.swatchColour(ColoursTab::Back)), number(colours.Col_Other_Opt->isChecked() ? 1 : 0),
+            flag(general.Alert_Chk), flag(wallpaper.Theme_Use_Chk), flag(style.Theme_Pos_Chk),
+            flag(style.Theme_Style_Chk), flag(general.Allow_Dragging_Chk), flag(general.Bar_Time_Chk),
+            general.Bar_Time_Cbo->currentText(), general.Bar_Date_Cbo->currentText(), number(state.Manual_PosX),
+            number(state.Manual_PosY), flag(wallpaper.Other_Display_Chk), number(wallpaper.Display_Cbo->currentIndex()),
             flag(general.Auto_Compact_Chk),
             // With no pack in the list, the pack in force: an empty name would
             // make the file fail to import.

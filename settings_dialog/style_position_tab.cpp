@@ -63,13 +63,11 @@ QSlider *positionSlider(QWidget *parent, const char *name, Qt::Orientation orien
 
 } // namespace
 
-StylePositionTab::StylePositionTab(Support::App &app, QFrame *frame)
-    : QObject(frame), m_app(app), m_frame(frame)
+StylePositionTab::StylePositionTab(Support::App &app, QFrame *frame) : QObject(frame), m_app(app), m_frame(frame)
 {
     Box_Style_Fra = makeGroup(frame, QStringLiteral("Box_Style_Fra"), {0, 0, 1935, 3840}, tr("Box Style"));
-    Theme_Style_Chk = makeControl<QCheckBox>(Box_Style_Fra, QStringLiteral("Theme_Style_Chk"),
-                                             {120, 270, 1740, 255}, tr("Use Theme Style"),
-                                             tr("Use Theme Style"));
+    Theme_Style_Chk = makeControl<QCheckBox>(Box_Style_Fra, QStringLiteral("Theme_Style_Chk"), {120, 270, 1740, 255},
+                                             tr("Use Theme Style"), tr("Use Theme Style"));
     Style1_Opt = makeControl<QRadioButton>(Box_Style_Fra, QStringLiteral("Style1_Opt"), {120, 1140, 255, 255});
     Style2_Opt = makeControl<QRadioButton>(Box_Style_Fra, QStringLiteral("Style2_Opt"), {120, 2730, 255, 255});
     Style1_Opt->setAccessibleName(tr("Square boxes"));
@@ -77,11 +75,11 @@ StylePositionTab::StylePositionTab(Support::App &app, QFrame *frame)
     // The examples: a square day box with its three-line text, and a thin
     // one with its one-line text beside the number.
     Example1_Lbl = examplePicture(Box_Style_Fra, "Example1_Lbl", {540, 720, 825, 915}, QStringLiteral(" 1"));
-    Example2_Lbl = exampleText(Box_Style_Fra, "Example2_Lbl", {585, 990, 735, 600},
-                               tr("This is an example."), Qt::AlignHCenter | Qt::AlignTop);
+    Example2_Lbl = exampleText(Box_Style_Fra, "Example2_Lbl", {585, 990, 735, 600}, tr("This is an example."),
+                               Qt::AlignHCenter | Qt::AlignTop);
     Example4_Lbl = examplePicture(Box_Style_Fra, "Example4_Lbl", {540, 2685, 1275, 330}, QStringLiteral(" 1"));
-    Example3_Lbl = exampleText(Box_Style_Fra, "Example3_Lbl", {900, 2740, 870, 220},
-                               tr("This is an..."), Qt::AlignLeft | Qt::AlignVCenter);
+    Example3_Lbl = exampleText(Box_Style_Fra, "Example3_Lbl", {900, 2740, 870, 220}, tr("This is an..."),
+                               Qt::AlignLeft | Qt::AlignVCenter);
     Style1_Opt->setChecked(true);
 
     Position_Fra = makeGroup(frame, QStringLiteral("Position_Fra"), {1980, 0, 3165, 3840}, tr("Position"));
@@ -112,10 +110,22 @@ StylePositionTab::StylePositionTab(Support::App &app, QFrame *frame)
         Support::keepLeftToRight(physical);
 
     // Handlers follow the signals that fire for changes from code as well.
-    connect(Style1_Opt, &QRadioButton::toggled, this, [this](bool on) { if (on) Style1_Opt_Click(); });
-    connect(Style2_Opt, &QRadioButton::toggled, this, [this](bool on) { if (on) Style2_Opt_Click(); });
-    connect(Pos_Manual_Opt, &QRadioButton::toggled, this, [this](bool on) { if (on) Pos_Manual_Opt_Click(); });
-    connect(Pos_Set_Opt, &QRadioButton::toggled, this, [this](bool on) { if (on) Pos_Set_Opt_Click(); });
+    connect(Style1_Opt, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Style1_Opt_Click();
+    });
+    connect(Style2_Opt, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Style2_Opt_Click();
+    });
+    connect(Pos_Manual_Opt, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Pos_Manual_Opt_Click();
+    });
+    connect(Pos_Set_Opt, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Pos_Set_Opt_Click();
+    });
     connect(Theme_Style_Chk, &QCheckBox::toggled, this, &StylePositionTab::Theme_Style_Chk_Click);
     connect(Theme_Pos_Chk, &QCheckBox::toggled, this, &StylePositionTab::Theme_Pos_Chk_Click);
     for (QSlider *slider : {Vertical_Sli, Horizontal_Sli}) {
@@ -124,9 +134,15 @@ StylePositionTab::StylePositionTab(Support::App &app, QFrame *frame)
     }
 }
 
-void StylePositionTab::Style1_Opt_Click() { Style_Preview(); }
+void StylePositionTab::Style1_Opt_Click()
+{
+    Style_Preview();
+}
 
-void StylePositionTab::Style2_Opt_Click() { Style_Preview(); }
+void StylePositionTab::Style2_Opt_Click()
+{
+    Style_Preview();
+}
 
 void StylePositionTab::Theme_Style_Chk_Click()
 {
@@ -179,7 +195,10 @@ void StylePositionTab::Slider_Text(QSlider *slider)
     setSliderTip(slider, name);
 }
 
-void StylePositionTab::Preview_Position() { Position_Boxes(Get_Set_Position()); }
+void StylePositionTab::Preview_Position()
+{
+    Position_Boxes(Get_Set_Position());
+}
 
 void StylePositionTab::Position_Boxes(qint16 code)
 {

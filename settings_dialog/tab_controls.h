@@ -23,8 +23,8 @@ namespace Tavrin::SettingsDialog {
 /// text. A control without text is given a short human name by its tab,
 /// never the fixed name.
 template <class Control, class... Args>
-Control *makeControl(QWidget *parent, const QString &name, const QRect &twips,
-                     const QString &caption = {}, Args &&...args)
+Control *makeControl(QWidget *parent, const QString &name, const QRect &twips, const QString &caption = {},
+                     Args &&...args)
 {
     auto *control = new Control(std::forward<Args>(args)..., parent);
     control->setObjectName(name);

@@ -31,7 +31,7 @@ QStyleOptionTab tabOption(const StripTab *tab)
 // list of page tabs, the selected one marked, each pressed by its action.
 class AccessibleStripTab : public QAccessibleWidget {
 public:
-    explicit AccessibleStripTab(StripTab *tab) : QAccessibleWidget(tab, QAccessible::PageTab) {}
+    explicit AccessibleStripTab(StripTab *tab) : QAccessibleWidget(tab, QAccessible::PageTab) { }
 
     QAccessible::State state() const override
     {

@@ -36,7 +36,8 @@ struct TipsTexts {
 };
 
 constexpr TipsTexts tipsTexts[] = {
-    {"", false, QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::TooltipsTab", "Neither of the two Tooltip styles will be used.")},
+    {"", false,
+     QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::TooltipsTab", "Neither of the two Tooltip styles will be used.")},
     {QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::TooltipsTab", "Hover Over..."), true,
      QT_TRANSLATE_NOOP("Tavrin::SettingsDialog::TooltipsTab",
                        "The standard Tooltips appear when you hover your mouse over it for a short length of time. The "
@@ -49,8 +50,7 @@ constexpr TipsTexts tipsTexts[] = {
                        "the the box.")},
 };
 
-MainWindow::CalendarLabel *exampleLabel(QWidget *parent, const char *name, const QRect &twips,
-                                        const QString &caption)
+MainWindow::CalendarLabel *exampleLabel(QWidget *parent, const char *name, const QRect &twips, const QString &caption)
 {
     auto *label = makeControl<MainWindow::CalendarLabel>(parent, QLatin1String(name), twips, caption);
     label->setText(caption);
@@ -63,8 +63,7 @@ MainWindow::CalendarLabel *exampleLabel(QWidget *parent, const char *name, const
 TooltipsTab::TooltipsTab(Support::App &app, QFrame *frame) : QObject(frame), m_app(app), m_frame(frame)
 {
     Options_Fra = makeGroup(frame, QStringLiteral("Options_Fra"), {0, 0, 2655, 1335}, tr("Options"));
-    const QString captions[] = {tr("Don't use Tooltips"), tr("Use 'Standard' Tooltips"),
-                                tr("Use 'Balloon' Tooltips")};
+    const QString captions[] = {tr("Don't use Tooltips"), tr("Use 'Standard' Tooltips"), tr("Use 'Balloon' Tooltips")};
     for (int i = 0; i < int(Tips_Opt.size()); ++i)
         Tips_Opt[i] = makeControl<QRadioButton>(Options_Fra, indexedName("Tips_Opt", i),
                                                 {120, 270 + 330 * i, 2415, 255}, captions[i], captions[i]);
@@ -79,12 +78,11 @@ TooltipsTab::TooltipsTab(Support::App &app, QFrame *frame) : QObject(frame), m_a
     TipBoxExample_Lbl = boxExample;
 
     Notes_Fra = makeGroup(frame, QStringLiteral("Notes_Fra"), {0, 1440, 5145, 2400}, tr("Notes"));
-    TipsNotes_Lbl = makeControl<QLabel>(Notes_Fra, QStringLiteral("TipsNotes_Lbl"), {120, 270, 4905, 2010},
-                                        QString(),
+    TipsNotes_Lbl = makeControl<QLabel>(Notes_Fra, QStringLiteral("TipsNotes_Lbl"), {120, 270, 4905, 2010}, QString(),
                                         tr("The standard Tooltips appear when you hover your mouse "
-                                                       "over it for a short length of time. The problem with the "
-                                                       "standard Tooltips is that they are only one line high. "
-                                                       "This means if the event is too long then it may get cut off."));
+                                           "over it for a short length of time. The problem with the "
+                                           "standard Tooltips is that they are only one line high. "
+                                           "This means if the event is too long then it may get cut off."));
     TipsNotes_Lbl->setWordWrap(true);
     TipsNotes_Lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Tips_Opt[1]->setChecked(true);
@@ -113,13 +111,25 @@ void TooltipsTab::Tips_Opt_Click(int index)
     TipBoxExample_Lbl->setToolTip(tip);
 }
 
-void TooltipsTab::TipExample_Lbl_MouseDown(int button, int, int, int) { holdTest(button); }
+void TooltipsTab::TipExample_Lbl_MouseDown(int button, int, int, int)
+{
+    holdTest(button);
+}
 
-void TooltipsTab::TipBoxExample_Lbl_MouseDown(int button, int, int, int) { holdTest(button); }
+void TooltipsTab::TipBoxExample_Lbl_MouseDown(int button, int, int, int)
+{
+    holdTest(button);
+}
 
-void TooltipsTab::TipExample_Lbl_MouseUp(int, int, int, int) { m_app.state.Mouse_Released = true; }
+void TooltipsTab::TipExample_Lbl_MouseUp(int, int, int, int)
+{
+    m_app.state.Mouse_Released = true;
+}
 
-void TooltipsTab::TipBoxExample_Lbl_MouseUp(int, int, int, int) { m_app.state.Mouse_Released = true; }
+void TooltipsTab::TipBoxExample_Lbl_MouseUp(int, int, int, int)
+{
+    m_app.state.Mouse_Released = true;
+}
 
 void TooltipsTab::holdTest(int button)
 {
@@ -143,8 +153,8 @@ void TooltipsTab::Example_Tooltip()
     const qint32 y = Support::pixelsToTwipsY(corner.y());
     auto *balloon = new MainWindow::frmBalloon(m_app, m_frame->window());
     // A position of 0 would place the balloon by a day box instead.
-    balloon->SetBalloon(title, exampleText(), x == 0 ? 1 : x, y == 0 ? 1 : y, QStringLiteral("i"), false, 0, 1620,
-                        4680, QStringLiteral("Tahoma, if exists"), 8);
+    balloon->SetBalloon(title, exampleText(), x == 0 ? 1 : x, y == 0 ? 1 : y, QStringLiteral("i"), false, 0, 1620, 4680,
+                        QStringLiteral("Tahoma, if exists"), 8);
     balloon->show();
 }
 

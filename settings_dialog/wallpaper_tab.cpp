@@ -108,9 +108,15 @@ public:
     EndRequestWatch(const EndRequestWatch &) = delete;
     EndRequestWatch &operator=(const EndRequestWatch &) = delete;
 
-    [[nodiscard]] bool requested() const { return m_requested; }
+    [[nodiscard]] bool requested() const
+    {
+        return m_requested;
+    }
     /// One of the signals arrived: the program is to quit once put back.
-    [[nodiscard]] bool signalled() const { return m_signalled; }
+    [[nodiscard]] bool signalled() const
+    {
+        return m_signalled;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -121,13 +127,15 @@ protected:
     }
 
 private:
-    void request() { m_requested = true; }
+    void request()
+    {
+        m_requested = true;
+    }
     void signalArrived()
     {
 #ifdef Q_OS_UNIX
         char bytes[16];
-        while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
-        }
+        while (::read(signalPipe[0], bytes, sizeof bytes) > 0) { }
 #endif
         m_signalled = true;
         request();
@@ -146,14 +154,10 @@ QString boxStyleName(qint16 style)
 QString displayModeName(qint16 mode)
 {
     switch (mode) {
-    case 0:
-        return WallpaperTab::tr("Center");
-    case 1:
-        return WallpaperTab::tr("Tile");
-    case 2:
-        return WallpaperTab::tr("Stretch");
-    default:
-        return QString();
+    case 0: return WallpaperTab::tr("Center");
+    case 1: return WallpaperTab::tr("Tile");
+    case 2: return WallpaperTab::tr("Stretch");
+    default: return QString();
     }
 }
 
@@ -189,13 +193,12 @@ WallpaperTab::WallpaperTab(Support::App &app, QFrame *frame)
     Preview_Sli->setTickInterval(1);
     Theme_Style_Lbl = makeControl<QLabel>(Themes_Fra, QStringLiteral("Theme_Style_Lbl"), {2640, 1080, 2385, 255},
                                           QString(), tr("Box Style:"));
-    Theme_Pos_Lbl = makeControl<QLabel>(Themes_Fra, QStringLiteral("Theme_Pos_Lbl"), {2640, 1440, 2385, 255},
-                                        QString(), tr("Position:"));
+    Theme_Pos_Lbl = makeControl<QLabel>(Themes_Fra, QStringLiteral("Theme_Pos_Lbl"), {2640, 1440, 2385, 255}, QString(),
+                                        tr("Position:"));
     Theme_Display_Lbl = makeControl<QLabel>(Themes_Fra, QStringLiteral("Theme_Display_Lbl"), {2640, 1800, 2385, 255},
                                             QString(), tr("Display:"));
-    Other_Display_Chk = makeControl<QCheckBox>(Themes_Fra, QStringLiteral("Other_Display_Chk"),
-                                               {120, 3240, 2760, 255}, tr("Use Other Display Mode...."),
-                                               tr("Use Other Display Mode...."));
+    Other_Display_Chk = makeControl<QCheckBox>(Themes_Fra, QStringLiteral("Other_Display_Chk"), {120, 3240, 2760, 255},
+                                               tr("Use Other Display Mode...."), tr("Use Other Display Mode...."));
     Display_Cbo = makeControl<QComboBox>(Themes_Fra, QStringLiteral("Display_Cbo"), {3000, 3195, 1440, 315});
     Display_Cbo->setAccessibleName(tr("Display mode"));
     Display_Cbo->addItems({tr("Center"), tr("Tile"), tr("Stretch")});
@@ -228,8 +231,8 @@ void WallpaperTab::Get_Papers()
     Packs_Cbo->clear();
     Packs_Lst.clear();
     const QDir folder(m_app.programFolder);
-    const QStringList names =
-        folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    const QStringList names = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                               QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     for (const QString &name : names)
         Packs_Lst.append(folder.filePath(name));
     // The user's packs, then the system's.
@@ -309,8 +312,7 @@ std::optional<QString> WallpaperTab::monthDetails()
 
 QString WallpaperTab::monthPicture(int month) const
 {
-    return Themes::packFolder(m_app, Packs_Cbo->currentText()) + u'/' + QString::number(month)
-        + QStringLiteral(".jpg");
+    return Themes::packFolder(m_app, Packs_Cbo->currentText()) + u'/' + QString::number(month) + QStringLiteral(".jpg");
 }
 
 void WallpaperTab::Get_Theme_Pos()
@@ -352,9 +354,15 @@ void WallpaperTab::Get_Theme_Picture()
     Loading_Lbl->hide();
 }
 
-void WallpaperTab::Preview_Sli_KeyDown() { Old_Preview_Month = qint16(Preview_Sli->value()); }
+void WallpaperTab::Preview_Sli_KeyDown()
+{
+    Old_Preview_Month = qint16(Preview_Sli->value());
+}
 
-void WallpaperTab::Preview_Sli_MouseDown() { Old_Preview_Month = qint16(Preview_Sli->value()); }
+void WallpaperTab::Preview_Sli_MouseDown()
+{
+    Old_Preview_Month = qint16(Preview_Sli->value());
+}
 
 void WallpaperTab::Preview_Sli_Scroll()
 {
@@ -374,8 +382,8 @@ void WallpaperTab::Preview_Sli_Change()
 void WallpaperTab::Theme_Use_Chk_Click()
 {
     if (Theme_Use_Chk->isChecked() && Packs_Cbo->count() == 0) {
-        m_app.prompter.show(tr("No Themes Available!"), QStringLiteral("Tavrin"),
-                            Core::MsgIcon::Exclamation, Core::MsgButtons::Ok);
+        m_app.prompter.show(tr("No Themes Available!"), QStringLiteral("Tavrin"), Core::MsgIcon::Exclamation,
+                            Core::MsgButtons::Ok);
         Theme_Use_Chk->setChecked(false);
         return;
     }
@@ -440,8 +448,7 @@ void WallpaperTab::Preview_Btn_Click()
     const Core::AppState kept = state;
     // Whoever set the desktop's picture, it comes back as it was: with its
     // own style, and for the root pixmap from a copy kept meanwhile.
-    std::unique_ptr<Support::WallpaperSnapshot> keptWallpaper =
-        app.wallpaper ? app.wallpaper->snapshot() : nullptr;
+    std::unique_ptr<Support::WallpaperSnapshot> keptWallpaper = app.wallpaper ? app.wallpaper->snapshot() : nullptr;
 
     state.Use_Themes = Theme_Use_Chk->isChecked() ? 1 : 0;
     state.Use_Theme_Style = m_styleTab->Theme_Style_Chk->isChecked() ? 1 : 0;

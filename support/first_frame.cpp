@@ -55,7 +55,8 @@ private:
 // Watches every widget of the program for the first paint.
 class FirstPaintWatch final : public QObject {
 public:
-    explicit FirstPaintWatch(std::function<void()> work) : QObject(QCoreApplication::instance()), m_work(std::move(work))
+    explicit FirstPaintWatch(std::function<void()> work)
+        : QObject(QCoreApplication::instance()), m_work(std::move(work))
     {
         QCoreApplication::instance()->installEventFilter(this);
     }

@@ -73,7 +73,7 @@ public:
         CancelError,
     };
 
-    explicit OpenSaveDialog(App &app, QWidget *owner = nullptr) : m_app(app), m_owner(owner) {}
+    explicit OpenSaveDialog(App &app, QWidget *owner = nullptr) : m_app(app), m_owner(owner) { }
 
     qint32 Flags = 0;
     qint16 MaxFileSize = 260;

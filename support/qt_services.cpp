@@ -44,7 +44,10 @@ QtSettingsStore::QtSettingsStore()
 {
 }
 
-QtSettingsStore::QtSettingsStore(const QString &filePath) : m_path(filePath) { m_usable = reload(); }
+QtSettingsStore::QtSettingsStore(const QString &filePath) : m_path(filePath)
+{
+    m_usable = reload();
+}
 
 QtSettingsStore::~QtSettingsStore() = default;
 
@@ -100,9 +103,15 @@ void QtSettingsStore::setValue(const QString &section, const QString &key, const
         qCWarning(Core::lcSettings) << "the settings file cannot be written:" << m_path;
 }
 
-QString QtSettingsStore::fileName() const { return m_path; }
+QString QtSettingsStore::fileName() const
+{
+    return m_path;
+}
 
-bool QtSettingsStore::sync() { return m_usable && m_written; }
+bool QtSettingsStore::sync()
+{
+    return m_usable && m_written;
+}
 
 Core::MsgResult QtPrompter::show(const QString &text, const QString &title, Core::MsgIcon icon,
                                  Core::MsgButtons buttons)
@@ -148,9 +157,13 @@ Core::MsgResult QtPrompter::show(const QString &text, const QString &title, Core
     return Core::MsgResult::Ok;
 }
 
-SingleInstance::SingleInstance() : SingleInstance(runtimeFolder()) {}
+SingleInstance::SingleInstance() : SingleInstance(runtimeFolder())
+{
+}
 
-SingleInstance::SingleInstance(const QString &folder) : SingleInstance(folder, QString()) {}
+SingleInstance::SingleInstance(const QString &folder) : SingleInstance(folder, QString())
+{
+}
 
 SingleInstance::SingleInstance(const QString &folder, const QString &programFolder)
     : m_programFolder(programFolder),
@@ -204,7 +217,10 @@ bool SingleInstance::namesLiveCopy() const
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
-bool SingleInstance::isHeld() const { return m_lock->isLocked(); }
+bool SingleInstance::isHeld() const
+{
+    return m_lock->isLocked();
+}
 
 bool Check_For_Multiple(SingleInstance &instance)
 {

@@ -51,7 +51,7 @@ private:
 /// Message boxes as modal QMessageBox; the nested event loop keeps timers running.
 class QtPrompter final : public Core::Prompter {
 public:
-    explicit QtPrompter(QWidget *parent = nullptr) : m_parent(parent) {}
+    explicit QtPrompter(QWidget *parent = nullptr) : m_parent(parent) { }
     Core::MsgResult show(const QString &text, const QString &title, Core::MsgIcon icon,
                          Core::MsgButtons buttons = Core::MsgButtons::Ok) override;
     void setParent(QWidget *parent) { m_parent = parent; }

@@ -12,7 +12,10 @@ class QWidget;
 namespace Tavrin::Support {
 
 /// True when the value names a system colour (top bit set, index in the low byte).
-[[nodiscard]] constexpr bool isSystemColour(qint32 colour) { return colour < 0; }
+[[nodiscard]] constexpr bool isSystemColour(qint32 colour)
+{
+    return colour < 0;
+}
 
 /// The palette role that plays the part of a system colour index (18 button
 /// text -> ButtonText, 5 window -> Base, ...); unknown indices give WindowText.

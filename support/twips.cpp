@@ -102,13 +102,31 @@ double logicalDpi(bool horizontal)
 
 } // namespace
 
-double twipsPerPixelX() { return 1440.0 / logicalDpi(true); }
-double twipsPerPixelY() { return 1440.0 / logicalDpi(false); }
+double twipsPerPixelX()
+{
+    return 1440.0 / logicalDpi(true);
+}
+double twipsPerPixelY()
+{
+    return 1440.0 / logicalDpi(false);
+}
 
-int twipsToPixelsX(int twips) { return int(std::lround(twips / twipsPerPixelX())); }
-int twipsToPixelsY(int twips) { return int(std::lround(twips / twipsPerPixelY())); }
-int pixelsToTwipsX(int pixels) { return int(std::lround(pixels * twipsPerPixelX())); }
-int pixelsToTwipsY(int pixels) { return int(std::lround(pixels * twipsPerPixelY())); }
+int twipsToPixelsX(int twips)
+{
+    return int(std::lround(twips / twipsPerPixelX()));
+}
+int twipsToPixelsY(int twips)
+{
+    return int(std::lround(twips / twipsPerPixelY()));
+}
+int pixelsToTwipsX(int pixels)
+{
+    return int(std::lround(pixels * twipsPerPixelX()));
+}
+int pixelsToTwipsY(int pixels)
+{
+    return int(std::lround(pixels * twipsPerPixelY()));
+}
 
 void setTwipsGeometry(QWidget *widget, const QRect &twips)
 {
@@ -136,8 +154,8 @@ QRect twipsGeometry(const QWidget *widget)
 {
     const std::optional<QRect> stored = storedTwips(widget);
     const QRect pixels = widget->isWindow() ? QRect(widget->pos(), widget->size()) : widget->geometry();
-    const QRect converted(pixelsToTwipsX(pixels.x()), pixelsToTwipsY(pixels.y()),
-                          pixelsToTwipsX(pixels.width()), pixelsToTwipsY(pixels.height()));
+    const QRect converted(pixelsToTwipsX(pixels.x()), pixelsToTwipsY(pixels.y()), pixelsToTwipsX(pixels.width()),
+                          pixelsToTwipsY(pixels.height()));
     if (!stored)
         return converted;
     // A window may have been moved since (by the user or the window manager):

@@ -54,52 +54,112 @@ Scene sceneOf(int month)
 {
     switch (month) {
     case 1:
-        return {{0x0b1a3a, 0x24406e, 0x4d6d9c}, 0xf2f0e2, {0.78, 0.18}, 0.045,
+        return {{0x0b1a3a, 0x24406e, 0x4d6d9c},
+                0xf2f0e2,
+                {0.78, 0.18},
+                0.045,
                 {{{0xa9bcd9, 0.46, 0.06, 1.3}, {0xc8d5ea, 0.60, 0.05, 1.8}, {0xe4ebf6, 0.74, 0.04, 1.1}}},
-                Trees::Pines, 0x1d3346, {Drift::Stars, Drift::Snow}};
+                Trees::Pines,
+                0x1d3346,
+                {Drift::Stars, Drift::Snow}};
     case 2:
-        return {{0x7f98c2, 0xc9bfd6, 0xf4d9d6}, 0xfff3e2, {0.30, 0.55}, 0.06,
+        return {{0x7f98c2, 0xc9bfd6, 0xf4d9d6},
+                0xfff3e2,
+                {0.30, 0.55},
+                0.06,
                 {{{0xb5c4da, 0.50, 0.05, 1.1}, {0xd2dcea, 0.58, 0.03, 1.6}, {0xeef2f8, 0.80, 0.03, 0.9}}},
-                Trees::Pines, 0x4b5d73, {Drift::Snow, Drift::None}, 0.66, 0xc2d2e6};
+                Trees::Pines,
+                0x4b5d73,
+                {Drift::Snow, Drift::None},
+                0.66,
+                0xc2d2e6};
     case 3:
-        return {{0x8dbbe0, 0xbcd8ea, 0xe8f1e6}, 0xfff6d2, {0.70, 0.22}, 0.05,
+        return {{0x8dbbe0, 0xbcd8ea, 0xe8f1e6},
+                0xfff6d2,
+                {0.70, 0.22},
+                0.05,
                 {{{0x8fae7c, 0.50, 0.07, 1.2}, {0x7ea565, 0.62, 0.05, 1.7}, {0x678f52, 0.76, 0.04, 1.0}}},
-                Trees::Round, 0x9cbf6a};
+                Trees::Round,
+                0x9cbf6a};
     case 4:
-        return {{0x6f819a, 0x9eabbd, 0xcdd6de}, 0, {}, 0,
+        return {{0x6f819a, 0x9eabbd, 0xcdd6de},
+                0,
+                {},
+                0,
                 {{{0x88a67a, 0.52, 0.06, 1.4}, {0x73995f, 0.64, 0.05, 1.9}, {0x5b7f4c, 0.78, 0.03, 1.2}}},
-                Trees::Round, 0xf2b8c8, {Drift::Rain, Drift::Petals}};
+                Trees::Round,
+                0xf2b8c8,
+                {Drift::Rain, Drift::Petals}};
     case 5:
-        return {{0x5aa6e2, 0x9ccff0, 0xdaf0fa}, 0xfffbe2, {0.20, 0.20}, 0.055,
+        return {{0x5aa6e2, 0x9ccff0, 0xdaf0fa},
+                0xfffbe2,
+                {0.20, 0.20},
+                0.055,
                 {{{0x9bcf6c, 0.54, 0.06, 1.1}, {0x7fbd4f, 0.66, 0.05, 1.5}, {0x5fa23c, 0.80, 0.03, 0.8}}},
-                Trees::Round, 0x4f8f34, {Drift::Flowers, Drift::None}};
+                Trees::Round,
+                0x4f8f34,
+                {Drift::Flowers, Drift::None}};
     case 6:
-        return {{0x2f84d2, 0x7fbde9, 0xc4e5f7}, 0xfffbe8, {0.50, 0.22}, 0.06,
+        return {{0x2f84d2, 0x7fbde9, 0xc4e5f7},
+                0xfffbe8,
+                {0.50, 0.22},
+                0.06,
                 {{{0x6c9a7d, 0.58, 0.03, 0.6}, {0x000000, 2.0, 0.0, 1.0}, {0xe9d7a8, 0.90, 0.03, 0.7}}},
-                Trees::None, 0, {Drift::None, Drift::None}, 0.62, 0x1f6fa6};
+                Trees::None,
+                0,
+                {Drift::None, Drift::None},
+                0.62,
+                0x1f6fa6};
     case 7:
-        return {{0x4f2c6a, 0xe2725a, 0xffd684}, 0xfff1b4, {0.50, 0.58}, 0.09,
+        return {{0x4f2c6a, 0xe2725a, 0xffd684},
+                0xfff1b4,
+                {0.50, 0.58},
+                0.09,
                 {{{0xd9924f, 0.64, 0.05, 1.0}, {0xb8703a, 0.74, 0.05, 1.4}, {0x8f5230, 0.86, 0.04, 0.8}}}};
     case 8:
-        return {{0x86bbe4, 0xc4dcea, 0xf6e5b2}, 0xfffadc, {0.80, 0.24}, 0.05,
+        return {{0x86bbe4, 0xc4dcea, 0xf6e5b2},
+                0xfffadc,
+                {0.80, 0.24},
+                0.05,
                 {{{0x9fae6a, 0.56, 0.04, 1.0}, {0xd9b650, 0.66, 0.04, 1.3}, {0xc59b3a, 0.80, 0.03, 0.9}}},
-                Trees::Round, 0x5e7a3a, {Drift::Wheat, Drift::None}};
+                Trees::Round,
+                0x5e7a3a,
+                {Drift::Wheat, Drift::None}};
     case 9:
-        return {{0x3f4f82, 0xa9869c, 0xf1b57c}, 0xffd08c, {0.25, 0.55}, 0.07,
+        return {{0x3f4f82, 0xa9869c, 0xf1b57c},
+                0xffd08c,
+                {0.25, 0.55},
+                0.07,
                 {{{0x9a7440, 0.58, 0.05, 1.2}, {0x7b5a31, 0.68, 0.05, 1.6}, {0x583f26, 0.82, 0.03, 0.9}}},
-                Trees::Round, 0x3f3a22};
+                Trees::Round,
+                0x3f3a22};
     case 10:
-        return {{0x76a3c8, 0xb6c8d4, 0xf1dcc0}, 0xfff0d0, {0.72, 0.26}, 0.05,
+        return {{0x76a3c8, 0xb6c8d4, 0xf1dcc0},
+                0xfff0d0,
+                {0.72, 0.26},
+                0.05,
                 {{{0xc47a42, 0.52, 0.06, 1.3}, {0xa5552e, 0.64, 0.05, 1.7}, {0x7a3d24, 0.80, 0.03, 1.0}}},
-                Trees::Round, 0xe0782e, {Drift::Leaves, Drift::None}};
+                Trees::Round,
+                0xe0782e,
+                {Drift::Leaves, Drift::None}};
     case 11:
-        return {{0x8c959e, 0xb7bdc3, 0xdadddf}, 0xf3f1ea, {0.62, 0.30}, 0.05,
+        return {{0x8c959e, 0xb7bdc3, 0xdadddf},
+                0xf3f1ea,
+                {0.62, 0.30},
+                0.05,
                 {{{0x7f8b88, 0.50, 0.06, 1.2}, {0x677470, 0.62, 0.05, 1.6}, {0x505c58, 0.78, 0.03, 1.0}}},
-                Trees::Pines, 0x55615d, {Drift::Fog, Drift::None}};
+                Trees::Pines,
+                0x55615d,
+                {Drift::Fog, Drift::None}};
     default:
-        return {{0x181c46, 0x3e3d73, 0x7a6a98}, 0xfdf6e0, {0.22, 0.20}, 0.04,
+        return {{0x181c46, 0x3e3d73, 0x7a6a98},
+                0xfdf6e0,
+                {0.22, 0.20},
+                0.04,
                 {{{0xb4c2d8, 0.50, 0.05, 1.4}, {0xd0daea, 0.62, 0.05, 1.9}, {0xeaeff7, 0.78, 0.03, 1.2}}},
-                Trees::Pines, 0x1f3a3a, {Drift::Stars, Drift::Snow}};
+                Trees::Pines,
+                0x1f3a3a,
+                {Drift::Stars, Drift::Snow}};
     }
 }
 
@@ -238,8 +298,7 @@ void paintDrift(QPainter &p, Drift drift, const QSizeF &size, QRandomGenerator &
     const double h = size.height();
     switch (drift) {
     case Drift::None:
-    case Drift::Stars:
-        return;
+    case Drift::Stars: return;
     case Drift::Snow:
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 260; ++i) {
@@ -357,15 +416,12 @@ bool isBeingDrawn(const QString &programFolder)
 
 bool writePicture(const QString &pack, int month)
 {
-    return writeNew(pack + u'/' + QString::number(month) + QStringLiteral(".jpg"),
-                    [month](QIODevice &file) {
-                        // Painted and written a band at a time: the whole
-                        // picture is never held.
-                        return writeJpegInBands(file, QSize(kDefaultPictureWidth, kDefaultPictureHeight), 88,
-                                                [month](int top, int count) {
-                                                    return drawDefaultPictureRows(month, top, count);
-                                                });
-                    });
+    return writeNew(pack + u'/' + QString::number(month) + QStringLiteral(".jpg"), [month](QIODevice &file) {
+        // Painted and written a band at a time: the whole
+        // picture is never held.
+        return writeJpegInBands(file, QSize(kDefaultPictureWidth, kDefaultPictureHeight), 88,
+                                [month](int top, int count) { return drawDefaultPictureRows(month, top, count); });
+    });
 }
 
 // A small file written whole under its name by a rename, like writeNew but

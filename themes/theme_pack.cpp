@@ -165,8 +165,8 @@ bool convertToBitmap(const Support::App &app, const QString &jpg, const QString 
             decoded = !image.isNull();
             return decoded && writeBitmap(file, image, image.size());
         }
-        const qint64 bands =
-            std::clamp((qint64(size.width()) * 4 * size.height()) / kBandBytes + 1, qint64(1), kMostBands);
+        const qint64 bands = std::clamp((qint64(size.width()) * 4 * size.height()) / kBandBytes + 1, qint64(1),
+                                        kMostBands);
         const int bandRows = int((size.height() + bands - 1) / bands);
         // The bitmap holds its bottom row first: the bands go from the bottom up.
         for (int last = size.height(); last > 0; last -= bandRows) {
@@ -175,8 +175,8 @@ bool convertToBitmap(const Support::App &app, const QString &jpg, const QString 
             decoded = !part.isNull();
             if (!decoded)
                 return false;
-            const bool written =
-                last == size.height() ? writeBitmap(file, part, size) : Support::writeBitmapRows(file, part);
+            const bool written = last == size.height() ? writeBitmap(file, part, size)
+                                                       : Support::writeBitmapRows(file, part);
             if (!written)
                 return false;
         }
@@ -234,8 +234,8 @@ QStringList packNames(const Support::App &app)
     const auto packsIn = [](const QString &root) {
         QStringList packs;
         const QDir folder(root);
-        for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                    QDir::Name | QDir::IgnoreCase | QDir::LocaleAware)) {
+        for (const QString &name :
+             folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware)) {
             // A folder whose name could not be given back as one pack name
             // is left out, as the settings store's pack name would be.
             if (isPackName(name) && Core::File_Exists(folder.filePath(name) + QStringLiteral("/settings.ini")))
@@ -267,7 +267,8 @@ bool Folder_Exists(const QString &path)
 std::optional<QString> Get_Paper_Details(Support::App &app, qint16 month, const QString &pack)
 {
     if (!isPackName(pack) || !Folder_Exists(packFolder(app, pack)) || !resolvesInside(app, packFolder(app, pack))) {
-        critical(app, QCoreApplication::translate("ThemePack", "Missing Theme %1. Themes will now be disabled.").arg(pack));
+        critical(app,
+                 QCoreApplication::translate("ThemePack", "Missing Theme %1. Themes will now be disabled.").arg(pack));
         app.state.Use_Themes = 0;
         Core::storeSetting(app.settings, app.state, Core::Keys::Use_Themes);
         Set_Wallpaper(app, QString(), 0);
@@ -277,7 +278,8 @@ std::optional<QString> Get_Paper_Details(Support::App &app, qint16 month, const 
     const QString path = packFolder(app, pack) + QStringLiteral("/settings.ini");
     const std::optional<QString> details = readDetails(app, path, month);
     if (!details)
-        critical(app, QCoreApplication::translate("ThemePack", "Error loading in Settings file...") + kTwoBreaks + path);
+        critical(app,
+                 QCoreApplication::translate("ThemePack", "Error loading in Settings file...") + kTwoBreaks + path);
     return details;
 }
 

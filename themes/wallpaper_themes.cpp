@@ -113,8 +113,8 @@ void Change_Wallpaper(Support::App &app, const QString &path, const QString &sty
     if (!app.wallpaper)
         return;
     // Any other word than the table's stretches, the empty one included.
-    const Support::WallpaperLayout layout = Support::layoutOfWord(&Support::LayoutWords::styleWord, styleWord)
-                                                .value_or(Support::WallpaperLayout::Stretch);
+    const Support::WallpaperLayout layout =
+        Support::layoutOfWord(&Support::LayoutWords::styleWord, styleWord).value_or(Support::WallpaperLayout::Stretch);
     // A desktop that refuses the picture keeps what it had; the wallpaper
     // service logs why, nothing is shown.
     (void)app.wallpaper->setWallpaper(path, layout);

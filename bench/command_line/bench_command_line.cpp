@@ -27,8 +27,8 @@ namespace {
 QTemporaryDir &home()
 {
     static QTemporaryDir dir;
-    static const bool written =
-        Core::writeFileAtomically(Core::dataFilePath(dir.path()), Bench::generatedDataFile(100000));
+    static const bool written = Core::writeFileAtomically(Core::dataFilePath(dir.path()),
+                                                          Bench::generatedDataFile(100000));
     if (!written)
         std::abort();
     return dir;

@@ -51,9 +51,8 @@ int main(int argc, char **argv)
 
     QTimer tick;
     tick.setInterval(1000);
-    QObject::connect(&tick, &QTimer::timeout, [title] {
-        title->setText(QTime::currentTime().toString(QStringLiteral("H:mm:ss")));
-    });
+    QObject::connect(&tick, &QTimer::timeout,
+                     [title] { title->setText(QTime::currentTime().toString(QStringLiteral("H:mm:ss"))); });
     title->setText(QTime::currentTime().toString(QStringLiteral("H:mm:ss")));
     tick.start();
 

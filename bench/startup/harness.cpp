@@ -44,8 +44,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
 {
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
@@ -229,8 +229,8 @@ xcb_keycode_t keycodeOf(xcb_connection_t *c, xcb_keysym_t keysym)
 {
     const xcb_setup_t *setup = xcb_get_setup(c);
     const int count = setup->max_keycode - setup->min_keycode + 1;
-    xcb_get_keyboard_mapping_reply_t *reply =
-        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, std::uint8_t(count)), nullptr);
+    xcb_get_keyboard_mapping_reply_t *reply = xcb_get_keyboard_mapping_reply(
+        c, xcb_get_keyboard_mapping(c, setup->min_keycode, std::uint8_t(count)), nullptr);
     xcb_keycode_t found = 0;
     if (reply) {
         const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(reply);
@@ -246,8 +246,8 @@ xcb_keycode_t keycodeOf(xcb_connection_t *c, xcb_keysym_t keysym)
 // The window's centre, or a point given in its own pixels, on the root.
 bool rootPoint(xcb_connection_t *c, xcb_window_t root, xcb_window_t window, int x, int y, int &rootX, int &rootY)
 {
-    xcb_translate_coordinates_reply_t *reply =
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, std::int16_t(x), std::int16_t(y)), nullptr);
+    xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, window, root, std::int16_t(x), std::int16_t(y)), nullptr);
     if (!reply)
         return false;
     rootX = reply->dst_x;
@@ -256,7 +256,8 @@ bool rootPoint(xcb_connection_t *c, xcb_window_t root, xcb_window_t window, int 
     return true;
 }
 
-void fake(xcb_connection_t *c, std::uint8_t type, std::uint8_t detail, xcb_window_t root = XCB_NONE, int x = 0, int y = 0)
+void fake(xcb_connection_t *c, std::uint8_t type, std::uint8_t detail, xcb_window_t root = XCB_NONE, int x = 0,
+          int y = 0)
 {
     xcb_test_fake_input(c, type, detail, XCB_CURRENT_TIME, root, std::int16_t(x), std::int16_t(y), 0);
 }
@@ -336,8 +337,7 @@ int main(int argc, char **argv)
     // Let the event loop settle (and work put off past the first frame end)
     // before reading memory.
     display.waitFor([] { return false; }, 1000, alive);
-    std::printf("map_ms=%.1f paint_ms=%.1f",
-                std::chrono::duration<double, std::milli>(main.mapped - start).count(),
+    std::printf("map_ms=%.1f paint_ms=%.1f", std::chrono::duration<double, std::milli>(main.mapped - start).count(),
                 std::chrono::duration<double, std::milli>(main.painted - start).count());
     if (idleSeconds > 0) {
         const long long before = cpuNanoseconds(pid);
@@ -394,7 +394,8 @@ int main(int argc, char **argv)
         const auto entered = SteadyClock::now();
         if (!display.waitFor([&] { return display.find(editorId)->isUnmapped; }, 10000, alive))
             break;
-        const double saveMs = std::chrono::duration<double, std::milli>(display.find(editorId)->unmapped - entered).count();
+        const double saveMs =
+            std::chrono::duration<double, std::milli>(display.find(editorId)->unmapped - entered).count();
         // The first opening also reads the file into the calendar's store.
         if (edit == 0)
             std::printf("first_open_ms=%.1f ", openMs);

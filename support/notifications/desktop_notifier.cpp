@@ -27,14 +27,16 @@ QDBusMessage notifyCall(const QString &text, bool withAction)
         actions << QLatin1String(DesktopNotifier::openAction)
                 << QCoreApplication::translate("Notification", "Edit the day");
     const QVariantMap hints{{QStringLiteral("desktop-entry"), Core::applicationId()}};
-    call << Core::programTitle() << uint(0) << Core::applicationId() << Core::programTitle() << text << actions
-         << hints << int(-1);
+    call << Core::programTitle() << uint(0) << Core::applicationId() << Core::programTitle() << text << actions << hints
+         << int(-1);
     return call;
 }
 
 } // namespace
 
-DesktopNotifier::DesktopNotifier(QObject *parent) : QObject(parent) {}
+DesktopNotifier::DesktopNotifier(QObject *parent) : QObject(parent)
+{
+}
 
 DesktopNotifier::~DesktopNotifier() = default;
 
@@ -55,9 +57,9 @@ void DesktopNotifier::send(const QString &text, QDate day, const std::function<v
     }
     if (!m_listening && day.isValid()) {
         m_listening = bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
-                                  SLOT(actionInvoked(uint,QString)))
+                                  SLOT(actionInvoked(uint, QString)))
             && bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
-                           SLOT(notificationClosed(uint,uint)));
+                           SLOT(notificationClosed(uint, uint)));
     }
     // The answer, an error or the call's own timeout after replyWait,
     // whichever comes first.

@@ -53,12 +53,12 @@ public:
     /// Sends what the windowing system was asked so far at once, instead of
     /// when the event loop next waits: a window just shown maps while the
     /// program goes on working.
-    virtual void sendRequests() {}
+    virtual void sendRequests() { }
 
     /// Looks again for the desktop layer: a desktop-icons window that came
     /// back, or one that started after the calendar. Meant for the one-second
     /// date watch; costs nothing when the desktop did not change.
-    virtual void recheck() {}
+    virtual void recheck() { }
 
     /// Runs after the backend moved the attached window to another layer by
     /// itself (its desktop window went away, or a new one appeared), so that

@@ -32,9 +32,8 @@ std::optional<Strut> strutFromValues(const std::vector<quint32> &values, const Q
     }
     if (values.size() != 12)
         return std::nullopt;
-    qint64 *fields[] = {&s.left, &s.right, &s.top, &s.bottom,
-                        &s.leftStartY, &s.leftEndY, &s.rightStartY, &s.rightEndY,
-                        &s.topStartX, &s.topEndX, &s.bottomStartX, &s.bottomEndX};
+    qint64 *fields[] = {&s.left,        &s.right,     &s.top,       &s.bottom,  &s.leftStartY,   &s.leftEndY,
+                        &s.rightStartY, &s.rightEndY, &s.topStartX, &s.topEndX, &s.bottomStartX, &s.bottomEndX};
     for (std::size_t i = 0; i < 12; ++i)
         *fields[i] = values[i];
     return s;
@@ -53,8 +52,7 @@ QRect subtractStruts(const QRect &monitor, const QSize &rootSize, const std::vec
     qint64 left = mLeft, top = mTop, right = mRight, bottom = mBottom;
 
     for (const Strut &s : struts) {
-        if (s.left > 0 && overlaps(s.leftStartY, s.leftEndY + 1, mTop, mBottom) && s.left > mLeft
-            && s.left < mRight)
+        if (s.left > 0 && overlaps(s.leftStartY, s.leftEndY + 1, mTop, mBottom) && s.left > mLeft && s.left < mRight)
             left = std::max(left, s.left);
         const qint64 rightEdge = rootW - s.right;
         if (s.right > 0 && overlaps(s.rightStartY, s.rightEndY + 1, mTop, mBottom) && rightEdge < mRight

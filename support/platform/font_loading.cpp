@@ -25,7 +25,9 @@ std::function<void()> platformLoad()
 
 } // namespace
 
-FontLoading::FontLoading() : FontLoading(platformLoad()) {}
+FontLoading::FontLoading() : FontLoading(platformLoad())
+{
+}
 
 FontLoading::FontLoading(std::function<void()> load)
 {

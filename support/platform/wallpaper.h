@@ -34,8 +34,7 @@ struct WallpaperState {
 /// The layout the two Windows-style values describe: "TileWallpaper" "1" is
 /// tiled, otherwise "WallpaperStyle" "2" (or any other non-zero style) is
 /// stretched, otherwise centred.
-[[nodiscard]] WallpaperLayout layoutFromWindowsValues(const QString &tileWallpaper,
-                                                      const QString &wallpaperStyle);
+[[nodiscard]] WallpaperLayout layoutFromWindowsValues(const QString &tileWallpaper, const QString &wallpaperStyle);
 
 /// Each mechanism's own word for a layout, a row a layout in the order of
 /// the enum: the one table the backends and the theme packs turn layouts
@@ -62,7 +61,7 @@ static_assert(layoutWords[int(WallpaperLayout::Centre)].layout == WallpaperLayou
 
 /// The word of the layout in one column of layoutWords:
 /// layoutWord(&LayoutWords::gnome, layout).
-template<typename Word>
+template <typename Word>
 [[nodiscard]] constexpr Word layoutWord(Word LayoutWords::*column, WallpaperLayout layout)
 {
     return layoutWords[int(layout)].*column;

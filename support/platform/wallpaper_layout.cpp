@@ -6,10 +6,8 @@ namespace Tavrin::Support {
 WallpaperLayout layoutFromDisplayMode(int mode)
 {
     switch (mode) {
-    case 0:
-        return WallpaperLayout::Centre;
-    case 1:
-        return WallpaperLayout::Tile;
+    case 0: return WallpaperLayout::Centre;
+    case 1: return WallpaperLayout::Tile;
     default:
         // Unknown modes have always been laid out stretched.
         return WallpaperLayout::Stretch;

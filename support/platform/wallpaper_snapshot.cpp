@@ -7,7 +7,7 @@ namespace {
 
 // What current() reads: all a mechanism without a snapshot of its own keeps.
 struct StateSnapshot final : WallpaperSnapshot {
-    explicit StateSnapshot(WallpaperState s) : state(std::move(s)) {}
+    explicit StateSnapshot(WallpaperState s) : state(std::move(s)) { }
     WallpaperState state;
 };
 

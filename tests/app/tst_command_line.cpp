@@ -132,10 +132,9 @@ void TestCommandLine::today_data()
     QTest::newRow("nothing today") << QStringList{"{kT+1}=Tomorrow"} << "" << 1;
     QTest::newRow("one-off") << QStringList{"{kT+1}=Tomorrow", "{kT}=Dentist"} << "Dentist\n" << 0;
     QTest::newRow("yearly") << QStringList{"{yT}=Birthday"} << "Birthday\n" << 0;
-    QTest::newRow("the last matching entry, as the box shows")
-        << QStringList{"{kT}=First", "{yT}=Second"} << "Second\n" << 0;
-    QTest::newRow("line breaks on one line") << QStringList{"{kT}=Line one\nLine two"} << "Line one / Line two\n"
-                                             << 0;
+    QTest::newRow("the last matching entry, as the box shows") << QStringList{"{kT}=First", "{yT}=Second"} << "Second\n"
+                                                               << 0;
+    QTest::newRow("line breaks on one line") << QStringList{"{kT}=Line one\nLine two"} << "Line one / Line two\n" << 0;
 }
 
 void TestCommandLine::today()
@@ -157,11 +156,11 @@ void TestCommandLine::list_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<int>("status");
     const QStringList file{"5/3/2002=Dentist", "25/12/9999=Christmas", "1/3/2002=First", "31/3/2002=Last",
-                           "1/4/2002=April", "29/2/9999=Leap day", "{kT}=Today's"};
+                           "1/4/2002=April",   "29/2/9999=Leap day",   "{kT}=Today's"};
     QTest::newRow("this month by default") << QStringList{"list"} << "{month}" << 0;
-    QTest::newRow("a month, in date order")
-        << QStringList{"list", "2002-03-01", "2002-03-31"}
-        << "2002-03-01  First\n2002-03-05  Dentist\n2002-03-31  Last\n" << 0;
+    QTest::newRow("a month, in date order") << QStringList{"list", "2002-03-01", "2002-03-31"}
+                                            << "2002-03-01  First\n2002-03-05  Dentist\n2002-03-31  Last\n"
+                                            << 0;
     QTest::newRow("one day") << QStringList{"list", "2002-03-05"} << "2002-03-05  Dentist\n" << 0;
     QTest::newRow("yearly in every year of the range")
         << QStringList{"list", "2002-12-01", "2004-03-01"}
@@ -189,7 +188,8 @@ void TestCommandLine::list()
     QCOMPARE(result.status, status);
     if (out == "{month}") {
         const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
-        const Run month = run({"list", first.toString(Qt::ISODate), first.addMonths(1).addDays(-1).toString(Qt::ISODate)});
+        const Run month = run(
+            {"list", first.toString(Qt::ISODate), first.addMonths(1).addDays(-1).toString(Qt::ISODate)});
         QVERIFY(result.out.contains(expand("{T}  Today's\n")));
         QCOMPARE(result.out, month.out);
     } else {
@@ -209,8 +209,8 @@ void TestCommandLine::json()
     const QJsonArray events = QJsonDocument::fromJson(result.out.toUtf8(), &error).array();
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(events.size(), 2);
-    QCOMPARE(events[0].toObject(), QJsonObject({{"date", "2002-03-05"}, {"yearly", false},
-                                                {"text", QString(text).replace(u'"', u'\'')}}));
+    QCOMPARE(events[0].toObject(),
+             QJsonObject({{"date", "2002-03-05"}, {"yearly", false}, {"text", QString(text).replace(u'"', u'\'')}}));
     QCOMPARE(events[1].toObject(), QJsonObject({{"date", "2002-12-25"}, {"yearly", true}, {"text", "Christmas"}}));
 
     const Run none = run({"today", "--json"});
@@ -234,15 +234,14 @@ void TestCommandLine::change_data()
         << QStringList{"5/3/2002=A", "1/1/2002=X", "5/3/9999=B"} << QStringList{"add", "2002-03-05", "C"}
         << QStringList{"5/3/2002=C", "1/1/2002=X", "5/3/9999=B"} << 0 << "";
     // add and remove touch only the kind they are told.
-    QTest::newRow("add --yearly beside a one-off") << QStringList{"5/3/2002=A"}
-                                                   << QStringList{"add", "--yearly", "2002-03-05", "B"}
-                                                   << QStringList{"5/3/2002=A", "5/3/9999=B"} << 0 << "";
-    QTest::newRow("add --yearly replaces the yearly one")
-        << two << QStringList{"add", "--yearly", "2002-03-05", "C"} << QStringList{"5/3/2002=A", "5/3/9999=C"} << 0
-        << "";
-    QTest::newRow("add beside a yearly one") << QStringList{"5/3/9999=Birthday"}
-                                             << QStringList{"add", "2002-03-05", "Dentist"}
-                                             << QStringList{"5/3/9999=Birthday", "5/3/2002=Dentist"} << 0 << "";
+    QTest::newRow("add --yearly beside a one-off")
+        << QStringList{"5/3/2002=A"} << QStringList{"add", "--yearly", "2002-03-05", "B"}
+        << QStringList{"5/3/2002=A", "5/3/9999=B"} << 0 << "";
+    QTest::newRow("add --yearly replaces the yearly one") << two << QStringList{"add", "--yearly", "2002-03-05", "C"}
+                                                          << QStringList{"5/3/2002=A", "5/3/9999=C"} << 0 << "";
+    QTest::newRow("add beside a yearly one")
+        << QStringList{"5/3/9999=Birthday"} << QStringList{"add", "2002-03-05", "Dentist"}
+        << QStringList{"5/3/9999=Birthday", "5/3/2002=Dentist"} << 0 << "";
     QTest::newRow("add after a yearly one replaces the one-off")
         << QStringList{"5/3/9999=B", "5/3/2002=A"} << QStringList{"add", "2002-03-05", "C"}
         << QStringList{"5/3/9999=B", "5/3/2002=C"} << 0 << "";
@@ -256,8 +255,8 @@ void TestCommandLine::change_data()
                                            << "tavrin: the text is empty (tavrin remove clears a day)\n";
     QTest::newRow("a bad date is refused") << two << QStringList{"add", "2002-13-05", "X"} << two << 2
                                            << "tavrin: not a date: '2002-13-05' (use YYYY-MM-DD or d MMM yyyy)\n";
-    QTest::newRow("remove the one-off") << two << QStringList{"remove", "2002-03-05"}
-                                        << QStringList{"5/3/9999=B"} << 0 << "";
+    QTest::newRow("remove the one-off") << two << QStringList{"remove", "2002-03-05"} << QStringList{"5/3/9999=B"} << 0
+                                        << "";
     QTest::newRow("remove leaves a yearly one")
         << QStringList{"5/3/9999=Birthday"} << QStringList{"remove", "2002-03-05"} << QStringList{"5/3/9999=Birthday"}
         << 1 << "tavrin: no one-off event on 2002-03-05\n";
@@ -266,8 +265,8 @@ void TestCommandLine::change_data()
         << 1 << "tavrin: no yearly event on 2002-03-05\n";
     QTest::newRow("remove --yearly removes the yearly one")
         << two << QStringList{"remove", "2002-03-05", "--yearly"} << QStringList{"5/3/2002=A"} << 0 << "";
-    QTest::newRow("remove with nothing there") << two << QStringList{"remove", "2002-03-06"} << two << 1
-                                               << "tavrin: no one-off event on 2002-03-06\n";
+    QTest::newRow("remove with nothing there")
+        << two << QStringList{"remove", "2002-03-06"} << two << 1 << "tavrin: no one-off event on 2002-03-06\n";
 }
 
 void TestCommandLine::change()
@@ -369,8 +368,9 @@ void TestCommandLine::csvAndText()
     QVERIFY(imported.out.startsWith("Successfully imported 2 events from the CSV file..."));
     QFile otherData(other.filePath("calendar.dat"));
     QVERIFY(otherData.open(QIODevice::ReadOnly));
-    QCOMPARE(otherData.readAll(),
-             records({"5/3/2002=Dentist, 9:30", QStringLiteral("25/12/%1=Christmas").arg(QDate::currentDate().year())}));
+    QCOMPARE(
+        otherData.readAll(),
+        records({"5/3/2002=Dentist, 9:30", QStringLiteral("25/12/%1=Christmas").arg(QDate::currentDate().year())}));
 
     const Run listing = run({"export", m_home->filePath("out.txt")}, "en_GB.UTF-8");
     QCOMPARE(listing.status, 0);
@@ -411,9 +411,8 @@ void TestCommandLine::unreadableDataFile()
     ics.write("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20020307\r\nSUMMARY:X\r\nEND:VEVENT\r\n"
               "END:VCALENDAR\r\n");
     ics.close();
-    for (const QStringList &arguments : QList<QStringList>{{"add", "2002-03-07", "New"},
-                                                            {"remove", "2002-03-05"},
-                                                            {"import", ics.fileName()}}) {
+    for (const QStringList &arguments :
+         QList<QStringList>{{"add", "2002-03-07", "New"}, {"remove", "2002-03-05"}, {"import", ics.fileName()}}) {
         const Run result = run(arguments);
         QCOMPARE(result.status, 2);
         QCOMPARE(result.err.count(u'\n'), 1);
@@ -432,9 +431,9 @@ void TestCommandLine::skippedEntries_data()
                             "\"x/3/2002=D\"\r\n\"8/3/2002=E\"\r\n";
     const QStringList lines{"line 2: not an event entry", "line 5: 7/13/2002 names no day",
                             "line 6: not an event entry"};
-    QTest::newRow("list shows what can be read")
-        << file << QStringList{"list", "2002-03-01", "2002-03-31"}
-        << "2002-03-05  A\n2002-03-06  two / lines\n2002-03-08  E\n" << lines;
+    QTest::newRow("list shows what can be read") << file << QStringList{"list", "2002-03-01", "2002-03-31"}
+                                                 << "2002-03-05  A\n2002-03-06  two / lines\n2002-03-08  E\n"
+                                                 << lines;
     QTest::newRow("nothing in the range, still said")
         << file << QStringList{"list", "2002-04-01", "2002-04-30"} << "" << lines;
     QTest::newRow("a quote that never closes")
@@ -442,7 +441,8 @@ void TestCommandLine::skippedEntries_data()
         << QStringList{"list", "2002-03-01", "2002-03-31"} << "2002-03-05  A\n"
         << QStringList{"line 3: a quote that never closes; the rest of the file is skipped"};
     QTest::newRow("export") << file << QStringList{"export", "{home}/out.txt"}
-                            << "Successfully exported 3 events to the text file...\n\n{home}/out.txt\n" << lines;
+                            << "Successfully exported 3 events to the text file...\n\n{home}/out.txt\n"
+                            << lines;
     QTest::newRow("export to iCalendar: real days only")
         << QByteArray("\"5/3/2002=A\"\r\n\"31/4/2002=B\"\r\n\"25/12/9999=C\"\r\n")
         << QStringList{"export", "{home}/out.ics"}
@@ -473,10 +473,14 @@ void TestCommandLine::notACalendarFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("err");
-    QTest::newRow("a FIFO") << "fifo" << "is not a regular file";
-    QTest::newRow("a link to a device") << "device" << "is not a regular file";
-    QTest::newRow("a folder") << "folder" << "is not a regular file";
-    QTest::newRow("too large") << "large" << "is larger than 256 MB";
+    QTest::newRow("a FIFO") << "fifo"
+                            << "is not a regular file";
+    QTest::newRow("a link to a device") << "device"
+                                        << "is not a regular file";
+    QTest::newRow("a folder") << "folder"
+                              << "is not a regular file";
+    QTest::newRow("too large") << "large"
+                               << "is larger than 256 MB";
 }
 
 void TestCommandLine::notACalendarFile()
@@ -499,7 +503,8 @@ void TestCommandLine::notACalendarFile()
          QList<QStringList>{{"today"}, {"list"}, {"add", "2002-03-05", "A"}, {"export", m_home->filePath("out.ics")}}) {
         const Run result = run(arguments);
         QCOMPARE(result.status, 2);
-        QCOMPARE(result.err, "tavrin: " + path + ' ' + err + (kind == "large" ? ", more than a calendar holds\n" : "\n"));
+        QCOMPARE(result.err,
+                 "tavrin: " + path + ' ' + err + (kind == "large" ? ", more than a calendar holds\n" : "\n"));
     }
 }
 
@@ -560,9 +565,9 @@ void TestCommandLine::notACalendarIsNeverWritten()
     csv.write("\"Subject\",\"Start Date\",\"Description\"\r\n\"X\",\"07/03/2002\",\"\"\r\n");
     csv.close();
     for (const QStringList &arguments : QList<QStringList>{{"add", "2002-03-07", "New"},
-                                                            {"add", "2002-03-07", "New", "--yearly"},
-                                                            {"remove", "2002-03-05"},
-                                                            {"import", csv.fileName()}}) {
+                                                           {"add", "2002-03-07", "New", "--yearly"},
+                                                           {"remove", "2002-03-05"},
+                                                           {"import", csv.fileName()}}) {
         const Run result = run(arguments);
         QCOMPARE(result.status, 2);
         QCOMPARE(data(), other);

@@ -26,8 +26,9 @@ void TestConcurrentSaves::addAndEditorSave()
     int saves = 0;
     for (int i = 0; i < 25; ++i) {
         QProcess cli;
-        cli.start(TAVRIN_BINARY, {"--home", f.folder.path(), "add", QStringLiteral("2003-01-%1").arg(i + 1, 2, 10,
-                                  QLatin1Char('0')), QStringLiteral("cli %1").arg(i)});
+        cli.start(TAVRIN_BINARY,
+                  {"--home", f.folder.path(), "add", QStringLiteral("2003-01-%1").arg(i + 1, 2, 10, QLatin1Char('0')),
+                   QStringLiteral("cli %1").arg(i)});
         QVERIFY(cli.waitForStarted());
         expected.insert(QStringLiteral("%1/1/2003").arg(i + 1), QStringLiteral("cli %1").arg(i));
         // Save in the editor, day after day, for as long as the command runs.

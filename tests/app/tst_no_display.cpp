@@ -20,7 +20,8 @@ void TestNoDisplay::saysSoAndEnds_data()
     QTest::newRow("no DISPLAY") << QString() << QString();
     QTest::newRow("X11 asked for, no DISPLAY") << "xcb" << QString();
     // A display number where no server listens.
-    QTest::newRow("DISPLAY without a server") << "xcb" << ":4711";
+    QTest::newRow("DISPLAY without a server") << "xcb"
+                                              << ":4711";
 }
 
 void TestNoDisplay::saysSoAndEnds()
@@ -57,7 +58,9 @@ void TestNoDisplay::waylandWithoutXWayland_data()
     // try it.
     QTest::newRow("Wayland asked for, no DISPLAY") << "wayland" << QString() << QString();
     QTest::newRow("Wayland session, nothing asked") << QString() << "wayland" << QString();
-    QTest::newRow("Wayland session, X11 asked for, no server") << "xcb" << "wayland" << ":4711";
+    QTest::newRow("Wayland session, X11 asked for, no server") << "xcb"
+                                                               << "wayland"
+                                                               << ":4711";
 }
 
 // One line and status 1, as without any display.

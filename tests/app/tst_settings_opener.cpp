@@ -41,9 +41,10 @@ void TestSettingsOpener::unloadableModuleIsSaid()
         // Every attempt tries again and says so again.
         QCOMPARE(doubles.prompter.messages().size(), size_t(attempt));
         const Testing::ScriptedPrompter::Message &message = doubles.prompter.messages().back();
-        QCOMPARE(message.text, QStringLiteral("The settings cannot be opened: %1, a part of Tavrin, is missing or "
-                                              "damaged. Installing Tavrin again mends it.")
-                                   .arg(QString::fromLatin1(module)));
+        QCOMPARE(message.text,
+                 QStringLiteral("The settings cannot be opened: %1, a part of Tavrin, is missing or "
+                                "damaged. Installing Tavrin again mends it.")
+                     .arg(QString::fromLatin1(module)));
         QCOMPARE(message.title, QStringLiteral("Tavrin"));
         QCOMPARE(message.icon, Core::MsgIcon::Critical);
         QCOMPARE(message.buttons, Core::MsgButtons::Ok);

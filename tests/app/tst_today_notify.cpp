@@ -29,8 +29,7 @@ private slots:
         QTest::addColumn<QString>("err");
         QTest::newRow("shown") << true << true << 0 << "";
         QTest::newRow("nothing today") << true << false << 1 << "";
-        QTest::newRow("no service") << false << true << 0
-                                    << "tavrin: no desktop notification service answered\n";
+        QTest::newRow("no service") << false << true << 0 << "tavrin: no desktop notification service answered\n";
     }
 
     void today()

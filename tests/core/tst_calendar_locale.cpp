@@ -28,18 +28,38 @@ void TestCalendarLocale::forms_data()
     QTest::addColumn<QString>("dateTime");
     QTest::addColumn<QString>("march");
 
-    QTest::newRow("en_GB") << "en_GB" << Qt::Monday << "/" << ":" << "05/03/2002" << "Tuesday, 5 March 2002"
-                           << "05/03/2002 21:41:07" << "March";
-    QTest::newRow("en_US") << "en_US" << Qt::Sunday << "/" << ":" << "3/5/2002" << "Tuesday, March 5, 2002"
-                           << "3/5/2002 9:41:07 PM" << "March";
-    QTest::newRow("de_DE") << "de_DE" << Qt::Monday << "." << ":" << "05.03.2002" << "Dienstag, 5. März 2002"
-                           << "05.03.2002 21:41:07" << "März";
+    QTest::newRow("en_GB") << "en_GB" << Qt::Monday << "/"
+                           << ":"
+                           << "05/03/2002"
+                           << "Tuesday, 5 March 2002"
+                           << "05/03/2002 21:41:07"
+                           << "March";
+    QTest::newRow("en_US") << "en_US" << Qt::Sunday << "/"
+                           << ":"
+                           << "3/5/2002"
+                           << "Tuesday, March 5, 2002"
+                           << "3/5/2002 9:41:07 PM"
+                           << "March";
+    QTest::newRow("de_DE") << "de_DE" << Qt::Monday << "."
+                           << ":"
+                           << "05.03.2002"
+                           << "Dienstag, 5. März 2002"
+                           << "05.03.2002 21:41:07"
+                           << "März";
     // The hour comes after the day period here: the separator is still the
     // one between hours and minutes.
-    QTest::newRow("ko_KR") << "ko_KR" << Qt::Sunday << ". " << ":" << "2002. 3. 5." << "2002년 3월 5일 화요일"
-                           << "2002. 3. 5. 오후 9시 41분 7초" << "3월";
-    QTest::newRow("fi_FI") << "fi_FI" << Qt::Monday << "." << "." << "5.3.2002" << "tiistaina 5. maaliskuuta 2002"
-                           << "5.3.2002 21.41.07" << "maaliskuu";
+    QTest::newRow("ko_KR") << "ko_KR" << Qt::Sunday << ". "
+                           << ":"
+                           << "2002. 3. 5."
+                           << "2002년 3월 5일 화요일"
+                           << "2002. 3. 5. 오후 9시 41분 7초"
+                           << "3월";
+    QTest::newRow("fi_FI") << "fi_FI" << Qt::Monday << "."
+                           << "."
+                           << "5.3.2002"
+                           << "tiistaina 5. maaliskuuta 2002"
+                           << "5.3.2002 21.41.07"
+                           << "maaliskuu";
 }
 
 void TestCalendarLocale::forms()
@@ -69,12 +89,18 @@ void TestCalendarLocale::shortDateReadsBack_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("date");
-    QTest::newRow("en_GB as written") << "en_GB" << "25/12/1999" << QDate(1999, 12, 25);
-    QTest::newRow("en_GB without zeros") << "en_GB" << "5/3/2002" << QDate(2002, 3, 5);
-    QTest::newRow("en_US") << "en_US" << " 12/25/1999 " << QDate(1999, 12, 25);
-    QTest::newRow("de_DE four-digit year") << "de_DE" << "05.03.1902" << QDate(1902, 3, 5);
-    QTest::newRow("not a date") << "en_GB" << "31/02/2002" << QDate();
-    QTest::newRow("text") << "en_GB" << "soon" << QDate();
+    QTest::newRow("en_GB as written") << "en_GB"
+                                      << "25/12/1999" << QDate(1999, 12, 25);
+    QTest::newRow("en_GB without zeros") << "en_GB"
+                                         << "5/3/2002" << QDate(2002, 3, 5);
+    QTest::newRow("en_US") << "en_US"
+                           << " 12/25/1999 " << QDate(1999, 12, 25);
+    QTest::newRow("de_DE four-digit year") << "de_DE"
+                                           << "05.03.1902" << QDate(1902, 3, 5);
+    QTest::newRow("not a date") << "en_GB"
+                                << "31/02/2002" << QDate();
+    QTest::newRow("text") << "en_GB"
+                          << "soon" << QDate();
 }
 
 void TestCalendarLocale::shortDateReadsBack()

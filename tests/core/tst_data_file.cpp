@@ -62,8 +62,8 @@ void TestDataFile::startScanServesTheFirstRedrawOnly_data()
 
     const QByteArray unchanged;
     QTest::newRow("as scanned") << unchanged << 3 << fifthOfMarch << "A";
-    QTest::newRow("changed after the scan") << records({"5/3/2002=outside", "6/3/2002=B"}) << 3 << fifthOfMarch
-                                            << "outside";
+    QTest::newRow("changed after the scan")
+        << records({"5/3/2002=outside", "6/3/2002=B"}) << 3 << fifthOfMarch << "outside";
     QTest::newRow("another month asked") << unchanged << 4 << fifthOfApril << "April";
 }
 
@@ -104,11 +104,10 @@ void TestDataFile::dayTextReadsOnlyWhatTheMonthCannotTell_data()
     QTest::newRow("a day of the month") << "5/3/2002" << unchanged << "B" << true << Failure() << 0;
     QTest::newRow("a day without entry") << "6/3/2002" << unchanged << "" << false << Failure() << 0;
     QTest::newRow("a day of another month") << "1/1/2003" << unchanged << "x" << false << Failure() << 1;
-    QTest::newRow("changed since the redraw") << "5/3/2002" << records({"5/3/2002=outside"}) << "outside" << false
-                                              << Failure() << 1;
-    QTest::newRow("damaged since the redraw")
-        << "5/3/2002" << QByteArray("\"5/3/2002=A\"\r\n\"5/3/9999=cut") << "A" << false
-        << Failure(FileError::Code::Malformed) << 1;
+    QTest::newRow("changed since the redraw")
+        << "5/3/2002" << records({"5/3/2002=outside"}) << "outside" << false << Failure() << 1;
+    QTest::newRow("damaged since the redraw") << "5/3/2002" << QByteArray("\"5/3/2002=A\"\r\n\"5/3/9999=cut") << "A"
+                                              << false << Failure(FileError::Code::Malformed) << 1;
 }
 
 void TestDataFile::dayTextReadsOnlyWhatTheMonthCannotTell()
@@ -137,13 +136,12 @@ void TestDataFile::saveFinishesTheLoadAside_data()
     QTest::addColumn<QByteArray>("after");
     QTest::addColumn<int>("reads");
 
-    QTest::newRow("unchanged") << QByteArray() << Failure() << Failure() << records({"5/3/2002=B", "6/3/2002=x"})
-                               << 1;
+    QTest::newRow("unchanged") << QByteArray() << Failure() << Failure() << records({"5/3/2002=B", "6/3/2002=x"}) << 1;
     QTest::newRow("changed while loading") << records({"5/3/2002=A", "7/3/2002=outside"}) << Failure() << Failure()
                                            << records({"5/3/2002=B", "7/3/2002=outside"}) << 2;
     const QByteArray damaged("\"5/3/2002=A\"\r\nno calendar\r\n");
-    QTest::newRow("damaged while loading") << damaged << Failure(FileError::Code::Malformed)
-                                           << Failure(FileError::Code::Refused) << damaged << 2;
+    QTest::newRow("damaged while loading")
+        << damaged << Failure(FileError::Code::Malformed) << Failure(FileError::Code::Refused) << damaged << 2;
 }
 
 void TestDataFile::saveFinishesTheLoadAside()

@@ -15,10 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 using namespace Tavrin::Core;
 using namespace Tavrin::Testing;
-
 
 namespace {
 
@@ -143,14 +141,13 @@ void TestEventFile::loadFile_data()
     QTest::newRow("program records") << records({"5/3/2002=A", "25/12/9999=B, C"})
                                      << QStringList{"5/3/2002=A", "25/12/9999=B, C"} << Failure();
     QTest::newRow("windows-1252, LF") << QByteArray("\"5/3/2002=Caf\xE9 \x80 5\"\n\"6/3/2002=x\"\n")
-                                      << QStringList{QStringLiteral("5/3/2002=Café € 5"), "6/3/2002=x"}
-                                      << Failure();
+                                      << QStringList{QStringLiteral("5/3/2002=Café € 5"), "6/3/2002=x"} << Failure();
     QTest::newRow("truncated inside quotes") << QByteArray("\"5/3/2002=A\"\r\n\"6/3/2002=cut")
                                              << QStringList{"5/3/2002=A"} << Failure(FileError::Code::Malformed);
     // A record the day boxes reject ends the load, as a broken one does:
     // the file is not a calendar, or not whole.
-    QTest::newRow("entry without =") << records({"5/3/2002=A", "junk", "6/3/2002=B"})
-                                     << QStringList{"5/3/2002=A"} << Failure(FileError::Code::Malformed);
+    QTest::newRow("entry without =") << records({"5/3/2002=A", "junk", "6/3/2002=B"}) << QStringList{"5/3/2002=A"}
+                                     << Failure(FileError::Code::Malformed);
     QTest::newRow("key without a date") << records({"5/3/2002=A", "a=b=c"}) << QStringList{"5/3/2002=A"}
                                         << Failure(FileError::Code::Malformed);
     QTest::newRow("a file of other lines")
@@ -192,40 +189,39 @@ void TestEventFile::checkForPre_data()
     QTest::addColumn<Failure>("result");
     QTest::addColumn<QByteArray>("after");
 
-    QTest::newRow("new day appends") << records({"1/1/2003=x"}) << "5/3/2002" << "A" << false
-                                     << Failure() << records({"1/1/2003=x", "5/3/2002=A"});
-    QTest::newRow("new yearly appends") << QByteArray() << "5/3/2002" << "A" << true << Failure()
-                                        << records({"5/3/9999=A"});
+    QTest::newRow("new day appends") << records({"1/1/2003=x"}) << "5/3/2002"
+                                     << "A" << false << Failure() << records({"1/1/2003=x", "5/3/2002=A"});
+    QTest::newRow("new yearly appends") << QByteArray() << "5/3/2002"
+                                        << "A" << true << Failure() << records({"5/3/9999=A"});
     QTest::newRow("one-off becomes yearly in place")
-        << records({"5/3/2002=A", "6/3/2002=C"}) << "5/3/2002" << "B" << true << Failure()
-        << records({"5/3/9999=B", "6/3/2002=C"});
+        << records({"5/3/2002=A", "6/3/2002=C"}) << "5/3/2002"
+        << "B" << true << Failure() << records({"5/3/9999=B", "6/3/2002=C"});
     QTest::newRow("yearly becomes one-off in place")
-        << records({"1/1/2003=x", "5/3/9999=A"}) << "5/3/2010" << "B" << false << Failure()
-        << records({"1/1/2003=x", "5/3/2010=B"});
-    QTest::newRow("first of two matches changes")
-        << records({"5/3/2002=A", "5/3/9999=B"}) << "5/3/2002" << "C" << false << Failure()
-        << records({"5/3/2002=C", "5/3/9999=B"});
+        << records({"1/1/2003=x", "5/3/9999=A"}) << "5/3/2010"
+        << "B" << false << Failure() << records({"1/1/2003=x", "5/3/2010=B"});
+    QTest::newRow("first of two matches changes") << records({"5/3/2002=A", "5/3/9999=B"}) << "5/3/2002"
+                                                  << "C" << false << Failure() << records({"5/3/2002=C", "5/3/9999=B"});
     QTest::newRow("remove yearly from another year")
-        << records({"1/1/2003=x", "5/3/9999=B", "2/2/2002=y"}) << "5/3/2040" << "" << false
-        << Failure() << records({"1/1/2003=x", "2/2/2002=y"});
+        << records({"1/1/2003=x", "5/3/9999=B", "2/2/2002=y"}) << "5/3/2040"
+        << "" << false << Failure() << records({"1/1/2003=x", "2/2/2002=y"});
     // Written with LF by another program: a rewrite would show as CR LF.
-    QTest::newRow("remove without entry leaves file")
-        << QByteArray("\"1/1/2003=x\"\n") << "5/3/2002" << "" << false << Failure()
-        << QByteArray("\"1/1/2003=x\"\n");
-    QTest::newRow("padded key is another day")
-        << records({"05/03/2002=A"}) << "5/3/2002" << "B" << false << Failure()
-        << records({"05/03/2002=A", "5/3/2002=B"});
-    QTest::newRow("quote written as apostrophe") << QByteArray() << "5/3/2002" << "say \"hi\"" << false
-                                                 << Failure() << records({"5/3/2002=say 'hi'"});
+    QTest::newRow("remove without entry leaves file") << QByteArray("\"1/1/2003=x\"\n") << "5/3/2002"
+                                                      << "" << false << Failure() << QByteArray("\"1/1/2003=x\"\n");
+    QTest::newRow("padded key is another day") << records({"05/03/2002=A"}) << "5/3/2002"
+                                               << "B" << false << Failure() << records({"05/03/2002=A", "5/3/2002=B"});
+    QTest::newRow("quote written as apostrophe")
+        << QByteArray() << "5/3/2002"
+        << "say \"hi\"" << false << Failure() << records({"5/3/2002=say 'hi'"});
     // Every other entry is written back as the file held it, as one record in UTF-8.
     QTest::newRow("windows-1252 neighbours become UTF-8")
         << QByteArray("\"4/3/2002=Caf\xE9\"\r\n\"5/3/2002=A\"\r\n\"6/3/2002=\xC3\xA9t\xE9 \x80\"\r\n") << "5/3/2002"
         << "B" << false << Failure()
         << records({"4/3/2002=Caf\xC3\xA9", "5/3/2002=B", "6/3/2002=\xC3\xA9t\xC3\xA9 \xE2\x82\xAC"});
     QTest::newRow("other records in the file's own form")
-        << QByteArray("\xEF\xBB\xBF\"1/1/2003=x\"\n  7/3/2002=a\"b , \"8/3/2002=y\" junk\r\"5/3/2002=A\"\r\n\"9/3/2002=z\"")
-        << "5/3/2002" << "" << false << Failure()
-        << records({"1/1/2003=x", "7/3/2002=a'b", "8/3/2002=y", "9/3/2002=z"});
+        << QByteArray(
+               "\xEF\xBB\xBF\"1/1/2003=x\"\n  7/3/2002=a\"b , \"8/3/2002=y\" junk\r\"5/3/2002=A\"\r\n\"9/3/2002=z\"")
+        << "5/3/2002"
+        << "" << false << Failure() << records({"1/1/2003=x", "7/3/2002=a'b", "8/3/2002=y", "9/3/2002=z"});
 }
 
 void TestEventFile::checkForPre()
@@ -255,27 +251,27 @@ void TestEventFile::setKeyText_data()
 
     const QByteArray both = records({"5/3/9999=Y", "1/1/2003=x", "5/3/2002=A", "5/3/2002=B"});
     QTest::newRow("first with the key, in place")
-        << both << "5/3/2002" << "C" << Failure() << true
-        << records({"5/3/9999=Y", "1/1/2003=x", "5/3/2002=C", "5/3/2002=B"});
-    QTest::newRow("the yearly key leaves the one-off") << both << "5/3/9999" << "Z" << Failure() << true
-                                                       << records({"5/3/9999=Z", "1/1/2003=x", "5/3/2002=A",
-                                                                   "5/3/2002=B"});
-    QTest::newRow("emptied, removed") << both << "5/3/2002" << "" << Failure() << true
-                                      << records({"5/3/9999=Y", "1/1/2003=x", "5/3/2002=B"});
+        << both << "5/3/2002"
+        << "C" << Failure() << true << records({"5/3/9999=Y", "1/1/2003=x", "5/3/2002=C", "5/3/2002=B"});
+    QTest::newRow("the yearly key leaves the one-off")
+        << both << "5/3/9999"
+        << "Z" << Failure() << true << records({"5/3/9999=Z", "1/1/2003=x", "5/3/2002=A", "5/3/2002=B"});
+    QTest::newRow("emptied, removed") << both << "5/3/2002"
+                                      << "" << Failure() << true << records({"5/3/9999=Y", "1/1/2003=x", "5/3/2002=B"});
     QTest::newRow("a yearly entry is not the day's one-off")
-        << records({"5/3/9999=Y"}) << "5/3/2002" << "A" << Failure() << false
-        << records({"5/3/9999=Y", "5/3/2002=A"});
-    QTest::newRow("padded key is another key") << records({"05/03/2002=A"}) << "5/3/2002" << "B" << Failure()
-                                               << false << records({"05/03/2002=A", "5/3/2002=B"});
-    QTest::newRow("nothing to remove, nothing written")
-        << QByteArray("\"1/1/2003=x\"\n") << "5/3/2002" << "" << Failure() << false
-        << QByteArray("\"1/1/2003=x\"\n");
+        << records({"5/3/9999=Y"}) << "5/3/2002"
+        << "A" << Failure() << false << records({"5/3/9999=Y", "5/3/2002=A"});
+    QTest::newRow("padded key is another key") << records({"05/03/2002=A"}) << "5/3/2002"
+                                               << "B" << Failure() << false << records({"05/03/2002=A", "5/3/2002=B"});
+    QTest::newRow("nothing to remove, nothing written") << QByteArray("\"1/1/2003=x\"\n") << "5/3/2002"
+                                                        << "" << Failure() << false << QByteArray("\"1/1/2003=x\"\n");
     QTest::newRow("other records made records in UTF-8")
-        << QByteArray("\xEF\xBB\xBF\"4/3/2002=Caf\xE9\"\n  7/3/2002=a\"b , \"5/3/2002=A\"\r\n\"9/3/2002=z\"") << "5/3/2002"
+        << QByteArray("\xEF\xBB\xBF\"4/3/2002=Caf\xE9\"\n  7/3/2002=a\"b , \"5/3/2002=A\"\r\n\"9/3/2002=z\"")
+        << "5/3/2002"
         << "B" << Failure() << true << records({"4/3/2002=Caf\xC3\xA9", "7/3/2002=a'b", "5/3/2002=B", "9/3/2002=z"});
     const QByteArray damaged("\"5/3/2002=A\"\r\nplain words\r\n");
-    QTest::newRow("not a calendar, never written") << damaged << "5/3/2002" << "B"
-                                                   << Failure(FileError::Code::Refused) << false << damaged;
+    QTest::newRow("not a calendar, never written") << damaged << "5/3/2002"
+                                                   << "B" << Failure(FileError::Code::Refused) << false << damaged;
 }
 
 void TestEventFile::setKeyText()
@@ -336,26 +332,28 @@ void TestEventFile::getMessage_data()
     QTest::addColumn<Failure>("error");
 
     const QByteArray both = records({"5/3/2002=A", "5/3/9999=B"});
-    QTest::newRow("last match wins, yearly") << both << "5/3/2002" << "B" << true << Failure();
-    QTest::newRow("yearly before, one-off last") << records({"5/3/9999=B", "5/3/2002=A"}) << "5/3/2002" << "A"
-                                                 << false << Failure();
-    QTest::newRow("other year sees yearly") << both << "5/3/2003" << "B" << true << Failure();
-    QTest::newRow("no match") << both << "6/3/2002" << "" << false << Failure();
-    QTest::newRow("padded key not found") << records({"05/03/2002=A"}) << "5/3/2002" << "" << false
-                                          << Failure();
-    QTest::newRow("text holds =") << records({"1/1/2003=a=b"}) << "1/1/2003" << "a=b" << false
-                                  << Failure();
+    QTest::newRow("last match wins, yearly") << both << "5/3/2002"
+                                             << "B" << true << Failure();
+    QTest::newRow("yearly before, one-off last") << records({"5/3/9999=B", "5/3/2002=A"}) << "5/3/2002"
+                                                 << "A" << false << Failure();
+    QTest::newRow("other year sees yearly") << both << "5/3/2003"
+                                            << "B" << true << Failure();
+    QTest::newRow("no match") << both << "6/3/2002"
+                              << "" << false << Failure();
+    QTest::newRow("padded key not found") << records({"05/03/2002=A"}) << "5/3/2002"
+                                          << "" << false << Failure();
+    QTest::newRow("text holds =") << records({"1/1/2003=a=b"}) << "1/1/2003"
+                                  << "a=b" << false << Failure();
     QTest::newRow("windows-1252 text") << QByteArray("\"5/3/2002=Caf\xE9\"\r\n\"6/3/2002=\xE2\x82\xAC\"\r\n")
                                        << "5/3/2002" << QStringLiteral("Café") << false << Failure();
-    QTest::newRow("key holding = matches nothing") << records({"5/3/2002=b=c"}) << "5/3/2002=b" << "" << false
-                                                   << Failure();
+    QTest::newRow("key holding = matches nothing") << records({"5/3/2002=b=c"}) << "5/3/2002=b"
+                                                   << "" << false << Failure();
     QTest::newRow("key without a date stops") << records({"5/3/2002=A", "a=b", "5/3/2002=C"}) << "5/3/2002"
                                               << "A" << false << Failure(FileError::Code::Malformed);
-    QTest::newRow("entry without = stops") << records({"5/3/2002=A", "junk", "5/3/2002=C"}) << "5/3/2002" << "A"
-                                           << false << Failure(FileError::Code::Malformed);
-    QTest::newRow("truncated keeps what was found")
-        << QByteArray("\"5/3/2002=A\"\r\n\"5/3/2002=cut") << "5/3/2002" << "A" << false
-        << Failure(FileError::Code::Malformed);
+    QTest::newRow("entry without = stops") << records({"5/3/2002=A", "junk", "5/3/2002=C"}) << "5/3/2002"
+                                           << "A" << false << Failure(FileError::Code::Malformed);
+    QTest::newRow("truncated keeps what was found") << QByteArray("\"5/3/2002=A\"\r\n\"5/3/2002=cut") << "5/3/2002"
+                                                    << "A" << false << Failure(FileError::Code::Malformed);
 }
 
 void TestEventFile::getMessage()
@@ -400,35 +398,38 @@ void TestEventFile::editorWorksOnTheKindShown_data()
     // with the event's, after the yearly entry.
     const QStringList yearlyFirst{"1/1/2003=x", "5/3/9999=Birthday", "5/3/2002=Birthday + Dentist", "6/3/2002=y"};
     const QString merged = QStringLiteral("Birthday + Dentist");
-    QTest::newRow("yearly first, ticked") << yearlyFirst << "5/3/2002" << merged << false << "Party" << true
-                                          << QStringList{"1/1/2003=x", "5/3/9999=Party", "5/3/2002=Birthday + Dentist",
-                                                         "6/3/2002=y"};
+    QTest::newRow("yearly first, ticked")
+        << yearlyFirst << "5/3/2002" << merged << false << "Party" << true
+        << QStringList{"1/1/2003=x", "5/3/9999=Party", "5/3/2002=Birthday + Dentist", "6/3/2002=y"};
     QTest::newRow("yearly first, not ticked")
         << yearlyFirst << "5/3/2002" << merged << false << "Dentist" << false
         << QStringList{"1/1/2003=x", "5/3/9999=Birthday", "5/3/2002=Dentist", "6/3/2002=y"};
     QTest::newRow("yearly first, emptied, ticked")
         << yearlyFirst << "5/3/2002" << merged << false << "" << true
         << QStringList{"1/1/2003=x", "5/3/2002=Birthday + Dentist", "6/3/2002=y"};
-    QTest::newRow("yearly first, emptied, not ticked")
-        << yearlyFirst << "5/3/2002" << merged << false << "" << false
-        << QStringList{"1/1/2003=x", "5/3/9999=Birthday", "6/3/2002=y"};
+    QTest::newRow("yearly first, emptied, not ticked") << yearlyFirst << "5/3/2002" << merged << false << "" << false
+                                                       << QStringList{"1/1/2003=x", "5/3/9999=Birthday", "6/3/2002=y"};
     // Another year has the yearly entry only, which turns one-off in place.
     QTest::newRow("yearly first, other year, not ticked")
-        << yearlyFirst << "5/3/2003" << "Birthday" << true << "Lunch" << false
+        << yearlyFirst << "5/3/2003"
+        << "Birthday" << true << "Lunch" << false
         << QStringList{"1/1/2003=x", "5/3/2003=Lunch", "5/3/2002=Birthday + Dentist", "6/3/2002=y"};
 
     const QStringList oneOffFirst{"1/1/2003=x", "5/3/2002=Dentist", "5/3/9999=Birthday", "6/3/2002=y"};
     QTest::newRow("one-off first, ticked")
-        << oneOffFirst << "5/3/2002" << "Birthday" << true << "Party" << true
+        << oneOffFirst << "5/3/2002"
+        << "Birthday" << true << "Party" << true
         << QStringList{"1/1/2003=x", "5/3/2002=Dentist", "5/3/9999=Party", "6/3/2002=y"};
     QTest::newRow("one-off first, not ticked")
-        << oneOffFirst << "5/3/2002" << "Birthday" << true << "Lunch" << false
+        << oneOffFirst << "5/3/2002"
+        << "Birthday" << true << "Lunch" << false
         << QStringList{"1/1/2003=x", "5/3/2002=Lunch", "5/3/9999=Birthday", "6/3/2002=y"};
-    QTest::newRow("one-off first, emptied, ticked") << oneOffFirst << "5/3/2002" << "Birthday" << true << "" << true
-                                                    << QStringList{"1/1/2003=x", "5/3/2002=Dentist", "6/3/2002=y"};
+    QTest::newRow("one-off first, emptied, ticked")
+        << oneOffFirst << "5/3/2002"
+        << "Birthday" << true << "" << true << QStringList{"1/1/2003=x", "5/3/2002=Dentist", "6/3/2002=y"};
     QTest::newRow("one-off first, emptied, not ticked")
-        << oneOffFirst << "5/3/2002" << "Birthday" << true << "" << false
-        << QStringList{"1/1/2003=x", "5/3/9999=Birthday", "6/3/2002=y"};
+        << oneOffFirst << "5/3/2002"
+        << "Birthday" << true << "" << false << QStringList{"1/1/2003=x", "5/3/9999=Birthday", "6/3/2002=y"};
 }
 
 void TestEventFile::editorWorksOnTheKindShown()
@@ -502,8 +503,9 @@ void TestEventFile::outsideChangeBetweenEditsIsSeen()
     }
     QCOMPARE(store.Load_File(m_path), std::nullopt);
     QCOMPARE(store.Check_For_Pre(m_path, "6/3/2002", "C", false), std::nullopt);
-    QCOMPARE(readBytes(m_path), sameSize ? records({"5/3/2002=X", "6/3/2002=C"})
-                                         : records({"5/3/2002=B", "9/3/2002=outside", "6/3/2002=C"}));
+    QCOMPARE(readBytes(m_path),
+             sameSize ? records({"5/3/2002=X", "6/3/2002=C"})
+                      : records({"5/3/2002=B", "9/3/2002=outside", "6/3/2002=C"}));
 }
 
 void TestEventFile::storeLoadedAsideIsHandedOver_data()
@@ -512,10 +514,9 @@ void TestEventFile::storeLoadedAsideIsHandedOver_data()
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<bool>("partial");
 
-    QTest::newRow("whole") << records({"5/3/2002=A", "6/3/2002=B"}) << QStringList{"5/3/2002=A", "6/3/2002=B"}
-                           << false;
-    QTest::newRow("failed part way") << QByteArray("\"5/3/2002=A\"\r\n\"6/3/2002=cut off")
-                                     << QStringList{"5/3/2002=A"} << true;
+    QTest::newRow("whole") << records({"5/3/2002=A", "6/3/2002=B"}) << QStringList{"5/3/2002=A", "6/3/2002=B"} << false;
+    QTest::newRow("failed part way") << QByteArray("\"5/3/2002=A\"\r\n\"6/3/2002=cut off") << QStringList{"5/3/2002=A"}
+                                     << true;
 }
 
 void TestEventFile::storeLoadedAsideIsHandedOver()
@@ -554,10 +555,14 @@ void TestEventFile::monthBoxes()
 {
     // 1 March 2002 is a Friday: box 4 with weeks from Monday.
     const QString text = QString::fromUtf8(records({
-        "5/3/2002=A", "5/3/9999=B",          // the later one shows
-        "1/1/2003=a=b",                      // another month
-        "6/3/2003=other year", "07/03/2002=padded",
-        "31/3/9999=last", "1/3/2002=first", "31/2/9999=not in March",
+        "5/3/2002=A",
+        "5/3/9999=B",   // the later one shows
+        "1/1/2003=a=b", // another month
+        "6/3/2003=other year",
+        "07/03/2002=padded",
+        "31/3/9999=last",
+        "1/3/2002=first",
+        "31/2/9999=not in March",
     }));
     MonthEventsQuery query{3, 2002, Qt::Monday, QDate(2002, 3, 5)};
     MonthEvents events = monthEvents(text, query);
@@ -609,8 +614,8 @@ void TestEventFile::outOfRangeNumbersAreNoFailure()
 {
     // 1 March 2002 is a Friday: box 4 with weeks from Monday.
     const QByteArray bytes = records({"0/0/0=odd", "32/3/2002=day 32", "0/3/2002=day 0", "5/13/2002=month 13",
-                                      "5/3/0=year 0", "5/3/02=year 02", "5/3/10000=year 10000",
-                                      "5/3/99999999999=huge", "3/3/2002=today", "6/3/2002=after"});
+                                      "5/3/0=year 0", "5/3/02=year 02", "5/3/10000=year 10000", "5/3/99999999999=huge",
+                                      "3/3/2002=today", "6/3/2002=after"});
     putBytes(m_path, bytes);
     const MonthEventsQuery query{3, 2002, Qt::Monday, QDate(2002, 3, 3), false, 1};
     const MonthEvents events = readMonthEvents(m_path, query);
@@ -635,8 +640,9 @@ void TestEventFile::bytesDecodeAsTheWholeFileWould()
 {
     // UTF-8 beside Windows-1252, a text that starts with a byte order mark
     // of its own, after the file's.
-    putBytes(m_path, "\xEF\xBB\xBF\"5/3/2002=caf\xC3\xA9\"\r\n\"6/3/2002=\xE9t\xE9\"\r\n"
-                       "\"7/3/2002=\xEF\xBB\xBFmark\"\r\n");
+    putBytes(m_path,
+             "\xEF\xBB\xBF\"5/3/2002=caf\xC3\xA9\"\r\n\"6/3/2002=\xE9t\xE9\"\r\n"
+             "\"7/3/2002=\xEF\xBB\xBFmark\"\r\n");
     const MonthEvents events = readMonthEvents(m_path, {3, 2002, Qt::Monday, QDate(2002, 3, 6), false, 1});
     QCOMPARE(events.error, std::nullopt);
     QCOMPARE(events.texts[8], std::optional<QString>(QStringLiteral("café")));
@@ -676,7 +682,8 @@ void TestEventFile::failedLoadIsNeverWrittenBack_data()
 {
     QTest::addColumn<QByteArray>("damaged");
     QTest::newRow("cut off") << QByteArray("\"5/3/2002=A\"\r\n\"6/3/2002=B\"\r\n\"7/3/2002=cut off");
-    QTest::newRow("line without =") << QByteArray("\"5/3/2002=A\"\r\n\"6/3/2002=B\"\r\nplain words\r\n\"7/3/2002=C\"\r\n");
+    QTest::newRow("line without =") << QByteArray(
+        "\"5/3/2002=A\"\r\n\"6/3/2002=B\"\r\nplain words\r\n\"7/3/2002=C\"\r\n");
     QTest::newRow("key without a date") << QByteArray("\"5/3/2002=A\"\r\n\"6/3/2002=B\"\r\n\"name=value\"\r\n");
 }
 
@@ -730,13 +737,13 @@ void TestEventFile::removeEntry_data()
     QTest::addColumn<QByteArray>("after");
 
     const QByteArray both = records({"5/3/2002=Dentist", "5/3/9999=Birthday"});
-    QTest::newRow("the yearly one of a day with both") << both << 1 << "5/3/9999=Birthday" << true
-                                                       << records({"5/3/2002=Dentist"});
-    QTest::newRow("the one-off one of a day with both") << both << 0 << "5/3/2002=Dentist" << true
-                                                        << records({"5/3/9999=Birthday"});
+    QTest::newRow("the yearly one of a day with both")
+        << both << 1 << "5/3/9999=Birthday" << true << records({"5/3/2002=Dentist"});
+    QTest::newRow("the one-off one of a day with both")
+        << both << 0 << "5/3/2002=Dentist" << true << records({"5/3/9999=Birthday"});
     // Entries added or removed before it since the line was made.
-    QTest::newRow("moved in the file") << records({"1/1/2003=x", "5/3/2002=Dentist"}) << 0 << "5/3/2002=Dentist"
-                                       << true << records({"1/1/2003=x"});
+    QTest::newRow("moved in the file") << records({"1/1/2003=x", "5/3/2002=Dentist"}) << 0 << "5/3/2002=Dentist" << true
+                                       << records({"1/1/2003=x"});
     // Changed by another program: its text is kept, and nothing is written.
     QTest::newRow("text changed") << records({"5/3/2002=Changed by CLI"}) << 0 << "5/3/2002=Dentist 9:30" << false
                                   << records({"5/3/2002=Changed by CLI"});

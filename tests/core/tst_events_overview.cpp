@@ -62,22 +62,22 @@ void TestEventsOverview::orders_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("lines");
     // 5/3/2002 is day 37320; 25/12/2002 day 37615; 1/1/2002 day 37257.
-    QTest::newRow("ascending")
-        << SortOrder::AscendingDate
-        << QStringList{"36526=Y2K", "37257(evr|yar)=New year", "37320=Dentist", "37320=Gym", "91678=Far"}
-        << QStringList{"01/01/2000  -  Y2K", "01/01/2002 (every year)  -  New year", "05/03/2002  -  Dentist",
-                       "05/03/2002  -  Gym", "01/01/2151  -  Far"};
-    QTest::newRow("descending")
-        << SortOrder::DescendingDate
-        << QStringList{"36526=Y2K", "37257(evr|yar)=New year", "37320=Dentist", "37320=Gym", "91678=Far"}
-        << QStringList{"01/01/2151  -  Far", "05/03/2002  -  Gym", "05/03/2002  -  Dentist",
-                       "01/01/2002 (every year)  -  New year", "01/01/2000  -  Y2K"};
-    QTest::newRow("date added")
-        << SortOrder::DateAdded
-        << QStringList{"0=05/03/2002=Dentist", "1=01/01/2151=Far", "2=01/01/2002(evr|yar)=New year",
-                       "3=01/01/2000=Y2K", "4=05/03/2002=Gym"}
-        << QStringList{"05/03/2002  -  Dentist", "01/01/2151  -  Far", "01/01/2002 (every year)  -  New year",
-                       "01/01/2000  -  Y2K", "05/03/2002  -  Gym"};
+    QTest::newRow("ascending") << SortOrder::AscendingDate
+                               << QStringList{"36526=Y2K", "37257(evr|yar)=New year", "37320=Dentist", "37320=Gym",
+                                              "91678=Far"}
+                               << QStringList{"01/01/2000  -  Y2K", "01/01/2002 (every year)  -  New year",
+                                              "05/03/2002  -  Dentist", "05/03/2002  -  Gym", "01/01/2151  -  Far"};
+    QTest::newRow("descending") << SortOrder::DescendingDate
+                                << QStringList{"36526=Y2K", "37257(evr|yar)=New year", "37320=Dentist", "37320=Gym",
+                                               "91678=Far"}
+                                << QStringList{"01/01/2151  -  Far", "05/03/2002  -  Gym", "05/03/2002  -  Dentist",
+                                               "01/01/2002 (every year)  -  New year", "01/01/2000  -  Y2K"};
+    QTest::newRow("date added") << SortOrder::DateAdded
+                                << QStringList{"0=05/03/2002=Dentist", "1=01/01/2151=Far",
+                                               "2=01/01/2002(evr|yar)=New year", "3=01/01/2000=Y2K", "4=05/03/2002=Gym"}
+                                << QStringList{"05/03/2002  -  Dentist", "01/01/2151  -  Far",
+                                               "01/01/2002 (every year)  -  New year", "01/01/2000  -  Y2K",
+                                               "05/03/2002  -  Gym"};
 }
 
 void TestEventsOverview::orders()
@@ -87,9 +87,9 @@ void TestEventsOverview::orders()
     QFETCH(QStringList, lines);
     const CalendarLocale locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     DatesList list;
-    QCOMPARE(list.loadText(records({"5/3/2002=Dentist", "1/1/2151=Far", "1/1/9999=New year", "1/1/2000=Y2K",
-                                     "5/3/2002=Gym"}),
-                            order, today),
+    QCOMPARE(list.loadText(
+                 records({"5/3/2002=Dentist", "1/1/2151=Far", "1/1/9999=New year", "1/1/2000=Y2K", "5/3/2002=Gym"}),
+                 order, today),
              std::nullopt);
     QCOMPARE(listTexts(list, locale), texts);
     QCOMPARE(list.Sort_List(locale), lines);
@@ -168,16 +168,41 @@ void TestEventsOverview::stats_data()
 {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("labels");
-    QTest::newRow("today counts in neither before nor after")
-        << QStringList{"5/3/2002=Today"}
-        << QStringList{"Total Events: 1", "Events This Year: 1", "No. Before Today: 0", "No. After Today: 0",
-                       "Jan: 0", "Feb: 0", "Mar: 1", "Apr: 0", "May: 0", "Jun: 0", "July: 0", "Aug: 0",
-                       "Sep: 0", "Oct: 0", "Nov: 0", "Dec: 0"};
+    QTest::newRow("today counts in neither before nor after") << QStringList{"5/3/2002=Today"}
+                                                              << QStringList{"Total Events: 1",
+                                                                             "Events This Year: 1",
+                                                                             "No. Before Today: 0",
+                                                                             "No. After Today: 0",
+                                                                             "Jan: 0",
+                                                                             "Feb: 0",
+                                                                             "Mar: 1",
+                                                                             "Apr: 0",
+                                                                             "May: 0",
+                                                                             "Jun: 0",
+                                                                             "July: 0",
+                                                                             "Aug: 0",
+                                                                             "Sep: 0",
+                                                                             "Oct: 0",
+                                                                             "Nov: 0",
+                                                                             "Dec: 0"};
     QTest::newRow("yearly counts at this year's date")
         << QStringList{"1/1/9999=New year", "25/7/9999=Summer", "4/3/1999=Old", "6/3/2150=Far"}
-        << QStringList{"Total Events: 4", "Events This Year: 2", "No. Before Today: 2", "No. After Today: 2",
-                       "Jan: 1", "Feb: 0", "Mar: 0", "Apr: 0", "May: 0", "Jun: 0", "July: 1", "Aug: 0",
-                       "Sep: 0", "Oct: 0", "Nov: 0", "Dec: 0"};
+        << QStringList{"Total Events: 4",
+                       "Events This Year: 2",
+                       "No. Before Today: 2",
+                       "No. After Today: 2",
+                       "Jan: 1",
+                       "Feb: 0",
+                       "Mar: 0",
+                       "Apr: 0",
+                       "May: 0",
+                       "Jun: 0",
+                       "July: 1",
+                       "Aug: 0",
+                       "Sep: 0",
+                       "Oct: 0",
+                       "Nov: 0",
+                       "Dec: 0"};
 }
 
 void TestEventsOverview::stats()

@@ -44,7 +44,7 @@ struct Node {
 
 Node nodeOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st { };
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return {};
     return {st.st_ino, st.st_mode, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
@@ -126,21 +126,33 @@ void TestFieldReader::decoding_data()
 
     QTest::newRow("ascii") << QByteArray("\"5/3/2002=A\"\r\n") << QString("\"5/3/2002=A\"\r\n");
     QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << QStringLiteral("café €");
-    QTest::newRow("utf-8 bom dropped") << QByteArray("\xEF\xBB\xBF" "a\xC3\xA9") << QStringLiteral("aé");
-    QTest::newRow("second bom kept") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a") << QStringLiteral("\uFEFFa");
-    QTest::newRow("windows-1252") << QByteArray("\x93" "caf\xE9\x94 \x80\x85") << QStringLiteral("“café” €…");
-    QTest::newRow("1252 undefined bytes") << QByteArray("\x81\x8D\x8F\x90\x9D") << QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
-    QTest::newRow("bom then 1252") << QByteArray("\xEF\xBB\xBF" "\xE9") << QStringLiteral("é");
+    QTest::newRow("utf-8 bom dropped") << QByteArray("\xEF\xBB\xBF"
+                                                     "a\xC3\xA9")
+                                       << QStringLiteral("aé");
+    QTest::newRow("second bom kept") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                   "a")
+                                     << QStringLiteral("\uFEFFa");
+    QTest::newRow("windows-1252") << QByteArray("\x93"
+                                                "caf\xE9\x94 \x80\x85")
+                                  << QStringLiteral("“café” €…");
+    QTest::newRow("1252 undefined bytes")
+        << QByteArray("\x81\x8D\x8F\x90\x9D") << QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
+    QTest::newRow("bom then 1252") << QByteArray("\xEF\xBB\xBF"
+                                                 "\xE9")
+                                   << QStringLiteral("é");
     QTest::newRow("cut utf-8 sequence") << QByteArray("a\xC3") << QStringLiteral("aÃ");
     QTest::newRow("overlong utf-8") << QByteArray("\xC0\xAF") << QStringLiteral("À¯");
     QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QStringLiteral("í\u00A0€");
-    QTest::newRow("utf-8 beside one 1252 byte") << QByteArray("\"1/3/2002=\xC3\xA9t\xC3\xA9 caf\xC3\xA9\"\r\n\"2/3/2002=\xE9\"")
-                                                << QStringLiteral("\"1/3/2002=été café\"\r\n\"2/3/2002=é\"");
+    QTest::newRow("utf-8 beside one 1252 byte")
+        << QByteArray("\"1/3/2002=\xC3\xA9t\xC3\xA9 caf\xC3\xA9\"\r\n\"2/3/2002=\xE9\"")
+        << QStringLiteral("\"1/3/2002=été café\"\r\n\"2/3/2002=é\"");
     QTest::newRow("1252 byte before a continuation") << QByteArray("\xE9\x94 \xE2\x82\xAC") << QStringLiteral("é” €");
     QTest::newRow("cut sequence then valid") << QByteArray("\xE2\x82x\xE2\x82\xAC") << QStringLiteral("â‚x€");
     QTest::newRow("four-byte beside 1252") << QByteArray("\xF0\x9F\x98\x80\xA3") << QStringLiteral("\U0001F600£");
     QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << QStringLiteral("ô\u0090€€");
-    QTest::newRow("second bom kept beside 1252") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\xE9") << QStringLiteral("\uFEFFaé");
+    QTest::newRow("second bom kept beside 1252") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                               "a\xE9")
+                                                 << QStringLiteral("\uFEFFaé");
     QTest::newRow("nul kept") << QByteArray("a\0b", 3) << QStringView(u"a\0b", 3).toString();
 }
 
@@ -184,7 +196,9 @@ void TestFieldReader::readFileBytesKeepsToTheLimit_data()
     QTest::addColumn<bool>("read");
 
     QTest::newRow("empty") << QByteArray() << qint64(0) << true;
-    QTest::newRow("at the limit") << QByteArray("\xEF\xBB\xBF" "abc") << qint64(6) << true;
+    QTest::newRow("at the limit") << QByteArray("\xEF\xBB\xBF"
+                                                "abc")
+                                  << qint64(6) << true;
     QTest::newRow("a byte over") << QByteArray("abcdefg") << qint64(6) << false;
     QTest::newRow("no limit") << QByteArray(100000, 'x') << anyFileSize << true;
 }

@@ -64,9 +64,12 @@ void TestMonthGrid::localeDigits_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
     // March 2002 began on a Friday; Egypt's week begins on Saturday.
-    QTest::newRow("ar_EG") << "ar_EG" << 6 << " ١" << " ٣١";
-    QTest::newRow("en_GB") << "en_GB" << 4 << " 1" << " 31";
-    QTest::newRow("ja_JP") << "ja_JP" << 5 << " 1" << " 31";
+    QTest::newRow("ar_EG") << "ar_EG" << 6 << " ١"
+                           << " ٣١";
+    QTest::newRow("en_GB") << "en_GB" << 4 << " 1"
+                           << " 31";
+    QTest::newRow("ja_JP") << "ja_JP" << 5 << " 1"
+                           << " 31";
 }
 
 // The boxes number their days in the locale's digits, as its dates do.

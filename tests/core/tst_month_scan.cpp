@@ -63,8 +63,8 @@ void TestMonthScan::piecesGiveTheWholeWalk_data()
                     "31/3/9999=last", "1/3/2002=first", "0/3/2002=day 0", "32/3/2002=day 32", "6/4/2002=April"});
     QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF") + records({"5/3/2002=marked", "6/3/2002=x"});
     QTest::newRow("short file with mark") << QByteArray("\xEF\xBB\xBF\"5/3/2002=a\"");
-    QTest::newRow("fields after commas")
-        << QByteArray("\"5/3/2002=a\",\"6/3/2002=b\"\r\n7/3/2002=plain , 8/3/2002=more\r\n\"9/3/2002=c\"\r\n");
+    QTest::newRow("fields after commas") << QByteArray(
+        "\"5/3/2002=a\",\"6/3/2002=b\"\r\n7/3/2002=plain , 8/3/2002=more\r\n\"9/3/2002=c\"\r\n");
     QTest::newRow("comma before the line break")
         << QByteArray("\"5/3/2002=a\",\r\n\"6/3/2002=b\"\r\n"); // the empty field is no entry
     QTest::newRow("other line breaks and blank lines")
@@ -72,8 +72,8 @@ void TestMonthScan::piecesGiveTheWholeWalk_data()
     QTest::newRow("line breaks inside quotes") << QByteArray("\"5/3/2002=one\r\ntwo, three\"\r\n\"6/3/2002=x\"\r\n");
     QTest::newRow("text after the closing quote") << QByteArray("\"5/3/2002=a\"junk\"more\r\n\"6/3/2002=b\"\r\n");
     QTest::newRow("cut inside quotes") << QByteArray("\"5/3/2002=before\"\r\n\"6/3/2002=cut");
-    QTest::newRow("bad entry stops the walk") << records({"5/3/2002=alert", "6/3/2002=before", "no equals",
-                                                          "7/3/2002=after"});
+    QTest::newRow("bad entry stops the walk")
+        << records({"5/3/2002=alert", "6/3/2002=before", "no equals", "7/3/2002=after"});
     QTest::newRow("field longer than many pieces")
         << records({"6/3/2002=" + QString(300, u'x'), "5/3/2002=" + QString(200, u'y'), "7/3/2002=z"});
     QTest::newRow("UTF-8 and Windows-1252") << QByteArray("\"5/3/2002=caf\xC3\xA9\"\r\n\"6/3/2002=\xE9t\xE9\"\r\n");
@@ -98,8 +98,8 @@ void TestMonthScan::daysServeEveryFirstDayOfWeek()
 {
     // The days of a month are scanned once and put on the boxes of any week
     // start; the alert follows the query's switches.
-    const QByteArray bytes = records({"0/3/2002=day 0", "1/3/2002=first", "31/3/9999=last", "32/3/2002=day 32",
-                                      "5/3/2002=today"});
+    const QByteArray bytes = records(
+        {"0/3/2002=day 0", "1/3/2002=first", "31/3/9999=last", "32/3/2002=day 32", "5/3/2002=today"});
     for (int first = Qt::Monday; first <= Qt::Sunday; ++first) {
         MonthEventsQuery query = march2002;
         query.firstDayOfWeek = Qt::DayOfWeek(first);
@@ -161,7 +161,8 @@ void TestMonthScan::partsJoinAsOneWalk_data()
 
     QByteArray plain;
     for (int i = 0; i < 120000; ++i)
-        plain += '"' + QByteArray::number(i % 40) + '/' + QByteArray::number(i % 13) + "/2002=text " + QByteArray::number(i) + "\"\r\n";
+        plain += '"' + QByteArray::number(i % 40) + '/' + QByteArray::number(i % 13) + "/2002=text "
+            + QByteArray::number(i) + "\"\r\n";
     QTest::newRow("records as written, four parts") << plain << 4;
     QTest::newRow("records as written, three parts") << plain << 3;
     QTest::newRow("records as written, one part") << plain << 1;
@@ -203,12 +204,10 @@ void TestMonthScan::keyTextIsTheLookups_data()
     QTest::newRow("last match yearly") << QStringList{"9/3/2002=B", "9/3/9999=Y"} << "9/3/2002" << true;
     QTest::newRow("no entry") << QStringList{"1/3/2002=A", "9/4/2002=B", "9/3/2003=C"} << "9/3/2002" << true;
     QTest::newRow("emptied by a later match") << QStringList{"9/3/2002=A", "9/3/2002="} << "9/3/2002" << true;
-    QTest::newRow("padded keys only") << QStringList{"09/3/2002=P", "9/03/9999=Q", "9/3/02002=R"} << "9/3/2002"
-                                      << true;
+    QTest::newRow("padded keys only") << QStringList{"09/3/2002=P", "9/03/9999=Q", "9/3/02002=R"} << "9/3/2002" << true;
     QTest::newRow("day's key after a padded one") << QStringList{"09/3/2002=P", "9/3/2002=A"} << "9/3/2002" << true;
     // The day shows the padded entry, while its key finds the one before.
-    QTest::newRow("padded key after the day's") << QStringList{"9/3/2002=A", "09/03/2002=P"} << "9/3/2002"
-                                                << false;
+    QTest::newRow("padded key after the day's") << QStringList{"9/3/2002=A", "09/03/2002=P"} << "9/3/2002" << false;
     QTest::newRow("failure after the day's") << QStringList{"9/3/2002=A", "oops"} << "9/3/2002" << false;
     QTest::newRow("key of another month") << QStringList{"9/4/2002=A"} << "9/4/2002" << false;
     QTest::newRow("key written otherwise") << QStringList{"09/3/2002=A"} << "09/3/2002" << false;
@@ -251,8 +250,10 @@ void TestMonthScan::keyTextKindAcrossParts_data()
     QTest::addColumn<QString>("last");
     QTest::addColumn<bool>("yearly");
 
-    QTest::newRow("yearly first") << "9/3/9999=Y" << "9/3/2002=A" << false;
-    QTest::newRow("one-off first") << "9/3/2002=A" << "9/3/9999=Y" << true;
+    QTest::newRow("yearly first") << "9/3/9999=Y"
+                                  << "9/3/2002=A" << false;
+    QTest::newRow("one-off first") << "9/3/2002=A"
+                                   << "9/3/9999=Y" << true;
 }
 
 void TestMonthScan::keyTextKindAcrossParts()

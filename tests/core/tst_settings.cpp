@@ -46,12 +46,32 @@ private slots:
 
 void TestSettings::keyTableOrderAndSections()
 {
-    const QStringList expected = {
-        "Style", "Alignment", "Today", "Normal", "Fore", "Num", "Text", "Back", "Menu Colour Source",
-        "Pack Name", "Use Themes", "Use Theme Pos", "Use Theme Style", "Show Alerts", "Allow Dragging",
-        "Bar Time", "Bar Time Format", "Bar Date Format", "Manual_PosX", "Manual_PosY",
-        "Use Other Display Mode", "Other Display Mode", "Auto Compact", "Tooltips", "Settings Tab",
-        "Alert Style"};
+    const QStringList expected = {"Style",
+                                  "Alignment",
+                                  "Today",
+                                  "Normal",
+                                  "Fore",
+                                  "Num",
+                                  "Text",
+                                  "Back",
+                                  "Menu Colour Source",
+                                  "Pack Name",
+                                  "Use Themes",
+                                  "Use Theme Pos",
+                                  "Use Theme Style",
+                                  "Show Alerts",
+                                  "Allow Dragging",
+                                  "Bar Time",
+                                  "Bar Time Format",
+                                  "Bar Date Format",
+                                  "Manual_PosX",
+                                  "Manual_PosY",
+                                  "Use Other Display Mode",
+                                  "Other Display Mode",
+                                  "Auto Compact",
+                                  "Tooltips",
+                                  "Settings Tab",
+                                  "Alert Style"};
     const QStringList colourKeys = {"Today", "Normal", "Fore", "Num", "Text", "Back", "Menu Colour Source"};
     QStringList keys;
     for (const SettingKey &key : settingKeys()) {
@@ -288,13 +308,27 @@ void TestSettings::storeSettingWritesTextForm_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("negative position") << "Manual_PosX" << "Settings" << "-1234";
-    QTest::newRow("position past 16 bits") << "Manual_PosY" << "Settings" << "40000";
-    QTest::newRow("system colour") << "Num" << "Colours" << "-2147483630";
-    QTest::newRow("flag in Colours") << "Menu Colour Source" << "Colours" << "0";
-    QTest::newRow("Boolean") << "Bar Time" << "Settings" << "True";
-    QTest::newRow("Boolean off") << "Use Other Display Mode" << "Settings" << "False";
-    QTest::newRow("text") << "Bar Date Format" << "Settings" << "Month - yyyy";
+    QTest::newRow("negative position") << "Manual_PosX"
+                                       << "Settings"
+                                       << "-1234";
+    QTest::newRow("position past 16 bits") << "Manual_PosY"
+                                           << "Settings"
+                                           << "40000";
+    QTest::newRow("system colour") << "Num"
+                                   << "Colours"
+                                   << "-2147483630";
+    QTest::newRow("flag in Colours") << "Menu Colour Source"
+                                     << "Colours"
+                                     << "0";
+    QTest::newRow("Boolean") << "Bar Time"
+                             << "Settings"
+                             << "True";
+    QTest::newRow("Boolean off") << "Use Other Display Mode"
+                                 << "Settings"
+                                 << "False";
+    QTest::newRow("text") << "Bar Date Format"
+                          << "Settings"
+                          << "Month - yyyy";
 }
 
 void TestSettings::storeSettingWritesTextForm()

@@ -35,14 +35,29 @@ void TestSettingsFile::reads_data()
                               "# a comment\r\n"
                               "Back=255\r\n"
                               "Back=256";
-    QTest::newRow("spaces around =") << edited << "Settings" << "Style" << "0";
-    QTest::newRow("mixed bytes") << edited << "Settings" << "Pack Name" << QStringLiteral("Café été");
-    QTest::newRow("outer quotes dropped") << edited << "Settings" << "Bar Time Format" << "HH:mm";
-    QTest::newRow("header trimmed, last line wins") << edited << "Colours" << "Back" << "256";
-    QTest::newRow("line without =") << edited << "Settings" << "no equals sign" << "<none>";
-    QTest::newRow("other section") << edited << "Colours" << "Style" << "<none>";
-    QTest::newRow("escapes") << QByteArray("[S]\nk=a\\nb\\\\c\\x\n") << "S" << "k" << "a\nb\\c\\x";
-    QTest::newRow("key with slash") << QByteArray("[S]\na/b = 1\n") << "S" << "a/b" << "1";
+    QTest::newRow("spaces around =") << edited << "Settings"
+                                     << "Style"
+                                     << "0";
+    QTest::newRow("mixed bytes") << edited << "Settings"
+                                 << "Pack Name" << QStringLiteral("Café été");
+    QTest::newRow("outer quotes dropped") << edited << "Settings"
+                                          << "Bar Time Format"
+                                          << "HH:mm";
+    QTest::newRow("header trimmed, last line wins") << edited << "Colours"
+                                                    << "Back"
+                                                    << "256";
+    QTest::newRow("line without =") << edited << "Settings"
+                                    << "no equals sign"
+                                    << "<none>";
+    QTest::newRow("other section") << edited << "Colours"
+                                   << "Style"
+                                   << "<none>";
+    QTest::newRow("escapes") << QByteArray("[S]\nk=a\\nb\\\\c\\x\n") << "S"
+                             << "k"
+                             << "a\nb\\c\\x";
+    QTest::newRow("key with slash") << QByteArray("[S]\na/b = 1\n") << "S"
+                                    << "a/b"
+                                    << "1";
 }
 
 void TestSettingsFile::reads()
@@ -71,24 +86,36 @@ void TestSettingsFile::writeChangesOnlyItsLine_data()
                             "\r\n"
                             "[Colours]\r\n"
                             "Back=255\r\n";
-    QTest::newRow("same text writes nothing") << user << "Settings" << "Style" << "1" << QByteArray();
+    QTest::newRow("same text writes nothing") << user << "Settings"
+                                              << "Style"
+                                              << "1" << QByteArray();
     QTest::newRow("one line changes, the rest byte for byte")
-        << user << "Settings" << "Style" << "0"
-        << QByteArray("; my settings\r\n\r\n[Settings]\r\nStyle = 0\r\nPack Name=Caf\xE9\r\n\r\n[Colours]\r\nBack=255\r\n");
+        << user << "Settings"
+        << "Style"
+        << "0"
+        << QByteArray(
+               "; my settings\r\n\r\n[Settings]\r\nStyle = 0\r\nPack Name=Caf\xE9\r\n\r\n[Colours]\r\nBack=255\r\n");
     QTest::newRow("new key at the end of its section, CR LF kept")
-        << user << "Settings" << "Tooltips" << "0"
+        << user << "Settings"
+        << "Tooltips"
+        << "0"
         << QByteArray("; my settings\r\n\r\n[Settings]\r\nStyle = 1\r\nPack Name=Caf\xE9\r\nTooltips=0\r\n\r\n"
                       "[Colours]\r\nBack=255\r\n");
-    QTest::newRow("new section at the end")
-        << QByteArray("[Colours]\nBack=255") << "Settings" << "Style" << "0"
-        << QByteArray("[Colours]\nBack=255\n\n[Settings]\nStyle=0\n");
-    QTest::newRow("the last of a repeated key")
-        << QByteArray("[S]\nk=1\nk=2\n") << "S" << "k" << "3" << QByteArray("[S]\nk=1\nk=3\n");
-    QTest::newRow("same text as the repeated key's last") << QByteArray("[S]\nk=1\nk=2\n") << "S" << "k" << "2"
-                                                          << QByteArray();
-    QTest::newRow("same text in another form") << QByteArray("[S]\nk=\"a\"\n") << "S" << "k" << "a" << QByteArray();
-    QTest::newRow("empty file") << QByteArray() << "Settings" << "Bar Date Format" << "d Month - yyyy"
-                                << QByteArray("[Settings]\nBar Date Format=d Month - yyyy\n");
+    QTest::newRow("new section at the end") << QByteArray("[Colours]\nBack=255") << "Settings"
+                                            << "Style"
+                                            << "0" << QByteArray("[Colours]\nBack=255\n\n[Settings]\nStyle=0\n");
+    QTest::newRow("the last of a repeated key") << QByteArray("[S]\nk=1\nk=2\n") << "S"
+                                                << "k"
+                                                << "3" << QByteArray("[S]\nk=1\nk=3\n");
+    QTest::newRow("same text as the repeated key's last") << QByteArray("[S]\nk=1\nk=2\n") << "S"
+                                                          << "k"
+                                                          << "2" << QByteArray();
+    QTest::newRow("same text in another form") << QByteArray("[S]\nk=\"a\"\n") << "S"
+                                               << "k"
+                                               << "a" << QByteArray();
+    QTest::newRow("empty file") << QByteArray() << "Settings"
+                                << "Bar Date Format"
+                                << "d Month - yyyy" << QByteArray("[Settings]\nBar Date Format=d Month - yyyy\n");
 }
 
 void TestSettingsFile::writeChangesOnlyItsLine()
@@ -109,15 +136,33 @@ void TestSettingsFile::valuesAndNamesReadBack_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
-    QTest::newRow("commas") << "Settings" << "Pack Name" << "Sea, Sand, Sun";
-    QTest::newRow("outer spaces") << "Settings" << "Pack Name" << "  Autumn ";
-    QTest::newRow("outer quotes") << "Settings" << "Pack Name" << "\"Winter\"";
-    QTest::newRow("line breaks and backslashes") << "Settings" << "Pack Name" << "one\ntwo\r\n\\n";
-    QTest::newRow("comment marks") << "Settings" << "Pack Name" << "=a=;b#[c]";
-    QTest::newRow("key with slashes") << "Settings" << "a/b/c" << "1";
-    QTest::newRow("key with inner spaces") << "Settings" << "Menu  Colour\tSource" << "0";
-    QTest::newRow("no section") << "" << "Zeta" << "1";
-    QTest::newRow("section with slash") << "A/B" << "k" << "v";
+    QTest::newRow("commas") << "Settings"
+                            << "Pack Name"
+                            << "Sea, Sand, Sun";
+    QTest::newRow("outer spaces") << "Settings"
+                                  << "Pack Name"
+                                  << "  Autumn ";
+    QTest::newRow("outer quotes") << "Settings"
+                                  << "Pack Name"
+                                  << "\"Winter\"";
+    QTest::newRow("line breaks and backslashes") << "Settings"
+                                                 << "Pack Name"
+                                                 << "one\ntwo\r\n\\n";
+    QTest::newRow("comment marks") << "Settings"
+                                   << "Pack Name"
+                                   << "=a=;b#[c]";
+    QTest::newRow("key with slashes") << "Settings"
+                                      << "a/b/c"
+                                      << "1";
+    QTest::newRow("key with inner spaces") << "Settings"
+                                           << "Menu  Colour\tSource"
+                                           << "0";
+    QTest::newRow("no section") << ""
+                                << "Zeta"
+                                << "1";
+    QTest::newRow("section with slash") << "A/B"
+                                        << "k"
+                                        << "v";
 }
 
 void TestSettingsFile::valuesAndNamesReadBack()

@@ -56,23 +56,48 @@ void TestConfigFile::loadLine_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("stored"); // empty: nothing stored
-    QTest::newRow("style") << "Style=0" << ConfigLine::Applied << "Settings" << "Style" << "0";
-    QTest::newRow("name of another key") << "TaskPos=3" << ConfigLine::Applied << "Settings" << "Alignment" << "3";
-    QTest::newRow("colour") << "Col_Num=-2147483630" << ConfigLine::Applied << "Colours" << "Num" << "-2147483630";
-    QTest::newRow("Boolean as 1") << "Bar_Time=1" << ConfigLine::Applied << "Settings" << "Bar Time" << "1";
+    QTest::newRow("style") << "Style=0" << ConfigLine::Applied << "Settings"
+                           << "Style"
+                           << "0";
+    QTest::newRow("name of another key") << "TaskPos=3" << ConfigLine::Applied << "Settings"
+                                         << "Alignment"
+                                         << "3";
+    QTest::newRow("colour") << "Col_Num=-2147483630" << ConfigLine::Applied << "Colours"
+                            << "Num"
+                            << "-2147483630";
+    QTest::newRow("Boolean as 1") << "Bar_Time=1" << ConfigLine::Applied << "Settings"
+                                  << "Bar Time"
+                                  << "1";
     QTest::newRow("text with =") << "Bar_Time_Format=H=mm" << ConfigLine::Applied << "Settings"
-                                 << "Bar Time Format" << "H=mm";
-    QTest::newRow("other letter case") << "style=0" << ConfigLine::Ignored << "Settings" << "Style" << "";
-    QTest::newRow("unknown name") << "Settings_Tab=3" << ConfigLine::Ignored << "Settings" << "Settings Tab" << "";
-    QTest::newRow("no =") << "Style" << ConfigLine::NoEquals << "Settings" << "Style" << "";
-    QTest::newRow("not a number") << "Style=square" << ConfigLine::BadValue << "Settings" << "Style" << "";
-    QTest::newRow("out of 16 bits") << "Tooltips=40000" << ConfigLine::BadValue << "Settings" << "Tooltips" << "";
-    QTest::newRow("colour out of 32 bits") << "Col_Back=4294967295" << ConfigLine::BadValue << "Colours" << "Back"
+                                 << "Bar Time Format"
+                                 << "H=mm";
+    QTest::newRow("other letter case") << "style=0" << ConfigLine::Ignored << "Settings"
+                                       << "Style"
+                                       << "";
+    QTest::newRow("unknown name") << "Settings_Tab=3" << ConfigLine::Ignored << "Settings"
+                                  << "Settings Tab"
+                                  << "";
+    QTest::newRow("no =") << "Style" << ConfigLine::NoEquals << "Settings"
+                          << "Style"
+                          << "";
+    QTest::newRow("not a number") << "Style=square" << ConfigLine::BadValue << "Settings"
+                                  << "Style"
+                                  << "";
+    QTest::newRow("out of 16 bits") << "Tooltips=40000" << ConfigLine::BadValue << "Settings"
+                                    << "Tooltips"
+                                    << "";
+    QTest::newRow("colour out of 32 bits") << "Col_Back=4294967295" << ConfigLine::BadValue << "Colours"
+                                           << "Back"
                                            << "";
-    QTest::newRow("not a Boolean") << "Bar_Time=yes" << ConfigLine::BadValue << "Settings" << "Bar Time" << "";
+    QTest::newRow("not a Boolean") << "Bar_Time=yes" << ConfigLine::BadValue << "Settings"
+                                   << "Bar Time"
+                                   << "";
     QTest::newRow("pack outside the folder") << "Pack_Name=../../etc" << ConfigLine::BadValue << "Settings"
-                                             << "Pack Name" << "";
-    QTest::newRow("pack") << "Pack_Name=Alps" << ConfigLine::Applied << "Settings" << "Pack Name" << "Alps";
+                                             << "Pack Name"
+                                             << "";
+    QTest::newRow("pack") << "Pack_Name=Alps" << ConfigLine::Applied << "Settings"
+                          << "Pack Name"
+                          << "Alps";
 }
 
 void TestConfigFile::loadLine()
@@ -90,13 +115,17 @@ void TestConfigFile::loadLine()
     QCOMPARE(store.value(section, key).value_or(QString()), stored);
     QCOMPARE(store.writeCount(), stored.isEmpty() ? 0 : 1);
     if (stored.isEmpty())
-        QCOMPARE(Core::settingText(state, Core::findSettingKey(key)->id), Core::settingText(before, Core::findSettingKey(key)->id));
+        QCOMPARE(Core::settingText(state, Core::findSettingKey(key)->id),
+                 Core::settingText(before, Core::findSettingKey(key)->id));
     else
-        QCOMPARE(Core::settingText(state, Core::findSettingKey(key)->id), Core::settingText([&] {
-                     Core::AppState expected;
-                     Core::Load_Settings(expected, store);
-                     return expected;
-                 }(), Core::findSettingKey(key)->id));
+        QCOMPARE(Core::settingText(state, Core::findSettingKey(key)->id),
+                 Core::settingText(
+                     [&] {
+                         Core::AppState expected;
+                         Core::Load_Settings(expected, store);
+                         return expected;
+                     }(),
+                     Core::findSettingKey(key)->id));
 }
 
 void TestConfigFile::importKeepsLinesBeforeAFailure_data()
@@ -105,11 +134,11 @@ void TestConfigFile::importKeepsLinesBeforeAFailure_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<qint16>("style");
     QTest::addColumn<qint16>("tooltips");
-    QTest::newRow("last one wins") << "\"Style=0\"\r\n\"Tooltips=2\"\r\n\"Style=1\"\r\n" << true << qint16(1)
-                                   << qint16(2);
+    QTest::newRow("last one wins") << "\"Style=0\"\r\n\"Tooltips=2\"\r\n\"Style=1\"\r\n"
+                                   << true << qint16(1) << qint16(2);
     QTest::newRow("written by hand, unquoted") << "Style=0\nTooltips=0\n" << true << qint16(0) << qint16(0);
-    QTest::newRow("line without =") << "\"Style=0\"\r\n\"Tooltips\"\r\n\"Style=1\"\r\n" << false << qint16(0)
-                                    << qint16(1);
+    QTest::newRow("line without =") << "\"Style=0\"\r\n\"Tooltips\"\r\n\"Style=1\"\r\n"
+                                    << false << qint16(0) << qint16(1);
     QTest::newRow("bad value") << "\"Tooltips=0\"\r\n\"Style=x\"\r\n" << false << qint16(1) << qint16(0);
     QTest::newRow("quote left open") << "\"Style=0\"\r\n\"Tooltips=2\r\n" << false << qint16(0) << qint16(1);
     QTest::newRow("empty") << "" << true << qint16(1) << qint16(1);
@@ -145,8 +174,8 @@ void TestConfigFile::roundTrip()
     Core::AppState imported;
     Testing::MemorySettingsStore importedStore;
     Core::Load_Settings(imported, importedStore);
-    QVERIFY(Import_Config(QString::fromUtf8(configFileBytes(configValues(state))), imported, importedStore,
-                          onePackFolder));
+    QVERIFY(
+        Import_Config(QString::fromUtf8(configFileBytes(configValues(state))), imported, importedStore, onePackFolder));
     for (const Core::SettingKey &key : Core::settingKeys()) {
         // Not among the configuration file's fields.
         if (key.key == u"Settings Tab" || key.key == u"Alert Style")

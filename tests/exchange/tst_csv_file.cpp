@@ -73,12 +73,12 @@ void TestCsvFile::reader_data()
     QTest::addColumn<QList<QStringList>>("records");
     QTest::addColumn<bool>("failed");
     QTest::newRow("quoted comma") << "\"a,b\",c\r\n" << QList<QStringList>{{"a,b", "c"}} << false;
-    QTest::newRow("quoted line break kept")
-        << "\"line 1\r\nline 2\",x\r\n\"y\"\r\n" << QList<QStringList>{{"line 1\r\nline 2", "x"}, {"y"}} << false;
+    QTest::newRow("quoted line break kept") << "\"line 1\r\nline 2\",x\r\n\"y\"\r\n"
+                                            << QList<QStringList>{{"line 1\r\nline 2", "x"}, {"y"}} << false;
     QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\",\"\"\"\"\n"
                                    << QList<QStringList>{{"say \"hi\"", "\""}} << false;
-    QTest::newRow("unquoted fields") << "12,True,plain text\n" << QList<QStringList>{{"12", "True", "plain text"}}
-                                     << false;
+    QTest::newRow("unquoted fields") << "12,True,plain text\n"
+                                     << QList<QStringList>{{"12", "True", "plain text"}} << false;
     QTest::newRow("empty fields count") << ",,\"c\",\n" << QList<QStringList>{{"", "", "c", ""}} << false;
     QTest::newRow("bar stays a bar") << "\"a|b\",c|d\n" << QList<QStringList>{{"a|b", "c|d"}} << false;
     QTest::newRow("LF and lone CR") << "a\nb\rc" << QList<QStringList>{{"a"}, {"b"}, {"c"}} << false;
@@ -134,9 +134,8 @@ void TestCsvFile::parseLine_data()
     QTest::addColumn<QStringList>("fields"); // subject, start date, description
     QTest::addColumn<CsvRecord>("result");
     QTest::addColumn<QString>("line");
-    QTest::newRow("subject and description")
-        << QStringList{"Dentist", "05/03/2002", "Bring the card"} << CsvRecord::Staged
-        << "05/03/2002  -  Dentist - Bring the card";
+    QTest::newRow("subject and description") << QStringList{"Dentist", "05/03/2002", "Bring the card"}
+                                             << CsvRecord::Staged << "05/03/2002  -  Dentist - Bring the card";
     QTest::newRow("our own subject dropped")
         << QStringList{"Tavrin", "05/03/2002", "Dentist"} << CsvRecord::Staged << "05/03/2002  -  Dentist";
     QTest::newRow("subject alone") << QStringList{"Dentist", "5/3/2002", ""} << CsvRecord::Staged
@@ -146,16 +145,14 @@ void TestCsvFile::parseLine_data()
                                        << "05/03/2002  -  A";
     QTest::newRow("date and time") << QStringList{"A", "05/03/2002 09:30", ""} << CsvRecord::Staged
                                    << "05/03/2002  -  A";
-    QTest::newRow("missing fields are empty") << QStringList{"A", "05/03/2002"} << CsvRecord::Staged
-                                              << "05/03/2002  -  A";
-    QTest::newRow("a long text is cut")
-        << QStringList{"A", "05/03/2002", QString(5000, u'x')} << CsvRecord::Staged
-        << "05/03/2002  -  A - " + QString(maxEntryTextLength - 4, u'x');
+    QTest::newRow("missing fields are empty")
+        << QStringList{"A", "05/03/2002"} << CsvRecord::Staged << "05/03/2002  -  A";
+    QTest::newRow("a long text is cut") << QStringList{"A", "05/03/2002", QString(5000, u'x')} << CsvRecord::Staged
+                                        << "05/03/2002  -  A - " + QString(maxEntryTextLength - 4, u'x');
     QTest::newRow("a date with its day too long") << QStringList{"A", "005/03/2002", ""} << CsvRecord::BadDate << "";
     QTest::newRow("ISO date without its zeros") << QStringList{"A", "2002-3-5", ""} << CsvRecord::BadDate << "";
     // Another locale's form, read in this locale's order (day first).
-    QTest::newRow("another separator") << QStringList{"A", "05.03.2002", ""} << CsvRecord::Staged
-                                       << "05/03/2002  -  A";
+    QTest::newRow("another separator") << QStringList{"A", "05.03.2002", ""} << CsvRecord::Staged << "05/03/2002  -  A";
     QTest::newRow("nothing to import") << QStringList{"", "05/03/2002", ""} << CsvRecord::Empty << "";
     QTest::newRow("own subject, nothing else") << QStringList{"Tavrin", "05/03/2002", ""} << CsvRecord::Empty << "";
     QTest::newRow("no start date") << QStringList{"A", "", "B"} << CsvRecord::NoStartDate << "";
@@ -182,14 +179,14 @@ void TestCsvFile::otherPrograms_data()
     QTest::addColumn<int>("skipped");
     // A mail program's calendar export: every field quoted, more columns,
     // Booleans unquoted, CR LF and a final empty line.
-    QTest::newRow("mail program")
-        << QStringLiteral("\"Subject\",\"Start Date\",\"Start Time\",\"End Date\",\"End Time\",\"All day event\","
-                          "\"Description\",\"Location\"\r\n"
-                          "\"Dentist\",\"5/3/2002\",\"9:30:00 AM\",\"5/3/2002\",\"10:00:00 AM\",False,"
-                          "\"Bring the card, and the form\",\"Main St\"\r\n"
-                          "\"Party\",\"25/12/2002\",,\"26/12/2002\",,True,,\"\"\r\n"
-                          "\r\n")
-        << QStringList{"5/3/2002=Dentist - Bring the card, and the form", "25/12/2002=Party"} << 0;
+    QTest::newRow("mail program") << QStringLiteral(
+        "\"Subject\",\"Start Date\",\"Start Time\",\"End Date\",\"End Time\",\"All day event\","
+        "\"Description\",\"Location\"\r\n"
+        "\"Dentist\",\"5/3/2002\",\"9:30:00 AM\",\"5/3/2002\",\"10:00:00 AM\",False,"
+        "\"Bring the card, and the form\",\"Main St\"\r\n"
+        "\"Party\",\"25/12/2002\",,\"26/12/2002\",,True,,\"\"\r\n"
+        "\r\n") << QStringList{"5/3/2002=Dentist - Bring the card, and the form", "25/12/2002=Party"}
+                                  << 0;
     // A web calendar: nothing quoted, ISO dates, LF only.
     QTest::newRow("web calendar, unquoted, ISO")
         << QStringLiteral("Subject,Start Date,Start Time,End Date,End Time,All Day Event,Description,Location,"
@@ -201,8 +198,7 @@ void TestCsvFile::otherPrograms_data()
         << QStringLiteral("Description,Start Date,Subject\r\n\"First line\r\nsecond \"\"line\"\"\",05/03/2002,\r\n")
         << QStringList{"5/3/2002=First line\r\nsecond \"line\""} << 0;
     QTest::newRow("record without a start date is counted")
-        << QStringLiteral("Subject,Start Date,Description\nA,,x\nB,06/03/2002,\n") << QStringList{"6/3/2002=B"}
-        << 1;
+        << QStringLiteral("Subject,Start Date,Description\nA,,x\nB,06/03/2002,\n") << QStringList{"6/3/2002=B"} << 1;
     QTest::newRow("heading line only") << QStringLiteral("Subject,Start Date,Description\r\n") << QStringList() << 0;
 }
 
@@ -247,8 +243,7 @@ void TestCsvFile::badFiles()
 void TestCsvFile::exportBytes()
 {
     Core::DatesList list;
-    QVERIFY(list.loadText(records({"5/3/2002=Dentist", "25/12/9999=Christmas"}), Core::SortOrder::AscendingDate,
-                          today)
+    QVERIFY(list.loadText(records({"5/3/2002=Dentist", "25/12/9999=Christmas"}), Core::SortOrder::AscendingDate, today)
             == std::nullopt);
     QCOMPARE(csvExportBytes(list.records(), gb),
              QByteArray("\"Subject\",\"Start Date\",\"Description\",\"Start Time\",\"End Date\",\"End Time\"\r\n"
@@ -270,24 +265,33 @@ void TestCsvFile::acrossLocales_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("staged");
     QTest::addColumn<bool>("guessed");
-    QTest::newRow("de_DE file under en_US") << "en_US" << "05.03.2002|25.12.2002" << int(CsvImport::Ok)
-                                            << QStringList{"5/3/2002=A", "25/12/2002=B"} << false;
-    QTest::newRow("en_US file under en_GB") << "en_GB" << "3/5/2002|12/25/2002" << int(CsvImport::Ok)
-                                            << QStringList{"5/3/2002=A", "25/12/2002=B"} << false;
-    QTest::newRow("en_GB file under en_US") << "en_US" << "05/03/2002|25/12/2002" << int(CsvImport::Ok)
-                                            << QStringList{"5/3/2002=A", "25/12/2002=B"} << false;
-    QTest::newRow("ambiguous de_DE file under en_US") << "en_US" << "05.03.2002|06.04.2002" << int(CsvImport::Ok)
-                                                      << QStringList{"3/5/2002=A", "4/6/2002=B"} << true;
-    QTest::newRow("ambiguous en_US file under de_DE") << "de_DE" << "3/5/2002|4/6/2002" << int(CsvImport::Ok)
-                                                      << QStringList{"3/5/2002=A", "4/6/2002=B"} << true;
-    QTest::newRow("own file, ambiguous") << "en_GB" << "05/03/2002|06/04/2002" << int(CsvImport::Ok)
+    QTest::newRow("de_DE file under en_US")
+        << "en_US"
+        << "05.03.2002|25.12.2002" << int(CsvImport::Ok) << QStringList{"5/3/2002=A", "25/12/2002=B"} << false;
+    QTest::newRow("en_US file under en_GB")
+        << "en_GB"
+        << "3/5/2002|12/25/2002" << int(CsvImport::Ok) << QStringList{"5/3/2002=A", "25/12/2002=B"} << false;
+    QTest::newRow("en_GB file under en_US")
+        << "en_US"
+        << "05/03/2002|25/12/2002" << int(CsvImport::Ok) << QStringList{"5/3/2002=A", "25/12/2002=B"} << false;
+    QTest::newRow("ambiguous de_DE file under en_US")
+        << "en_US"
+        << "05.03.2002|06.04.2002" << int(CsvImport::Ok) << QStringList{"3/5/2002=A", "4/6/2002=B"} << true;
+    QTest::newRow("ambiguous en_US file under de_DE")
+        << "de_DE"
+        << "3/5/2002|4/6/2002" << int(CsvImport::Ok) << QStringList{"3/5/2002=A", "4/6/2002=B"} << true;
+    QTest::newRow("own file, ambiguous") << "en_GB"
+                                         << "05/03/2002|06/04/2002" << int(CsvImport::Ok)
                                          << QStringList{"5/3/2002=A", "6/4/2002=B"} << false;
-    QTest::newRow("ISO dates") << "de_DE" << "2002-03-05|2002-12-25T10:00:00" << int(CsvImport::Ok)
+    QTest::newRow("ISO dates") << "de_DE"
+                               << "2002-03-05|2002-12-25T10:00:00" << int(CsvImport::Ok)
                                << QStringList{"5/3/2002=A", "25/12/2002=B"} << false;
-    QTest::newRow("with times") << "en_GB" << "3/5/2002 9:30 AM|12/25/2002 10:00 AM" << int(CsvImport::Ok)
+    QTest::newRow("with times") << "en_GB"
+                                << "3/5/2002 9:30 AM|12/25/2002 10:00 AM" << int(CsvImport::Ok)
                                 << QStringList{"5/3/2002=A", "25/12/2002=B"} << false;
-    QTest::newRow("both orders in one file") << "en_US" << "25.03.2002|03.25.2002" << int(CsvImport::BadDate)
-                                             << QStringList() << false;
+    QTest::newRow("both orders in one file")
+        << "en_US"
+        << "25.03.2002|03.25.2002" << int(CsvImport::BadDate) << QStringList() << false;
 }
 
 void TestCsvFile::acrossLocales()
@@ -335,8 +339,9 @@ void TestCsvFile::roundTrip()
     Core::EventStore store;
     QCOMPARE(store.Load_File(Core::dataFilePath(dir.path())), std::nullopt);
     // The yearly event comes back as this year's one-off date.
-    QCOMPARE(store.entries(), (QStringList{"5/3/2002=Dentist, 9:30", "31/12/1999=Line 1\r\nLine 2",
-                                           "25/12/2002=Christmas", "1/1/2150=a=b | c", "7/3/2002=Ünïcödé €"}));
+    QCOMPARE(store.entries(),
+             (QStringList{"5/3/2002=Dentist, 9:30", "31/12/1999=Line 1\r\nLine 2", "25/12/2002=Christmas",
+                          "1/1/2150=a=b | c", "7/3/2002=Ünïcödé €"}));
 }
 
 void TestCsvFile::fileImport_data()
@@ -354,7 +359,8 @@ void TestCsvFile::fileImport_data()
         << "Successfully imported 2 events from the CSV file...\n\n{path}\n\n1 records without a start date were "
            "skipped.\n\n1 event texts were cut to 4000 characters, the most a day holds."
         << "\"5/3/2002=Dentist + Gym\"\r\n\"6/3/2002=Long - " + QByteArray(maxEntryTextLength - 7, 'x') + "\"\r\n";
-    QTest::newRow("nothing new") << heading + "Dentist,05/03/2002,\r\n" << int(CsvFileResult::Unchanged)
+    QTest::newRow("nothing new") << heading + "Dentist,05/03/2002,\r\n"
+                                 << int(CsvFileResult::Unchanged)
                                  << "Successfully imported 1 events from the CSV file...\n\n{path}" << before;
     QTest::newRow("headings missing") << QByteArray("Subject,Start Date\r\nA,06/03/2002\r\n")
                                       << int(CsvFileResult::BadHeadings)

@@ -93,11 +93,13 @@ void TestDataFileCopy::import_data()
     QTest::addColumn<CopyResult>("result");
     QTest::newRow("a data file") << QByteArray("\"1/1/2003=New\"\r\n\"2/2/9999=Yearly\"\r\n") << CopyResult::Copied;
     QTest::newRow("empty") << QByteArray() << CopyResult::Copied;
-    QTest::newRow("an entry without =") << QByteArray("\"1/1/2003=New\"\r\n\"hello\"\r\n")
-                                        << CopyResult::NotADataFile;
+    QTest::newRow("an entry without =") << QByteArray("\"1/1/2003=New\"\r\n\"hello\"\r\n") << CopyResult::NotADataFile;
     QTest::newRow("month 13, a date on no box") << QByteArray("\"1/13/2003=New\"\r\n") << CopyResult::Copied;
     QTest::newRow("quote left open") << QByteArray("\"1/1/2003=New\r\n") << CopyResult::NotADataFile;
-    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10) << CopyResult::NotADataFile;
+    QTest::newRow("binary") << QByteArray("\x7f"
+                                          "ELF\x02\x01\x01\0\0\0",
+                                          10)
+                            << CopyResult::NotADataFile;
 }
 
 void TestDataFileCopy::import()

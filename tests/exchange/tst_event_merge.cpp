@@ -60,16 +60,26 @@ void TestEventMerge::holdsText_data()
     QTest::addColumn<QString>("eventText");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("holds");
-    QTest::newRow("whole") << "Dentist" << "Dentist" << true;
-    QTest::newRow("first part") << "Dentist + Gym" << "Dentist" << true;
-    QTest::newRow("last part") << "Gym + Dentist" << "Dentist" << true;
-    QTest::newRow("middle part") << "A + Dentist + B" << "Dentist" << true;
-    QTest::newRow("part of a word") << "Dentistry" << "Dentist" << false;
-    QTest::newRow("inside a part") << "Gym + Dentist 9:30" << "Dentist" << false;
-    QTest::newRow("plus without spaces") << "A+Dentist" << "Dentist" << false;
-    QTest::newRow("two parts at once") << "A + B + C" << "A + B" << false;
-    QTest::newRow("joined text held whole") << "A + B" << "A + B" << true;
-    QTest::newRow("other case") << "dentist" << "Dentist" << false;
+    QTest::newRow("whole") << "Dentist"
+                           << "Dentist" << true;
+    QTest::newRow("first part") << "Dentist + Gym"
+                                << "Dentist" << true;
+    QTest::newRow("last part") << "Gym + Dentist"
+                               << "Dentist" << true;
+    QTest::newRow("middle part") << "A + Dentist + B"
+                                 << "Dentist" << true;
+    QTest::newRow("part of a word") << "Dentistry"
+                                    << "Dentist" << false;
+    QTest::newRow("inside a part") << "Gym + Dentist 9:30"
+                                   << "Dentist" << false;
+    QTest::newRow("plus without spaces") << "A+Dentist"
+                                         << "Dentist" << false;
+    QTest::newRow("two parts at once") << "A + B + C"
+                                       << "A + B" << false;
+    QTest::newRow("joined text held whole") << "A + B"
+                                            << "A + B" << true;
+    QTest::newRow("other case") << "dentist"
+                                << "Dentist" << false;
 }
 
 void TestEventMerge::holdsText()
@@ -87,15 +97,13 @@ void TestEventMerge::merge_data()
     QTest::addColumn<MergeResult>("result");
     QTest::addColumn<QStringList>("after");
 
-    QTest::newRow("into a missing file")
-        << QStringList() << QList{imported(5, 3, 2002, "Dentist"), imported(25, 12, 2002, "Party")} << MergeResult::Merged
-        << QStringList{"5/3/2002=Dentist", "25/12/2002=Party"};
-    QTest::newRow("append to the end")
-        << QStringList{"1/1/2002=New year"} << QList{imported(5, 3, 2002, "Dentist")} << MergeResult::Merged
-        << QStringList{"1/1/2002=New year", "5/3/2002=Dentist"};
-    QTest::newRow("onto a one-off")
-        << QStringList{"5/3/2002=Dentist"} << QList{imported(5, 3, 2002, "Gym")} << MergeResult::Merged
-        << QStringList{"5/3/2002=Dentist + Gym"};
+    QTest::newRow("into a missing file") << QStringList()
+                                         << QList{imported(5, 3, 2002, "Dentist"), imported(25, 12, 2002, "Party")}
+                                         << MergeResult::Merged << QStringList{"5/3/2002=Dentist", "25/12/2002=Party"};
+    QTest::newRow("append to the end") << QStringList{"1/1/2002=New year"} << QList{imported(5, 3, 2002, "Dentist")}
+                                       << MergeResult::Merged << QStringList{"1/1/2002=New year", "5/3/2002=Dentist"};
+    QTest::newRow("onto a one-off") << QStringList{"5/3/2002=Dentist"} << QList{imported(5, 3, 2002, "Gym")}
+                                    << MergeResult::Merged << QStringList{"5/3/2002=Dentist + Gym"};
     // A one-off event never joins a yearly entry, which would show it every
     // year: its year gets a one-off entry after the yearly one, holding both.
     QTest::newRow("onto a yearly: a one-off entry of both")
@@ -148,9 +156,8 @@ void TestEventMerge::merge_data()
     QTest::newRow("a long text is cut") << QStringList() << QList{imported(5, 3, 2002, QString(5000, u'y'))}
                                         << MergeResult::Merged
                                         << QStringList{"5/3/2002=" + QString(maxEntryTextLength, u'y')};
-    QTest::newRow("empty text brings nothing")
-        << QStringList{"5/3/2002=A"} << QList{imported(5, 3, 2002, "")} << MergeResult::Unchanged
-        << QStringList{"5/3/2002=A"};
+    QTest::newRow("empty text brings nothing") << QStringList{"5/3/2002=A"} << QList{imported(5, 3, 2002, "")}
+                                               << MergeResult::Unchanged << QStringList{"5/3/2002=A"};
 }
 
 void TestEventMerge::merge()
@@ -175,10 +182,10 @@ void TestEventMerge::mergeLeavesTheFileOnFailure_data()
     QTest::addColumn<QList<ImportedEvent>>("events");
     QTest::addColumn<MergeResult>("result");
     const QByteArray good = records({"5/3/2002=Dentist"});
-    QTest::newRow("entry without =") << records({"5/3/2002=A", "no equals sign"})
-                                     << QList{imported(5, 3, 2002, "B")} << MergeResult::LoadFailed;
-    QTest::newRow("unclosed quote") << QByteArray("\"5/3/2002=A\"\r\n\"6/3/2002=B")
-                                    << QList{imported(5, 3, 2002, "B")} << MergeResult::LoadFailed;
+    QTest::newRow("entry without =") << records({"5/3/2002=A", "no equals sign"}) << QList{imported(5, 3, 2002, "B")}
+                                     << MergeResult::LoadFailed;
+    QTest::newRow("unclosed quote") << QByteArray("\"5/3/2002=A\"\r\n\"6/3/2002=B") << QList{imported(5, 3, 2002, "B")}
+                                    << MergeResult::LoadFailed;
     QTest::newRow("invalid date") << good << QList{imported(5, 3, 2002, "A"), ImportedEvent{QDate(), "B"}}
                                   << MergeResult::BadEvent;
     QTest::newRow("year 9999 would read as yearly")
@@ -204,16 +211,16 @@ void TestEventMerge::cutTexts_data()
     const QString longText(maxEntryTextLength + 1, u'y');
     QTest::newRow("none") << QStringList() << QList{imported(5, 3, 2002, "A")} << 0;
     QTest::newRow("one too long") << QStringList() << QList{imported(5, 3, 2002, longText)} << 1;
-    QTest::newRow("just the longest") << QStringList() << QList{imported(5, 3, 2002, longText.first(maxEntryTextLength))}
-                                      << 0;
-    QTest::newRow("cut where it was read") << QStringList() << QList{ImportedEvent{QDate(2002, 3, 5), "A", false, true}}
-                                           << 1;
+    QTest::newRow("just the longest") << QStringList()
+                                      << QList{imported(5, 3, 2002, longText.first(maxEntryTextLength))} << 0;
+    QTest::newRow("cut where it was read")
+        << QStringList() << QList{ImportedEvent{QDate(2002, 3, 5), "A", false, true}} << 1;
     QTest::newRow("no room left on the day")
         << QStringList{"5/3/2002=" + QString(maxEntryTextLength - 2, u'x')}
         << QList{imported(5, 3, 2002, "A"), imported(5, 3, 2002, "B"), imported(6, 3, 2002, "C")} << 2;
     QTest::newRow("a surrogate pair is not split")
-        << QStringList() << QList{imported(5, 3, 2002, QString(maxEntryTextLength - 1, u'y') + QString::fromUcs4(U"\U0001F600"))}
-        << 1;
+        << QStringList()
+        << QList{imported(5, 3, 2002, QString(maxEntryTextLength - 1, u'y') + QString::fromUcs4(U"\U0001F600"))} << 1;
 }
 
 void TestEventMerge::cutTexts()

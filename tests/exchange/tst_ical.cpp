@@ -62,7 +62,6 @@ Entries entriesOf(const IcalImport &import)
 
 } // namespace
 
-
 class TestIcal : public QObject {
     Q_OBJECT
 private slots:
@@ -94,15 +93,23 @@ void TestIcal::roundTrip_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("key");
-    QTest::newRow("one-off") << "5/3/2002=Dentist 9:30" << "5/3/2002";
-    QTest::newRow("yearly") << "25/12/9999=Christmas" << "25/12/9999";
-    QTest::newRow("yearly leap day") << "29/2/9999=Birthday" << "29/2/9999";
-    QTest::newRow("line breaks") << "1/1/2003=First line\nSecond line\n\nFourth" << "1/1/2003";
+    QTest::newRow("one-off") << "5/3/2002=Dentist 9:30"
+                             << "5/3/2002";
+    QTest::newRow("yearly") << "25/12/9999=Christmas"
+                            << "25/12/9999";
+    QTest::newRow("yearly leap day") << "29/2/9999=Birthday"
+                                     << "29/2/9999";
+    QTest::newRow("line breaks") << "1/1/2003=First line\nSecond line\n\nFourth"
+                                 << "1/1/2003";
     QTest::newRow("non-Latin") << QString::fromUtf8("7/1/2003=Рождество · 聖誕節 · عيد 🎄") << "7/1/2003";
-    QTest::newRow("31 December") << "31/12/2002=New Year's Eve" << "31/12/2002";
-    QTest::newRow("separators") << "2/2/2002=a, b; c \\ d = e: f" << "2/2/2002";
-    QTest::newRow("spaces at either end") << "4/2/2002=  Gym at 8 " << "4/2/2002";
-    QTest::newRow("spaces at either end of lines") << "5/2/2002= First \n second " << "5/2/2002";
+    QTest::newRow("31 December") << "31/12/2002=New Year's Eve"
+                                 << "31/12/2002";
+    QTest::newRow("separators") << "2/2/2002=a, b; c \\ d = e: f"
+                                << "2/2/2002";
+    QTest::newRow("spaces at either end") << "4/2/2002=  Gym at 8 "
+                                          << "4/2/2002";
+    QTest::newRow("spaces at either end of lines") << "5/2/2002= First \n second "
+                                                   << "5/2/2002";
     QTest::newRow("long text") << "3/3/2003=" + QString(300, u'é') << "3/3/2003";
 }
 
@@ -213,12 +220,11 @@ void TestIcal::import_data()
                                  "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\nTZOFFSETFROM:-0500\nTZOFFSETTO:-0400\n"
                                  "TZNAME:EDT\nEND:DAYLIGHT\nEND:VTIMEZONE\n";
 
-    QTest::newRow("all-day, CRLF")
-        << calendar(vevent("DTSTART;VALUE=DATE:20020305\nDTEND;VALUE=DATE:20020306\nSUMMARY:Dentist\n"))
-        << berlin << Entries{"5/3/2002=Dentist"} << 0;
-    QTest::newRow("all-day, LF")
-        << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Dentist\n"), "\n") << berlin
-        << Entries{"5/3/2002=Dentist"} << 0;
+    QTest::newRow("all-day, CRLF") << calendar(
+        vevent("DTSTART;VALUE=DATE:20020305\nDTEND;VALUE=DATE:20020306\nSUMMARY:Dentist\n"))
+                                   << berlin << Entries{"5/3/2002=Dentist"} << 0;
+    QTest::newRow("all-day, LF") << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Dentist\n"), "\n") << berlin
+                                 << Entries{"5/3/2002=Dentist"} << 0;
     const QByteArray nightShift = vevent("DTSTART;TZID=America/New_York:20020305T233000\n"
                                          "DTEND;TZID=America/New_York:20020306T003000\nSUMMARY:Night shift\n");
     QTest::newRow("TZID with VTIMEZONE, late evening, in that zone")
@@ -236,7 +242,7 @@ void TestIcal::import_data()
         << Entries{"6/3/2002=Invitation"} << 0;
     QTest::newRow("TZID, daily: each instance converted, across the change to summer time")
         << calendar(vevent("DTSTART;TZID=America/Los_Angeles:20020330T153000\nRRULE:FREQ=DAILY;COUNT=3\n"
-                          "SUMMARY:Stand-up\n"))
+                           "SUMMARY:Stand-up\n"))
         << berlin << Entries{"31/3/2002=Stand-up", "1/4/2002=Stand-up", "2/4/2002=Stand-up"} << 0;
     QTest::newRow("all-day date stays as written whatever the zone")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Holiday\n")) << QTimeZone("Pacific/Kiritimati")
@@ -247,14 +253,12 @@ void TestIcal::import_data()
     QTest::newRow("floating time") << calendar(vevent("DTSTART:20020305T235959\nSUMMARY:Late\n")) << berlin
                                    << Entries{"5/3/2002=Late"} << 0;
     QTest::newRow("UTC near midnight, east of Greenwich")
-        << calendar(vevent("DTSTART:20020305T233000Z\nSUMMARY:Call\n")) << berlin
-        << Entries{"6/3/2002=Call"} << 0;
+        << calendar(vevent("DTSTART:20020305T233000Z\nSUMMARY:Call\n")) << berlin << Entries{"6/3/2002=Call"} << 0;
     QTest::newRow("UTC near midnight, west of Greenwich")
-        << calendar(vevent("DTSTART:20020306T003000Z\nSUMMARY:Call\n")) << newYork
-        << Entries{"5/3/2002=Call"} << 0;
-    QTest::newRow("yearly birthday")
-        << calendar(vevent("DTSTART;VALUE=DATE:19750314\nRRULE:FREQ=YEARLY\nSUMMARY:Anna's birthday\n")) << berlin
-        << Entries{"14/3/9999=Anna's birthday"} << 0;
+        << calendar(vevent("DTSTART:20020306T003000Z\nSUMMARY:Call\n")) << newYork << Entries{"5/3/2002=Call"} << 0;
+    QTest::newRow("yearly birthday") << calendar(
+        vevent("DTSTART;VALUE=DATE:19750314\nRRULE:FREQ=YEARLY\nSUMMARY:Anna's birthday\n"))
+                                     << berlin << Entries{"14/3/9999=Anna's birthday"} << 0;
     QTest::newRow("yearly with its own month and day")
         << calendar(vevent("DTSTART;VALUE=DATE:19750314\nRRULE:FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=14\nSUMMARY:B\n"))
         << berlin << Entries{"14/3/9999=B"} << 0;
@@ -263,14 +267,13 @@ void TestIcal::import_data()
         << Entries{"1/6/2001=Fair", "1/6/2002=Fair", "1/6/2003=Fair"} << 0;
     QTest::newRow("yearly on another day is expanded in the window")
         << calendar(vevent("DTSTART;VALUE=DATE:20000101\nRRULE:FREQ=YEARLY;BYMONTH=5;BYDAY=-1MO\nSUMMARY:M\n"))
-        << berlin
-        << Entries{"28/5/2001=M", "27/5/2002=M", "26/5/2003=M", "31/5/2004=M",
-                   "30/5/2005=M", "29/5/2006=M"}
+        << berlin << Entries{"28/5/2001=M", "27/5/2002=M", "26/5/2003=M", "31/5/2004=M", "30/5/2005=M", "29/5/2006=M"}
         << 0;
-    QTest::newRow("weekly with EXDATE")
-        << calendar(vevent("DTSTART;TZID=Europe/Berlin:20020304T180000\nRRULE:FREQ=WEEKLY;COUNT=4\n"
-                          "EXDATE;TZID=Europe/Berlin:20020311T180000\nSUMMARY:Choir\n"))
-        << berlin << Entries{"4/3/2002=Choir", "18/3/2002=Choir", "25/3/2002=Choir"} << 0;
+    QTest::newRow("weekly with EXDATE") << calendar(
+        vevent("DTSTART;TZID=Europe/Berlin:20020304T180000\nRRULE:FREQ=WEEKLY;COUNT=4\n"
+               "EXDATE;TZID=Europe/Berlin:20020311T180000\nSUMMARY:Choir\n"))
+                                        << berlin << Entries{"4/3/2002=Choir", "18/3/2002=Choir", "25/3/2002=Choir"}
+                                        << 0;
     QTest::newRow("weekly without end, from a start long ago, one year back at most")
         << calendar(vevent("DTSTART;VALUE=DATE:19900105\nRRULE:FREQ=WEEKLY;INTERVAL=52;UNTIL=20020101\nSUMMARY:W\n"))
         << berlin << Entries{"21/12/2001=W"} << 0;
@@ -285,7 +288,8 @@ void TestIcal::import_data()
     QTest::newRow("override before its event, its RECURRENCE-ID in UTC")
         << calendar("BEGIN:VEVENT\n" + choir
                     + "RECURRENCE-ID:20020311T170000Z\nDTSTART;TZID=Europe/Berlin:20020312T180000\n"
-                      "SUMMARY:Choir\nEND:VEVENT\n" + weekly)
+                      "SUMMARY:Choir\nEND:VEVENT\n"
+                    + weekly)
         << berlin << Entries{"12/3/2002=Choir", "4/3/2002=Choir", "18/3/2002=Choir"} << 0;
     QTest::newRow("override cancels an instance")
         << calendar(weekly + "BEGIN:VEVENT\n" + choir
@@ -307,56 +311,52 @@ void TestIcal::import_data()
                     "END:VEVENT\nBEGIN:VEVENT\nUID:b@example.com\nRECURRENCE-ID;VALUE=DATE:20030314\n"
                     "DTSTART;VALUE=DATE:20030315\nSUMMARY:B party\nEND:VEVENT\n")
         << berlin
-        << Entries{"14/3/2001=B", "14/3/2002=B", "14/3/2004=B", "14/3/2005=B", "14/3/2006=B", "15/3/2003=B party"}
-        << 0;
+        << Entries{"14/3/2001=B", "14/3/2002=B", "14/3/2004=B", "14/3/2005=B", "14/3/2006=B", "15/3/2003=B party"} << 0;
     QTest::newRow("RDATE dates beside the start")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nRDATE;VALUE=DATE:20020312,20020310\nSUMMARY:Course\n"))
         << berlin << Entries{"5/3/2002=Course", "10/3/2002=Course", "12/3/2002=Course"} << 0;
     QTest::newRow("RDATE beside a rule with a count, EXDATE on one of them")
         << calendar(vevent("DTSTART;VALUE=DATE:20020304\nRRULE:FREQ=WEEKLY;COUNT=2\nRDATE;VALUE=DATE:20020306\n"
-                          "RDATE;VALUE=DATE:20020320\nEXDATE;VALUE=DATE:20020320\nSUMMARY:Course\n"))
+                           "RDATE;VALUE=DATE:20020320\nEXDATE;VALUE=DATE:20020320\nSUMMARY:Course\n"))
         << berlin << Entries{"4/3/2002=Course", "6/3/2002=Course", "11/3/2002=Course"} << 0;
     QTest::newRow("RDATE as a time in its zone and as a period's start")
         << calendar(vevent("DTSTART:20020305T100000Z\nRDATE;TZID=America/Los_Angeles:20020310T230000\n"
-                          "RDATE;VALUE=PERIOD:20020401T233000Z/PT1H\nSUMMARY:Talk\n"))
+                           "RDATE;VALUE=PERIOD:20020401T233000Z/PT1H\nSUMMARY:Talk\n"))
         << berlin << Entries{"5/3/2002=Talk", "11/3/2002=Talk", "2/4/2002=Talk"} << 0;
     QTest::newRow("RSCALE=GREGORIAN yearly on 29 February: every year")
-        << calendar(vevent("DTSTART;VALUE=DATE:20000229\nRRULE:RSCALE=GREGORIAN;FREQ=YEARLY\nSUMMARY:Leap\n"))
-        << berlin << Entries{"29/2/9999=Leap"} << 0;
+        << calendar(vevent("DTSTART;VALUE=DATE:20000229\nRRULE:RSCALE=GREGORIAN;FREQ=YEARLY\nSUMMARY:Leap\n")) << berlin
+        << Entries{"29/2/9999=Leap"} << 0;
     QTest::newRow("RSCALE=GREGORIAN;SKIP=FORWARD: 1 March in other years")
         << calendar(vevent("DTSTART;VALUE=DATE:20000229\nRRULE:RSCALE=GREGORIAN;FREQ=YEARLY;SKIP=FORWARD\n"
-                          "SUMMARY:Leap\n"))
-        << berlin
-        << Entries{"1/3/2002=Leap", "1/3/2003=Leap", "29/2/2004=Leap", "1/3/2005=Leap", "1/3/2006=Leap",
-                   "1/3/2007=Leap"}
+                           "SUMMARY:Leap\n"))
+        << berlin << Entries{"1/3/2002=Leap", "1/3/2003=Leap", "29/2/2004=Leap",
+                             "1/3/2005=Leap", "1/3/2006=Leap", "1/3/2007=Leap"}
         << 0;
-    QTest::newRow("multi-day all-day")
-        << calendar(vevent("DTSTART;VALUE=DATE:20020305\nDTEND;VALUE=DATE:20020308\nSUMMARY:Trip\n")) << berlin
-        << Entries{"5/3/2002=Trip", "6/3/2002=Trip", "7/3/2002=Trip"} << 0;
+    QTest::newRow("multi-day all-day") << calendar(
+        vevent("DTSTART;VALUE=DATE:20020305\nDTEND;VALUE=DATE:20020308\nSUMMARY:Trip\n"))
+                                       << berlin << Entries{"5/3/2002=Trip", "6/3/2002=Trip", "7/3/2002=Trip"} << 0;
     QTest::newRow("multi-day by duration")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nDURATION:P2D\nSUMMARY:Fair\n")) << berlin
         << Entries{"5/3/2002=Fair", "6/3/2002=Fair"} << 0;
-    QTest::newRow("cancelled")
-        << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Off\nSTATUS:CANCELLED\n")
-                    + vevent("DTSTART;VALUE=DATE:20020306\nSUMMARY:On\nSTATUS:CONFIRMED\n"))
-        << berlin << Entries{"6/3/2002=On"} << 1;
+    QTest::newRow("cancelled") << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Off\nSTATUS:CANCELLED\n")
+                                           + vevent("DTSTART;VALUE=DATE:20020306\nSUMMARY:On\nSTATUS:CONFIRMED\n"))
+                               << berlin << Entries{"6/3/2002=On"} << 1;
     QTest::newRow("folded lines")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:A summary that a program folded at seventy\n"
-                          " -five octets\n\t and once more\n"))
-        << berlin << Entries{"5/3/2002=A summary that a program folded at seventy-five octets and once more"}
-        << 0;
+                           " -five octets\n\t and once more\n"))
+        << berlin << Entries{"5/3/2002=A summary that a program folded at seventy-five octets and once more"} << 0;
     QTest::newRow("summary and description")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Dentist\nDESCRIPTION:Bring the card\\nRoom 4\n"))
         << berlin << Entries{"5/3/2002=Dentist - Bring the card\nRoom 4"} << 0;
     QTest::newRow("location in parentheses")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Dentist\nLOCATION:Main St. 4\\, Room 2\n"
-                          "DESCRIPTION:Bring the card\n"))
+                           "DESCRIPTION:Bring the card\n"))
         << berlin << Entries{"5/3/2002=Dentist (Main St. 4, Room 2) - Bring the card"} << 0;
     QTest::newRow("location alone") << calendar(vevent("DTSTART;VALUE=DATE:20020305\nLOCATION:Gym\n")) << berlin
                                     << Entries{"5/3/2002=(Gym)"} << 0;
     QTest::newRow("spaces at either end as written")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY: Gym  \nLOCATION;LANGUAGE=en:  Hall\n"
-                          "DESCRIPTION;X-NOTE=\"a:b\": Bring\n  the card \n"))
+                           "DESCRIPTION;X-NOTE=\"a:b\": Bring\n  the card \n"))
         << berlin << Entries{"5/3/2002= Gym   (  Hall) -  Bring the card "} << 0;
     QTest::newRow("inner spaces as written")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Gym  at  8\nDESCRIPTION:two  spaces\\n  indented\n"))
@@ -367,21 +367,20 @@ void TestIcal::import_data()
     QTest::newRow("description that repeats the summary")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Trip\nDESCRIPTION:Trip\n")) << berlin
         << Entries{"5/3/2002=Trip"} << 0;
-    QTest::newRow("description alone")
-        << calendar(vevent("DTSTART;VALUE=DATE:20020305\nDESCRIPTION:Only this\n")) << berlin
-        << Entries{"5/3/2002=Only this"} << 0;
+    QTest::newRow("description alone") << calendar(vevent("DTSTART;VALUE=DATE:20020305\nDESCRIPTION:Only this\n"))
+                                       << berlin << Entries{"5/3/2002=Only this"} << 0;
     QTest::newRow("escapes, line break and double quote")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Say \"hi\"\\, then\\nleave\\; ok\n")) << berlin
         << Entries{"5/3/2002=Say 'hi', then\nleave; ok"} << 0;
     QTest::newRow("holiday feed: two calendars, transparent days")
         << calendar(vevent("DTSTART;VALUE=DATE:20021225\nDTEND;VALUE=DATE:20021226\nTRANSP:TRANSPARENT\n"
-                          "CLASS:PUBLIC\nSUMMARY;LANGUAGE=en:Christmas Day\n"))
-               + calendar(vevent("DTSTART;VALUE=DATE:20021226\nSUMMARY:Boxing Day\nCATEGORIES:Holidays\n"))
+                           "CLASS:PUBLIC\nSUMMARY;LANGUAGE=en:Christmas Day\n"))
+            + calendar(vevent("DTSTART;VALUE=DATE:20021226\nSUMMARY:Boxing Day\nCATEGORIES:Holidays\n"))
         << berlin << Entries{"25/12/2002=Christmas Day", "26/12/2002=Boxing Day"} << 0;
     QTest::newRow("alarm and other components")
         << calendar("BEGIN:VTODO\nDTSTART:20020305\nSUMMARY:Not an event\nEND:VTODO\n"
                     + vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Event\nBEGIN:VALARM\nACTION:DISPLAY\n"
-                            "TRIGGER:-PT15M\nDESCRIPTION:Reminder\nEND:VALARM\n"))
+                             "TRIGGER:-PT15M\nDESCRIPTION:Reminder\nEND:VALARM\n"))
         << berlin << Entries{"5/3/2002=Event"} << 0;
 }
 
@@ -416,9 +415,9 @@ void TestIcal::badInput_data()
     QTest::newRow("truncated inside a property")
         << calendar(good).replace("END:VCALENDAR\r\n", "BEGIN:VEVENT\r\nSUMMARY:Cut\r\nDTSTART;VALUE=DA") << 1 << 1
         << false;
-    QTest::newRow("a megabyte line")
-        << calendar(good + vevent("DTSTART;VALUE=DATE:20020306\nX-BLOB:" + QByteArray(1 << 20, 'x') + "\nSUMMARY:Big\n"))
-        << 2 << 0 << false;
+    QTest::newRow("a megabyte line") << calendar(
+        good + vevent("DTSTART;VALUE=DATE:20020306\nX-BLOB:" + QByteArray(1 << 20, 'x') + "\nSUMMARY:Big\n"))
+                                     << 2 << 0 << false;
     QTest::newRow("no DTSTART") << calendar(vevent("SUMMARY:Floating\n") + good) << 1 << 1 << false;
     QTest::newRow("DTSTART not a date") << calendar(vevent("DTSTART:tomorrow\nSUMMARY:Bad\n") + good) << 1 << 1
                                         << false;
@@ -428,30 +427,28 @@ void TestIcal::badInput_data()
     QTest::newRow("FREQ=SECONDLY without end")
         << calendar(vevent("DTSTART:20020305T000000Z\nRRULE:FREQ=SECONDLY\nSUMMARY:Tick\n") + good) << 1 << 1 << false;
     QTest::newRow("FREQ=MINUTELY without end")
-        << calendar(vevent("DTSTART:20020305T000000Z\nRRULE:FREQ=MINUTELY;INTERVAL=5\nSUMMARY:Tick\n") + good) << 1
-        << 1 << false;
+        << calendar(vevent("DTSTART:20020305T000000Z\nRRULE:FREQ=MINUTELY;INTERVAL=5\nSUMMARY:Tick\n") + good) << 1 << 1
+        << false;
     // Rules no day fits, which libical searches second by second: each one
     // took from seconds to hours.
-    for (const char *rule : {"SECONDLY;BYMONTH=2;BYMONTHDAY=30", "SECONDLY;UNTIL=20300101T000000Z;BYMONTH=2;BYMONTHDAY=30",
-                             "MINUTELY;COUNT=5;BYMONTH=2;BYMONTHDAY=30", "HOURLY;BYMONTH=2;BYMONTHDAY=30",
-                             "HOURLY;INTERVAL=2;BYHOUR=8", "DAILY;BYMONTH=4;BYMONTHDAY=31",
-                             "SECONDLY;UNTIL=20300101T000000Z;INTERVAL=2;BYSECOND=1"})
-        QTest::newRow(rule) << calendar(vevent(QByteArray("DTSTART:20020305T090000Z\nRRULE:FREQ=") + rule
-                                               + "\nSUMMARY:Never\n")
-                                        + good)
+    for (const char *rule :
+         {"SECONDLY;BYMONTH=2;BYMONTHDAY=30", "SECONDLY;UNTIL=20300101T000000Z;BYMONTH=2;BYMONTHDAY=30",
+          "MINUTELY;COUNT=5;BYMONTH=2;BYMONTHDAY=30", "HOURLY;BYMONTH=2;BYMONTHDAY=30", "HOURLY;INTERVAL=2;BYHOUR=8",
+          "DAILY;BYMONTH=4;BYMONTHDAY=31", "SECONDLY;UNTIL=20300101T000000Z;INTERVAL=2;BYSECOND=1"})
+        QTest::newRow(rule) << calendar(
+            vevent(QByteArray("DTSTART:20020305T090000Z\nRRULE:FREQ=") + rule + "\nSUMMARY:Never\n") + good)
                             << 1 << 1 << false;
     QTest::newRow("HOURLY with an end: its days")
-        << calendar(vevent("DTSTART:20020305T220000Z\nRRULE:FREQ=HOURLY;UNTIL=20020307T010000Z\nSUMMARY:H\n")) << 1
-        << 0 << false;
+        << calendar(vevent("DTSTART:20020305T220000Z\nRRULE:FREQ=HOURLY;UNTIL=20020307T010000Z\nSUMMARY:H\n")) << 1 << 0
+        << false;
     QTest::newRow("UTF-8 with byte order mark") << QByteArray("\xEF\xBB\xBF") + calendar(good) << 1 << 0 << false;
     QTest::newRow("RRULE that is not one")
         << calendar(vevent("DTSTART;VALUE=DATE:20020305\nRRULE:FREQ=SOMETIMES;COUNT=x\nSUMMARY:Odd\n")) << 1 << 0
         << false;
-    QTest::newRow("UTF-16 with byte order mark")
-        << QByteArray("\xFF\xFE")
-               + QByteArray(reinterpret_cast<const char *>(QString::fromLatin1(calendar(good)).utf16()),
-                            calendar(good).size() * 2)
-        << 1 << 0 << false;
+    QTest::newRow("UTF-16 with byte order mark") << QByteArray("\xFF\xFE")
+            + QByteArray(reinterpret_cast<const char *>(QString::fromLatin1(calendar(good)).utf16()),
+                         calendar(good).size() * 2)
+                                                 << 1 << 0 << false;
 }
 
 void TestIcal::badInput()
@@ -482,7 +479,8 @@ void TestIcal::tenThousandEvents()
     // still gets a few, and every one of them its first days.
     QByteArray daily;
     for (int i = 0; i < 100; ++i)
-        daily += vevent("DTSTART;VALUE=DATE:20020305\nRRULE:FREQ=DAILY;COUNT=1000\nSUMMARY:D" + QByteArray::number(i) + "\n");
+        daily += vevent("DTSTART;VALUE=DATE:20020305\nRRULE:FREQ=DAILY;COUNT=1000\nSUMMARY:D" + QByteArray::number(i)
+                        + "\n");
     IcalLimits steps;
     steps.stepsPerEvent = 50;
     steps.stepsPerFile = 100;
@@ -516,10 +514,9 @@ void TestIcal::skipReasons_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("cancelled") << vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Off\nSTATUS:CANCELLED\n")
-                               << "cancelled";
-    QTest::newRow("a year the calendar cannot hold") << vevent("DTSTART;VALUE=DATE:00500101\nSUMMARY:Old\n")
-                                                     << "outOfRange";
+    QTest::newRow("cancelled") << vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Off\nSTATUS:CANCELLED\n") << "cancelled";
+    QTest::newRow("a year the calendar cannot hold")
+        << vevent("DTSTART;VALUE=DATE:00500101\nSUMMARY:Old\n") << "outOfRange";
     QTest::newRow("repeats that ended before the window")
         << vevent("DTSTART;VALUE=DATE:19900105\nRRULE:FREQ=WEEKLY;UNTIL=19950101\nSUMMARY:W\n") << "outsideWindow";
     QTest::newRow("repeats with a count, all before the window")
@@ -533,8 +530,9 @@ void TestIcal::skipReasons_data()
     QTest::newRow("every other second on one second of the minute")
         << vevent("DTSTART:20020305T000000Z\nRRULE:FREQ=SECONDLY;INTERVAL=2;BYSECOND=1;COUNT=3\nSUMMARY:Tick\n")
         << "tooFrequent";
-    QTest::newRow("RSCALE=HEBREW")
-        << vevent("DTSTART;VALUE=DATE:20020305\nRRULE:RSCALE=HEBREW;FREQ=YEARLY\nSUMMARY:Purim\n") << "otherCalendar";
+    QTest::newRow("RSCALE=HEBREW") << vevent(
+        "DTSTART;VALUE=DATE:20020305\nRRULE:RSCALE=HEBREW;FREQ=YEARLY\nSUMMARY:Purim\n")
+                                   << "otherCalendar";
     QTest::newRow("RSCALE=CHINESE, lower case")
         << vevent("DTSTART;VALUE=DATE:20020305\nRRULE:RSCALE=chinese;FREQ=YEARLY\nSUMMARY:New year\n")
         << "otherCalendar";
@@ -574,8 +572,8 @@ void TestIcal::notACalendar_data()
         << vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Loose\n").replace("\n", "\r\n");
     // Unclosed components, each inside the one before: libical's recursive
     // free ran out of stack on these.
-    QTest::newRow("300,000 unclosed VEVENTs")
-        << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Good\n")) + QByteArray("BEGIN:VEVENT\r\n").repeated(300000);
+    QTest::newRow("300,000 unclosed VEVENTs") << calendar(vevent("DTSTART;VALUE=DATE:20020305\nSUMMARY:Good\n"))
+            + QByteArray("BEGIN:VEVENT\r\n").repeated(300000);
     QTest::newRow("nested deeper than real files")
         << calendar(QByteArray("BEGIN:X-A\n").repeated(12) + QByteArray("END:X-A\n").repeated(12));
 }
@@ -608,8 +606,8 @@ void TestIcal::longTexts_data()
     const QString limit(maxEntryTextLength, u'a');
     QTest::newRow("at the limit") << "SUMMARY:" + limit.toUtf8() + "\n" << limit << 0;
     QTest::newRow("a summary over it") << "SUMMARY:" + limit.toUtf8() + "bcd\n" << limit << 1;
-    QTest::newRow("a description that takes it over")
-        << "SUMMARY:Notes\nDESCRIPTION:" + limit.toUtf8() + "\n" << ("Notes - " + limit).left(maxEntryTextLength) << 1;
+    QTest::newRow("a description that takes it over") << "SUMMARY:Notes\nDESCRIPTION:" + limit.toUtf8() + "\n"
+                                                      << ("Notes - " + limit).left(maxEntryTextLength) << 1;
     QTest::newRow("not between the halves of a character")
         << "SUMMARY:" + limit.left(maxEntryTextLength - 1).toUtf8() + "\xF0\x9F\x8E\x84\n"
         << limit.left(maxEntryTextLength - 1) << 1;
@@ -727,8 +725,8 @@ void TestIcal::fileImport_data()
         << QByteArray("\"5/3/2002=Gym\"\r\n") << dentist << QByteArray("\"5/3/2002=Gym + Dentist\"\r\n")
         << int(IcalFileResult::Done);
     QTest::newRow("text already there is not doubled")
-        << QByteArray("\"5/3/2002=Gym + Dentist\"\r\n") << dentist
-        << QByteArray("\"5/3/2002=Gym + Dentist\"\r\n") << int(IcalFileResult::Unchanged);
+        << QByteArray("\"5/3/2002=Gym + Dentist\"\r\n") << dentist << QByteArray("\"5/3/2002=Gym + Dentist\"\r\n")
+        << int(IcalFileResult::Unchanged);
     QTest::newRow("yearly beside a one-off on that day")
         << QByteArray("\"14/3/2002=Exam\"\r\n") << birthday
         << QByteArray("\"14/3/2002=Exam\"\r\n\"14/3/9999=Anna\"\r\n") << int(IcalFileResult::Done);
@@ -817,8 +815,7 @@ print(json.dumps({'prodid': str(cal['prodid']), 'version': str(cal['version']), 
     const QString multiLine = QString::fromUtf8("Zeile eins\nZweite Zeile, mit Komma; и кириллица");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(icalBytes({"5/3/2002=" + multiLine, "29/2/9999=Leap", "31/12/2002=" + QString(100, u'ü')}, today)
-                   .bytes);
+    file.write(icalBytes({"5/3/2002=" + multiLine, "29/2/9999=Leap", "31/12/2002=" + QString(100, u'ü')}, today).bytes);
     file.close();
 
     QProcess reader;

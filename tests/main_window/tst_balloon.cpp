@@ -144,8 +144,8 @@ void TstBalloon::looks()
     const QImage icon = informationIcon().toImage();
     QCOMPARE(icon.size(), QSize(16, 16));
     QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
-    QVERIFY(icon.pixelColor(8, 9).blue() > icon.pixelColor(8, 9).red() + 60);   // the dark blue i
-    QVERIFY(icon.pixelColor(4, 8).lightness() > 180);                           // the pale badge
+    QVERIFY(icon.pixelColor(8, 9).blue() > icon.pixelColor(8, 9).red() + 60); // the dark blue i
+    QVERIFY(icon.pixelColor(4, 8).lightness() > 180);                         // the pale badge
 }
 
 void TstBalloon::inkStandsOutOnADarkPalette()
@@ -280,8 +280,7 @@ void TstBalloon::font()
     auto *b = new frmBalloon(f.app, nullptr);
     QCOMPARE(b->lblTitle->font().family(), QStringLiteral("MS Sans Serif"));
     QVERIFY(b->lblTitle->font().bold());
-    b->SetBalloon(QStringLiteral("Title"), QStringLiteral("Text"), 1500, 1500, QString(), false, 0, 0, 0, font,
-                  points);
+    b->SetBalloon(QStringLiteral("Title"), QStringLiteral("Text"), 1500, 1500, QString(), false, 0, 0, 0, font, points);
     QCOMPARE(b->font().family(), family);
     QCOMPARE(b->lblText->font().family(), family);
     QCOMPARE(b->lblTitle->font().family(), family);
@@ -344,16 +343,16 @@ void TstBalloon::placement_data()
     const QRect workArea(0, 0, 1024, 738);
     const QString shortText = QStringLiteral("Dentist");
     QTest::newRow("top left box, calendar top left") << 0 << QPoint(0, 0) << workArea << true << true << shortText;
-    QTest::newRow("lowest row, calendar at the bottom") << 35 << QPoint(0, 4260) << workArea << false << true
-                                                        << shortText;
-    QTest::newRow("rightmost column, calendar at the right") << 6 << QPoint(8910, 0) << workArea << true << false
-                                                             << shortText;
-    QTest::newRow("row 4 at the bottom, short text fits below") << 34 << QPoint(8910, 4260) << workArea << true
-                                                                << false << shortText;
-    QTest::newRow("row 4 at the bottom, long text goes above") << 34 << QPoint(8910, 4260) << workArea << false
-                                                               << false << longText;
-    QTest::newRow("work area offset, only its size counts") << 35 << QPoint(0, 4260) << QRect(300, 200, 1024, 738)
-                                                            << false << true << shortText;
+    QTest::newRow("lowest row, calendar at the bottom")
+        << 35 << QPoint(0, 4260) << workArea << false << true << shortText;
+    QTest::newRow("rightmost column, calendar at the right")
+        << 6 << QPoint(8910, 0) << workArea << true << false << shortText;
+    QTest::newRow("row 4 at the bottom, short text fits below")
+        << 34 << QPoint(8910, 4260) << workArea << true << false << shortText;
+    QTest::newRow("row 4 at the bottom, long text goes above")
+        << 34 << QPoint(8910, 4260) << workArea << false << false << longText;
+    QTest::newRow("work area offset, only its size counts")
+        << 35 << QPoint(0, 4260) << QRect(300, 200, 1024, 738) << false << true << shortText;
 }
 
 void TstBalloon::placement()
@@ -375,9 +374,10 @@ void TstBalloon::placement()
     const int mainTop = Support::twipsGeometry(&main.window).top();
     const int mainLeft = Support::twipsGeometry(&main.window).left();
     QCOMPARE(mainTop, mainTwips.y());
-    QCOMPARE(placed.top(), below ? mainTop + caption.top() + caption.height()
-                                 : mainTop + caption.top() - placed.height() - 125);
-    QCOMPARE(placed.left(), right ? mainLeft + caption.left() + caption.width() : mainLeft + caption.left() - placed.width());
+    QCOMPARE(placed.top(),
+             below ? mainTop + caption.top() + caption.height() : mainTop + caption.top() - placed.height() - 125);
+    QCOMPARE(placed.left(),
+             right ? mainLeft + caption.left() + caption.width() : mainLeft + caption.left() - placed.width());
     QCOMPARE(b->GetBalloonTop(qint16(box)), placed.top());
     QCOMPARE(b->GetBalloonLeft(qint16(box)), placed.left());
 }
@@ -540,7 +540,8 @@ void TstBalloon::balloonTooltip()
     MainWindowFixture main(f.app, QPoint(1500, 750));
     f.app.state.Balloon_Index = qint16(box);
 
-    QPointer<frmBalloon> b = Balloon_Tooltip(f.app, main.labels.Box_Caption_Lbl[size_t(box)], QStringLiteral("Dentist"));
+    QPointer<frmBalloon> b = Balloon_Tooltip(f.app, main.labels.Box_Caption_Lbl[size_t(box)],
+                                             QStringLiteral("Dentist"));
     QVERIFY(b);
     QCOMPARE(b->lblTitle->text(), title);
     QCOMPARE(b->lblText->text(), QStringLiteral("Dentist"));
@@ -548,7 +549,8 @@ void TstBalloon::balloonTooltip()
     QVERIFY(b->isVisible());
     QVERIFY(!b->imgDisplayIcon->isHidden());
     QCOMPARE(b->lblText->font().pointSizeF(), 8.0);
-    QCOMPARE(Support::twipsGeometry(b).topLeft(), QPoint(b->GetBalloonLeft(qint16(box)), b->GetBalloonTop(qint16(box))));
+    QCOMPARE(Support::twipsGeometry(b).topLeft(),
+             QPoint(b->GetBalloonLeft(qint16(box)), b->GetBalloonTop(qint16(box))));
     QVERIFY(main.monthLaidOut());
     QVERIFY(MainWindow::windows(f.app).BalloonVisible);
 }

@@ -21,8 +21,8 @@ struct Fixture {
 // Every laid-out rectangle of the window, for comparing whole layouts.
 QList<QRect> allGeometry(const CalendarLabels &l)
 {
-    QList<QRect> rects{twipsGeometry(l.window), twipsGeometry(l.Prev_Month_Lbl),
-                       twipsGeometry(l.Which_Month_Lbl), twipsGeometry(l.Next_Month_Lbl)};
+    QList<QRect> rects{twipsGeometry(l.window), twipsGeometry(l.Prev_Month_Lbl), twipsGeometry(l.Which_Month_Lbl),
+                       twipsGeometry(l.Next_Month_Lbl)};
     for (const auto *d : l.Day_Lbl)
         rects << twipsGeometry(d);
     for (int i = 0; i < boxCount; ++i)
@@ -62,15 +62,15 @@ void TestBoxLayout::layout_data()
     const QRect sq8(990, 1800, 825, 915);
     const QRect sqCap8(1035, 2070, 735, 600);
     const QRect sq36(90 + 900, 5760, 825, 6675 - 5760);
-    QTest::newRow("1 square") << 1 << QSize(825, 915) << 900 << 990 << sq8 << sqCap8 << true << sq36 << 6030
-                              << 5435 << QSize(6450, 6810);
-    QTest::newRow("-1 square") << -1 << QSize(825, 915) << 900 << 990 << sq8 << sqCap8 << true << sq36 << 6030
-                               << 5435 << QSize(6450, 6810);
-    QTest::newRow("2 square") << 2 << QSize(825, 915) << 900 << 990 << sq8 << sqCap8 << true << sq36 << 6030
-                              << 5435 << QSize(6450, 6810);
+    QTest::newRow("1 square") << 1 << QSize(825, 915) << 900 << 990 << sq8 << sqCap8 << true << sq36 << 6030 << 5435
+                              << QSize(6450, 6810);
+    QTest::newRow("-1 square") << -1 << QSize(825, 915) << 900 << 990 << sq8 << sqCap8 << true << sq36 << 6030 << 5435
+                               << QSize(6450, 6810);
+    QTest::newRow("2 square") << 2 << QSize(825, 915) << 900 << 990 << sq8 << sqCap8 << true << sq36 << 6030 << 5435
+                              << QSize(6450, 6810);
     QTest::newRow("0 thin") << 0 << QSize(1275, 320) << 1425 << 470 << QRect(1515, 1280, 1275, 320)
-                            << QRect(1875, 1335, 870, 220) << false << QRect(90 + 1425, 3160, 1275, 3480 - 3160)
-                            << 9630 << 9035 << QSize(10050, 3615);
+                            << QRect(1875, 1335, 870, 220) << false << QRect(90 + 1425, 3160, 1275, 3480 - 3160) << 9630
+                            << 9035 << QSize(10050, 3615);
 }
 
 void TestBoxLayout::layout()

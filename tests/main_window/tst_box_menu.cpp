@@ -100,9 +100,8 @@ void TestBoxMenu::clear_data()
     // What the day shows once cleared: the entry still in force for it.
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("one-off, first match removed")
-        << QStringList{"1/1/2002=X", "9/3/2002=A", "9/3/9999=B"} << 3 << 2002
-        << QStringList{"1/1/2002=X", "9/3/9999=B"} << "B";
+    QTest::newRow("one-off, first match removed") << QStringList{"1/1/2002=X", "9/3/2002=A", "9/3/9999=B"} << 3 << 2002
+                                                  << QStringList{"1/1/2002=X", "9/3/9999=B"} << "B";
     QTest::newRow("one-off after the yearly entry")
         << QStringList{"9/3/9999=B", "9/3/2002=A"} << 3 << 2002 << QStringList{"9/3/9999=B"} << "B";
     QTest::newRow("yearly, seen from another year")

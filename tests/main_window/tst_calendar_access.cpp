@@ -117,8 +117,8 @@ void TestCalendarAccess::dayBoxIsOneElement()
     // The captions are read with their boxes, not beside them.
     QAccessibleInterface *window = face(f.frm.get());
     for (int i = 0; i < window->childCount(); ++i)
-        QVERIFY(!qobject_cast<CalendarLabel *>(window->child(i)->object()) ||
-                !static_cast<CalendarLabel *>(window->child(i)->object())->partOf());
+        QVERIFY(!qobject_cast<CalendarLabel *>(window->child(i)->object())
+                || !static_cast<CalendarLabel *>(window->child(i)->object())->partOf());
     QCOMPARE(window->indexOfChild(face(l.Box_Caption_Lbl[todayBox])), -1);
     QVERIFY(window->indexOfChild(today) >= 0);
 
@@ -174,10 +174,9 @@ void TestCalendarAccess::dayKeys_data()
     QTest::newRow("right past the last day") << false << keyList({Qt::Key_End, Qt::Key_Right}) << QDate(2002, 4, 1);
     QTest::newRow("page down") << false << keyList({Qt::Key_Down, Qt::Key_PageDown}) << QDate(2002, 4, 5);
     QTest::newRow("page up from the 31st") << false << keyList({Qt::Key_End, Qt::Key_PageUp}) << QDate(2002, 2, 28);
-    QTest::newRow("right to left: right goes back") << true << keyList({Qt::Key_Down, Qt::Key_Right})
-                                                    << QDate(2002, 3, 4);
-    QTest::newRow("right to left: left goes on") << true << keyList({Qt::Key_Down, Qt::Key_Left})
-                                                 << QDate(2002, 3, 6);
+    QTest::newRow("right to left: right goes back")
+        << true << keyList({Qt::Key_Down, Qt::Key_Right}) << QDate(2002, 3, 4);
+    QTest::newRow("right to left: left goes on") << true << keyList({Qt::Key_Down, Qt::Key_Left}) << QDate(2002, 3, 6);
 }
 
 void TestCalendarAccess::dayKeys()
@@ -319,7 +318,8 @@ void TestCalendarAccess::clickFocusesTheDay()
     // draws every text of a focusable label with.
     for (const CalendarLabel *label : f.frm->findChildren<CalendarLabel *>()) {
         for (const QObject *child : label->children())
-            QVERIFY2(qstrcmp(child->metaObject()->className(), "QWidgetTextControl") != 0, qPrintable(label->objectName()));
+            QVERIFY2(qstrcmp(child->metaObject()->className(), "QWidgetTextControl") != 0,
+                     qPrintable(label->objectName()));
     }
 }
 

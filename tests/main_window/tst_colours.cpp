@@ -12,8 +12,8 @@
 using namespace Tavrin::MainWindow;
 using Tavrin::Core::AppState;
 using Tavrin::Support::backColour;
-using Tavrin::Support::foreColour;
 using Tavrin::Support::contrastRatio;
+using Tavrin::Support::foreColour;
 using Tavrin::Support::toQColor;
 
 namespace {
@@ -65,36 +65,51 @@ QPalette paletteOf(std::initializer_list<std::pair<QPalette::ColorRole, QColor>>
 
 QPalette lightPalette()
 {
-    return paletteOf({{QPalette::Window, QColor(239, 239, 239)}, {QPalette::Base, Qt::white},
-                      {QPalette::Button, QColor(239, 239, 239)}, {QPalette::Highlight, QColor(48, 140, 198)},
-                      {QPalette::HighlightedText, Qt::white}, {QPalette::ToolTipBase, QColor(255, 255, 220)},
-                      {QPalette::Mid, QColor(160, 160, 160)}, {QPalette::Dark, QColor(160, 160, 160)}},
+    return paletteOf({{QPalette::Window, QColor(239, 239, 239)},
+                      {QPalette::Base, Qt::white},
+                      {QPalette::Button, QColor(239, 239, 239)},
+                      {QPalette::Highlight, QColor(48, 140, 198)},
+                      {QPalette::HighlightedText, Qt::white},
+                      {QPalette::ToolTipBase, QColor(255, 255, 220)},
+                      {QPalette::Mid, QColor(160, 160, 160)},
+                      {QPalette::Dark, QColor(160, 160, 160)}},
                      Qt::black);
 }
 
 QPalette darkPalette()
 {
-    return paletteOf({{QPalette::Window, QColor(49, 54, 59)}, {QPalette::Base, QColor(35, 38, 41)},
-                      {QPalette::AlternateBase, QColor(49, 54, 59)}, {QPalette::Button, QColor(49, 54, 59)},
-                      {QPalette::Highlight, QColor(61, 174, 233)}, {QPalette::ToolTipBase, QColor(49, 54, 59)},
-                      {QPalette::Dark, QColor(20, 20, 20)}, {QPalette::Shadow, Qt::black},
-                      {QPalette::Mid, QColor(40, 40, 40)}, {QPalette::PlaceholderText, QColor(120, 120, 120)}},
+    return paletteOf({{QPalette::Window, QColor(49, 54, 59)},
+                      {QPalette::Base, QColor(35, 38, 41)},
+                      {QPalette::AlternateBase, QColor(49, 54, 59)},
+                      {QPalette::Button, QColor(49, 54, 59)},
+                      {QPalette::Highlight, QColor(61, 174, 233)},
+                      {QPalette::ToolTipBase, QColor(49, 54, 59)},
+                      {QPalette::Dark, QColor(20, 20, 20)},
+                      {QPalette::Shadow, Qt::black},
+                      {QPalette::Mid, QColor(40, 40, 40)},
+                      {QPalette::PlaceholderText, QColor(120, 120, 120)}},
                      QColor(252, 252, 252));
 }
 
 QPalette highContrastPalette()
 {
-    return paletteOf({{QPalette::WindowText, Qt::black}, {QPalette::Text, Qt::black},
-                      {QPalette::ButtonText, Qt::black}, {QPalette::ToolTipText, Qt::black},
-                      {QPalette::Highlight, QColor(0, 0, 128)}, {QPalette::Shadow, Qt::black}},
+    return paletteOf({{QPalette::WindowText, Qt::black},
+                      {QPalette::Text, Qt::black},
+                      {QPalette::ButtonText, Qt::black},
+                      {QPalette::ToolTipText, Qt::black},
+                      {QPalette::Highlight, QColor(0, 0, 128)},
+                      {QPalette::Shadow, Qt::black}},
                      Qt::white);
 }
 
 QPalette highContrastInversePalette()
 {
-    return paletteOf({{QPalette::WindowText, Qt::white}, {QPalette::Text, Qt::white},
-                      {QPalette::ButtonText, Qt::white}, {QPalette::ToolTipText, Qt::white},
-                      {QPalette::Highlight, Qt::yellow}, {QPalette::Light, Qt::white}},
+    return paletteOf({{QPalette::WindowText, Qt::white},
+                      {QPalette::Text, Qt::white},
+                      {QPalette::ButtonText, Qt::white},
+                      {QPalette::ToolTipText, Qt::white},
+                      {QPalette::Highlight, Qt::yellow},
+                      {QPalette::Light, Qt::white}},
                      Qt::black);
 }
 
@@ -109,8 +124,8 @@ QColor backgroundBeneath(const QWidget *label)
     const QObjectList &siblings = parent->children();
     for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(label)) - 1; i >= 0; --i) {
         const auto *w = qobject_cast<const QWidget *>(siblings.at(i));
-        if (w && w->isVisibleTo(parent) && w->autoFillBackground() &&
-            w->geometry().contains(label->geometry().center()))
+        if (w && w->isVisibleTo(parent) && w->autoFillBackground()
+            && w->geometry().contains(label->geometry().center()))
             return w->palette().color(QPalette::Window);
     }
     return parent->palette().color(QPalette::Window);
@@ -342,9 +357,10 @@ void TestColours::textsStandOut()
         const QColor drawn = label->palette().color(QPalette::WindowText);
         const QColor beneath = backgroundBeneath(label);
         const double ratio = contrastRatio(drawn, beneath);
-        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
-                                              .arg(label->objectName(), drawn.name(), beneath.name())
-                                              .arg(ratio, 0, 'f', 2)));
+        QVERIFY2(ratio >= 4.5,
+                 qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                .arg(label->objectName(), drawn.name(), beneath.name())
+                                .arg(ratio, 0, 'f', 2)));
     }
     QApplication::setPalette(before);
 }

@@ -116,13 +116,15 @@ void TestEditFrm::opensOnDay_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("everyYear");
 
-    QTest::newRow("one-off") << QStringList{"9/3/2002=Dentist"} << 9 << "Saturday 9th March 2002" << "Dentist"
-                             << false;
-    QTest::newRow("yearly") << QStringList{"1/3/9999=Birthday"} << 1 << "Friday 1st March 2002" << "Birthday"
-                            << true;
-    QTest::newRow("no entry") << QStringList{"9/3/2002=Dentist"} << 22 << "Friday 22nd March 2002" << "" << false;
+    QTest::newRow("one-off") << QStringList{"9/3/2002=Dentist"} << 9 << "Saturday 9th March 2002"
+                             << "Dentist" << false;
+    QTest::newRow("yearly") << QStringList{"1/3/9999=Birthday"} << 1 << "Friday 1st March 2002"
+                            << "Birthday" << true;
+    QTest::newRow("no entry") << QStringList{"9/3/2002=Dentist"} << 22 << "Friday 22nd March 2002"
+                              << "" << false;
     QTest::newRow("last match shown, yearly checked")
-        << QStringList{"23/3/2002=A", "23/3/9999=B"} << 23 << "Saturday 23rd March 2002" << "B" << true;
+        << QStringList{"23/3/2002=A", "23/3/9999=B"} << 23 << "Saturday 23rd March 2002"
+        << "B" << true;
     QTest::newRow("line break") << QStringList{"13/3/2002=one\r\ntwo"} << 13 << "Wednesday 13th March 2002"
                                 << "one\ntwo" << false;
 }
@@ -170,15 +172,12 @@ void TestEditFrm::saves_data()
 
     QTest::newRow("new entry appended, OK")
         << QStringList{"1/1/2002=X"} << "Dentist" << false << "Ok_Btn" << QStringList{"1/1/2002=X", "9/3/2002=Dentist"};
-    QTest::newRow("one-off turned yearly in place, Apply")
-        << QStringList{"9/3/2002=A", "10/3/2002=C"} << "B" << true << "Apply_Btn"
-        << QStringList{"9/3/9999=B", "10/3/2002=C"};
-    QTest::newRow("yearly turned one-off in place")
-        << QStringList{"2/2/2002=Z", "9/3/9999=A"} << "A" << false << "Ok_Btn"
-        << QStringList{"2/2/2002=Z", "9/3/2002=A"};
-    QTest::newRow("emptied text removes the entry")
-        << QStringList{"8/3/2002=W", "9/3/2002=A", "10/3/2002=C"} << "" << false << "Ok_Btn"
-        << QStringList{"8/3/2002=W", "10/3/2002=C"};
+    QTest::newRow("one-off turned yearly in place, Apply") << QStringList{"9/3/2002=A", "10/3/2002=C"} << "B" << true
+                                                           << "Apply_Btn" << QStringList{"9/3/9999=B", "10/3/2002=C"};
+    QTest::newRow("yearly turned one-off in place") << QStringList{"2/2/2002=Z", "9/3/9999=A"} << "A" << false
+                                                    << "Ok_Btn" << QStringList{"2/2/2002=Z", "9/3/2002=A"};
+    QTest::newRow("emptied text removes the entry") << QStringList{"8/3/2002=W", "9/3/2002=A", "10/3/2002=C"} << ""
+                                                    << false << "Ok_Btn" << QStringList{"8/3/2002=W", "10/3/2002=C"};
     QTest::newRow("comma, equals and a line break kept")
         << QStringList{} << "a, b = c\nd" << false << "Ok_Btn" << QStringList{"9/3/2002=a, b = c\r\nd"};
 }
@@ -235,20 +234,19 @@ void TestEditFrm::savesTheKindShown_data()
     // An imported one-off event on a birthday, after the yearly entry.
     const QStringList yearlyFirst{"8/3/2002=W", "9/3/9999=Birthday", "9/3/2002=Birthday + Dentist"};
     const QString merged = QStringLiteral("Birthday + Dentist");
-    QTest::newRow("yearly first, ticked") << yearlyFirst << merged << false << "Party" << true
-                                          << QStringList{"8/3/2002=W", "9/3/9999=Party", "9/3/2002=Birthday + Dentist"}
-                                          << merged;
+    QTest::newRow("yearly first, ticked")
+        << yearlyFirst << merged << false << "Party" << true
+        << QStringList{"8/3/2002=W", "9/3/9999=Party", "9/3/2002=Birthday + Dentist"} << merged;
     QTest::newRow("yearly first, not ticked")
         << yearlyFirst << merged << false << "Dentist" << false
         << QStringList{"8/3/2002=W", "9/3/9999=Birthday", "9/3/2002=Dentist"} << "Dentist";
-    QTest::newRow("yearly first, emptied")
-        << yearlyFirst << merged << false << "" << false << QStringList{"8/3/2002=W", "9/3/9999=Birthday"}
-        << "Birthday";
+    QTest::newRow("yearly first, emptied") << yearlyFirst << merged << false << "" << false
+                                           << QStringList{"8/3/2002=W", "9/3/9999=Birthday"} << "Birthday";
 
     const QStringList oneOffFirst{"8/3/2002=W", "9/3/2002=Dentist", "9/3/9999=Birthday"};
-    QTest::newRow("one-off first, ticked") << oneOffFirst << "Birthday" << true << "Party" << true
-                                           << QStringList{"8/3/2002=W", "9/3/2002=Dentist", "9/3/9999=Party"}
-                                           << "Party";
+    QTest::newRow("one-off first, ticked")
+        << oneOffFirst << "Birthday" << true << "Party" << true
+        << QStringList{"8/3/2002=W", "9/3/2002=Dentist", "9/3/9999=Party"} << "Party";
     QTest::newRow("one-off first, not ticked")
         << oneOffFirst << "Birthday" << true << "Lunch" << false
         << QStringList{"8/3/2002=W", "9/3/2002=Lunch", "9/3/9999=Birthday"} << "Birthday";

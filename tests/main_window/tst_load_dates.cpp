@@ -105,18 +105,15 @@ void TestLoadDates::boxesShowEvents_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("one-off") << QStringList{"9/3/2002=Dentist"} << "1" << 3 << 2002 << 9 << "Dentist";
-    QTest::newRow("yearly in another year") << QStringList{"9/3/9999=Birthday"} << "1" << 3 << 2010 << 9
-                                            << "Birthday";
+    QTest::newRow("yearly in another year") << QStringList{"9/3/9999=Birthday"} << "1" << 3 << 2010 << 9 << "Birthday";
     QTest::newRow("later entry wins") << QStringList{"9/3/2002=A", "9/3/9999=B"} << "1" << 3 << 2002 << 9 << "B";
-    QTest::newRow("padded key read as numbers") << QStringList{"09/03/2002=padded"} << "1" << 3 << 2002 << 9
-                                                << "padded";
+    QTest::newRow("padded key read as numbers")
+        << QStringList{"09/03/2002=padded"} << "1" << 3 << 2002 << 9 << "padded";
     QTest::newRow("equals in the text") << QStringList{"1/1/2003=a=b"} << "1" << 1 << 2003 << 1 << "a=b";
-    QTest::newRow("long text, square boxes")
-        << QStringList{"9/3/2002=" + QString("word ").repeated(40)} << "1" << 3 << 2002 << 9
-        << QString("word ").repeated(40);
-    QTest::newRow("long text, thin boxes")
-        << QStringList{"9/3/2002=" + QString("word ").repeated(40)} << "0" << 3 << 2002 << 9
-        << QString("word ").repeated(40);
+    QTest::newRow("long text, square boxes") << QStringList{"9/3/2002=" + QString("word ").repeated(40)} << "1" << 3
+                                             << 2002 << 9 << QString("word ").repeated(40);
+    QTest::newRow("long text, thin boxes") << QStringList{"9/3/2002=" + QString("word ").repeated(40)} << "0" << 3
+                                           << 2002 << 9 << QString("word ").repeated(40);
 }
 
 void TestLoadDates::boxesShowEvents()
@@ -210,7 +207,8 @@ void TestLoadDates::alertOfAHugeText()
     QVERIFY(f.writeData(records({"5/3/2002=" + QString(1 << 20, u'y')})));
     QVERIFY(f.load());
     QCOMPARE(f.prompter.messages().size(), size_t(1));
-    QCOMPARE(f.prompter.messages().front().text, "Today: 05/03/2002\n\n" + QString(MainWindow::maxShownTextLength, u'y') + "...");
+    QCOMPARE(f.prompter.messages().front().text,
+             "Today: 05/03/2002\n\n" + QString(MainWindow::maxShownTextLength, u'y') + "...");
 }
 
 void TestLoadDates::alertOncePerDay()
@@ -275,11 +273,19 @@ void TestLoadDates::alertFollowsTheSetting_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("on, en_GB") << "1" << "en_GB" << "Today: 05/03/2002\n\nDentist";
-    QTest::newRow("on, de_DE") << "1" << "de_DE" << "Today: 05.03.2002\n\nDentist";
-    QTest::newRow("off") << "0" << "en_GB" << "";
+    QTest::newRow("on, en_GB") << "1"
+                               << "en_GB"
+                               << "Today: 05/03/2002\n\nDentist";
+    QTest::newRow("on, de_DE") << "1"
+                               << "de_DE"
+                               << "Today: 05.03.2002\n\nDentist";
+    QTest::newRow("off") << "0"
+                         << "en_GB"
+                         << "";
     // Only the value 1 is on.
-    QTest::newRow("other value") << "2" << "en_GB" << "";
+    QTest::newRow("other value") << "2"
+                                 << "en_GB"
+                                 << "";
 }
 
 void TestLoadDates::alertFollowsTheSetting()
@@ -308,8 +314,7 @@ void TestLoadDates::f1ShowsTodaysEvent_data()
 
     QTest::newRow("one entry") << QStringList{"5/3/2002=Dentist"} << "Today: 05/03/2002\n\nDentist";
     // F1 reads as lookups do: the last match; the alert took the first.
-    QTest::newRow("last match") << QStringList{"5/3/2002=First", "5/3/9999=Second"}
-                                << "Today: 05/03/2002\n\nSecond";
+    QTest::newRow("last match") << QStringList{"5/3/2002=First", "5/3/9999=Second"} << "Today: 05/03/2002\n\nSecond";
     QTest::newRow("padded key not found") << QStringList{"05/03/2002=padded"} << "";
 }
 
@@ -371,8 +376,7 @@ void TestLoadDates::brokenFile()
     // The messages open with the data file's lock let go: the command line
     // is not kept waiting on the user.
     QList<bool> lockHeld;
-    f.prompter.whileOpen(
-        [&] { lockHeld.append(QFile::exists(Core::dataFileLockPath(f.dataPath()))); });
+    f.prompter.whileOpen([&] { lockHeld.append(QFile::exists(Core::dataFileLockPath(f.dataPath()))); });
     QTest::mouseClick(editor->Ok_Btn, Qt::LeftButton);
     f.prompter.whileOpen({});
     QCOMPARE(lockHeld, (QList<bool>{false, false}));

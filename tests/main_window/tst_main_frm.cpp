@@ -139,12 +139,14 @@ void TestMainFrm::startUp_data()
 
     // Five rows with a Monday-first week: the last row is box 28's, 75 twips
     // above the bottom of the 1024 x 738 work area.
-    QTest::newRow("defaults, Monday first") << "en_GB" << QString() << QString() << "5th March - 2002" << "Mon" << 4
-                                            << QRect(8910, 5310, 6450, 6810) << false;
+    QTest::newRow("defaults, Monday first") << "en_GB" << QString() << QString() << "5th March - 2002"
+                                            << "Mon" << 4 << QRect(8910, 5310, 6450, 6810) << false;
     // Sunday first the month reaches box 35: six rows.
-    QTest::newRow("clock and auto compact, Sunday first")
-        << "en_US" << "1" << "True" << "9:41 - 5th March - 2002" << "Sun" << 5 << QRect(8910, 4320, 6450, 6810)
-        << true;
+    QTest::newRow("clock and auto compact, Sunday first") << "en_US"
+                                                          << "1"
+                                                          << "True"
+                                                          << "9:41 - 5th March - 2002"
+                                                          << "Sun" << 5 << QRect(8910, 4320, 6450, 6810) << true;
 }
 
 void TestMainFrm::startUp()
@@ -469,8 +471,9 @@ void TestMainFrm::f9SwitchesStyle()
     if (asked) {
         QCOMPARE(f.prompter.messages().size(), size_t(1));
         const auto &question = f.prompter.messages().front();
-        QCOMPARE(question.text, "You can't change the box style because Use Theme Style is selected. "
-                                "Do you want to turn off Use Theme Style?");
+        QCOMPARE(question.text,
+                 "You can't change the box style because Use Theme Style is selected. "
+                 "Do you want to turn off Use Theme Style?");
         QCOMPARE(question.title, "Tavrin");
         QCOMPARE(question.icon, Core::MsgIcon::Question);
         QCOMPARE(question.buttons, Core::MsgButtons::YesNoCancel);
@@ -572,8 +575,9 @@ void TestMainFrm::menusFromLabels()
     if (!compactAfter) {
         QCOMPARE(markedBoxes(l), todaysMonth ? QList<int>{8} : QList<int>{});
         QCOMPARE(l.Which_Month_Lbl->text(),
-                 todaysMonth ? "5th March - 2002" : QLocale(QStringLiteral("en_GB")).standaloneMonthName(newMonth)
-                                                        + " - " + QString::number(newYear));
+                 todaysMonth ? "5th March - 2002"
+                             : QLocale(QStringLiteral("en_GB")).standaloneMonthName(newMonth) + " - "
+                         + QString::number(newYear));
     }
 }
 
@@ -602,12 +606,14 @@ void TestMainFrm::dayChange_data()
     QTest::addColumn<int>("todayBox");
 
     QTest::newRow("next day, another month shown")
-        << QDateTime(QDate(2002, 3, 5), QTime(23, 59, 59)) << 6 << 2004 << false << "6th March - 2002" << "6:3:2002"
-        << 9;
+        << QDateTime(QDate(2002, 3, 5), QTime(23, 59, 59)) << 6 << 2004 << false << "6th March - 2002"
+        << "6:3:2002" << 9;
     QTest::newRow("new month") << QDateTime(QDate(2002, 3, 31), QTime(23, 59, 59)) << 3 << 2002 << false
-                               << "1st April - 2002" << "1:4:2002" << 0;
-    QTest::newRow("new year while compact") << QDateTime(QDate(2002, 12, 31), QTime(23, 59, 59)) << 11 << 2002 << true
-                                            << "1st January - 2003" << "1:1:2003" << 2;
+                               << "1st April - 2002"
+                               << "1:4:2002" << 0;
+    QTest::newRow("new year while compact")
+        << QDateTime(QDate(2002, 12, 31), QTime(23, 59, 59)) << 11 << 2002 << true << "1st January - 2003"
+        << "1:1:2003" << 2;
 }
 
 void TestMainFrm::dayChange()
@@ -771,9 +777,12 @@ void TestMainFrm::compactTimerRestarts_data()
 
     for (const char *source : {"box", "caption", "header", "left arrow", "right arrow", "title", "key"})
         QTest::newRow(source) << source << "1" << false << true;
-    QTest::newRow("auto compact off") << "box" << "0" << false << false;
-    QTest::newRow("key while compact") << "key" << "1" << true << false;
-    QTest::newRow("box while compact") << "box" << "1" << true << false;
+    QTest::newRow("auto compact off") << "box"
+                                      << "0" << false << false;
+    QTest::newRow("key while compact") << "key"
+                                       << "1" << true << false;
+    QTest::newRow("box while compact") << "box"
+                                       << "1" << true << false;
 }
 
 void TestMainFrm::compactTimerRestarts()

@@ -91,8 +91,8 @@ private slots:
         QTest::mouseMove(title, grab);
         QTest::mouseRelease(title, Qt::LeftButton, {}, grab);
 
-        const QPoint expected = before.topLeft() + QPoint(Support::pixelsToTwipsX(movePixels.x()),
-                                                          Support::pixelsToTwipsY(movePixels.y()));
+        const QPoint expected = before.topLeft()
+            + QPoint(Support::pixelsToTwipsX(movePixels.x()), Support::pixelsToTwipsY(movePixels.y()));
         QCOMPARE(Support::twipsGeometry(f.frm.get()).topLeft(), expected);
         QCOMPARE(Support::twipsGeometry(f.frm.get()).size(), before.size());
         QCOMPARE(f.frm->cursor().shape(), Qt::ArrowCursor);

@@ -133,8 +133,10 @@ void TestMainFrmEntries::editDayOpensTheEditor_data()
     QTest::addColumn<QDate>("day");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
-    QTest::newRow("in the shown month") << QDate(2002, 3, 12) << "Tuesday 12th March 2002" << "dentist";
-    QTest::newRow("in another month") << QDate(2003, 6, 20) << "Friday 20th June 2003" << "bank";
+    QTest::newRow("in the shown month") << QDate(2002, 3, 12) << "Tuesday 12th March 2002"
+                                        << "dentist";
+    QTest::newRow("in another month") << QDate(2003, 6, 20) << "Friday 20th June 2003"
+                                      << "bank";
 }
 
 void TestMainFrmEntries::editDayOpensTheEditor()

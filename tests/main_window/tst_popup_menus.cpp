@@ -90,14 +90,16 @@ void TestPopupMenus::yearMenu_data()
     QTest::addColumn<QList<int>>("ids");
     QTest::addColumn<QList<int>>("greyed");
 
-    QTest::newRow("full") << 2002 << false << "en_GB" << QStringList{"2000", "2001", "Current Month\\Year", "2003", "2004"}
+    QTest::newRow("full") << 2002 << false << "en_GB"
+                          << QStringList{"2000", "2001", "Current Month\\Year", "2003", "2004"}
                           << QList<int>{1, 2, 3, 4, 5} << QList<int>{};
     QTest::newRow("compact") << 2002 << true << "en_GB" << QStringList{"Expand"} << QList<int>{999} << QList<int>{};
-    QTest::newRow("near the first year") << 101 << false << "en_GB" << QStringList{"99", "100", "Current Month\\Year", "102", "103"}
+    QTest::newRow("near the first year") << 101 << false << "en_GB"
+                                         << QStringList{"99", "100", "Current Month\\Year", "102", "103"}
                                          << QList<int>{1, 2, 3, 4, 5} << QList<int>{1};
-    QTest::newRow("near the last year")
-        << 9998 << false << "en_GB" << QStringList{"9996", "9997", "Current Month\\Year", "9999", "10000"}
-        << QList<int>{1, 2, 3, 4, 5} << QList<int>{5};
+    QTest::newRow("near the last year") << 9998 << false << "en_GB"
+                                        << QStringList{"9996", "9997", "Current Month\\Year", "9999", "10000"}
+                                        << QList<int>{1, 2, 3, 4, 5} << QList<int>{5};
     // The years in the digits the day boxes use.
     QTest::newRow("Arabic digits") << 2002 << false << "ar_EG"
                                    << QStringList{"٢٠٠٠", "٢٠٠١", "Current Month\\Year", "٢٠٠٣", "٢٠٠٤"}
@@ -114,7 +116,8 @@ void TestPopupMenus::yearMenu()
     QFETCH(QList<int>, greyed);
 
     QWidget owner;
-    const std::unique_ptr<QMenu> menu = buildYearMenu(shownYear, compact, Tavrin::Core::CalendarLocale(QLocale(locale)), &owner);
+    const std::unique_ptr<QMenu> menu = buildYearMenu(shownYear, compact, Tavrin::Core::CalendarLocale(QLocale(locale)),
+                                                      &owner);
     QCOMPARE(::texts(*menu), texts);
     QCOMPARE(::ids(*menu), ids);
     QCOMPARE(::greyed(*menu), greyed);

@@ -64,8 +64,8 @@ bool splitsCharacter(const QString &text, qsizetype position)
     if ((before.isHighSurrogate() && after.isLowSurrogate()) || (before == u'\r' && after == u'\n'))
         return true;
     const char32_t next = after.isHighSurrogate() && position + 1 < text.size()
-                              ? QChar::surrogateToUcs4(after, text[position + 1])
-                              : after.unicode();
+        ? QChar::surrogateToUcs4(after, text[position + 1])
+        : after.unicode();
     return QChar::isMark(next) || next == 0x200D || (next >= 0x1F3FB && next <= 0x1F3FF) || before == QChar(0x200D);
 }
 
@@ -127,30 +127,47 @@ void TstTextFitting::fitting_data()
     QTest::addColumn<int>("extra");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("thin, fits") << qint16(0) << "Party" << "Party" << 1 << "Party";
-    QTest::newRow("thin, exactly as wide") << qint16(0) << "Party" << "Party" << 0 << "P...";
-    QTest::newRow("thin, long") << qint16(0) << "Dentist at ten" << "Dentist" << 1 << "Dent...";
-    QTest::newRow("thin, cut below three characters") << qint16(0) << "Wide" << "W" << 1 << "...";
-    QTest::newRow("thin, narrower than a character") << qint16(0) << "Wide" << "" << 1 << "...";
-    QTest::newRow("thin, zero width") << qint16(0) << "Wide" << "" << 0 << "...";
-    QTest::newRow("thin, empty") << qint16(0) << "" << "x" << 1 << "";
-    QTest::newRow("thin, lines measured apart") << qint16(0) << "abc\r\nab" << "abc" << 1 << "abc\r\nab";
-    QTest::newRow("thin, a run of zero-width spaces") << qint16(0) << "abcdefgh" + QString(3000, QChar(0x200B))
-                                                      << "abcd" << 1 << "a...";
-    QTest::newRow("square, a run of zero-width spaces") << qint16(1) << "abcdabcd" + QString(3000, QChar(0x200B))
-                                                        << "abcd" << 1 << "abcd\r\nabcd" + QString(3000, QChar(0x200B)) + "\r\n";
-    QTest::newRow("thin, markup kept as typed") << qint16(0) << "<b>Hi</b>" << "<b>Hi</b>" << 1 << "<b>Hi</b>";
-    QTest::newRow("square, fits one line") << qint16(1) << "Party" << "Party" << 1 << "Party\r\n\r\n";
-    QTest::newRow("square, exactly as wide") << qint16(1) << "Party" << "Party" << 0 << "Part\r\ny\r\n";
-    QTest::newRow("square, two lines") << qint16(1) << "abcdabcd" << "abcd" << 1 << "abcd\r\nabcd\r\n";
-    QTest::newRow("square, three lines") << qint16(1) << "abcdabcdabcd" << "abcd" << 1 << "abcd\r\nabcd\r\nabcd";
-    QTest::newRow("square, over three lines") << qint16(1) << "abcdabcdabcdab" << "abcd" << 1
-                                              << "abcd\r\nabcd\r\na...";
-    QTest::newRow("square, spaces kept between lines") << qint16(1) << "abcd abcd abcd abcd" << "abcd " << 1
-                                                       << "abcd \r\nabcd \r\nab...";
-    QTest::newRow("square, narrower than a character") << qint16(1) << "Wide" << "" << 1 << "\r\n\r\n...";
-    QTest::newRow("square, empty") << qint16(1) << "" << "x" << 1 << "\r\n\r\n";
-    QTest::newRow("square, any style but 0") << qint16(-1) << "Party" << "Party" << 0 << "Part\r\ny\r\n";
+    QTest::newRow("thin, fits") << qint16(0) << "Party"
+                                << "Party" << 1 << "Party";
+    QTest::newRow("thin, exactly as wide") << qint16(0) << "Party"
+                                           << "Party" << 0 << "P...";
+    QTest::newRow("thin, long") << qint16(0) << "Dentist at ten"
+                                << "Dentist" << 1 << "Dent...";
+    QTest::newRow("thin, cut below three characters") << qint16(0) << "Wide"
+                                                      << "W" << 1 << "...";
+    QTest::newRow("thin, narrower than a character") << qint16(0) << "Wide"
+                                                     << "" << 1 << "...";
+    QTest::newRow("thin, zero width") << qint16(0) << "Wide"
+                                      << "" << 0 << "...";
+    QTest::newRow("thin, empty") << qint16(0) << ""
+                                 << "x" << 1 << "";
+    QTest::newRow("thin, lines measured apart") << qint16(0) << "abc\r\nab"
+                                                << "abc" << 1 << "abc\r\nab";
+    QTest::newRow("thin, a run of zero-width spaces")
+        << qint16(0) << "abcdefgh" + QString(3000, QChar(0x200B)) << "abcd" << 1 << "a...";
+    QTest::newRow("square, a run of zero-width spaces")
+        << qint16(1) << "abcdabcd" + QString(3000, QChar(0x200B)) << "abcd" << 1
+        << "abcd\r\nabcd" + QString(3000, QChar(0x200B)) + "\r\n";
+    QTest::newRow("thin, markup kept as typed") << qint16(0) << "<b>Hi</b>"
+                                                << "<b>Hi</b>" << 1 << "<b>Hi</b>";
+    QTest::newRow("square, fits one line") << qint16(1) << "Party"
+                                           << "Party" << 1 << "Party\r\n\r\n";
+    QTest::newRow("square, exactly as wide") << qint16(1) << "Party"
+                                             << "Party" << 0 << "Part\r\ny\r\n";
+    QTest::newRow("square, two lines") << qint16(1) << "abcdabcd"
+                                       << "abcd" << 1 << "abcd\r\nabcd\r\n";
+    QTest::newRow("square, three lines") << qint16(1) << "abcdabcdabcd"
+                                         << "abcd" << 1 << "abcd\r\nabcd\r\nabcd";
+    QTest::newRow("square, over three lines") << qint16(1) << "abcdabcdabcdab"
+                                              << "abcd" << 1 << "abcd\r\nabcd\r\na...";
+    QTest::newRow("square, spaces kept between lines") << qint16(1) << "abcd abcd abcd abcd"
+                                                       << "abcd " << 1 << "abcd \r\nabcd \r\nab...";
+    QTest::newRow("square, narrower than a character") << qint16(1) << "Wide"
+                                                       << "" << 1 << "\r\n\r\n...";
+    QTest::newRow("square, empty") << qint16(1) << ""
+                                   << "x" << 1 << "\r\n\r\n";
+    QTest::newRow("square, any style but 0") << qint16(-1) << "Party"
+                                             << "Party" << 0 << "Part\r\ny\r\n";
 }
 
 void TstTextFitting::fitting()
@@ -215,9 +232,20 @@ void TstTextFitting::searchMatchesLinear()
 void TstTextFitting::randomTextsMatchLinear()
 {
     const QStringList pieces = {
-        "A", "V", "W", "T", "o", "a", "y", ".", " ", "  ", "f", "i", "l", "ffi", "0", "Ä",
-        "e\u0301", "a\u0308\u0323", "ل", "ا", "ع", "ي", "د", "م", "ب", "ה", "ש", "日", "本",
-        "👍", "👍🏽", "🇬🇧", "👨‍👩‍👧", "\r\n", "\n", "\u200b", "\u200d", "\u200c", "न", "म", "स्ते",
+        "A",        "V",       "W",
+        "T",        "o",       "a",
+        "y",        ".",       " ",
+        "  ",       "f",       "i",
+        "l",        "ffi",     "0",
+        "Ä",        "e\u0301", "a\u0308\u0323",
+        "ل",        "ا",       "ع",
+        "ي",        "د",       "م",
+        "ب",        "ה",       "ש",
+        "日",       "本",      "👍",
+        "👍🏽", "🇬🇧",      "👨‍👩‍👧",
+        "\r\n",     "\n",      "\u200b",
+        "\u200d",   "\u200c",  "न",
+        "म",        "स्ते",
     };
     QRandomGenerator random(20020305);
     const QFontMetrics metrics(m_font);
@@ -233,7 +261,9 @@ void TstTextFitting::randomTextsMatchLinear()
             const QString found = text.left(fittingPrefixLength(metrics, text, width));
             if (found != expected)
                 QFAIL(qPrintable(QStringLiteral("text \"%1\" width %2: \"%3\" instead of \"%4\"")
-                                     .arg(text).arg(width).arg(found, expected)));
+                                     .arg(text)
+                                     .arg(width)
+                                     .arg(found, expected)));
             const qint16 style = qint16(probe % 2);
             QCOMPARE(fitCaption(metrics, text, width, style), linearCaption(metrics, text, width, style));
         }

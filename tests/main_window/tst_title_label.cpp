@@ -125,7 +125,8 @@ void TestTitleLabel::tickingLooksLikeALabel_data()
                            "1:11:11 - Friday 11th November - 2011", "1:11:12 - Friday 11th November - 2011",
                            "1:21:12 - Friday 11th November - 2011"};
     const QStringList longer{"9:59:59 - Monday 1st March - 2002", "10:00:00 - Tuesday 2nd March - 2002",
-                             "10:00:01 - Tuesday 2nd March - 2002", "March - 2002", "10:00:02 - Tuesday 2nd March - 2002"};
+                             "10:00:01 - Tuesday 2nd March - 2002", "March - 2002",
+                             "10:00:02 - Tuesday 2nd March - 2002"};
     const QStringList mixed{"12:00:00 AM - Monday 1st March - 2002", "12:00:01 AM - Monday 1st March - 2002",
                             QString::fromUtf8("12:00:02 - מרץ - 2002"), "12:00:03 AM - Monday 1st March - 2002"};
     const QStringList bidi{QString::fromUtf8("Monday 22:47:13 - \u05de\u05e8\u05e5 - 2002"),

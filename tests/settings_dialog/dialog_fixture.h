@@ -60,17 +60,13 @@ struct DialogFixture : TemporaryFolder, AppDoubles<RecordingStore> {
     /// Tuesday 5 March 2002, 9:41; with a Monday-first week today is in box 8.
     static QDateTime startTime() { return {QDate(2002, 3, 5), QTime(9, 41)}; }
 
-    DialogFixture()
-        : AppDoubles(folder.path()), instance(folder.path())
+    DialogFixture() : AppDoubles(folder.path()), instance(folder.path())
     {
         app.wallpaper = &wallpaper;
         app.logonStart = &logonStart;
         app.showSettingsDialog = [this] { SettingsDialog::showSettingsDialog(app); };
     }
-    ~DialogFixture()
-    {
-        delete MainWindow::windows(app).settingsFrm.data();
-    }
+    ~DialogFixture() { delete MainWindow::windows(app).settingsFrm.data(); }
 
     Support::SingleInstance instance;
     std::unique_ptr<MainWindow::Main_Frm> frm;
@@ -80,12 +76,16 @@ struct DialogFixture : TemporaryFolder, AppDoubles<RecordingStore> {
 
     void set(const QString &key, const QString &text)
     {
-        const QString section = QStringList{QStringLiteral("Today"), QStringLiteral("Normal"),
-                                            QStringLiteral("Fore"), QStringLiteral("Num"), QStringLiteral("Text"),
-                                            QStringLiteral("Back"), QStringLiteral("Menu Colour Source")}
-                                        .contains(key)
-                                    ? QStringLiteral("Colours")
-                                    : QStringLiteral("Settings");
+        const QString section = QStringList{QStringLiteral("Today"),
+                                            QStringLiteral("Normal"),
+                                            QStringLiteral("Fore"),
+                                            QStringLiteral("Num"),
+                                            QStringLiteral("Text"),
+                                            QStringLiteral("Back"),
+                                            QStringLiteral("Menu Colour Source")}
+                                    .contains(key)
+            ? QStringLiteral("Colours")
+            : QStringLiteral("Settings");
         settings.setValue(section, key, text);
     }
 

@@ -53,7 +53,8 @@ struct DialogTabFixture : PackFixture {
     /// "Tips_Opt(2)"), whose accessible name must be their caption or that name.
     static QList<QWidget *> namedControls(QWidget *frame)
     {
-        static const QRegularExpression fixedName(QStringLiteral("^[A-Z][A-Za-z0-9]*(_[A-Za-z0-9]+)*_[A-Z][a-z]+(\\(\\d\\))?$"));
+        static const QRegularExpression fixedName(
+            QStringLiteral("^[A-Z][A-Za-z0-9]*(_[A-Za-z0-9]+)*_[A-Z][a-z]+(\\(\\d\\))?$"));
         QList<QWidget *> controls;
         for (QWidget *child : frame->findChildren<QWidget *>())
             if (fixedName.match(child->objectName()).hasMatch())
@@ -77,15 +78,18 @@ struct DialogTabFixture : PackFixture {
                 const int lines = button->fontMetrics().height();
                 // A tool button's caption stands alone under its picture.
                 const bool tool = qobject_cast<QToolButton *>(button);
-                needed = {tool ? button->fontMetrics().horizontalAdvance(button->text()) + 4 : button->sizeHint().width(),
-                          indicator ? std::max(lines, button->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, button))
-                                    : lines + 4};
+                needed = {
+                    tool ? button->fontMetrics().horizontalAdvance(button->text()) + 4 : button->sizeHint().width(),
+                    indicator
+                        ? std::max(lines, button->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, button))
+                        : lines + 4};
             } else if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty()) {
                 const int frameWidth = 2 * label->frameWidth();
                 if (label->wordWrap())
                     needed = {0, label->heightForWidth(label->width())};
                 else
-                    needed = label->fontMetrics().size(Qt::TextShowMnemonic, label->text()) + QSize(frameWidth, frameWidth);
+                    needed = label->fontMetrics().size(Qt::TextShowMnemonic, label->text())
+                        + QSize(frameWidth, frameWidth);
             } else if (auto *group = qobject_cast<QGroupBox *>(control)) {
                 needed = {group->fontMetrics().horizontalAdvance(group->title()) + 16, 0};
             }

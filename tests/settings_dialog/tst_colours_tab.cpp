@@ -28,8 +28,14 @@ namespace {
 constexpr qint32 buttonText = -2147483630; // system colour 18
 constexpr qint32 darkGrey = 4934475;
 
-qint32 back(const QWidget *w) { return Support::backColour(w).value_or(-1); }
-qint32 fore(const QWidget *w) { return Support::foreColour(w).value_or(-1); }
+qint32 back(const QWidget *w)
+{
+    return Support::backColour(w).value_or(-1);
+}
+qint32 fore(const QWidget *w)
+{
+    return Support::foreColour(w).value_or(-1);
+}
 
 qint32 pictureColour(int x, int y)
 {
@@ -329,9 +335,10 @@ private slots:
         ColoursFixture f;
         QVERIFY(f.openOnColours());
         ColoursTab &t = *f.tab;
-        const std::pair<QLabel *, QLabel *> texts[] = {
-            {t.Preview_Style1_Lbl, t.Preview_Style1_Lbl}, {t.Preview_Caption1_Lbl, t.Preview_Style1_Lbl},
-            {t.Preview_Caption0_Lbl, t.Preview_Style0_Lbl}, {t.Preview_Caption_Today_Lbl, t.Preview_Today_Lbl}};
+        const std::pair<QLabel *, QLabel *> texts[] = {{t.Preview_Style1_Lbl, t.Preview_Style1_Lbl},
+                                                       {t.Preview_Caption1_Lbl, t.Preview_Style1_Lbl},
+                                                       {t.Preview_Caption0_Lbl, t.Preview_Style0_Lbl},
+                                                       {t.Preview_Caption_Today_Lbl, t.Preview_Today_Lbl}};
         for (const auto &[text, box] : texts) {
             const QColor drawn = text->palette().color(QPalette::WindowText);
             const QColor beneath = box->palette().color(QPalette::Window);

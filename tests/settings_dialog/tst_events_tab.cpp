@@ -115,9 +115,10 @@ void TestEventsTab::statisticsShowFirst()
     QVERIFY(!t.Overview_Fra->isVisible());
     QCOMPARE(t.Yearview_Fra->title(), QStringLiteral("Events this Year"));
     t.Get_Stats();
-    QCOMPARE(labelTexts(t), (QStringList{"Total Events: 0", "Events This Year: 0", "No. Before Today: 0",
-                                         "No. After Today: 0", "Jan: 0", "Feb: 0", "Mar: 0", "Apr: 0", "May: 0",
-                                         "Jun: 0", "July: 0", "Aug: 0", "Sep: 0", "Oct: 0", "Nov: 0", "Dec: 0"}));
+    QCOMPARE(labelTexts(t),
+             (QStringList{"Total Events: 0", "Events This Year: 0", "No. Before Today: 0", "No. After Today: 0",
+                          "Jan: 0", "Feb: 0", "Mar: 0", "Apr: 0", "May: 0", "Jun: 0", "July: 0", "Aug: 0", "Sep: 0",
+                          "Oct: 0", "Nov: 0", "Dec: 0"}));
     QTest::mouseClick(t.Overview_Opt, Qt::LeftButton);
     QVERIFY(t.Overview_Fra->isVisible());
     QVERIFY(!t.Events_Fra->isVisible());
@@ -132,9 +133,10 @@ void TestEventsTab::statisticsOfTheFile()
                  {"5/3/2002=Today", "1/1/9999=New year", "4/3/1999=Past", "6/3/2150=Future", "10/7/2002=Summer"});
     EventsTab &t = tab();
     t.Get_Stats();
-    QCOMPARE(labelTexts(t), (QStringList{"Total Events: 5", "Events This Year: 3", "No. Before Today: 2",
-                                         "No. After Today: 2", "Jan: 1", "Feb: 0", "Mar: 1", "Apr: 0", "May: 0",
-                                         "Jun: 0", "July: 1", "Aug: 0", "Sep: 0", "Oct: 0", "Nov: 0", "Dec: 0"}));
+    QCOMPARE(labelTexts(t),
+             (QStringList{"Total Events: 5", "Events This Year: 3", "No. Before Today: 2", "No. After Today: 2",
+                          "Jan: 1", "Feb: 0", "Mar: 1", "Apr: 0", "May: 0", "Jun: 0", "July: 1", "Aug: 0", "Sep: 0",
+                          "Oct: 0", "Nov: 0", "Dec: 0"}));
 }
 
 void TestEventsTab::orders_data()
@@ -145,7 +147,8 @@ void TestEventsTab::orders_data()
     // one far ahead and one in 1999.
     QStringList added;
     for (int i = 0; i < 12; ++i)
-        added.append(QStringLiteral("%1/%2/2002  -  E%3").arg((i * 5) % 12 + 10).arg(12 - i, 2, 10, QChar(u'0')).arg(i));
+        added.append(
+            QStringLiteral("%1/%2/2002  -  E%3").arg((i * 5) % 12 + 10).arg(12 - i, 2, 10, QChar(u'0')).arg(i));
     QTest::newRow("date added") << 2 << (added + QStringList{"01/06/2150  -  Far", "31/12/1999  -  Old"});
     QStringList ascending = {"31/12/1999  -  Old"};
     for (int i = 11; i >= 0; --i)
@@ -265,8 +268,9 @@ void TestEventsTab::followsEventsChanged()
     // Changed by the command line; the calendar's watch calls eventsChanged.
     QVERIFY(writeBytes(data, records({"5/3/2002=Changed by CLI", "1/1/9999=New year", "8/3/2002=Other"})));
     m_f->frm->eventsChanged();
-    QCOMPARE(shownLines(t), (QStringList{"01/01/2002 (every year)  -  New year", "05/03/2002  -  Changed by CLI",
-                                         "08/03/2002  -  Other"}));
+    QCOMPARE(
+        shownLines(t),
+        (QStringList{"01/01/2002 (every year)  -  New year", "05/03/2002  -  Changed by CLI", "08/03/2002  -  Other"}));
     QCOMPARE(t.Total_All_Lbl->text(), QStringLiteral("Total Events: 3"));
     QCOMPARE(t.Month_Count_Lbl[0]->text(), QStringLiteral("Jan: 1"));
     QVERIFY(m_f->prompter.messages().empty());

@@ -46,13 +46,21 @@ private slots:
         QTest::addColumn<QString>("datePattern");
         QTest::addColumn<int>("shownMonth");
         QTest::addColumn<QString>("preview");
-        QTest::newRow("clock and day") << "True" << "HH:mm:ss" << "dd/mm/yyyy" << 3 << "09:05:03 - 05/03/2002";
-        QTest::newRow("month and year") << "False" << "H:mm" << "Month - yyyy" << 3 << "March - 2002";
-        QTest::newRow("twelve hours") << "True" << "h:mm:ss AM/PM" << "d Month - yyyy" << 3
-                                      << "9:05:03 AM - 5th March - 2002";
-        QTest::newRow("another month") << "True" << "HH:mm:ss" << "dd/mm/yyyy" << 4 << "April - 2002";
-        QTest::newRow("unknown date pattern")
-            << "False" << "H:mm" << "dd-mm" << 3 << "Tuesday 5th March - 2002";
+        QTest::newRow("clock and day") << "True"
+                                       << "HH:mm:ss"
+                                       << "dd/mm/yyyy" << 3 << "09:05:03 - 05/03/2002";
+        QTest::newRow("month and year") << "False"
+                                        << "H:mm"
+                                        << "Month - yyyy" << 3 << "March - 2002";
+        QTest::newRow("twelve hours") << "True"
+                                      << "h:mm:ss AM/PM"
+                                      << "d Month - yyyy" << 3 << "9:05:03 AM - 5th March - 2002";
+        QTest::newRow("another month") << "True"
+                                       << "HH:mm:ss"
+                                       << "dd/mm/yyyy" << 4 << "April - 2002";
+        QTest::newRow("unknown date pattern") << "False"
+                                              << "H:mm"
+                                              << "dd-mm" << 3 << "Tuesday 5th March - 2002";
     }
     void titlePreview()
     {
@@ -81,12 +89,12 @@ private slots:
         QCOMPARE(tab.Bar_Preview_Lbl->text(), preview);
         tab.Bar_Time_Chk->setChecked(false);
         tab.Bar_Date_Cbo->setCurrentIndex(1);
-        QCOMPARE(tab.Bar_Preview_Lbl->text(), shownMonth == 3 ? QStringLiteral("05/03/2002")
-                                                                : QStringLiteral("April - 2002"));
+        QCOMPARE(tab.Bar_Preview_Lbl->text(),
+                 shownMonth == 3 ? QStringLiteral("05/03/2002") : QStringLiteral("April - 2002"));
         tab.Bar_Time_Chk->setChecked(true);
         tab.Bar_Time_Cbo->setCurrentIndex(3);
-        QCOMPARE(tab.Bar_Preview_Lbl->text(), shownMonth == 3 ? QStringLiteral("09:06:04 - 05/03/2002")
-                                                                : QStringLiteral("April - 2002"));
+        QCOMPARE(tab.Bar_Preview_Lbl->text(),
+                 shownMonth == 3 ? QStringLiteral("09:06:04 - 05/03/2002") : QStringLiteral("April - 2002"));
     }
 
     void previewLooksLikeATitleBar()
@@ -101,8 +109,8 @@ private slots:
         QCOMPARE(preview->palette().color(QPalette::WindowText), QColor(Qt::white));
         QCOMPARE(GeneralTab::timePatterns(),
                  (QStringList{"H:mm", "HH:mm", "H:mm:ss", "HH:mm:ss", "h:mm AM/PM", "h:mm:ss AM/PM"}));
-        QCOMPARE(GeneralTab::datePatterns(), (QStringList{"mm/yyyy", "dd/mm/yyyy", "Month - yyyy", "d Month - yyyy",
-                                                          "Weekday - d month - yyyy"}));
+        QCOMPARE(GeneralTab::datePatterns(),
+                 (QStringList{"mm/yyyy", "dd/mm/yyyy", "Month - yyyy", "d Month - yyyy", "Weekday - d month - yyyy"}));
         QCOMPARE(dialog->generalTab->Bar_Date_Cbo->count(), 5);
         QVERIFY(!dialog->generalTab->Bar_Date_Cbo->isEditable());
     }
@@ -179,8 +187,8 @@ private slots:
 
         const auto entry = Support::Linux::readKeyFileGroup(autostart.userEntryPath(), QStringLiteral("Desktop Entry"));
         QVERIFY(entry);
-        const auto args =
-            Support::Linux::splitExecValue(Support::Linux::unescapeKeyFileValue(entry->value(QStringLiteral("Exec"))));
+        const auto args = Support::Linux::splitExecValue(
+            Support::Linux::unescapeKeyFileValue(entry->value(QStringLiteral("Exec"))));
         QVERIFY(args);
         QStringList expected{GeneralTab::executablePath()};
         if (!defaultFolder)

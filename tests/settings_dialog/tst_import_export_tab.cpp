@@ -35,8 +35,8 @@ QByteArray calendar(const QByteArray &events)
 
 QByteArray allDay(const QByteArray &uid, const QByteArray &start, const QByteArray &lines)
 {
-    return "BEGIN:VEVENT\nUID:" + uid + "@example.com\nDTSTAMP:20020101T000000Z\nDTSTART;VALUE=DATE:" + start
-        + "\n" + lines + "END:VEVENT\n";
+    return "BEGIN:VEVENT\nUID:" + uid + "@example.com\nDTSTAMP:20020101T000000Z\nDTSTART;VALUE=DATE:" + start + "\n"
+        + lines + "END:VEVENT\n";
 }
 
 } // namespace
@@ -141,7 +141,7 @@ void TestImportExportTab::buttons()
         QCOMPARE(t.Import_Btn[i]->text(), imports[i]);
         QCOMPARE(t.Import_Btn[i]->accessibleName(), "Import " + imports[i]);
         QCOMPARE(t.Import_Btn[i]->objectName(), QStringLiteral("Import_Btn(%1)").arg(i));
-        QCOMPARE(t.Import_Btn[i]->size(), QSize(76, 76)); // 1140 twips
+        QCOMPARE(t.Import_Btn[i]->size(), QSize(76, 76));         // 1140 twips
         QCOMPARE(t.Import_Btn[i]->pos(), QPoint(8 + 83 * i, 18)); // a row of four, 1245 twips apart
     }
     // The fifth export button goes in a lower second row under the first.
@@ -170,7 +170,8 @@ void TestImportExportTab::cancelEndsQuietly_data()
     QTest::newRow("import CSV") << true << 2 << "Import Events from CSV File" << csv;
     QTest::newRow("export data file") << false << 0 << "Export Data File" << dat;
     QTest::newRow("export configuration") << false << 1 << "Export Configuration File" << ini;
-    QTest::newRow("export text") << false << 2 << "Export Events to Text File" << "Text File (*.txt)";
+    QTest::newRow("export text") << false << 2 << "Export Events to Text File"
+                                 << "Text File (*.txt)";
     QTest::newRow("export CSV") << false << 3 << "Export Events as CSV File" << csv;
     const QString ics = QStringLiteral("iCalendar File (*.ics)");
     QTest::newRow("import iCalendar") << true << 3 << "Import Events from iCalendar File" << ics;
@@ -241,11 +242,11 @@ void TestImportExportTab::importCsvFromAnotherProgram()
     m_f->prompter.clear(); // today's alert
     ImportExportTab &t = tab();
     QVERIFY(writeBytes(path("mail.csv"),
-               "Subject,Start Date,Start Time,End Date,All day event,Description,Location\r\n"
-               "Gym,05/03/2002,18:00,05/03/2002,False,,Hall\r\n"
-               "Dentist,2002-03-05,09:00,2002-03-05,False,,\r\n"
-               "\"Party, big\",2002-03-20,,,True,\"Bring\r\nfood\",\r\n"
-               ",,,,,,\r\n"));
+                       "Subject,Start Date,Start Time,End Date,All day event,Description,Location\r\n"
+                       "Gym,05/03/2002,18:00,05/03/2002,False,,Hall\r\n"
+                       "Dentist,2002-03-05,09:00,2002-03-05,False,,\r\n"
+                       "\"Party, big\",2002-03-20,,,True,\"Bring\r\nfood\",\r\n"
+                       ",,,,,,\r\n"));
     m_chooser.choose(path("mail.csv"));
     QTest::mouseClick(t.Import_Btn[2], Qt::LeftButton);
 
@@ -265,14 +266,13 @@ void TestImportExportTab::importCsvRefused_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("messages");
     const QString error = QStringLiteral("Error when importing from CSV file.");
-    QTest::newRow("missing heading")
-        << QByteArray("\"Subject\",\"Start Date\"\r\n\"A\",\"06/03/2002\"\r\n")
-        << QStringList{"Invalid CSV file or missing required headings.", error};
+    QTest::newRow("missing heading") << QByteArray("\"Subject\",\"Start Date\"\r\n\"A\",\"06/03/2002\"\r\n")
+                                     << QStringList{"Invalid CSV file or missing required headings.", error};
     QTest::newRow("empty") << QByteArray() << QStringList{"Invalid CSV file or missing required headings.", error};
     QTest::newRow("31 February") << QByteArray("Subject,Start Date,Description\r\nA,06/03/2002,\r\nB,31/02/2002,\r\n")
                                  << QStringList{error};
-    QTest::newRow("quote never closed")
-        << QByteArray("Subject,Start Date,Description\r\nA,06/03/2002,\"open\r\n") << QStringList{error};
+    QTest::newRow("quote never closed") << QByteArray("Subject,Start Date,Description\r\nA,06/03/2002,\"open\r\n")
+                                        << QStringList{error};
 }
 
 void TestImportExportTab::importCsvRefused()
@@ -339,8 +339,7 @@ void TestImportExportTab::exportText()
              (locale.longDate(QDate(2002, 3, 5)) + "  -  Dentist\r\n\r\n" + locale.longDate(QDate(2002, 12, 25))
               + " (every year)  -  Christmas\r\n\r\n")
                  .toUtf8());
-    QCOMPARE(messageTexts(),
-             QStringList{"Successfully exported 2 events to the text file...\n\n" + path("list.txt")});
+    QCOMPARE(messageTexts(), QStringList{"Successfully exported 2 events to the text file...\n\n" + path("list.txt")});
 }
 
 void TestImportExportTab::importIcal_data()
@@ -548,7 +547,8 @@ void TestImportExportTab::importDataFile()
              "You already have a working data file. Importing another one will completely overwrite the old one "
              "and you will lose all data. Are you absolutely sure you want to do this?\n\nReplace current file "
              "'calendar.dat' modified on "
-                 + locale.dateTime(dataModified) + "\n\nwith new file 'other.dat' modified on " + locale.dateTime(QFileInfo(path("other.dat")).lastModified()));
+                 + locale.dateTime(dataModified) + "\n\nwith new file 'other.dat' modified on "
+                 + locale.dateTime(QFileInfo(path("other.dat")).lastModified()));
     QCOMPARE(m_f->prompter.messages().front().buttons, Core::MsgButtons::YesNoCancel);
     QCOMPARE(m_f->prompter.messages().front().icon, Core::MsgIcon::Exclamation);
     if (replaced) {

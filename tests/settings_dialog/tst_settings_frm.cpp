@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(dialog->objectName(), QStringLiteral("Settings_Frm"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Tavrin Settings"));
         QVERIFY(!dialog->isModal());
-        const QStringList captions{"Events", "Colours", "Settings", "Style && Position",
+        const QStringList captions{"Events",   "Colours",   "Settings",       "Style && Position",
                                    "Tooltips", "Wallpaper", "Import\\Export", "About"};
         QCOMPARE(dialog->TabStrip1->count(), captions.size());
         for (int i = 0; i < captions.size(); ++i) {
@@ -130,7 +130,8 @@ private slots:
             QCOMPARE(strip.tab(i)->geometry().bottom() + 1 == page.top(), i / 4 == 3 / 4);
         }
         QCOMPARE(strip.tab(3)->accessibleName(), QStringLiteral("Style & Position"));
-        QVERIFY(Support::twipsGeometry(dialog->Settings_Fra[0]).top() >= Support::pixelsToTwipsY(strip.y() + page.top()));
+        QVERIFY(Support::twipsGeometry(dialog->Settings_Fra[0]).top()
+                >= Support::pixelsToTwipsY(strip.y() + page.top()));
         QTest::mouseClick(strip.tab(6), Qt::LeftButton);
         QCOMPARE(int(dialog->Which_Tab()), 7);
         QCOMPARE(visibleFrame(*dialog), 6);
@@ -554,8 +555,9 @@ private slots:
         dialog->generalTab->Alert_Chk->setChecked(false);
         dialog->generalTab->Allow_Dragging_Chk->setChecked(false);
         dialog->Save_General_Settings();
-        QCOMPARE(f.settings.writes, (QStringList{"Settings/Show Alerts=0", "Settings/Allow Dragging=0",
-                                                 QStringLiteral("Settings/Auto Compact=%1").arg(compact ? 1 : 0)}));
+        QCOMPARE(f.settings.writes,
+                 (QStringList{"Settings/Show Alerts=0", "Settings/Allow Dragging=0",
+                              QStringLiteral("Settings/Auto Compact=%1").arg(compact ? 1 : 0)}));
         // Apply has the calendar take it.
         QTest::mouseClick(dialog->Apply_Btn, Qt::LeftButton);
         QCOMPARE(f.compactTimer()->isActive(), compact);
@@ -578,8 +580,7 @@ private slots:
         QTest::newRow("manual position") << ThemeCase::Manual << QStringList{"Style", "Alignment"};
         QTest::newRow("pack's position") << ThemeCase::PackPosition << QStringList{"Style"};
         QTest::newRow("pack's style, no pack chosen") << ThemeCase::NoPack << QStringList{"Style"};
-        QTest::newRow("themes switched off")
-            << ThemeCase::ThemesOff << QStringList{"Use Themes", "Style", "Alignment"};
+        QTest::newRow("themes switched off") << ThemeCase::ThemesOff << QStringList{"Use Themes", "Style", "Alignment"};
     }
     void themeRedraws()
     {
@@ -611,7 +612,7 @@ private slots:
         QTest::mouseClick(dialog->Apply_Btn, Qt::LeftButton);
         // Save_Theme's keys, between those Apply always stores.
         const QStringList stored = QStringList{"Use Other Display Mode", "Other Display Mode"} + keys
-                                   + QStringList{"Bar Time", "Bar Time Format", "Bar Date Format"};
+            + QStringList{"Bar Time", "Bar Time Format", "Bar Date Format"};
         QCOMPARE(f.settings.keysWritten().join(QLatin1Char(',')), stored.join(QLatin1Char(',')));
         const QString event = frm.labels().Box_Caption_Lbl[otherBox]->text();
         const QRect work = f.desktop.workArea();
@@ -654,8 +655,9 @@ private slots:
         dialog->generalTab->Bar_Time_Cbo->setCurrentIndex(3);
         dialog->generalTab->Bar_Date_Cbo->setCurrentIndex(4);
         dialog->Save_Bar_Settings();
-        QCOMPARE(f.settings.writes, (QStringList{"Settings/Bar Time=True", "Settings/Bar Time Format=HH:mm:ss",
-                                                 "Settings/Bar Date Format=Weekday - d month - yyyy"}));
+        QCOMPARE(f.settings.writes,
+                 (QStringList{"Settings/Bar Time=True", "Settings/Bar Time Format=HH:mm:ss",
+                              "Settings/Bar Date Format=Weekday - d month - yyyy"}));
         QCOMPARE(f.app.state.Bar_Time_Format, QStringLiteral("HH:mm:ss"));
     }
 
@@ -679,14 +681,30 @@ private slots:
     void junkOpensSoundControls()
     {
         DialogFixture f;
-        const QStringList junk{"Style",          "Alignment",       "Today",        "Normal",
-                               "Fore",           "Num",             "Text",         "Back",
-                               "Menu Colour Source", "Use Themes",  "Use Theme Pos", "Use Theme Style",
-                               "Show Alerts",    "Allow Dragging",  "Bar Time",     "Bar Time Format",
-                               "Bar Date Format", "Use Other Display Mode", "Other Display Mode",
-                               "Auto Compact",   "Tooltips",        "Settings Tab"};
-        const QStringList values{"5", "99", "junk", "1e99", "-", "", "3.5.1", "0x10", "5", "3", "-1", "2",
-                                 "7", "-2", "maybe", "zz", "nonsense", "??", "9", "4", "5", "12"};
+        const QStringList junk{"Style",
+                               "Alignment",
+                               "Today",
+                               "Normal",
+                               "Fore",
+                               "Num",
+                               "Text",
+                               "Back",
+                               "Menu Colour Source",
+                               "Use Themes",
+                               "Use Theme Pos",
+                               "Use Theme Style",
+                               "Show Alerts",
+                               "Allow Dragging",
+                               "Bar Time",
+                               "Bar Time Format",
+                               "Bar Date Format",
+                               "Use Other Display Mode",
+                               "Other Display Mode",
+                               "Auto Compact",
+                               "Tooltips",
+                               "Settings Tab"};
+        const QStringList values{"5", "99", "junk", "1e99",  "-",  "",         "3.5.1", "0x10", "5", "3", "-1",
+                                 "2", "7",  "-2",   "maybe", "zz", "nonsense", "??",    "9",    "4", "5", "12"};
         for (int i = 0; i < junk.size(); ++i)
             f.set(junk[i], values[i]);
         f.set(QStringLiteral("Pack Name"), QStringLiteral("../../etc"));
@@ -746,22 +764,35 @@ private slots:
         QTest::addColumn<QString>("name");
 
         const QString ownText; // the label's own text, whatever it is now
-        QTest::newRow("option") << "Tips_Opt(0)" << "Don't use Tooltips";
-        QTest::newRow("check box") << "Theme_Style_Chk" << "Use Theme Style";
-        QTest::newRow("misspelt caption, read as shown") << "Theme_Pos_Chk" << "Use Theme Postion when available";
-        QTest::newRow("push button") << "Preview_Btn" << "Preview";
+        QTest::newRow("option") << "Tips_Opt(0)"
+                                << "Don't use Tooltips";
+        QTest::newRow("check box") << "Theme_Style_Chk"
+                                   << "Use Theme Style";
+        QTest::newRow("misspelt caption, read as shown") << "Theme_Pos_Chk"
+                                                         << "Use Theme Postion when available";
+        QTest::newRow("push button") << "Preview_Btn"
+                                     << "Preview";
         QTest::newRow("label with a caption") << "TipsTrigger_Lbl" << ownText;
         QTest::newRow("label filled on load") << "Total_All_Lbl" << ownText;
         QTest::newRow("label with a text set later") << "Theme_Style_Lbl" << ownText;
-        QTest::newRow("option without caption") << "Style1_Opt" << "Square boxes";
-        QTest::newRow("slider") << "Vertical_Sli" << "Vertical position";
-        QTest::newRow("combo box") << "Packs_Cbo" << "Theme pack";
-        QTest::newRow("swatch") << "Col_Today_Pic" << "Today Colour";
-        QTest::newRow("swatch by a misspelt caption") << "Col_Normal_Pic" << "Nomal Day Colour";
-        QTest::newRow("palette") << "Pal" << "Palette";
-        QTest::newRow("picture button") << "Import_Btn(2)" << "Import from CSV File";
-        QTest::newRow("events list") << "Events_Lst" << "Events";
-        QTest::newRow("tab strip") << "TabStrip1" << "Settings pages";
+        QTest::newRow("option without caption") << "Style1_Opt"
+                                                << "Square boxes";
+        QTest::newRow("slider") << "Vertical_Sli"
+                                << "Vertical position";
+        QTest::newRow("combo box") << "Packs_Cbo"
+                                   << "Theme pack";
+        QTest::newRow("swatch") << "Col_Today_Pic"
+                                << "Today Colour";
+        QTest::newRow("swatch by a misspelt caption") << "Col_Normal_Pic"
+                                                      << "Nomal Day Colour";
+        QTest::newRow("palette") << "Pal"
+                                 << "Palette";
+        QTest::newRow("picture button") << "Import_Btn(2)"
+                                        << "Import from CSV File";
+        QTest::newRow("events list") << "Events_Lst"
+                                     << "Events";
+        QTest::newRow("tab strip") << "TabStrip1"
+                                   << "Settings pages";
     }
 
     void accessibleNames()
@@ -806,17 +837,15 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("Colours") << 2
-                                 << QStringList{"Col_Today_Pic", "Col_Normal_Pic", "Col_Num_Pic", "Col_Text_Pic",
-                                                "Col_Other_Opt", "Col_Back_Pic",   "Col_Fore_Pic", "Pal",
+                                 << QStringList{"Col_Today_Pic",   "Col_Normal_Pic", "Col_Num_Pic",  "Col_Text_Pic",
+                                                "Col_Other_Opt",   "Col_Back_Pic",   "Col_Fore_Pic", "Pal",
                                                 "Default_Cols_Btn"};
-        QTest::newRow("Settings") << 3
-                                  << QStringList{"Bar_Time_Chk", "Bar_Time_Cbo",     "Bar_Date_Cbo",
-                                                 "Startup_Chk",  "Alert_Chk",        "Alert_Notify_Chk",
-                                                 "Auto_Compact_Chk", "Allow_Dragging_Chk"};
-        QTest::newRow("Import\\Export")
-            << 7
-            << QStringList{"Import_Btn(0)", "Import_Btn(1)", "Import_Btn(2)", "Import_Btn(3)", "Export_Btn(0)",
-                           "Export_Btn(1)", "Export_Btn(2)", "Export_Btn(3)", "Export_Btn(4)"};
+        QTest::newRow("Settings") << 3 << QStringList{"Bar_Time_Chk",     "Bar_Time_Cbo",      "Bar_Date_Cbo",
+                                                      "Startup_Chk",      "Alert_Chk",         "Alert_Notify_Chk",
+                                                      "Auto_Compact_Chk", "Allow_Dragging_Chk"};
+        QTest::newRow("Import\\Export") << 7 << QStringList{"Import_Btn(0)", "Import_Btn(1)", "Import_Btn(2)",
+                                                            "Import_Btn(3)", "Export_Btn(0)", "Export_Btn(1)",
+                                                            "Export_Btn(2)", "Export_Btn(3)", "Export_Btn(4)"};
         QTest::newRow("About") << 8 << QStringList{"Link_Lbl"};
     }
     void tabOrderFollowsTheLayout()
@@ -833,7 +862,9 @@ private slots:
         QWidget *bar = dialog->TabStrip1;
         QStringList expected = order;
         expected.prepend(bar->objectName());
-        expected << "Ok_Btn" << "Cancel_Btn" << "Apply_Btn";
+        expected << "Ok_Btn"
+                 << "Cancel_Btn"
+                 << "Apply_Btn";
         QStringList visited;
         bar->setFocus();
         QTRY_VERIFY(bar->hasFocus());

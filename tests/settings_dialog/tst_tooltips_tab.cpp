@@ -80,12 +80,15 @@ void TstTooltipsTab::options_data()
     QTest::addColumn<QString>("trigger");
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QString>("notes");
-    QTest::newRow("none") << 0 << "" << "" << "Neither of the two Tooltip styles will be used.";
+    QTest::newRow("none") << 0 << ""
+                          << ""
+                          << "Neither of the two Tooltip styles will be used.";
     QTest::newRow("standard") << 1 << "Hover Over..." << example
                               << "The standard Tooltips appear when you hover your mouse over it for a short length "
                                  "of time. The problem with the standard Tooltips is that they are only one line "
                                  "high. This means if the event is too long then it might get cut off.";
-    QTest::newRow("balloon") << 2 << "Hold Left Mouse Button" << ""
+    QTest::newRow("balloon") << 2 << "Hold Left Mouse Button"
+                             << ""
                              << "These balloon Tooltips don't pop up when you hover over them like the standard "
                                 "tooltips do. For these to appear you have to hold down the left mouse button for "
                                 "about half a second over the the box.";

@@ -67,10 +67,16 @@ struct Tabs : Testing::DialogTabFixture {
 /// The values the twelve-month preview changes while it runs.
 QStringList previewed(const Core::AppState &s)
 {
-    return {QString::number(s.Style), QString::number(s.Alignment), QString::number(s.Use_Themes),
-            QString::number(s.Use_Theme_Style), QString::number(s.Use_Theme_Pos),
-            QString::number(s.Use_Other_Display_Mode), QString::number(s.Other_Display_Mode),
-            QString::number(s.Theme_Style), QString::number(s.Theme_Pos), s.Pack_Name};
+    return {QString::number(s.Style),
+            QString::number(s.Alignment),
+            QString::number(s.Use_Themes),
+            QString::number(s.Use_Theme_Style),
+            QString::number(s.Use_Theme_Pos),
+            QString::number(s.Use_Other_Display_Mode),
+            QString::number(s.Other_Display_Mode),
+            QString::number(s.Theme_Style),
+            QString::number(s.Theme_Pos),
+            s.Pack_Name};
 }
 
 // A month's details: March is square, top right, stretched; May thin, top
@@ -121,9 +127,12 @@ void TstWallpaperTab::packList_data()
 {
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("saved pack") << "Default" << "Default";
-    QTest::newRow("saved pack missing") << "Gone" << "";
-    QTest::newRow("saved name with a path") << "../Default" << "";
+    QTest::newRow("saved pack") << "Default"
+                                << "Default";
+    QTest::newRow("saved pack missing") << "Gone"
+                                        << "";
+    QTest::newRow("saved name with a path") << "../Default"
+                                            << "";
 }
 
 void TstWallpaperTab::packList()
@@ -216,10 +225,18 @@ void TstWallpaperTab::incompletePack_data()
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("afterwards");
-    QTest::newRow("missing 7.jpg") << "Good" << "No7" << "Good";
-    QTest::newRow("details gone after listing") << "Good" << "Lost" << "Good";
-    QTest::newRow("saved pack incomplete too") << "No3" << "No7" << "No3";
-    QTest::newRow("saved pack not listed") << "Gone" << "No7" << "";
+    QTest::newRow("missing 7.jpg") << "Good"
+                                   << "No7"
+                                   << "Good";
+    QTest::newRow("details gone after listing") << "Good"
+                                                << "Lost"
+                                                << "Good";
+    QTest::newRow("saved pack incomplete too") << "No3"
+                                               << "No7"
+                                               << "No3";
+    QTest::newRow("saved pack not listed") << "Gone"
+                                           << "No7"
+                                           << "";
 }
 
 void TstWallpaperTab::incompletePack()

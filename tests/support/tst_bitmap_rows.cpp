@@ -123,7 +123,8 @@ private slots:
         QTest::newRow("pixels inside the header") << pixelsBeforeHeader;
         QTest::newRow("cut short") << good.left(good.size() - 1);
         QTest::newRow("header only") << good.left(54);
-        QTest::newRow("not a bitmap") << QByteArray("\x89PNG\r\n\x1a\n and more than enough bytes for a header, surely");
+        QTest::newRow("not a bitmap") << QByteArray(
+            "\x89PNG\r\n\x1a\n and more than enough bytes for a header, surely");
         QTest::newRow("empty") << QByteArray();
     }
 

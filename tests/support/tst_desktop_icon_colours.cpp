@@ -76,15 +76,14 @@ private slots:
             << QByteArray("[*]\ndesktop_fg=white\ndesktop_bg=#123456\n") << IconColours{0x563412, 0};
         // Over a picture the labels have no background; desktop_bg is the
         // fill around it.
-        QTest::newRow("a picture shown")
-            << QByteArray("[*]\nwallpaper_mode=stretch\nwallpaper=/a.jpg\ndesktop_bg=#000080\ndesktop_fg=#ffff00\n")
-            << IconColours{-1, 0x00ffff};
+        QTest::newRow("a picture shown") << QByteArray(
+            "[*]\nwallpaper_mode=stretch\nwallpaper=/a.jpg\ndesktop_bg=#000080\ndesktop_fg=#ffff00\n")
+                                         << IconColours{-1, 0x00ffff};
         QTest::newRow("a desktop's own picture")
             << QByteArray("[*]\nwallpaper_common=0\nwallpaper0=/a.jpg\nwallpaper_mode=tile\ndesktop_bg=#000080\n")
             << IconColours{-1, 0};
-        QTest::newRow("colour mode")
-            << QByteArray("[*]\nwallpaper_mode=color\nwallpaper=/a.jpg\ndesktop_bg=#000080\n")
-            << IconColours{0x800000, 0};
+        QTest::newRow("colour mode") << QByteArray("[*]\nwallpaper_mode=color\nwallpaper=/a.jpg\ndesktop_bg=#000080\n")
+                                     << IconColours{0x800000, 0};
         QTest::newRow("a picture mode without a picture")
             << QByteArray("[*]\nwallpaper_mode=center\nwallpaper=\ndesktop_bg=#000080\n") << IconColours{0x800000, 0};
         QTest::newRow("keys of another group")

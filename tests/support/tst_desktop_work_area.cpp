@@ -18,10 +18,22 @@ Q_DECLARE_METATYPE(ValueLists)
 namespace {
 
 // Partial struts, in the property's order.
-Values bottom(quint32 size, quint32 fromX, quint32 toX) { return {0, 0, 0, size, 0, 0, 0, 0, 0, 0, fromX, toX}; }
-Values top(quint32 size, quint32 fromX, quint32 toX) { return {0, 0, size, 0, 0, 0, 0, 0, fromX, toX, 0, 0}; }
-Values left(quint32 size, quint32 fromY, quint32 toY) { return {size, 0, 0, 0, fromY, toY, 0, 0, 0, 0, 0, 0}; }
-Values right(quint32 size, quint32 fromY, quint32 toY) { return {0, size, 0, 0, 0, 0, fromY, toY, 0, 0, 0, 0}; }
+Values bottom(quint32 size, quint32 fromX, quint32 toX)
+{
+    return {0, 0, 0, size, 0, 0, 0, 0, 0, 0, fromX, toX};
+}
+Values top(quint32 size, quint32 fromX, quint32 toX)
+{
+    return {0, 0, size, 0, 0, 0, 0, 0, fromX, toX, 0, 0};
+}
+Values left(quint32 size, quint32 fromY, quint32 toY)
+{
+    return {size, 0, 0, 0, fromY, toY, 0, 0, 0, 0, 0, 0};
+}
+Values right(quint32 size, quint32 fromY, quint32 toY)
+{
+    return {0, size, 0, 0, 0, 0, fromY, toY, 0, 0, 0, 0};
+}
 
 } // namespace
 
@@ -42,7 +54,8 @@ private slots:
         QTest::newRow("bottom bar") << single << singleRoot << ValueLists{bottom(40, 0, 1279)}
                                     << QRect(0, 0, 1280, 760);
         QTest::newRow("bar on each edge")
-            << single << singleRoot << ValueLists{bottom(40, 0, 1279), top(24, 0, 1279), left(50, 0, 799), right(60, 0, 799)}
+            << single << singleRoot
+            << ValueLists{bottom(40, 0, 1279), top(24, 0, 1279), left(50, 0, 799), right(60, 0, 799)}
             << QRect(50, 24, 1170, 736);
         QTest::newRow("plain strut spans its edge")
             << single << singleRoot << ValueLists{{0, 0, 30, 0}} << QRect(0, 30, 1280, 770);
@@ -109,8 +122,8 @@ private slots:
         QTest::newRow("spanning both monitors") << Values{0, 0, 2560, 760} << leftMonitor << std::optional<QRect>();
         QTest::newRow("negative origin") << Values{0xffffffecu, 0, 100, 100} << leftMonitor << std::optional<QRect>();
         QTest::newRow("empty list") << Values{} << leftMonitor << std::optional<QRect>();
-        QTest::newRow("trailing partial entry") << Values{0, 0, 1280, 700, 5, 5} << leftMonitor
-                                                << std::optional(QRect(0, 0, 1280, 700));
+        QTest::newRow("trailing partial entry")
+            << Values{0, 0, 1280, 700, 5, 5} << leftMonitor << std::optional(QRect(0, 0, 1280, 700));
         QTest::newRow("empty area") << Values{0, 400, 1280, 0} << leftMonitor << std::optional(QRect(0, 400, 1280, 0));
     }
 

@@ -129,15 +129,20 @@ private slots:
         QTest::addColumn<QByteArray>("entry");
         QTest::addColumn<bool>("enabled");
         QTest::newRow("plain") << QByteArray("[Desktop Entry]\nType=Application\nExec=@EXE@ --autostart\n") << true;
-        QTest::newRow("quoted, CR LF") << QByteArray("[Desktop Entry]\r\nType=Application\r\nExec=\"@EXE@\"\r\n") << true;
+        QTest::newRow("quoted, CR LF") << QByteArray("[Desktop Entry]\r\nType=Application\r\nExec=\"@EXE@\"\r\n")
+                                       << true;
         QTest::newRow("hidden") << QByteArray("[Desktop Entry]\nType=Application\nHidden=true\nExec=@EXE@\n") << false;
-        QTest::newRow("hidden false") << QByteArray("[Desktop Entry]\nType=Application\nHidden=false\nExec=@EXE@\n") << true;
+        QTest::newRow("hidden false") << QByteArray("[Desktop Entry]\nType=Application\nHidden=false\nExec=@EXE@\n")
+                                      << true;
         QTest::newRow("not an application") << QByteArray("[Desktop Entry]\nType=Link\nExec=@EXE@\n") << false;
         QTest::newRow("no type") << QByteArray("[Desktop Entry]\nExec=@EXE@\n") << false;
-        QTest::newRow("other program first") << QByteArray("[Desktop Entry]\nType=Application\nExec=/usr/bin/env @EXE@\n") << false;
-        QTest::newRow("our path as a prefix") << QByteArray("[Desktop Entry]\nType=Application\nExec=@EXE@-old\n") << false;
+        QTest::newRow("other program first")
+            << QByteArray("[Desktop Entry]\nType=Application\nExec=/usr/bin/env @EXE@\n") << false;
+        QTest::newRow("our path as a prefix")
+            << QByteArray("[Desktop Entry]\nType=Application\nExec=@EXE@-old\n") << false;
         QTest::newRow("open quote") << QByteArray("[Desktop Entry]\nType=Application\nExec=\"@EXE@\n") << false;
-        QTest::newRow("exec in another group") << QByteArray("[Desktop Entry]\nType=Application\n[Desktop Action x]\nExec=@EXE@\n") << false;
+        QTest::newRow("exec in another group")
+            << QByteArray("[Desktop Entry]\nType=Application\n[Desktop Action x]\nExec=@EXE@\n") << false;
         QTest::newRow("empty file") << QByteArray() << false;
     }
 

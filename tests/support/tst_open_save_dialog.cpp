@@ -16,7 +16,7 @@ class TestOpenSaveDialog : public QObject {
     Q_OBJECT
 
 public:
-    TestOpenSaveDialog() : m_app(m_settings, m_prompter, m_clock, Core::CalendarLocale(), m_desktop, QString()) {}
+    TestOpenSaveDialog() : m_app(m_settings, m_prompter, m_clock, Core::CalendarLocale(), m_desktop, QString()) { }
 
 private slots:
     void init();
@@ -60,8 +60,8 @@ void TestOpenSaveDialog::showPassesTheProperties()
     const Support::FileChoice &choice = m_chooser.requests().front();
     QCOMPARE(choice.mode, Support::FileChoice::Mode::Save);
     QCOMPARE(choice.title, QStringLiteral("Export Data File"));
-    QCOMPARE(choice.filters, (QList<QPair<QString, QString>>{{"Data File (calendar.dat)", "*.dat"},
-                                                            {"All Files (*.*)", "*"}}));
+    QCOMPARE(choice.filters,
+             (QList<QPair<QString, QString>>{{"Data File (calendar.dat)", "*.dat"}, {"All Files (*.*)", "*"}}));
     // Index 0 is raised to the first pair before the show.
     QCOMPARE(choice.filterIndex, 1);
     QCOMPARE(dialog.FilterIndex, 1);
@@ -151,9 +151,15 @@ void TestOpenSaveDialog::parseSinglePath_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("file");
-    QTest::newRow("folder and name") << "/x/y.txt" << "/x" << "y.txt";
-    QTest::newRow("in the root") << "/y.txt" << "" << "/y.txt";
-    QTest::newRow("name alone") << "y.txt" << "" << "y.txt";
+    QTest::newRow("folder and name") << "/x/y.txt"
+                                     << "/x"
+                                     << "y.txt";
+    QTest::newRow("in the root") << "/y.txt"
+                                 << ""
+                                 << "/y.txt";
+    QTest::newRow("name alone") << "y.txt"
+                                << ""
+                                << "y.txt";
 }
 
 void TestOpenSaveDialog::parseSinglePath()

@@ -98,20 +98,34 @@ void TestQtServices::storeKeepsTextsExactly_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Boolean") << "Bar Time" << "True";
-    QTest::newRow("system colour") << "Num" << "-2147483630";
-    QTest::newRow("pattern with spaces") << "Bar Date Format" << "d Month - yyyy";
-    QTest::newRow("time pattern") << "Bar Time Format" << "h:mm:ss AM/PM";
-    QTest::newRow("commas") << "Pack Name" << "Sea, Sand, Sun";
-    QTest::newRow("at sign") << "Pack Name" << "@Variant(x)";
-    QTest::newRow("outer spaces") << "Pack Name" << "  Autumn ";
-    QTest::newRow("outer quotes") << "Pack Name" << "\"Winter\"";
-    QTest::newRow("lone quote") << "Pack Name" << "\"";
-    QTest::newRow("backslashes") << "Pack Name" << "a\\b\\n";
-    QTest::newRow("line breaks") << "Pack Name" << "one\ntwo\r\nthree";
-    QTest::newRow("equals and comment marks") << "Pack Name" << "=a=;b#[c]";
-    QTest::newRow("not ASCII") << "Pack Name" << "Été – 夏";
-    QTest::newRow("empty") << "Pack Name" << "";
+    QTest::newRow("Boolean") << "Bar Time"
+                             << "True";
+    QTest::newRow("system colour") << "Num"
+                                   << "-2147483630";
+    QTest::newRow("pattern with spaces") << "Bar Date Format"
+                                         << "d Month - yyyy";
+    QTest::newRow("time pattern") << "Bar Time Format"
+                                  << "h:mm:ss AM/PM";
+    QTest::newRow("commas") << "Pack Name"
+                            << "Sea, Sand, Sun";
+    QTest::newRow("at sign") << "Pack Name"
+                             << "@Variant(x)";
+    QTest::newRow("outer spaces") << "Pack Name"
+                                  << "  Autumn ";
+    QTest::newRow("outer quotes") << "Pack Name"
+                                  << "\"Winter\"";
+    QTest::newRow("lone quote") << "Pack Name"
+                                << "\"";
+    QTest::newRow("backslashes") << "Pack Name"
+                                 << "a\\b\\n";
+    QTest::newRow("line breaks") << "Pack Name"
+                                 << "one\ntwo\r\nthree";
+    QTest::newRow("equals and comment marks") << "Pack Name"
+                                              << "=a=;b#[c]";
+    QTest::newRow("not ASCII") << "Pack Name"
+                               << "Été – 夏";
+    QTest::newRow("empty") << "Pack Name"
+                           << "";
 }
 
 void TestQtServices::storeKeepsTextsExactly()
@@ -153,15 +167,16 @@ void TestQtServices::storeReadsHandEditedFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Tavrin.conf");
-    writeAll(path, "\xEF\xBB\xBF; edited by hand\r\n"
-                   "[Settings]\r\n"
-                   "Style = 0\r\n"
-                   "Pack Name=Caf\xE9\r\n" // Windows-1252
-                   "no equals sign\r\n"
-                   "Bar Time Format=\"HH:mm\"\r\n"
-                   "[ Colours ]\r\n"
-                   "# a comment\r\n"
-                   "Back=255\r\n");
+    writeAll(path,
+             "\xEF\xBB\xBF; edited by hand\r\n"
+             "[Settings]\r\n"
+             "Style = 0\r\n"
+             "Pack Name=Caf\xE9\r\n" // Windows-1252
+             "no equals sign\r\n"
+             "Bar Time Format=\"HH:mm\"\r\n"
+             "[ Colours ]\r\n"
+             "# a comment\r\n"
+             "Back=255\r\n");
     QtSettingsStore store(path);
     QCOMPARE(store.value("Settings", "Style"), std::optional<QString>("0"));
     QCOMPARE(store.value("Settings", "Pack Name"), std::optional<QString>(QStringLiteral("Café")));
@@ -176,7 +191,7 @@ void TestQtServices::storeKeepsTheUsersFile()
     const QString path = dir.filePath("Tavrin.conf");
     const QByteArray user = "; mine\r\n[Settings]\r\nBar Date Format=d Month - yyyy\r\n\r\n[Colours]\r\nBack=1\r\n";
     writeAll(path, user);
-    struct stat before {};
+    struct stat before { };
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
 
     // The title's repair writes the fallback pattern again and again: a
@@ -184,7 +199,7 @@ void TestQtServices::storeKeepsTheUsersFile()
     QtSettingsStore store(path);
     for (int i = 0; i < 3; ++i)
         store.setValue("Settings", "Bar Date Format", "d Month - yyyy");
-    struct stat after {};
+    struct stat after { };
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
@@ -193,8 +208,9 @@ void TestQtServices::storeKeepsTheUsersFile()
     // A change made to the file meanwhile is kept by the next write.
     writeAll(path, user + "Fore=2\r\n");
     store.setValue("Colours", "Back", "3");
-    QCOMPARE(readAll(path),
-             QByteArray("; mine\r\n[Settings]\r\nBar Date Format=d Month - yyyy\r\n\r\n[Colours]\r\nBack=3\r\nFore=2\r\n"));
+    QCOMPARE(
+        readAll(path),
+        QByteArray("; mine\r\n[Settings]\r\nBar Date Format=d Month - yyyy\r\n\r\n[Colours]\r\nBack=3\r\nFore=2\r\n"));
 }
 
 void TestQtServices::storeLeavesOddFilesAlone_data()
@@ -224,7 +240,7 @@ void TestQtServices::storeLeavesOddFilesAlone()
         huge += QByteArray(5 * 1024 * 1024, ';');
         writeAll(path, huge);
     }
-    struct stat before {};
+    struct stat before { };
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
 
     QtSettingsStore store(path); // a FIFO would hang here if it were read
@@ -233,7 +249,7 @@ void TestQtServices::storeLeavesOddFilesAlone()
     QCOMPARE(store.value("Settings", "Style"), std::optional<QString>("1")); // kept for the run
     QVERIFY(!store.sync());
 
-    struct stat after {};
+    struct stat after { };
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(after.st_mode, before.st_mode);
@@ -463,9 +479,9 @@ void TestQtServices::prompterShowsAndAnswers()
     QCOMPARE(seenTitle, QStringLiteral("Tavrin"));
     QCOMPARE(seenText, QStringLiteral("The program is already running!"));
     QCOMPARE(seenIcon, qtIcon);
-    const int expectedButtons = buttons == Core::MsgButtons::Ok      ? int(QMessageBox::Ok)
-                                : buttons == Core::MsgButtons::YesNo ? int(QMessageBox::Yes | QMessageBox::No)
-                                : int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const int expectedButtons = buttons == Core::MsgButtons::Ok ? int(QMessageBox::Ok)
+        : buttons == Core::MsgButtons::YesNo                    ? int(QMessageBox::Yes | QMessageBox::No)
+                                             : int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QCOMPARE(seenButtons, expectedButtons);
     QVERIFY(timerStillRuns);
 }

@@ -23,12 +23,9 @@ namespace {
 const char *schemaOf(Desktop desktop)
 {
     switch (desktop) {
-    case Desktop::Gnome:
-        return "org.gnome.desktop.background";
-    case Desktop::Cinnamon:
-        return "org.cinnamon.desktop.background";
-    case Desktop::Mate:
-        break;
+    case Desktop::Gnome: return "org.gnome.desktop.background";
+    case Desktop::Cinnamon: return "org.cinnamon.desktop.background";
+    case Desktop::Mate: break;
     }
     return "org.mate.background";
 }
@@ -66,7 +63,8 @@ void addDesktopRows(const char *suffix, const std::function<void(QTestData &)> &
 {
     for (const auto &[name, desktop] : {std::pair{"gnome", Desktop::Gnome}, std::pair{"cinnamon", Desktop::Cinnamon},
                                         std::pair{"mate", Desktop::Mate}}) {
-        QTestData &row = QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), QLatin1String(suffix))));
+        QTestData &row = QTest::newRow(
+            qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), QLatin1String(suffix))));
         row << desktop;
         rest(row);
     }
@@ -96,9 +94,13 @@ private slots:
         QTest::addColumn<QString>("file");
         const QString plain = QStringLiteral("/home/u/Tavrin/Default/3.bmp");
         const QString awkward = QStringLiteral("/home/u/My Pictures/#1 Ärger%20?.bmp");
-        addDesktopRows("centred", [&](QTestData &row) { row << WallpaperLayout::Centre << QStringLiteral("centered") << plain; });
-        addDesktopRows("tiled", [&](QTestData &row) { row << WallpaperLayout::Tile << QStringLiteral("wallpaper") << plain; });
-        addDesktopRows("stretched", [&](QTestData &row) { row << WallpaperLayout::Stretch << QStringLiteral("stretched") << awkward; });
+        addDesktopRows("centred",
+                       [&](QTestData &row) { row << WallpaperLayout::Centre << QStringLiteral("centered") << plain; });
+        addDesktopRows("tiled",
+                       [&](QTestData &row) { row << WallpaperLayout::Tile << QStringLiteral("wallpaper") << plain; });
+        addDesktopRows("stretched", [&](QTestData &row) {
+            row << WallpaperLayout::Stretch << QStringLiteral("stretched") << awkward;
+        });
     }
 
     void setAndReadBack()
@@ -171,16 +173,17 @@ private slots:
         QTest::addColumn<WallpaperLayout>("layout");
         QTest::newRow("zoom is stretched") << Desktop::Gnome << QByteArray("file:///p/a.jpg") << QByteArray("zoom")
                                            << QStringLiteral("/p/a.jpg") << WallpaperLayout::Stretch;
-        QTest::newRow("spanned is stretched") << Desktop::Cinnamon << QByteArray("file:///p/a.jpg") << QByteArray("spanned")
-                                              << QStringLiteral("/p/a.jpg") << WallpaperLayout::Stretch;
+        QTest::newRow("spanned is stretched")
+            << Desktop::Cinnamon << QByteArray("file:///p/a.jpg") << QByteArray("spanned") << QStringLiteral("/p/a.jpg")
+            << WallpaperLayout::Stretch;
         QTest::newRow("scaled is stretched") << Desktop::Mate << QByteArray("/p/a.jpg") << QByteArray("scaled")
                                              << QStringLiteral("/p/a.jpg") << WallpaperLayout::Stretch;
         QTest::newRow("none is no picture") << Desktop::Gnome << QByteArray("file:///p/a.jpg") << QByteArray("none")
                                             << QString() << WallpaperLayout::Centre;
-        QTest::newRow("remote picture") << Desktop::Gnome << QByteArray("https://example.org/a.jpg") << QByteArray("centered")
-                                        << QString() << WallpaperLayout::Centre;
-        QTest::newRow("empty path") << Desktop::Mate << QByteArray() << QByteArray("wallpaper")
-                                    << QString() << WallpaperLayout::Centre;
+        QTest::newRow("remote picture") << Desktop::Gnome << QByteArray("https://example.org/a.jpg")
+                                        << QByteArray("centered") << QString() << WallpaperLayout::Centre;
+        QTest::newRow("empty path") << Desktop::Mate << QByteArray() << QByteArray("wallpaper") << QString()
+                                    << WallpaperLayout::Centre;
     }
 
     void readsWhatOthersSet()
@@ -192,7 +195,8 @@ private slots:
         QFETCH(WallpaperLayout, layout);
         if (!schemaInstalled(desktop))
             QSKIP("schema not installed");
-        writeKeys(desktop, desktop == Desktop::Mate ? "picture-filename" : "picture-uri", location, options.constData());
+        writeKeys(desktop, desktop == Desktop::Mate ? "picture-filename" : "picture-uri", location,
+                  options.constData());
         GSettingsWallpaperService service(desktop);
         QCOMPARE(service.current(), (WallpaperState{path, layout}));
     }
@@ -202,12 +206,13 @@ private slots:
         QTest::addColumn<Desktop>("desktop");
         QTest::addColumn<QByteArray>("location");
         QTest::addColumn<QByteArray>("options");
-        QTest::newRow("gnome, zoomed, a dark style of its own") << Desktop::Gnome << QByteArray("file:///p/light.jpg")
-                                                               << QByteArray("zoom");
-        QTest::newRow("cinnamon, spanned") << Desktop::Cinnamon << QByteArray("file:///p/a.jpg") << QByteArray("spanned");
+        QTest::newRow("gnome, zoomed, a dark style of its own")
+            << Desktop::Gnome << QByteArray("file:///p/light.jpg") << QByteArray("zoom");
+        QTest::newRow("cinnamon, spanned")
+            << Desktop::Cinnamon << QByteArray("file:///p/a.jpg") << QByteArray("spanned");
         QTest::newRow("mate, scaled") << Desktop::Mate << QByteArray("/p/a.jpg") << QByteArray("scaled");
-        QTest::newRow("gnome, a remote picture") << Desktop::Gnome << QByteArray("https://example.org/a.jpg")
-                                                 << QByteArray("centered");
+        QTest::newRow("gnome, a remote picture")
+            << Desktop::Gnome << QByteArray("https://example.org/a.jpg") << QByteArray("centered");
     }
 
     // What the twelve-month preview does: a snapshot, pictures set, the

@@ -32,14 +32,17 @@ private slots:
         QTest::addColumn<WallpaperLayout>("layout");
         QTest::addColumn<QStringList>("args");
         QTest::newRow("centred") << QStringLiteral("/p/1.bmp") << WallpaperLayout::Centre
-                                 << QStringList{QStringLiteral("--set-wallpaper=/p/1.bmp"), QStringLiteral("--wallpaper-mode=center")};
+                                 << QStringList{QStringLiteral("--set-wallpaper=/p/1.bmp"),
+                                                QStringLiteral("--wallpaper-mode=center")};
         QTest::newRow("tiled") << QStringLiteral("/p/1.bmp") << WallpaperLayout::Tile
-                               << QStringList{QStringLiteral("--set-wallpaper=/p/1.bmp"), QStringLiteral("--wallpaper-mode=tile")};
+                               << QStringList{QStringLiteral("--set-wallpaper=/p/1.bmp"),
+                                              QStringLiteral("--wallpaper-mode=tile")};
         const QString awkward = QStringLiteral("/p/$(touch pwned) a;b'c\".bmp");
-        QTest::newRow("shell characters") << awkward << WallpaperLayout::Stretch
-                                          << QStringList{QStringLiteral("--set-wallpaper=") + awkward,
-                                                         QStringLiteral("--wallpaper-mode=stretch")};
-        QTest::newRow("remove") << QString() << WallpaperLayout::Tile << QStringList{QStringLiteral("--wallpaper-mode=color")};
+        QTest::newRow("shell characters")
+            << awkward << WallpaperLayout::Stretch
+            << QStringList{QStringLiteral("--set-wallpaper=") + awkward, QStringLiteral("--wallpaper-mode=stretch")};
+        QTest::newRow("remove") << QString() << WallpaperLayout::Tile
+                                << QStringList{QStringLiteral("--wallpaper-mode=color")};
     }
 
     void passesPathAsOneArgument()
@@ -97,7 +100,8 @@ private slots:
             << QStringLiteral("/p/2.bmp") << WallpaperLayout::Centre
             << QByteArray("[*]\nwallpaper_mode=center\ndesktop_fg=#ffffff\nwallpaper=/p/2.bmp\nshow_trash=1\n");
         QTest::newRow("group added after others")
-            << QByteArray("[desktop]\nwallpaper=/not-this.jpg\n") << QStringLiteral("/p/3.bmp") << WallpaperLayout::Stretch
+            << QByteArray("[desktop]\nwallpaper=/not-this.jpg\n") << QStringLiteral("/p/3.bmp")
+            << WallpaperLayout::Stretch
             << QByteArray("[desktop]\nwallpaper=/not-this.jpg\n\n[*]\nwallpaper=/p/3.bmp\nwallpaper_mode=stretch\n");
         QTest::newRow("missing key inside its group, before the next")
             << QByteArray("[*]\ndesktop_bg=#000000\n\n[other]\nx=1\n") << QStringLiteral("/p/4.bmp")
@@ -105,9 +109,9 @@ private slots:
             << QByteArray("[*]\ndesktop_bg=#000000\nwallpaper=/p/4.bmp\nwallpaper_mode=tile\n\n[other]\nx=1\n");
         QTest::newRow("backslash escaped") << QByteArray() << QStringLiteral("/p/a\\b.bmp") << WallpaperLayout::Tile
                                            << QByteArray("[*]\nwallpaper=/p/a\\\\b.bmp\nwallpaper_mode=tile\n");
-        QTest::newRow("remove: a plain colour") << QByteArray("[*]\nwallpaper=/p/1.bmp\nwallpaper_mode=tile\n")
-                                                << QString() << WallpaperLayout::Tile
-                                                << QByteArray("[*]\nwallpaper=/p/1.bmp\nwallpaper_mode=color\n");
+        QTest::newRow("remove: a plain colour")
+            << QByteArray("[*]\nwallpaper=/p/1.bmp\nwallpaper_mode=tile\n") << QString() << WallpaperLayout::Tile
+            << QByteArray("[*]\nwallpaper=/p/1.bmp\nwallpaper_mode=color\n");
     }
 
     void withoutDesktopWritesItsFile()
@@ -141,18 +145,23 @@ private slots:
         QTest::addColumn<std::optional<WallpaperState>>("state");
         const QByteArray head = "[*]\nwallpaper_mode=";
         QTest::newRow("center") << QByteArray(head + "center\nwallpaper=/p/My Pictures/a,b.jpg\ndesktop_bg=#000000\n")
-                                << std::optional(WallpaperState{QStringLiteral("/p/My Pictures/a,b.jpg"), WallpaperLayout::Centre});
+                                << std::optional(WallpaperState{QStringLiteral("/p/My Pictures/a,b.jpg"),
+                                                                WallpaperLayout::Centre});
         QTest::newRow("tile") << QByteArray(head + "tile\nwallpaper=/p/a.jpg\n")
                               << std::optional(WallpaperState{QStringLiteral("/p/a.jpg"), WallpaperLayout::Tile});
-        QTest::newRow("fit is stretched") << QByteArray(head + "fit\nwallpaper=/p/a.jpg\n")
-                                          << std::optional(WallpaperState{QStringLiteral("/p/a.jpg"), WallpaperLayout::Stretch});
-        QTest::newRow("crop is stretched") << QByteArray(head + "crop\nwallpaper=/p/a.jpg\n")
-                                           << std::optional(WallpaperState{QStringLiteral("/p/a.jpg"), WallpaperLayout::Stretch});
-        QTest::newRow("color is none") << QByteArray(head + "color\nwallpaper=/p/a.jpg\n") << std::optional(WallpaperState{});
+        QTest::newRow("fit is stretched")
+            << QByteArray(head + "fit\nwallpaper=/p/a.jpg\n")
+            << std::optional(WallpaperState{QStringLiteral("/p/a.jpg"), WallpaperLayout::Stretch});
+        QTest::newRow("crop is stretched")
+            << QByteArray(head + "crop\nwallpaper=/p/a.jpg\n")
+            << std::optional(WallpaperState{QStringLiteral("/p/a.jpg"), WallpaperLayout::Stretch});
+        QTest::newRow("color is none") << QByteArray(head + "color\nwallpaper=/p/a.jpg\n")
+                                       << std::optional(WallpaperState{});
         QTest::newRow("other group") << QByteArray("[other]\nwallpaper_mode=tile\nwallpaper=/p/a.jpg\n")
                                      << std::optional(WallpaperState{});
-        QTest::newRow("escaped backslash") << QByteArray(head + "tile\nwallpaper=/p/a\\\\b.jpg\n")
-                                           << std::optional(WallpaperState{QStringLiteral("/p/a\\b.jpg"), WallpaperLayout::Tile});
+        QTest::newRow("escaped backslash")
+            << QByteArray(head + "tile\nwallpaper=/p/a\\\\b.jpg\n")
+            << std::optional(WallpaperState{QStringLiteral("/p/a\\b.jpg"), WallpaperLayout::Tile});
     }
 
     void readsDesktopItems()
@@ -226,7 +235,8 @@ private slots:
 
     void noConfigReadsNothing()
     {
-        QCOMPARE(PcmanfmWallpaperService(m_program, {m_dir->filePath(QStringLiteral("x.conf"))}).current(), std::nullopt);
+        QCOMPARE(PcmanfmWallpaperService(m_program, {m_dir->filePath(QStringLiteral("x.conf"))}).current(),
+                 std::nullopt);
     }
 
     void desktopShownAsksTheDisplay()
@@ -286,8 +296,8 @@ private:
     static void setDesktopType(xcb_connection_t *c, xcb_window_t w)
     {
         const xcb_atom_t desktop = Linux::internAtom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Linux::internAtom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
-                            32, 1, &desktop);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Linux::internAtom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
+                            1, &desktop);
         syncWithServer(c);
     }
 
@@ -297,7 +307,8 @@ private:
         QFile script(path);
         if (!script.open(QIODevice::WriteOnly))
             return {};
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$@\" > '%1'\nexit %2\n").arg(m_argsFile).arg(status).toUtf8());
+        script.write(
+            QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$@\" > '%1'\nexit %2\n").arg(m_argsFile).arg(status).toUtf8());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return path;

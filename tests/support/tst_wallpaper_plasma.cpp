@@ -74,7 +74,7 @@ protected:
         FakePlasmaShell fake;
         shell = &fake;
         registered = bus.registerObject(QStringLiteral("/PlasmaShell"), &fake, QDBusConnection::ExportAllSlots)
-                     && bus.registerService(QStringLiteral("org.kde.plasmashell"));
+            && bus.registerService(QStringLiteral("org.kde.plasmashell"));
         ready.release();
         exec();
         bus.unregisterObject(QStringLiteral("/PlasmaShell"));
@@ -93,7 +93,8 @@ private:
 // reads it (JSON string syntax is a subset of JavaScript's).
 std::optional<QString> imageOf(const QString &script)
 {
-    static const QRegularExpression pattern(QStringLiteral("^const image = (\"(?:[^\"\\\\\\n]|\\\\.)*\"); const fill = (\\d+);\\n"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^const image = (\"(?:[^\"\\\\\\n]|\\\\.)*\"); const fill = (\\d+);\\n"));
     const QRegularExpressionMatch match = pattern.match(script);
     if (!match.hasMatch())
         return std::nullopt;
@@ -136,7 +137,8 @@ private slots:
         QTest::newRow("centred") << QStringLiteral("/home/u/Tavrin/Default/1.bmp") << WallpaperLayout::Centre << 6;
         QTest::newRow("tiled") << QStringLiteral("/home/u/My Themes/1.bmp") << WallpaperLayout::Tile << 3;
         // A path that would end the string and run code if pasted in as is.
-        QTest::newRow("script in the path") << QStringLiteral("/p/x\"); evil(\"\\ \n/1.bmp") << WallpaperLayout::Stretch << 0;
+        QTest::newRow("script in the path")
+            << QStringLiteral("/p/x\"); evil(\"\\ \n/1.bmp") << WallpaperLayout::Stretch << 0;
     }
 
     void setsEveryDesktop()
@@ -164,7 +166,8 @@ private slots:
         PlasmaWallpaperService service(m_bus.address());
         QVERIFY(service.setWallpaper(QString(), WallpaperLayout::Centre));
         QCOMPARE(m_thread->shell->scripts().size(), 1);
-        QVERIFY(m_thread->shell->scripts().constFirst().contains(QStringLiteral("d.wallpaperPlugin = \"org.kde.color\"")));
+        QVERIFY(
+            m_thread->shell->scripts().constFirst().contains(QStringLiteral("d.wallpaperPlugin = \"org.kde.color\"")));
     }
 
     void lockedWidgetsAreReported()
@@ -180,14 +183,18 @@ private slots:
     {
         QTest::addColumn<QString>("output");
         QTest::addColumn<std::optional<WallpaperState>>("state");
-        QTest::newRow("padded") << QStringLiteral("{\"plugin\":\"org.kde.image\",\"image\":\"file:///p/a%20b.jpg\",\"fill\":6}\n")
+        QTest::newRow("padded") << QStringLiteral(
+            "{\"plugin\":\"org.kde.image\",\"image\":\"file:///p/a%20b.jpg\",\"fill\":6}\n")
                                 << std::optional(WallpaperState{QStringLiteral("/p/a b.jpg"), WallpaperLayout::Centre});
-        QTest::newRow("tiled") << QStringLiteral("{\"plugin\":\"org.kde.image\",\"image\":\"file:///p/a.jpg\",\"fill\":3}")
+        QTest::newRow("tiled") << QStringLiteral(
+            "{\"plugin\":\"org.kde.image\",\"image\":\"file:///p/a.jpg\",\"fill\":3}")
                                << std::optional(WallpaperState{QStringLiteral("/p/a.jpg"), WallpaperLayout::Tile});
-        QTest::newRow("cropped is stretched") << QStringLiteral("{\"plugin\":\"org.kde.image\",\"image\":\"/p/a.jpg\",\"fill\":2}")
-                                              << std::optional(WallpaperState{QStringLiteral("/p/a.jpg"), WallpaperLayout::Stretch});
-        QTest::newRow("no fill stored") << QStringLiteral("{\"plugin\":\"org.kde.image\",\"image\":\"file:///p/a.jpg\",\"fill\":null}")
-                                        << std::optional(WallpaperState{QStringLiteral("/p/a.jpg"), WallpaperLayout::Stretch});
+        QTest::newRow("cropped is stretched")
+            << QStringLiteral("{\"plugin\":\"org.kde.image\",\"image\":\"/p/a.jpg\",\"fill\":2}")
+            << std::optional(WallpaperState{QStringLiteral("/p/a.jpg"), WallpaperLayout::Stretch});
+        QTest::newRow("no fill stored")
+            << QStringLiteral("{\"plugin\":\"org.kde.image\",\"image\":\"file:///p/a.jpg\",\"fill\":null}")
+            << std::optional(WallpaperState{QStringLiteral("/p/a.jpg"), WallpaperLayout::Stretch});
         QTest::newRow("plain colour") << QStringLiteral("{\"plugin\":\"org.kde.color\",\"image\":\"\",\"fill\":2}")
                                       << std::optional(WallpaperState{});
         QTest::newRow("slideshow folder") << QStringLiteral("{\"plugin\":\"org.kde.image\",\"image\":\"\",\"fill\":2}")
@@ -224,7 +231,8 @@ private slots:
         QCOMPARE(scripts.size(), 1);
         const QString first = scripts.constFirst().section(u'\n', 0, 0);
         QVERIFY(first.startsWith(QStringLiteral("const kept = ")) && first.endsWith(u';'));
-        QCOMPARE(QJsonDocument::fromJson(first.mid(13).chopped(1).toUtf8()), QJsonDocument::fromJson(desktops.toUtf8()));
+        QCOMPARE(QJsonDocument::fromJson(first.mid(13).chopped(1).toUtf8()),
+                 QJsonDocument::fromJson(desktops.toUtf8()));
         QVERIFY(scripts.constFirst().contains(QStringLiteral("d.wallpaperPlugin = kept[i].plugin;")));
         QVERIFY(scripts.constFirst().contains(QStringLiteral("d.writeConfig(\"FillMode\", kept[i].fill);")));
     }

@@ -55,9 +55,10 @@ private slots:
         // -displayfd lets the server pick a free display and tell us which.
         m_server.setProcessChannelMode(QProcess::SeparateChannels);
         m_server.setStandardErrorFile(QProcess::nullDevice());
-        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                              QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(rootWidth).arg(rootHeight),
-                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        m_server.start(xvfb,
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(rootWidth).arg(rootHeight),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         QVERIFY(m_server.waitForStarted(5000));
         QDeadlineTimer deadline(15000);
         while (!m_server.canReadLine() && !deadline.hasExpired())
@@ -300,8 +301,7 @@ private slots:
         std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
         xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_screen->root, m_xroot, XCB_ATOM_PIXMAP, 32, 1, &id);
         const xcb_window_t esetroot = window ? id : xcb_window_t(XCB_NONE);
-        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_screen->root, m_esetroot, XCB_ATOM_PIXMAP, 32, 1,
-                            &esetroot);
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_screen->root, m_esetroot, XCB_ATOM_PIXMAP, 32, 1, &esetroot);
         syncWithServer();
 
         RootPixmapWallpaperService service(m_display, storeFile());
@@ -368,8 +368,8 @@ private slots:
         QCOMPARE(root.pixel(40 + 25 + 9, 17 + 5), p.pixel(9, 5));
         QCOMPARE(root.pixel(38, 20), qRgb(0, 0, 0));
         // A picture larger than a monitor is cut to it, not drawn over the next.
-        const QImage big = RootPixmapWallpaperService::compose(p.scaled(80, 48), WallpaperLayout::Centre,
-                                                               QSize(100, 40), {QRect(0, 0, 40, 40), QRect(40, 0, 60, 40)});
+        const QImage big = RootPixmapWallpaperService::compose(
+            p.scaled(80, 48), WallpaperLayout::Centre, QSize(100, 40), {QRect(0, 0, 40, 40), QRect(40, 0, 60, 40)});
         QCOMPARE(big.pixel(41, 0), p.scaled(80, 48).pixel(10, 4));
     }
 
@@ -378,8 +378,9 @@ private slots:
         QTest::addColumn<WallpaperLayout>("layout");
         QTest::addColumn<QSize>("pictureSize");
         QTest::addColumn<int>("bandRows");
-        const QList<QPair<const char *, WallpaperLayout>> layouts{
-            {"centred", WallpaperLayout::Centre}, {"tiled", WallpaperLayout::Tile}, {"stretched", WallpaperLayout::Stretch}};
+        const QList<QPair<const char *, WallpaperLayout>> layouts{{"centred", WallpaperLayout::Centre},
+                                                                  {"tiled", WallpaperLayout::Tile},
+                                                                  {"stretched", WallpaperLayout::Stretch}};
         for (const auto &[name, layout] : layouts) {
             // Smaller than a monitor, larger than both, and shrunk a lot.
             for (const QSize size : {QSize(10, 6), QSize(37, 23), QSize(130, 97), QSize(23, 301)}) {
@@ -414,8 +415,8 @@ private slots:
         for (int top = 0; top < rootSize.height(); top += bandRows) {
             const int height = std::min(bandRows, rootSize.height() - top);
             asked.clear();
-            const QImage band =
-                RootPixmapWallpaperService::composeBand(rows, pictureSize, layout, rootSize, monitors, top, height);
+            const QImage band = RootPixmapWallpaperService::composeBand(rows, pictureSize, layout, rootSize, monitors,
+                                                                        top, height);
             QCOMPARE(band, whole.copy(0, top, rootSize.width(), height));
             // Only the rows a band shows are read, with the few around them
             // that smoothing needs (45 rows is the lower monitor's height).
@@ -450,8 +451,8 @@ private:
 
     xcb_pixmap_t property(xcb_atom_t name)
     {
-        auto *reply = xcb_get_property_reply(
-            m_c, xcb_get_property(m_c, 0, m_screen->root, name, XCB_ATOM_PIXMAP, 0, 1), nullptr);
+        auto *reply = xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, m_screen->root, name, XCB_ATOM_PIXMAP, 0, 1),
+                                             nullptr);
         xcb_pixmap_t id = XCB_NONE;
         if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
             id = *static_cast<xcb_pixmap_t *>(xcb_get_property_value(reply));

@@ -21,21 +21,36 @@ private slots:
         QTest::addColumn<QString>("desktopSession");
         QTest::addColumn<std::optional<WallpaperMechanism>>("mechanism");
         using M = WallpaperMechanism;
-        QTest::newRow("GNOME") << "GNOME" << "" << std::optional(M::GnomeSettings);
-        QTest::newRow("Ubuntu's list") << "ubuntu:GNOME" << "ubuntu" << std::optional(M::GnomeSettings);
-        QTest::newRow("Budgie") << "Budgie:GNOME" << "" << std::optional(M::GnomeSettings);
-        QTest::newRow("Pantheon") << "Pantheon" << "" << std::optional(M::GnomeSettings);
-        QTest::newRow("Unity") << "Unity:Unity7:ubuntu" << "" << std::optional(M::GnomeSettings);
-        QTest::newRow("Cinnamon") << "X-Cinnamon" << "cinnamon" << std::optional(M::CinnamonSettings);
-        QTest::newRow("MATE, any case") << "mate" << "" << std::optional(M::MateSettings);
-        QTest::newRow("XFCE") << "XFCE" << "xfce" << std::optional(M::Xfconf);
-        QTest::newRow("KDE") << "KDE" << "plasma" << std::optional(M::Plasma);
-        QTest::newRow("LXDE") << "LXDE" << "LXDE" << std::optional(M::Pcmanfm);
-        QTest::newRow("unknown desktop") << "openbox" << "gnome" << std::optional(M::RootPixmap);
-        QTest::newRow("session only") << "" << "xfce" << std::optional(M::Xfconf);
-        QTest::newRow("session file path") << "" << "/usr/share/xsessions/plasma" << std::optional(M::Plasma);
-        QTest::newRow("nothing") << "" << "" << std::optional<M>();
-        QTest::newRow("unknown session") << "" << "openbox" << std::optional<M>();
+        QTest::newRow("GNOME") << "GNOME"
+                               << "" << std::optional(M::GnomeSettings);
+        QTest::newRow("Ubuntu's list") << "ubuntu:GNOME"
+                                       << "ubuntu" << std::optional(M::GnomeSettings);
+        QTest::newRow("Budgie") << "Budgie:GNOME"
+                                << "" << std::optional(M::GnomeSettings);
+        QTest::newRow("Pantheon") << "Pantheon"
+                                  << "" << std::optional(M::GnomeSettings);
+        QTest::newRow("Unity") << "Unity:Unity7:ubuntu"
+                               << "" << std::optional(M::GnomeSettings);
+        QTest::newRow("Cinnamon") << "X-Cinnamon"
+                                  << "cinnamon" << std::optional(M::CinnamonSettings);
+        QTest::newRow("MATE, any case") << "mate"
+                                        << "" << std::optional(M::MateSettings);
+        QTest::newRow("XFCE") << "XFCE"
+                              << "xfce" << std::optional(M::Xfconf);
+        QTest::newRow("KDE") << "KDE"
+                             << "plasma" << std::optional(M::Plasma);
+        QTest::newRow("LXDE") << "LXDE"
+                              << "LXDE" << std::optional(M::Pcmanfm);
+        QTest::newRow("unknown desktop") << "openbox"
+                                         << "gnome" << std::optional(M::RootPixmap);
+        QTest::newRow("session only") << ""
+                                      << "xfce" << std::optional(M::Xfconf);
+        QTest::newRow("session file path") << ""
+                                           << "/usr/share/xsessions/plasma" << std::optional(M::Plasma);
+        QTest::newRow("nothing") << ""
+                                 << "" << std::optional<M>();
+        QTest::newRow("unknown session") << ""
+                                         << "openbox" << std::optional<M>();
     }
 
     void mechanismFromSession()
@@ -52,11 +67,16 @@ private slots:
         QTest::addColumn<WallpaperLayout>("layout");
         QTest::addColumn<QString>("tileWallpaper");
         QTest::addColumn<QString>("wallpaperStyle");
-        QTest::newRow("0 centred") << 0 << WallpaperLayout::Centre << "0" << "0";
-        QTest::newRow("1 tiled") << 1 << WallpaperLayout::Tile << "1" << "0";
-        QTest::newRow("2 stretched") << 2 << WallpaperLayout::Stretch << "0" << "2";
-        QTest::newRow("5 stretched") << 5 << WallpaperLayout::Stretch << "0" << "2";
-        QTest::newRow("-1 stretched") << -1 << WallpaperLayout::Stretch << "0" << "2";
+        QTest::newRow("0 centred") << 0 << WallpaperLayout::Centre << "0"
+                                   << "0";
+        QTest::newRow("1 tiled") << 1 << WallpaperLayout::Tile << "1"
+                                 << "0";
+        QTest::newRow("2 stretched") << 2 << WallpaperLayout::Stretch << "0"
+                                     << "2";
+        QTest::newRow("5 stretched") << 5 << WallpaperLayout::Stretch << "0"
+                                     << "2";
+        QTest::newRow("-1 stretched") << -1 << WallpaperLayout::Stretch << "0"
+                                      << "2";
     }
 
     void displayModes()
@@ -87,10 +107,14 @@ private slots:
         QTest::addColumn<QString>("tileWallpaper");
         QTest::addColumn<QString>("wallpaperStyle");
         QTest::addColumn<WallpaperLayout>("layout");
-        QTest::newRow("fill") << "0" << "10" << WallpaperLayout::Stretch;
-        QTest::newRow("tile wins") << "1" << "2" << WallpaperLayout::Tile;
-        QTest::newRow("missing") << "" << "" << WallpaperLayout::Centre;
-        QTest::newRow("not a number") << "x" << "abc" << WallpaperLayout::Centre;
+        QTest::newRow("fill") << "0"
+                              << "10" << WallpaperLayout::Stretch;
+        QTest::newRow("tile wins") << "1"
+                                   << "2" << WallpaperLayout::Tile;
+        QTest::newRow("missing") << ""
+                                 << "" << WallpaperLayout::Centre;
+        QTest::newRow("not a number") << "x"
+                                      << "abc" << WallpaperLayout::Centre;
     }
 
     void windowsValuesOfOthers()

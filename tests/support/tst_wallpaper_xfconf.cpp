@@ -92,7 +92,8 @@ private slots:
     {
         XfconfWallpaperService service(m_bus.address(), {QStringLiteral("screen"), QStringLiteral("HDMI-1")});
         QVERIFY(service.isSupported());
-        QVERIFY2(service.setWallpaper(QStringLiteral("/p/3.bmp"), WallpaperLayout::Tile), qPrintable(service.lastError()));
+        QVERIFY2(service.setWallpaper(QStringLiteral("/p/3.bmp"), WallpaperLayout::Tile),
+                 qPrintable(service.lastError()));
         for (const QString &monitor : {QStringLiteral("screen"), QStringLiteral("HDMI-1")}) {
             const QString prefix = QStringLiteral("/backdrop/screen0/monitor%1/workspace0/").arg(monitor);
             QCOMPARE(property(prefix + QStringLiteral("last-image")), QVariant(QStringLiteral("/p/3.bmp")));
@@ -183,17 +184,15 @@ private slots:
         QVERIFY(service.setWallpaper(QStringLiteral("/p/2.bmp"), WallpaperLayout::Centre));
         QVERIFY2(service.restore(std::move(snapshot)), qPrintable(service.lastError()));
         for (const QString &prefix : prefixes) {
-            QCOMPARE(property(prefix + QStringLiteral("last-image")),
-                     QVariant(prefix == prefixes.constLast() ? QStringLiteral("/other.png") : QStringLiteral("/old.jpg")));
+            QCOMPARE(
+                property(prefix + QStringLiteral("last-image")),
+                QVariant(prefix == prefixes.constLast() ? QStringLiteral("/other.png") : QStringLiteral("/old.jpg")));
             QCOMPARE(property(prefix + QStringLiteral("image-style")), styleStored ? QVariant(5) : QVariant());
             QCOMPARE(property(prefix + QStringLiteral("color-style")), QVariant(0));
         }
     }
 
-    void noBackdropReadsNothing()
-    {
-        QCOMPARE(XfconfWallpaperService(m_bus.address()).current(), std::nullopt);
-    }
+    void noBackdropReadsNothing() { QCOMPARE(XfconfWallpaperService(m_bus.address()).current(), std::nullopt); }
 
     void unreachableBusFails()
     {

@@ -60,7 +60,7 @@ class TestX11DesktopShell : public QObject {
     Q_OBJECT
 
 public:
-    explicit TestX11DesktopShell(QString skipReason) : m_skipReason(std::move(skipReason)) {}
+    explicit TestX11DesktopShell(QString skipReason) : m_skipReason(std::move(skipReason)) { }
 
 private:
     xcb_atom_t atom(const char *name)
@@ -199,10 +199,7 @@ private slots:
         QTRY_VERIFY(property(m_root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW).empty());
     }
 
-    void factoryChoosesX11()
-    {
-        QCOMPARE(Tavrin::Support::createDesktopShell()->backendName(), QStringLiteral("x11"));
-    }
+    void factoryChoosesX11() { QCOMPARE(Tavrin::Support::createDesktopShell()->backendName(), QStringLiteral("x11")); }
 
     void desktopTypeWithoutIconsWindow()
     {
@@ -281,8 +278,7 @@ private slots:
     QPoint rootPosition(xcb_window_t w)
     {
         std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> r(
-            xcb_translate_coordinates_reply(m_c, xcb_translate_coordinates(m_c, w, m_root, 0, 0), nullptr),
-            &std::free);
+            xcb_translate_coordinates_reply(m_c, xcb_translate_coordinates(m_c, w, m_root, 0, 0), nullptr), &std::free);
         return r ? QPoint(r->dst_x, r->dst_y) : QPoint(-1, -1);
     }
 
@@ -396,8 +392,8 @@ private slots:
         QFETCH(QRect, monitor);
         QFETCH(QList<QRect>, windows);
         QFETCH(int, expected);
-        const auto found =
-            Tavrin::Support::Linux::iconsWindowCovering(monitor, std::vector<QRect>(windows.begin(), windows.end()));
+        const auto found = Tavrin::Support::Linux::iconsWindowCovering(
+            monitor, std::vector<QRect>(windows.begin(), windows.end()));
         QCOMPARE(found ? int(*found) : -1, expected);
     }
 
@@ -408,22 +404,44 @@ private slots:
         QTest::addColumn<QByteArrayList>("supported");
         QTest::addColumn<bool>("floating");
         QTest::addColumn<bool>("below");
-        const QByteArrayList i3{"_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME", "_NET_WM_VISIBLE_NAME",
-                                "_NET_WM_MOVERESIZE", "_NET_WM_STATE_STICKY", "_NET_WM_STATE_FULLSCREEN",
-                                "_NET_WM_STATE_DEMANDS_ATTENTION", "_NET_WM_STATE_MODAL", "_NET_WM_STATE_HIDDEN",
-                                "_NET_WM_STATE_FOCUSED", "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE",
-                                "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_DOCK", "_NET_WM_WINDOW_TYPE_DIALOG",
-                                "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_TOOLBAR",
-                                "_NET_WM_WINDOW_TYPE_SPLASH", "_NET_WM_WINDOW_TYPE_MENU",
-                                "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", "_NET_WM_WINDOW_TYPE_POPUP_MENU",
-                                "_NET_WM_WINDOW_TYPE_TOOLTIP", "_NET_WM_WINDOW_TYPE_NOTIFICATION", "_NET_WM_DESKTOP",
-                                "_NET_WM_STRUT_PARTIAL", "_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING",
-                                "_NET_CURRENT_DESKTOP", "_NET_NUMBER_OF_DESKTOPS", "_NET_DESKTOP_NAMES",
-                                "_NET_DESKTOP_VIEWPORT", "_NET_ACTIVE_WINDOW", "_NET_CLOSE_WINDOW",
+        const QByteArrayList i3{"_NET_SUPPORTED",
+                                "_NET_SUPPORTING_WM_CHECK",
+                                "_NET_WM_NAME",
+                                "_NET_WM_VISIBLE_NAME",
+                                "_NET_WM_MOVERESIZE",
+                                "_NET_WM_STATE_STICKY",
+                                "_NET_WM_STATE_FULLSCREEN",
+                                "_NET_WM_STATE_DEMANDS_ATTENTION",
+                                "_NET_WM_STATE_MODAL",
+                                "_NET_WM_STATE_HIDDEN",
+                                "_NET_WM_STATE_FOCUSED",
+                                "_NET_WM_STATE",
+                                "_NET_WM_WINDOW_TYPE",
+                                "_NET_WM_WINDOW_TYPE_NORMAL",
+                                "_NET_WM_WINDOW_TYPE_DOCK",
+                                "_NET_WM_WINDOW_TYPE_DIALOG",
+                                "_NET_WM_WINDOW_TYPE_UTILITY",
+                                "_NET_WM_WINDOW_TYPE_TOOLBAR",
+                                "_NET_WM_WINDOW_TYPE_SPLASH",
+                                "_NET_WM_WINDOW_TYPE_MENU",
+                                "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU",
+                                "_NET_WM_WINDOW_TYPE_POPUP_MENU",
+                                "_NET_WM_WINDOW_TYPE_TOOLTIP",
+                                "_NET_WM_WINDOW_TYPE_NOTIFICATION",
+                                "_NET_WM_DESKTOP",
+                                "_NET_WM_STRUT_PARTIAL",
+                                "_NET_CLIENT_LIST",
+                                "_NET_CLIENT_LIST_STACKING",
+                                "_NET_CURRENT_DESKTOP",
+                                "_NET_NUMBER_OF_DESKTOPS",
+                                "_NET_DESKTOP_NAMES",
+                                "_NET_DESKTOP_VIEWPORT",
+                                "_NET_ACTIVE_WINDOW",
+                                "_NET_CLOSE_WINDOW",
                                 "_NET_MOVERESIZE_WINDOW"};
         QTest::newRow("i3") << i3 << true << false;
-        QTest::newRow("a tiling manager that keeps windows below") << (i3 + QByteArrayList{"_NET_WM_STATE_BELOW"})
-                                                                   << true << true;
+        QTest::newRow("a tiling manager that keeps windows below")
+            << (i3 + QByteArrayList{"_NET_WM_STATE_BELOW"}) << true << true;
         QTest::newRow("the manager's own list (openbox)") << QByteArrayList() << false << false;
     }
 
@@ -453,7 +471,9 @@ private slots:
         if (!floating)
             return;
         const auto states = property(id, "_NET_WM_STATE", XCB_ATOM_ATOM);
-        auto has = [&](const char *name) { return std::find(states.begin(), states.end(), atom(name)) != states.end(); };
+        auto has = [&](const char *name) {
+            return std::find(states.begin(), states.end(), atom(name)) != states.end();
+        };
         QVERIFY(has("_NET_WM_STATE_STICKY"));
         QVERIFY(has("_NET_WM_STATE_SKIP_TASKBAR"));
         QCOMPARE(has("_NET_WM_STATE_BELOW"), below);
@@ -692,8 +712,8 @@ int main(int argc, char **argv)
     const QString root = sandbox.path();
     for (const char *sub : {"config", "etc", "data", "share", "runtime"})
         QDir().mkpath(root + QLatin1Char('/') + QLatin1String(sub));
-    QFile::setPermissions(root + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                 | QFileDevice::ExeOwner);
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(root + QStringLiteral("/etc")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));

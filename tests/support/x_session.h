@@ -46,8 +46,9 @@ public:
         // (-displayfd): tests started at the same moment never share one.
         m_server.setStandardErrorFile(QProcess::nullDevice());
         m_server.setChildProcessModifier(dieWithParent);
-        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                              QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        m_server.start(xvfb,
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!m_server.waitForStarted(5000))
             return fail(QStringLiteral("Xvfb did not start"));
         QDeadlineTimer named(15000);
@@ -130,8 +131,8 @@ private:
 
     static xcb_atom_t atom(xcb_connection_t *c, const char *name)
     {
-        xcb_intern_atom_reply_t *a =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        xcb_intern_atom_reply_t *a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name),
+                                                           nullptr);
         const xcb_atom_t id = a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(a);
         return id;

@@ -34,10 +34,10 @@ inline QStringList accessibleFaults(QAccessibleInterface *root)
         const bool readable = label ? !shown.trimmed().isEmpty() : true;
         const bool focusable = node->state().focusable;
         const QAccessible::Role role = node->role();
-        const bool control = role == QAccessible::Button || role == QAccessible::CheckBox ||
-                             role == QAccessible::RadioButton || role == QAccessible::ComboBox ||
-                             role == QAccessible::Slider || role == QAccessible::EditableText ||
-                             role == QAccessible::PageTab || role == QAccessible::Cell || role == QAccessible::List;
+        const bool control = role == QAccessible::Button || role == QAccessible::CheckBox
+            || role == QAccessible::RadioButton || role == QAccessible::ComboBox || role == QAccessible::Slider
+            || role == QAccessible::EditableText || role == QAccessible::PageTab || role == QAccessible::Cell
+            || role == QAccessible::List;
         if ((focusable || control || (label && readable)) && name.trimmed().isEmpty())
             faults << QStringLiteral("%1 has no name").arg(where);
         for (const QString &text : {name, description}) {

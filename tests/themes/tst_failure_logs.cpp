@@ -49,8 +49,14 @@ void keepMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 } // namespace
 
-enum class Failure { WallpaperRefused, WallpaperNotPutBack, AutostartFolderBlocked, BitmapUnwritable,
-                     DefaultPackUnwritable, SettingsUnwritable };
+enum class Failure {
+    WallpaperRefused,
+    WallpaperNotPutBack,
+    AutostartFolderBlocked,
+    BitmapUnwritable,
+    DefaultPackUnwritable,
+    SettingsUnwritable
+};
 
 Q_DECLARE_METATYPE(Failure)
 Q_DECLARE_METATYPE(QtMsgType)
@@ -97,12 +103,10 @@ void TestFailureLogs::logsWhatFailedAndWhy_data()
     QTest::newRow("autostart folder cannot be made")
         << Failure::AutostartFolderBlocked << "tavrin.logonstart" << QtWarningMsg
         << QStringList{"autostart folder", "@HOME@/config/autostart"};
-    QTest::newRow("theme bitmap cannot be written")
-        << Failure::BitmapUnwritable << "tavrin.themes" << QtWarningMsg
-        << QStringList{"bitmap cannot be written", "@HOME@/Spring/3.bmp"};
-    QTest::newRow("Default pack cannot be written")
-        << Failure::DefaultPackUnwritable << "tavrin.themes" << QtWarningMsg
-        << QStringList{"Default pack", "@HOME@/Default"};
+    QTest::newRow("theme bitmap cannot be written") << Failure::BitmapUnwritable << "tavrin.themes" << QtWarningMsg
+                                                    << QStringList{"bitmap cannot be written", "@HOME@/Spring/3.bmp"};
+    QTest::newRow("Default pack cannot be written") << Failure::DefaultPackUnwritable << "tavrin.themes" << QtWarningMsg
+                                                    << QStringList{"Default pack", "@HOME@/Default"};
     QTest::newRow("settings file cannot be written")
         << Failure::SettingsUnwritable << "tavrin.settings" << QtWarningMsg
         << QStringList{"settings file cannot be written", "@HOME@/blocked/Tavrin.conf"};
@@ -117,16 +121,14 @@ void TestFailureLogs::logsWhatFailedAndWhy()
 
     PackFixture f;
     const QString home = f.app.programFolder;
-    std::unique_ptr<Support::WallpaperService> desktop =
-        Support::Linux::createLazyWallpaperService([] { return std::make_unique<RefusingWallpaperService>(); });
+    std::unique_ptr<Support::WallpaperService> desktop = Support::Linux::createLazyWallpaperService(
+        [] { return std::make_unique<RefusingWallpaperService>(); });
     switch (failure) {
     case Failure::WallpaperRefused:
         f.app.wallpaper = desktop.get();
         Themes::Set_Wallpaper(f.app, home + "/Spring/3.bmp", 2);
         break;
-    case Failure::WallpaperNotPutBack:
-        QVERIFY(!desktop->restore(desktop->snapshot()));
-        break;
+    case Failure::WallpaperNotPutBack: QVERIFY(!desktop->restore(desktop->snapshot())); break;
     case Failure::AutostartFolderBlocked: {
         QVERIFY(QDir().mkpath(home + "/config"));
         QVERIFY(PackFixture::writeFile(home + "/config/autostart", "a file where the folder belongs"));

@@ -97,10 +97,10 @@ private slots:
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         // A band that cannot be had, or comes in the wrong size.
-        QVERIFY(!writeJpegInBands(buffer, size, 90, [&](int top, int count) {
-            return top > 500 ? QImage() : bands(top, count);
-        }));
-        QVERIFY(!writeJpegInBands(buffer, size, 90, [&](int top, int count) { return bands(top, count).copy(0, 0, 10, 10); }));
+        QVERIFY(!writeJpegInBands(buffer, size, 90,
+                                  [&](int top, int count) { return top > 500 ? QImage() : bands(top, count); }));
+        QVERIFY(!writeJpegInBands(buffer, size, 90,
+                                  [&](int top, int count) { return bands(top, count).copy(0, 0, 10, 10); }));
         // A device that fills up.
         ShortDevice full(1000);
         QVERIFY(!writeJpegInBands(full, size, 90, bands));

@@ -36,7 +36,10 @@ quint32 le(const QByteArray &bytes, int at, int width)
     return n;
 }
 
-bool runningAsRoot() { return ::geteuid() == 0; }
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
 
 // A JPEG of noise, so that its coded data are long enough to be cut inside.
 QByteArray noiseJpeg(bool progressive)
@@ -121,8 +124,8 @@ void TestThemePack::details_data()
     QTest::newRow("empty file") << QByteArray() << 1 << Details("");
     QTest::newRow("written on Windows") << QByteArray("1=1-0-2\r\n\"2=0-3-1 \xe9t\xe9\"\r\n") << 2
                                         << Details(QStringLiteral("0-3-1 été"));
-    QTest::newRow("huge line") << QByteArray("2=0-1-1\r\n1=") + QByteArray(200000, '7') + "\r\n" << 2
-                               << Details("0-1-1");
+    QTest::newRow("huge line") << QByteArray("2=0-1-1\r\n1=") + QByteArray(200000, '7') + "\r\n"
+                               << 2 << Details("0-1-1");
     QTest::newRow("blank line") << QByteArray("1=1-0-2\r\n\r\n2=0-5-1\r\n") << 1 << Details();
     QTest::newRow("key of letters") << QByteArray("jan=1-0-2\r\n") << 1 << Details();
     QTest::newRow("key 13 is just no month") << QByteArray("13=1-0-2\r\n") << 1 << Details("");
@@ -310,9 +313,10 @@ void TestThemePack::systemPacks()
     QVERIFY(f.makePack("Zoo", "3=1-3-1\r\n"));
     QVERIFY(PackFixture::writeFile(f.scratch.filePath("plain"), "a file, not a folder"));
     const QByteArray saved = qgetenv("XDG_DATA_DIRS");
-    qputenv("XDG_DATA_DIRS", QStringLiteral("relative/share:%1:%2/missing:%3:%2/plain:%1/")
-                                 .arg(first, f.scratch.path(), second)
-                                 .toLocal8Bit());
+    qputenv("XDG_DATA_DIRS",
+            QStringLiteral("relative/share:%1:%2/missing:%3:%2/plain:%1/")
+                .arg(first, f.scratch.path(), second)
+                .toLocal8Bit());
     const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_DIRS", saved); });
 
     QCOMPARE(systemPackFolders(), (QStringList{first + "/tavrin/packs", second + "/tavrin/packs"}));
@@ -457,11 +461,12 @@ void TestThemePack::largePicturesConvert()
     QByteArray jpeg = buffer.data();
     if (turned) {
         // An Exif segment whose one entry says "turn 90 degrees clockwise".
-        jpeg.insert(2, QByteArray("\xff\xe1\x00\x22"
-                                  "Exif\0\0II*\0\x08\0\0\0"
-                                  "\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0"
-                                  "\0\0\0\0",
-                                  36));
+        jpeg.insert(2,
+                    QByteArray("\xff\xe1\x00\x22"
+                               "Exif\0\0II*\0\x08\0\0\0"
+                               "\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0"
+                               "\0\0\0\0",
+                               36));
     }
     PackFixture f;
     QVERIFY(f.makePack("Spring", "4=1-0-2\r\n"));
@@ -502,7 +507,8 @@ void TestThemePack::defaultPictureRowsMatchTheWhole()
         for (int x = 0; x < kDefaultPictureWidth; ++x) {
             const QRgb a = band.pixel(x, y);
             const QRgb b = whole.pixel(x, y);
-            const int most = std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+            const int most = std::max(
+                {qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
             largest = std::max(largest, most);
         }
     }
@@ -563,7 +569,8 @@ void TestThemePack::defaultPackWrittenOnceAndLoads()
         for (int x = 0; x < drawn.width(); x += 7)
             difference += qAbs(qGreen(drawn.pixel(x, y)) - qGreen(read.pixel(x, y)));
     }
-    QVERIFY2(difference < 3 * (drawn.height() / 7 + 1) * (drawn.width() / 7 + 1), qPrintable(QString::number(difference)));
+    QVERIFY2(difference < 3 * (drawn.height() / 7 + 1) * (drawn.width() / 7 + 1),
+             qPrintable(QString::number(difference)));
 
     // Once there, the pack is left alone, edits included.
     const QString details = f.filePath(kDefaultPackName, "settings.ini");

@@ -65,14 +65,14 @@ void TestWallpaperThemes::applyMonth_data()
     QTest::addColumn<bool>("wallpaperSet");
     QTest::addColumn<WallpaperLayout>("layout");
 
-    QTest::newRow("pack's own mode") << QByteArray("0-3-1") << qint16(1) << qint16(1) << qint16(1) << false
-                                     << qint16(0) << qint16(0) << qint16(3) << true << WallpaperLayout::Tile;
-    QTest::newRow("user's mode wins") << QByteArray("1-0-1") << qint16(1) << qint16(1) << qint16(1) << true
-                                      << qint16(2) << qint16(1) << qint16(0) << true << WallpaperLayout::Stretch;
+    QTest::newRow("pack's own mode") << QByteArray("0-3-1") << qint16(1) << qint16(1) << qint16(1) << false << qint16(0)
+                                     << qint16(0) << qint16(3) << true << WallpaperLayout::Tile;
+    QTest::newRow("user's mode wins") << QByteArray("1-0-1") << qint16(1) << qint16(1) << qint16(1) << true << qint16(2)
+                                      << qint16(1) << qint16(0) << true << WallpaperLayout::Stretch;
     QTest::newRow("theme position off") << QByteArray("1-4-0") << qint16(1) << qint16(1) << qint16(0) << false
                                         << qint16(0) << qint16(1) << qint16(9) << true << WallpaperLayout::Centre;
-    QTest::newRow("theme style off") << QByteArray("0-4-2") << qint16(1) << qint16(0) << qint16(1) << false
-                                     << qint16(0) << qint16(7) << qint16(4) << true << WallpaperLayout::Stretch;
+    QTest::newRow("theme style off") << QByteArray("0-4-2") << qint16(1) << qint16(0) << qint16(1) << false << qint16(0)
+                                     << qint16(7) << qint16(4) << true << WallpaperLayout::Stretch;
     QTest::newRow("unknown mode stretches") << QByteArray("1-0-5") << qint16(1) << qint16(1) << qint16(1) << false
                                             << qint16(0) << qint16(1) << qint16(0) << true << WallpaperLayout::Stretch;
     QTest::newRow("any non-zero value is on") << QByteArray("0-6-0") << qint16(2) << qint16(1) << qint16(1) << false
@@ -131,8 +131,7 @@ void TestWallpaperThemes::missingPackAtStartUp()
     f.wallpaper.setCurrent(WallpaperState{"/old.bmp", WallpaperLayout::Tile});
     Get_Wallpaper_Stuff(f.app, f.app.state.Pack_Name);
     QCOMPARE(f.prompter.messages().size(), size_t(1));
-    QCOMPARE(f.prompter.messages().front().text,
-             QStringLiteral("Missing Theme Default. Themes will now be disabled."));
+    QCOMPARE(f.prompter.messages().front().text, QStringLiteral("Missing Theme Default. Themes will now be disabled."));
     QCOMPARE(f.settings.value("Settings", "Use Themes"), std::optional<QString>("0"));
     QCOMPARE(f.wallpaper.requests(), (Requests{{QString(), WallpaperLayout::Centre}}));
     QCOMPARE(f.wallpaper.current(), std::optional<WallpaperState>(WallpaperState{}));
@@ -156,9 +155,12 @@ void TestWallpaperThemes::startUpSetsPictureAfterFirstFrame_data()
 
     // The first run: no pack yet; the Default pack is square, bottom right,
     // stretched.
-    QTest::newRow("first run") << "Default" << "" << qint16(1) << qint16(0) << WallpaperLayout::Stretch;
-    QTest::newRow("picture to convert") << "Sea" << "jpg" << qint16(0) << qint16(4) << WallpaperLayout::Tile;
-    QTest::newRow("picture converted") << "Sea" << "bmp" << qint16(0) << qint16(4) << WallpaperLayout::Tile;
+    QTest::newRow("first run") << "Default"
+                               << "" << qint16(1) << qint16(0) << WallpaperLayout::Stretch;
+    QTest::newRow("picture to convert") << "Sea"
+                                        << "jpg" << qint16(0) << qint16(4) << WallpaperLayout::Tile;
+    QTest::newRow("picture converted") << "Sea"
+                                       << "bmp" << qint16(0) << qint16(4) << WallpaperLayout::Tile;
 }
 
 void TestWallpaperThemes::startUpSetsPictureAfterFirstFrame()
@@ -275,18 +277,18 @@ void TestWallpaperThemes::previewSetsOnlyWhatChanged_data()
     QTest::addColumn<Requests>("expected");
 
     const QString bmp = QStringLiteral("BMP");
-    QTest::newRow("centred month already shown") << QByteArray("1-0-0") << true << WallpaperLayout::Centre << false
-                                                 << Requests{};
-    QTest::newRow("centred month shown stretched") << QByteArray("1-0-0") << true << WallpaperLayout::Stretch << false
-                                                   << Requests{{bmp, WallpaperLayout::Centre}};
+    QTest::newRow("centred month already shown")
+        << QByteArray("1-0-0") << true << WallpaperLayout::Centre << false << Requests{};
+    QTest::newRow("centred month shown stretched")
+        << QByteArray("1-0-0") << true << WallpaperLayout::Stretch << false << Requests{{bmp, WallpaperLayout::Centre}};
     QTest::newRow("other picture shown") << QByteArray("1-0-2") << false << WallpaperLayout::Stretch << false
                                          << Requests{{bmp, WallpaperLayout::Stretch}};
-    QTest::newRow("tiled month always set again") << QByteArray("1-0-1") << true << WallpaperLayout::Tile << false
-                                                  << Requests{{bmp, WallpaperLayout::Tile}};
-    QTest::newRow("user's mode, pack's mode compared") << QByteArray("1-0-2") << true << WallpaperLayout::Centre
-                                                       << true << Requests{{bmp, WallpaperLayout::Tile}};
-    QTest::newRow("malformed details set nothing") << QByteArray("1-x-2") << false << WallpaperLayout::Centre << false
-                                                   << Requests{};
+    QTest::newRow("tiled month always set again")
+        << QByteArray("1-0-1") << true << WallpaperLayout::Tile << false << Requests{{bmp, WallpaperLayout::Tile}};
+    QTest::newRow("user's mode, pack's mode compared")
+        << QByteArray("1-0-2") << true << WallpaperLayout::Centre << true << Requests{{bmp, WallpaperLayout::Tile}};
+    QTest::newRow("malformed details set nothing")
+        << QByteArray("1-x-2") << false << WallpaperLayout::Centre << false << Requests{};
 }
 
 void TestWallpaperThemes::previewSetsOnlyWhatChanged()

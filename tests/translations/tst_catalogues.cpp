@@ -140,8 +140,9 @@ void TstCatalogues::upToDate()
         for (const Entry &entry : entriesOf(updated))
             if (!known.contains(entry.context + u'|' + entry.source))
                 changed.append(entry.context + QStringLiteral(": ") + entry.source);
-        QFAIL(qPrintable(QStringLiteral("%1 is out of date with the sources (run scripts/update-translations.sh); new: %2")
-                             .arg(catalogueName(language), changed.join(QStringLiteral(" | ")))));
+        QFAIL(qPrintable(
+            QStringLiteral("%1 is out of date with the sources (run scripts/update-translations.sh); new: %2")
+                .arg(catalogueName(language), changed.join(QStringLiteral(" | ")))));
     }
 }
 
@@ -153,8 +154,8 @@ void TstCatalogues::complete_data()
 void TstCatalogues::complete()
 {
     QFETCH(QString, language);
-    const QList<Entry> entries =
-        entriesOf(readAll(QStringLiteral(TAVRIN_SOURCE_DIR "/translations/") + catalogueName(language)));
+    const QList<Entry> entries = entriesOf(
+        readAll(QStringLiteral(TAVRIN_SOURCE_DIR "/translations/") + catalogueName(language)));
     QVERIFY(!entries.isEmpty());
     QStringList faults;
     for (const Entry &entry : entries) {

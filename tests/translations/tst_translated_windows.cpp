@@ -99,11 +99,26 @@ void TstTranslatedWindows::settingsDialog_data()
     QTest::addColumn<QString>("eventsTab");
     QTest::addColumn<QString>("cancel");
     QTest::addColumn<QString>("runAtStartup");
-    QTest::newRow("German") << "de_DE" << "Termine" << "Abbrechen" << "Beim Start ausführen";
-    QTest::newRow("French") << "fr_FR" << "Événements" << "Annuler" << "Lancer au démarrage";
-    QTest::newRow("Spanish") << "es_ES" << "Eventos" << "Cancelar" << "Iniciar al arrancar";
-    QTest::newRow("Japanese") << "ja_JP" << "予定" << "キャンセル" << "ログオン時に起動";
-    QTest::newRow("Arabic") << "ar_EG" << "الأحداث" << "إلغاء" << "التشغيل عند البدء";
+    QTest::newRow("German") << "de_DE"
+                            << "Termine"
+                            << "Abbrechen"
+                            << "Beim Start ausführen";
+    QTest::newRow("French") << "fr_FR"
+                            << "Événements"
+                            << "Annuler"
+                            << "Lancer au démarrage";
+    QTest::newRow("Spanish") << "es_ES"
+                             << "Eventos"
+                             << "Cancelar"
+                             << "Iniciar al arrancar";
+    QTest::newRow("Japanese") << "ja_JP"
+                              << "予定"
+                              << "キャンセル"
+                              << "ログオン時に起動";
+    QTest::newRow("Arabic") << "ar_EG"
+                            << "الأحداث"
+                            << "إلغاء"
+                            << "التشغيل عند البدء";
 }
 
 void TstTranslatedWindows::settingsDialog()

@@ -6,7 +6,7 @@ namespace Tavrin::Support {
 namespace {
 
 struct HeadlessSnapshot final : WallpaperSnapshot {
-    HeadlessSnapshot(std::optional<WallpaperState> s, QString w) : state(std::move(s)), style(std::move(w)) {}
+    HeadlessSnapshot(std::optional<WallpaperState> s, QString w) : state(std::move(s)), style(std::move(w)) { }
     std::optional<WallpaperState> state;
     QString style;
 };

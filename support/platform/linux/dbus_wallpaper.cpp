@@ -152,7 +152,8 @@ bool XfconfWallpaperService::resting() const
 
 void XfconfWallpaperService::noteSilence(const QDBusMessage &reply) const
 {
-    if (reply.type() == QDBusMessage::ErrorMessage && reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
+    if (reply.type() == QDBusMessage::ErrorMessage
+        && reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
         m_silentSince.start();
 }
 
@@ -184,7 +185,8 @@ bool XfconfWallpaperService::setProperties(const QList<std::pair<QString, QVaria
 
 void XfconfWallpaperService::setServiceAppearedHandler(std::function<void()> appeared)
 {
-    m_bus.watchService(xfconfService, [this] { return !m_lastError.isEmpty(); }, std::move(appeared));
+    m_bus.watchService(
+        xfconfService, [this] { return !m_lastError.isEmpty(); }, std::move(appeared));
 }
 
 bool XfconfWallpaperService::setWallpaper(const QString &path, WallpaperLayout layout)
@@ -215,8 +217,7 @@ bool XfconfWallpaperService::setWallpaper(const QString &path, WallpaperLayout l
         return false;
     }
 
-    const std::optional<WallpaperLayout> shown =
-        path.isEmpty() ? std::nullopt : std::optional<WallpaperLayout>(layout);
+    const std::optional<WallpaperLayout> shown = path.isEmpty() ? std::nullopt : std::optional<WallpaperLayout>(layout);
     const QString file = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     QList<std::pair<QString, QVariant>> changes;
     for (const QString &prefix : std::as_const(prefixes)) {
@@ -338,7 +339,9 @@ WallpaperLayout layoutFromPlasmaFillMode(int fillMode)
     return layoutOfWord(&LayoutWords::plasma, fillMode).value_or(WallpaperLayout::Stretch);
 }
 
-PlasmaWallpaperService::PlasmaWallpaperService(QString busAddress) : m_bus(std::move(busAddress)) {}
+PlasmaWallpaperService::PlasmaWallpaperService(QString busAddress) : m_bus(std::move(busAddress))
+{
+}
 
 bool PlasmaWallpaperService::isSupported() const
 {
@@ -384,7 +387,8 @@ std::optional<QString> PlasmaWallpaperService::evaluate(const QString &script, Q
 
 void PlasmaWallpaperService::setServiceAppearedHandler(std::function<void()> appeared)
 {
-    m_bus.watchService(plasmaService, [this] { return !m_lastError.isEmpty(); }, std::move(appeared));
+    m_bus.watchService(
+        plasmaService, [this] { return !m_lastError.isEmpty(); }, std::move(appeared));
 }
 
 bool PlasmaWallpaperService::setWallpaper(const QString &path, WallpaperLayout layout)
@@ -433,16 +437,15 @@ bool PlasmaWallpaperService::restore(std::unique_ptr<WallpaperSnapshot> snapshot
     // The kept values go in as JSON written anew here: a literal of the
     // script, whatever the texts hold.
     const QString json = QString::fromUtf8(QJsonDocument(kept->desktops).toJson(QJsonDocument::Compact));
-    const QString script = QStringLiteral(
-        "const kept = %1;\n"
-        "const ds = desktops();\n"
-        "for (let i = 0; i < ds.length && i < kept.length; ++i) {\n"
-        "  const d = ds[i];\n"
-        "  d.wallpaperPlugin = kept[i].plugin;\n"
-        "  d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];\n"
-        "  if (kept[i].image !== null) d.writeConfig(\"Image\", kept[i].image);\n"
-        "  if (kept[i].fill !== null) d.writeConfig(\"FillMode\", kept[i].fill);\n"
-        "}")
+    const QString script = QStringLiteral("const kept = %1;\n"
+                                          "const ds = desktops();\n"
+                                          "for (let i = 0; i < ds.length && i < kept.length; ++i) {\n"
+                                          "  const d = ds[i];\n"
+                                          "  d.wallpaperPlugin = kept[i].plugin;\n"
+                                          "  d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];\n"
+                                          "  if (kept[i].image !== null) d.writeConfig(\"Image\", kept[i].image);\n"
+                                          "  if (kept[i].fill !== null) d.writeConfig(\"FillMode\", kept[i].fill);\n"
+                                          "}")
                                .arg(json);
     return evaluate(script, &m_lastError).has_value();
 }

@@ -15,16 +15,16 @@ namespace {
 
 bool isFolderName(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(u'/') && !name.contains(QChar(0));
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(u'/')
+        && !name.contains(QChar(0));
 }
 
 // A picture mode with a picture: the common one, or one of a desktop's own
 // (wallpaper0, wallpaper1, ... when wallpaper_common=0).
 bool pcmanfmShowsPicture(const QHash<QString, QString> &group)
 {
-    static const QStringList pictureModes{QStringLiteral("stretch"), QStringLiteral("fit"), QStringLiteral("crop"),
-                                          QStringLiteral("center"), QStringLiteral("tile"), QStringLiteral("screen")};
+    static const QStringList pictureModes{QStringLiteral("stretch"), QStringLiteral("fit"),  QStringLiteral("crop"),
+                                          QStringLiteral("center"),  QStringLiteral("tile"), QStringLiteral("screen")};
     if (!pictureModes.contains(group.value(QStringLiteral("wallpaper_mode"))))
         return false;
     for (auto it = group.constBegin(); it != group.constEnd(); ++it) {

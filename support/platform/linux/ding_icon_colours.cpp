@@ -21,8 +21,8 @@ std::optional<IconColours> dingIconColours()
     GSettingsSchemaKey *key = gio->g_settings_schema_has_key(schema, "dark-text-in-labels")
         ? gio->g_settings_schema_get_key(schema, "dark-text-in-labels")
         : nullptr;
-    const bool boolean =
-        key && g_variant_type_equal(gio->g_settings_schema_key_get_value_type(key), G_VARIANT_TYPE_BOOLEAN);
+    const bool boolean = key
+        && g_variant_type_equal(gio->g_settings_schema_key_get_value_type(key), G_VARIANT_TYPE_BOOLEAN);
     if (key)
         gio->g_settings_schema_key_unref(key);
     if (boolean) {

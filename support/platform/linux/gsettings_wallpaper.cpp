@@ -67,12 +67,9 @@ GSettingsWallpaperService::~GSettingsWallpaperService()
 QString GSettingsWallpaperService::backendName() const
 {
     switch (m_desktop) {
-    case Desktop::Gnome:
-        return QStringLiteral("gnome");
-    case Desktop::Cinnamon:
-        return QStringLiteral("cinnamon");
-    case Desktop::Mate:
-        break;
+    case Desktop::Gnome: return QStringLiteral("gnome");
+    case Desktop::Cinnamon: return QStringLiteral("cinnamon");
+    case Desktop::Mate: break;
     }
     return QStringLiteral("mate");
 }
@@ -80,12 +77,9 @@ QString GSettingsWallpaperService::backendName() const
 QString GSettingsWallpaperService::schemaId() const
 {
     switch (m_desktop) {
-    case Desktop::Gnome:
-        return QStringLiteral("org.gnome.desktop.background");
-    case Desktop::Cinnamon:
-        return QStringLiteral("org.cinnamon.desktop.background");
-    case Desktop::Mate:
-        break;
+    case Desktop::Gnome: return QStringLiteral("org.gnome.desktop.background");
+    case Desktop::Cinnamon: return QStringLiteral("org.cinnamon.desktop.background");
+    case Desktop::Mate: break;
     }
     return QStringLiteral("org.mate.background");
 }
@@ -105,8 +99,8 @@ bool GSettingsWallpaperService::open() const
         if (source)
             gio->g_settings_schema_source_ref(source);
     } else {
-        source = gio->g_settings_schema_source_new_from_directory(
-            QFile::encodeName(m_schemaDirectory).constData(), nullptr, TRUE, nullptr);
+        source = gio->g_settings_schema_source_new_from_directory(QFile::encodeName(m_schemaDirectory).constData(),
+                                                                  nullptr, TRUE, nullptr);
     }
     if (!source)
         return false;

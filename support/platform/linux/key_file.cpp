@@ -97,8 +97,7 @@ std::optional<QStringList> splitExecValue(const QString &exec)
         if (quoted) {
             if (c == u'"') {
                 quoted = false;
-            } else if (c == u'\\' && i + 1 < exec.size()
-                       && QStringView(u"\"`$\\").contains(exec.at(i + 1))) {
+            } else if (c == u'\\' && i + 1 < exec.size() && QStringView(u"\"`$\\").contains(exec.at(i + 1))) {
                 current += exec.at(++i);
             } else if (c == u'%' && i + 1 < exec.size() && exec.at(i + 1) == u'%') {
                 current += exec.at(++i);

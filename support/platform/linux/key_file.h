@@ -15,8 +15,7 @@ namespace Tavrin::Support::Linux {
 /// spaces around it removed. A key given twice keeps its last value.
 /// Nothing when the file cannot be read; an empty table when the group is
 /// missing. QSettings is not used because it rewrites quoting and commas.
-[[nodiscard]] std::optional<QHash<QString, QString>> readKeyFileGroup(const QString &path,
-                                                                      const QString &group);
+[[nodiscard]] std::optional<QHash<QString, QString>> readKeyFileGroup(const QString &path, const QString &group);
 
 /// The same from the file's bytes (UTF-8).
 [[nodiscard]] QHash<QString, QString> parseKeyFileGroup(const QByteArray &bytes, const QString &group);

@@ -275,7 +275,7 @@ bool PcmanfmWallpaperService::restore(std::unique_ptr<WallpaperSnapshot> snapsho
     if (!kept)
         return false;
     static const QStringList modes{QStringLiteral("color"), QStringLiteral("stretch"), QStringLiteral("fit"),
-                                   QStringLiteral("crop"), QStringLiteral("center"), QStringLiteral("tile"),
+                                   QStringLiteral("crop"),  QStringLiteral("center"),  QStringLiteral("tile"),
                                    QStringLiteral("screen")};
     // A mode pcmanfm would not know is left to it.
     const QString mode = modes.contains(kept->mode) ? kept->mode : QString();

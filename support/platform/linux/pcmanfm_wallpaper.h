@@ -52,8 +52,7 @@ private:
     /// Sets the picture and mode word (either empty: left as it is) in the
     /// desktop-items file, for a pcmanfm desktop that is not running yet.
     bool writeConfig(const QString &path, const QString &mode);
-    [[nodiscard]] static QByteArray withWallpaperMode(const QByteArray &text, const QString &path,
-                                                      const QString &mode);
+    [[nodiscard]] static QByteArray withWallpaperMode(const QByteArray &text, const QString &path, const QString &mode);
 
     QString m_program;
     QStringList m_configFiles;

@@ -27,9 +27,9 @@ constexpr int kBandBytes = 256 * 1024;
 
 xcb_pixmap_t pixmapProperty(xcb_connection_t *c, xcb_window_t root, xcb_atom_t property)
 {
-    XcbReply reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, property, XCB_ATOM_PIXMAP, 0, 1), nullptr));
-    if (!reply || reply->type != XCB_ATOM_PIXMAP || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+    XcbReply reply(xcb_get_property_reply(c, xcb_get_property(c, 0, root, property, XCB_ATOM_PIXMAP, 0, 1), nullptr));
+    if (!reply || reply->type != XCB_ATOM_PIXMAP || reply->format != 32
+        || xcb_get_property_value_length(reply.get()) < 4)
         return XCB_NONE;
     return *static_cast<const xcb_pixmap_t *>(xcb_get_property_value(reply.get()));
 }
@@ -186,7 +186,7 @@ struct RootSnapshot final : WallpaperSnapshot {
 QString defaultStoreFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/Tavrin/wallpaper.conf");
+        + QStringLiteral("/Tavrin/wallpaper.conf");
 }
 
 } // namespace
@@ -376,8 +376,8 @@ bool RootPixmapWallpaperService::setWallpaper(const QString &path, WallpaperLayo
         for (const QScreen *s : QGuiApplication::screens()) {
             const QRect g = s->geometry();
             const qreal dpr = s->devicePixelRatio();
-            monitors.append(QRect(qRound(g.x() * dpr), qRound(g.y() * dpr), qRound(g.width() * dpr),
-                                  qRound(g.height() * dpr)));
+            monitors.append(
+                QRect(qRound(g.x() * dpr), qRound(g.y() * dpr), qRound(g.width() * dpr), qRound(g.height() * dpr)));
         }
     }
     const QSize rootSize(screen->width_in_pixels, screen->height_in_pixels);
@@ -497,8 +497,8 @@ bool RootPixmapWallpaperService::restore(std::unique_ptr<WallpaperSnapshot> snap
             QFile::remove(m_storeFile);
         return true;
     }
-    const quint32 pixmap =
-        kept->record->pixmap == kept->xroot && kept->copy != XCB_NONE ? kept->copy : kept->record->pixmap;
+    const quint32 pixmap = kept->record->pixmap == kept->xroot && kept->copy != XCB_NONE ? kept->copy
+                                                                                         : kept->record->pixmap;
     return store(kept->record->path, kept->record->layout, pixmap);
 }
 

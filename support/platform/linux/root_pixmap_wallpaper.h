@@ -24,8 +24,7 @@ public:
     /// path and layout are kept, empty for Tavrin's config folder.
     /// monitors: the monitors' rectangles in root pixels; empty for the
     /// screens Qt knows on this display, or else the whole root.
-    explicit RootPixmapWallpaperService(QString display = {}, QString storeFile = {},
-                                        QList<QRect> monitors = {});
+    explicit RootPixmapWallpaperService(QString display = {}, QString storeFile = {}, QList<QRect> monitors = {});
 
     [[nodiscard]] QString backendName() const override { return QStringLiteral("root-pixmap"); }
     [[nodiscard]] bool isSupported() const override;

@@ -70,7 +70,7 @@ QString pathForLog(const QString &path)
 /// refuses is logged once, with its name and why it said it refused.
 class LazyWallpaperService final : public WallpaperService {
 public:
-    explicit LazyWallpaperService(std::function<std::unique_ptr<WallpaperService>()> make) : m_make(std::move(make)) {}
+    explicit LazyWallpaperService(std::function<std::unique_ptr<WallpaperService>()> make) : m_make(std::move(make)) { }
 
     [[nodiscard]] QString backendName() const override { return backend().backendName(); }
     [[nodiscard]] bool isSupported() const override { return backend().isSupported(); }
@@ -165,8 +165,8 @@ std::optional<WallpaperMechanism> probeRunningDesktop()
             && bus.interface()->isServiceRegistered(QStringLiteral("org.kde.plasmashell")))
             return WallpaperMechanism::Plasma;
         if (!bus.isConnected())
-            qCDebug(Core::lcWallpaper).noquote() << "no session bus to look for a Plasma shell on:"
-                                                 << bus.lastError().message();
+            qCDebug(Core::lcWallpaper).noquote()
+                << "no session bus to look for a Plasma shell on:" << bus.lastError().message();
     }
     return probeDesktopWindow();
 }
@@ -180,14 +180,10 @@ std::unique_ptr<WallpaperService> createWallpaperService(WallpaperMechanism mech
         return std::make_unique<GSettingsWallpaperService>(GSettingsWallpaperService::Desktop::Cinnamon);
     case WallpaperMechanism::MateSettings:
         return std::make_unique<GSettingsWallpaperService>(GSettingsWallpaperService::Desktop::Mate);
-    case WallpaperMechanism::Xfconf:
-        return std::make_unique<XfconfWallpaperService>();
-    case WallpaperMechanism::Plasma:
-        return std::make_unique<PlasmaWallpaperService>();
-    case WallpaperMechanism::Pcmanfm:
-        return std::make_unique<PcmanfmWallpaperService>();
-    case WallpaperMechanism::RootPixmap:
-        break;
+    case WallpaperMechanism::Xfconf: return std::make_unique<XfconfWallpaperService>();
+    case WallpaperMechanism::Plasma: return std::make_unique<PlasmaWallpaperService>();
+    case WallpaperMechanism::Pcmanfm: return std::make_unique<PcmanfmWallpaperService>();
+    case WallpaperMechanism::RootPixmap: break;
     }
     return std::make_unique<RootPixmapWallpaperService>();
 }
@@ -199,30 +195,34 @@ std::unique_ptr<WallpaperService> createLazyWallpaperService(std::function<std::
 
 std::unique_ptr<WallpaperService> createSessionWallpaperService()
 {
-    return createLazyWallpaperService([]() -> std::unique_ptr<WallpaperService> {
-        auto mechanism = mechanismFromSession(qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
-                                              qEnvironmentVariable("DESKTOP_SESSION"));
-        if (!mechanism)
-            mechanism = probeRunningDesktop();
-        // The root pixmap is the last resort on X only: a Wayland compositor
-        // we do not know never shows XWayland's root window.
-        const bool rootPixmap = mechanism.value_or(WallpaperMechanism::RootPixmap) == WallpaperMechanism::RootPixmap;
-        if (rootPixmap
-            && (qEnvironmentVariableIsEmpty("DISPLAY")
-                || qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0)) {
-            qCInfo(Core::lcWallpaper) << "no wallpaper mechanism: a desktop not known by name, without an X root window";
-            return std::make_unique<UnsupportedWallpaperService>();
-        }
-        auto service = createWallpaperService(mechanism.value_or(WallpaperMechanism::RootPixmap));
-        // A GNOME session without its schema, an unreachable display: no
-        // mechanism after all.
-        if (!service->isSupported()) {
-            qCInfo(Core::lcWallpaper).noquote() << "no wallpaper mechanism: the" << service->backendName()
-                                                << "backend cannot be used in this session";
-            return std::make_unique<UnsupportedWallpaperService>();
-        }
-        return service;
-    });
+    return createLazyWallpaperService(
+        []() -> std::unique_ptr<WallpaperService> {
+            auto mechanism = mechanismFromSession(qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
+                                                  qEnvironmentVariable("DESKTOP_SESSION"));
+            if (!mechanism)
+                mechanism = probeRunningDesktop();
+            // The root pixmap is the last resort on X only: a Wayland compositor
+            // we do not know never shows XWayland's root window.
+            const bool rootPixmap = mechanism.value_or(WallpaperMechanism::RootPixmap)
+                == WallpaperMechanism::RootPixmap;
+            if (rootPixmap
+                && (qEnvironmentVariableIsEmpty("DISPLAY")
+                    || qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive)
+                        == 0)) {
+                qCInfo(Core::lcWallpaper)
+                    << "no wallpaper mechanism: a desktop not known by name, without an X root window";
+                return std::make_unique<UnsupportedWallpaperService>();
+            }
+            auto service = createWallpaperService(mechanism.value_or(WallpaperMechanism::RootPixmap));
+            // A GNOME session without its schema, an unreachable display: no
+            // mechanism after all.
+            if (!service->isSupported()) {
+                qCInfo(Core::lcWallpaper).noquote() << "no wallpaper mechanism: the" << service->backendName()
+                                                    << "backend cannot be used in this session";
+                return std::make_unique<UnsupportedWallpaperService>();
+            }
+            return service;
+        });
 }
 
 std::unique_ptr<LogonStartService> createSessionLogonStartService()

@@ -54,13 +54,20 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
 // The fixed names the shell asks about. They are interned together when the
 // shell starts, in one round trip to the server instead of one each on the
 // way to the first window.
-constexpr std::array fixedAtomNames{"_NET_SUPPORTING_WM_CHECK", "_NET_WM_WINDOW_TYPE",
-                                    "_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_CLIENT_LIST",
-                                    "_NET_WM_PID", "_NET_SUPPORTED",
-                                    "_NET_CURRENT_DESKTOP", "_GTK_WORKAREAS",
-                                    "_NET_WM_STRUT_PARTIAL", "_NET_WM_STRUT",
-                                    "_NET_FRAME_EXTENTS", "_NET_WM_STATE",
-                                    "_NET_CLIENT_LIST_STACKING", "_NET_RESTACK_WINDOW"};
+constexpr std::array fixedAtomNames{"_NET_SUPPORTING_WM_CHECK",
+                                    "_NET_WM_WINDOW_TYPE",
+                                    "_NET_WM_WINDOW_TYPE_DESKTOP",
+                                    "_NET_CLIENT_LIST",
+                                    "_NET_WM_PID",
+                                    "_NET_SUPPORTED",
+                                    "_NET_CURRENT_DESKTOP",
+                                    "_GTK_WORKAREAS",
+                                    "_NET_WM_STRUT_PARTIAL",
+                                    "_NET_WM_STRUT",
+                                    "_NET_FRAME_EXTENTS",
+                                    "_NET_WM_STATE",
+                                    "_NET_CLIENT_LIST_STACKING",
+                                    "_NET_RESTACK_WINDOW"};
 using AtomCookies = std::array<xcb_intern_atom_cookie_t, fixedAtomNames.size()>;
 
 AtomCookies askFixedAtoms(xcb_connection_t *c)
@@ -93,8 +100,7 @@ QStringList processArguments(quint32 pid)
     return arguments;
 }
 
-void addEventMask(xcb_connection_t *c, xcb_window_t window, uint32_t mask,
-                  xcb_get_window_attributes_cookie_t asked)
+void addEventMask(xcb_connection_t *c, xcb_window_t window, uint32_t mask, xcb_get_window_attributes_cookie_t asked)
 {
     // The mask is per client: keep what Qt selected on the same window.
     XcbReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(c, asked, nullptr));
@@ -282,8 +288,7 @@ std::vector<quint32> X11DesktopShell::otherDesktopWindows(const std::vector<uint
 std::optional<X11DesktopShell::Host> X11DesktopShell::findHost() const
 {
     xcb_connection_t *c = m_connection;
-    const auto clients =
-        takeValues<uint32_t>(c, askProperty(c, m_root, atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW));
+    const auto clients = takeValues<uint32_t>(c, askProperty(c, m_root, atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW));
     const std::vector<quint32> desktops = otherDesktopWindows(clients);
     if (desktops.empty())
         return std::nullopt;
@@ -293,8 +298,8 @@ std::optional<X11DesktopShell::Host> X11DesktopShell::findHost() const
     std::vector<xcb_window_t> windows;
     for (xcb_window_t window : desktops) {
         XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
-        XcbReply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
-            c, xcb_translate_coordinates(c, window, m_root, 0, 0), nullptr));
+        XcbReply<xcb_translate_coordinates_reply_t> origin(
+            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, m_root, 0, 0), nullptr));
         if (!geometry || !origin)
             continue;
         rects.emplace_back(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
@@ -417,8 +422,7 @@ void X11DesktopShell::placeInHost(const Host &host, const QPoint &rootPosition)
     // an icons window that no frame holds (marco, muffin) that offset is our
     // own place, and every move would count it twice: no frame, said here.
     const uint32_t noFrame[4] = {0, 0, 0, 0};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 32, 4,
-                        noFrame);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 32, 4, noFrame);
     xcb_reparent_window(c, id, host.window, int16_t(origin.x()), int16_t(origin.y()));
     addEventMask(c, host.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     m_host = host.window;
@@ -549,8 +553,8 @@ void X11DesktopShell::restackAboveIcons()
     if (!m_window || m_layer != Layer::DesktopWindow)
         return;
     xcb_connection_t *c = m_connection;
-    const auto stacking =
-        takeValues<uint32_t>(c, askProperty(c, m_root, atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW));
+    const auto stacking = takeValues<uint32_t>(
+        c, askProperty(c, m_root, atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW));
     const auto id = uint32_t(m_window->winId());
     const auto ours = std::find(stacking.begin(), stacking.end(), id);
     if (ours == stacking.end())
@@ -625,7 +629,8 @@ QRect X11DesktopShell::computeWorkArea() const
     const xcb_atom_t gtkWorkAreas = atom(c, "_GTK_WORKAREAS");
     if (std::find(supported.begin(), supported.end(), gtkWorkAreas) != supported.end()) {
         const QByteArray name = "_GTK_WORKAREAS_D" + QByteArray::number(desktop.empty() ? 0u : desktop.front());
-        const auto areas = takeValues<uint32_t>(c, askProperty(c, m_root, atom(c, name.constData()), XCB_ATOM_CARDINAL));
+        const auto areas = takeValues<uint32_t>(c,
+                                                askProperty(c, m_root, atom(c, name.constData()), XCB_ATOM_CARDINAL));
         if (const auto area = workAreaWithin(areas, monitor))
             return toLogical(*area);
     }
@@ -682,7 +687,8 @@ bool X11DesktopShell::nearHost(quint32 window) const
     if (window == XCB_NONE || window == XCB_INPUT_FOCUS_POINTER_ROOT || window == m_root || window == m_host)
         return true;
     auto parentOf = [this](xcb_window_t w) -> xcb_window_t {
-        XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, w), nullptr));
+        XcbReply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, w), nullptr));
         return tree ? tree->parent : xcb_window_t(XCB_NONE);
     };
     for (xcb_window_t w = window; w != XCB_NONE && w != m_root; w = parentOf(w))
@@ -722,8 +728,8 @@ bool X11DesktopShell::eventFilter(QObject *watched, QEvent *event)
         const qreal ratio = m_window->devicePixelRatioF();
         const uint32_t place[2] = {uint32_t(qRound(m_floatingPlace.x() * ratio)),
                                    uint32_t(qRound(m_floatingPlace.y() * ratio))};
-        xcb_configure_window(m_connection, xcb_window_t(m_window->winId()),
-                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+        xcb_configure_window(m_connection, xcb_window_t(m_window->winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                             place);
         xcb_flush(m_connection);
         return false;
     }
@@ -812,8 +818,7 @@ bool X11DesktopShell::nativeEventFilter(const QByteArray &eventType, void *messa
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }

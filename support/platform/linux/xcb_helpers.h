@@ -22,9 +22,9 @@ struct XcbFree {
 
 /// A reply xcb allocated, freed with it; XcbReply reply(xcb_..._reply(...))
 /// deduces the type.
-template<typename T>
+template <typename T>
 struct XcbReply : std::unique_ptr<T, XcbFree> {
-    explicit XcbReply(T *p = nullptr) : std::unique_ptr<T, XcbFree>(p) {}
+    explicit XcbReply(T *p = nullptr) : std::unique_ptr<T, XcbFree>(p) { }
 };
 
 struct XcbDisconnect {
@@ -44,12 +44,12 @@ using XcbConnection = std::unique_ptr<xcb_connection_t, XcbDisconnect>;
 /// Asks for a window's property of type; the answer is taken with one of
 /// the take functions. Properties we read are short lists: what a broken
 /// client can make us copy is bounded.
-[[nodiscard]] xcb_get_property_cookie_t askProperty(xcb_connection_t *c, xcb_window_t window,
-                                                    xcb_atom_t property, xcb_atom_t type);
+[[nodiscard]] xcb_get_property_cookie_t askProperty(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property,
+                                                    xcb_atom_t type);
 
 /// The 32-bit values of the property asked for, or nothing when it is not
 /// set (or has another format).
-template<typename T>
+template <typename T>
 [[nodiscard]] std::optional<std::vector<T>> takeValuesIfSet(xcb_connection_t *c, xcb_get_property_cookie_t cookie)
 {
     static_assert(sizeof(T) == 4);
@@ -62,7 +62,7 @@ template<typename T>
 }
 
 /// The same, with an unset property as no values.
-template<typename T>
+template <typename T>
 [[nodiscard]] std::vector<T> takeValues(xcb_connection_t *c, xcb_get_property_cookie_t cookie)
 {
     return takeValuesIfSet<T>(c, cookie).value_or(std::vector<T>());

@@ -92,8 +92,7 @@ void moveOldEntry(const QString &autostartFolder)
 
 } // namespace
 
-XdgAutostartService::XdgAutostartService()
-    : XdgAutostartService(defaultConfigHome(), defaultConfigDirs())
+XdgAutostartService::XdgAutostartService() : XdgAutostartService(defaultConfigHome(), defaultConfigDirs())
 {
 }
 
@@ -155,10 +154,11 @@ bool XdgAutostartService::clear()
     if (!systemEntryPath().isEmpty()) {
         // Deleting our file would let the system entry start the program:
         // mask it instead.
-        return writeEntry(user, QByteArrayLiteral("[Desktop Entry]\n"
-                                                  "Type=Application\n"
-                                                  "Name=Tavrin\n"
-                                                  "Hidden=true\n"));
+        return writeEntry(user,
+                          QByteArrayLiteral("[Desktop Entry]\n"
+                                            "Type=Application\n"
+                                            "Name=Tavrin\n"
+                                            "Hidden=true\n"));
     }
     if (!QFileInfo::exists(user) && !QFileInfo(user).isSymLink())
         return true;
