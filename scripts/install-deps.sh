@@ -9,7 +9,7 @@ run_packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libxcb1-d
     libglib2.0-dev pkg-config fonts-liberation2 fonts-dejavu-core xdg-utils libical-dev libjpeg-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 test_packages=(xvfb xdotool x11-utils x11-xserver-utils x11-apps hsetroot wmctrl openbox libfaketime
-    gsettings-desktop-schemas libglib2.0-bin dbus libbenchmark-dev clang libclang-rt-14-dev
+    gsettings-desktop-schemas libglib2.0-bin dbus libbenchmark-dev clang libclang-rt-14-dev clang-format-14
     procps cinnamon-desktop-data mate-desktop-common xfconf xclip fontconfig
     libxcb-damage0-dev libxcb-xtest0-dev python3-icalendar python3-pyatspi at-spi2-core dbus-x11
     fonts-wqy-microhei pcmanfm xfdesktop4 xfwm4 caja marco nemo muffin
